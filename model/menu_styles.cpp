@@ -1,0 +1,28 @@
+#include "model/menu_styles.h"
+
+namespace Model {
+
+const std::array<const char*, kStyleCount> MenuStyleNames = {
+    "MENU_END",   "MENU_ROOT",  "MENU_TEXT",      "MENU_RADIO",
+    "MENU_CHECK", "MENU_SPACE", "MENU_RADIOMENU", "MENU_SUMITEM",
+};
+
+bool IsKnownStyle(int32_t Style) { return Style >= 0 && Style < kStyleCount; }
+
+std::string StyleName(int32_t Style) {
+  if (IsKnownStyle(Style)) return MenuStyleNames[static_cast<size_t>(Style)];
+  return std::to_string(Style);
+}
+
+int32_t StyleFromName(const std::string& Text) {
+  std::string upper = Text;
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+  }
+  for (int32_t style = 0; style < kStyleCount; ++style) {
+    if (upper == MenuStyleNames[static_cast<size_t>(style)]) return style;
+  }
+  return -1;
+}
+
+}  // namespace Model

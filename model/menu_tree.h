@@ -1,0 +1,97 @@
+#pragma once
+// The menu tree: one root, ordered children, pre-order indexing, and change notification.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/menu_tree_node.h"
+#include "model/tree_listener.h"
+
+namespace Model {
+
+// Raised for an absolute index outside the tree; the message is the one the user sees.
+class EInvalidIndex : public std::out_of_range {
+ public:
+  EInvalidIndex() : std::out_of_range("Invalid index") {}
+};
+
+class TMenuTree {
+ public:
+  TMenuTree() = default;
+  ~TMenuTree();
+  TMenuTree(const TMenuTree&) = delete;
+  TMenuTree& operator=(const TMenuTree&) = delete;
+
+  // The single top-level node, or nullptr when the tree is empty.
+  TMenuTreeNode* Root() const { return root_.get(); }
+  int Count() const { return count_; }
+
+  // Creates the root "Main Menu" with style MENU_ROOT and MenuID 0; the tree must be empty.
+  TMenuTreeNode* AddRootNode();
+  // Appends a new node (style 0) as the last child of Parent.
+  TMenuTreeNode* AddChild(TMenuTreeNode* Parent, const std::string& Caption);
+  // Makes Node, with its subtree, the last child of Target and asks for Target to be shown
+  // expanded. Does nothing, and returns false, when Target is Node or one of its descendants,
+  // or when Node is the root.
+  bool MoveAsLastChild(TMenuTreeNode* Node, TMenuTreeNode* Target);
+  // Removes Node and its subtree.
+  void Delete(TMenuTreeNode* Node);
+  // Removes every node.
+  void Clear();
+  // Takes Other's nodes in place of this tree's; Other is left empty.
+  void ReplaceWith(TMenuTree& Other);
+
+  void SetCaption(TMenuTreeNode* Node, const std::string& Caption);
+  void SetStyle(TMenuTreeNode* Node, int32_t Style);
+  void SetDefine(TMenuTreeNode* Node, const std::string& Define);
+  void Expand(TMenuTreeNode* Node);
+
+  // 0-based position in a pre-order walk (root 0).
+  int AbsoluteIndex(const TMenuTreeNode* Node) const;
+  // Inverse of AbsoluteIndex; throws EInvalidIndex outside 0 .. Count() - 1. Successive
+  // look-ups that move forward in pre-order step on from the previous one.
+  TMenuTreeNode* NodeAtAbsoluteIndex(int Index) const;
+
+  // Batches nest; listeners hear only the outermost begin and end.
+  void BeginUpdate();
+  void EndUpdate();
+  bool InBatch() const { return batchDepth_ > 0; }
+
+  void AddListener(TTreeListener* Listener);
+  void RemoveListener(TTreeListener* Listener);
+
+ private:
+  template <typename Call>
+  void Notify(Call call) const {
+    for (TTreeListener* listener : listeners_) call(*listener);
+  }
+  void Remember(TMenuTreeNode* Node, int Index) const;
+  void ForgetLookup() const;
+  // Keeps the remembered look-up only when a node added under Parent cannot shift it.
+  void KeepLookupAfterInsertUnder(const TMenuTreeNode* Parent) const;
+
+  std::unique_ptr<TMenuTreeNode> root_;
+  int count_ = 0;
+  int batchDepth_ = 0;
+  std::vector<TTreeListener*> listeners_;
+
+  // The last node looked up by index, with its index.
+  mutable TMenuTreeNode* lookupNode_ = nullptr;
+  mutable int lookupIndex_ = -1;
+};
+
+// Holds a batch update open for its scope, so every batch is ended on every path.
+class TBatchUpdate {
+ public:
+  explicit TBatchUpdate(TMenuTree& Tree) : tree_(Tree) { tree_.BeginUpdate(); }
+  ~TBatchUpdate() { tree_.EndUpdate(); }
+  TBatchUpdate(const TBatchUpdate&) = delete;
+  TBatchUpdate& operator=(const TBatchUpdate&) = delete;
+
+ private:
+  TMenuTree& tree_;
+};
+
+}  // namespace Model

@@ -1,0 +1,12 @@
+#pragma once
+// The document options: the fixed caption width of the exported tables.
+
+#include <cstdint>
+
+namespace Model {
+
+struct TOptionTreeNode {
+  int32_t MaxCaptionLength = 16;
+};
+
+}  // namespace Model

@@ -1,0 +1,59 @@
+#include "strtools/strict_int.h"
+
+namespace StrTools {
+
+EConvertError::EConvertError(const std::string& text)
+    : std::runtime_error("'" + text + "' is not a valid integer value") {}
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+bool TryStrToInt(const std::string& S, int32_t& Value) {
+  size_t i = 0;
+  const size_t n = S.size();
+  while (i < n && S[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (S[i] == '+' || S[i] == '-')) negative = S[i++] == '-';
+
+  unsigned base = 10;
+  if (i < n && S[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (i < n && (S[i] == 'x' || S[i] == 'X')) {
+    base = 16;
+    ++i;
+  } else if (i + 1 < n && S[i] == '0' && (S[i + 1] == 'x' || S[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i == n) return false;  // no digits at all
+
+  // The magnitude may reach 2^31 only for a negative number.
+  const uint64_t limit = negative ? 0x80000000ull : 0x7FFFFFFFull;
+  uint64_t magnitude = 0;
+  for (; i < n; ++i) {
+    const int digit = base == 16 ? HexDigit(S[i]) : (S[i] >= '0' && S[i] <= '9' ? S[i] - '0' : -1);
+    if (digit < 0) return false;
+    magnitude = magnitude * base + static_cast<unsigned>(digit);
+    if (magnitude > limit) return false;
+  }
+  Value = negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude))
+                   : static_cast<int32_t>(magnitude);
+  return true;
+}
+
+int32_t StrToInt(const std::string& S) {
+  int32_t value = 0;
+  if (!TryStrToInt(S, value)) throw EConvertError(S);
+  return value;
+}
+
+}  // namespace StrTools
