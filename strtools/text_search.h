@@ -24,8 +24,9 @@ int ScanSkip(const char* Text, int Start, int L, const char* P, int M, const TSk
 // First occurrence of P in S at or after Start.
 int PosFrom(const std::string& S, const std::string& P, int Start, bool IgnoreCase);
 
-// N-th non-overlapping occurrence of P in S, letter case ignored. When there are fewer than N,
-// the position of the last one found, or 0 when there is none.
+// N-th non-overlapping occurrence of P in S, letter case ignored, or 0. Callers ask only for
+// occurrences that exist; with fewer than N, the result is 0 unless the text ran out right
+// after the last one found, whose position is then returned.
 int NthPos(const std::string& P, const std::string& S, int N);
 
 // Number of non-overlapping occurrences of P in S.

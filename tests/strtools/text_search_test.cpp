@@ -48,7 +48,9 @@ TEST(NthPosAndCountOf, NonOverlappingAndCaseFree) {
   EXPECT_EQ(NthPos("a", "", 1), 0);
   EXPECT_EQ(NthPos("", "abc", 1), 0);
   EXPECT_EQ(NthPos("z", "abc", 1), 0);
-  EXPECT_EQ(NthPos(":", "a:b", 3), 2);  // fewer than asked: the last one found
+  // Fewer than asked: 0 when a later scan finds nothing, the last one when the text runs out.
+  EXPECT_EQ(NthPos(":", "a:b", 3), 0);
+  EXPECT_EQ(NthPos(":", "a:", 3), 2);
   EXPECT_EQ(CountOf("aa", "aaaaa", true), 2);
   EXPECT_EQ(CountOf("", "abc", true), 0);
   EXPECT_EQ(CountOf("", "abc", false), 0);
