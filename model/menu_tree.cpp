@@ -96,9 +96,8 @@ void TMenuTree::Delete(TMenuTreeNode* Node) {
     return;
   }
   Notify([Node](TTreeListener& l) { l.NodeAboutToBeRemoved(Node); });
-  const int removed = WalkSubtree(Node, [this](TMenuTreeNode* n) {
-    Notify([n](TTreeListener& l) { l.NodeDeleting(n); });
-  });
+  const int removed = WalkSubtree(
+      Node, [this](TMenuTreeNode* n) { Notify([n](TTreeListener& l) { l.NodeDeleting(n); }); });
 
   TMenuTreeNode* parent = Node->parent_;
   const int row = Node->siblingIndex_;

@@ -33,7 +33,9 @@ class TMenuTreeNode {
   bool HasChildren() const { return !children_.empty(); }
   int ChildCount() const { return static_cast<int>(children_.size()); }
   TMenuTreeNode* Child(int Index) const { return children_[static_cast<size_t>(Index)].get(); }
-  TMenuTreeNode* FirstChild() const { return children_.empty() ? nullptr : children_.front().get(); }
+  TMenuTreeNode* FirstChild() const {
+    return children_.empty() ? nullptr : children_.front().get();
+  }
   TMenuTreeNode* LastChild() const { return children_.empty() ? nullptr : children_.back().get(); }
   TMenuTreeNode* NextSibling() const;
   TMenuTreeNode* PrevSibling() const;

@@ -42,9 +42,13 @@ struct Recorder : TTreeListener {
   void NodeAboutToBeInserted(TMenuTreeNode*, int row) override {
     calls.push_back("insert@" + std::to_string(row));
   }
-  void NodeAboutToBeRemoved(TMenuTreeNode* n) override { calls.push_back("remove " + n->Caption()); }
+  void NodeAboutToBeRemoved(TMenuTreeNode* n) override {
+    calls.push_back("remove " + n->Caption());
+  }
   void NodeDeleting(TMenuTreeNode* n) override { calls.push_back("deleting " + n->Caption()); }
-  void NodeRemoved(TMenuTreeNode*, int row) override { calls.push_back("removed@" + std::to_string(row)); }
+  void NodeRemoved(TMenuTreeNode*, int row) override {
+    calls.push_back("removed@" + std::to_string(row));
+  }
   void NodeAboutToBeMoved(TMenuTreeNode* n, TMenuTreeNode* to, int row) override {
     calls.push_back("move " + n->Caption() + " to " + to->Caption() + "@" + std::to_string(row));
   }
@@ -145,10 +149,9 @@ TEST_F(SampleTree, DeletingLastChildrenLeavesNoChildren) {
   EXPECT_EQ(PreOrder(), "Main Menu A B B1");
   tree.Delete(b);  // a subtree: every removed node is reported
   EXPECT_EQ(tree.Count(), 2);
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{"remove A2", "deleting A2", "removed@1",
-                                                 "remove A1", "deleting A1", "removed@0",
-                                                 "remove B", "deleting B", "deleting B1",
-                                                 "removed@1"}));
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{
+                           "remove A2", "deleting A2", "removed@1", "remove A1", "deleting A1",
+                           "removed@0", "remove B", "deleting B", "deleting B1", "removed@1"}));
   tree.RemoveListener(&rec);
 }
 
@@ -216,7 +219,8 @@ TEST(DeepTree, MillionLevelChainWithoutRecursion) {
   }
   EXPECT_EQ(tree.Count(), kDepth + 1);
   // Successive forward look-ups step on from the previous one.
-  for (int i = 0; i <= kDepth; i += 1000) ASSERT_EQ(tree.NodeAtAbsoluteIndex(i)->ChildCount(), i < kDepth ? 1 : 0);
+  for (int i = 0; i <= kDepth; i += 1000)
+    ASSERT_EQ(tree.NodeAtAbsoluteIndex(i)->ChildCount(), i < kDepth ? 1 : 0);
   EXPECT_EQ(tree.NodeAtAbsoluteIndex(kDepth), node);
   EXPECT_EQ(tree.AbsoluteIndex(node), kDepth);
   // Move the deepest node up under the root, then delete the chain and clear.

@@ -9,20 +9,30 @@ TEST(StrToInt, Accepts) {
     const char* text;
     int32_t expected;
   } cases[] = {
-      {"0", 0},           {"12", 12},         {"  -7", -7},          {"+5", 5},
-      {"$1F", 31},        {"x1f", 31},        {"X10", 16},           {"0x10", 16},
-      {"0X7fffffff", INT32_MAX},              {"$7FFFFFFF", INT32_MAX},
-      {"-$1", -1},        {"-0x80000000", INT32_MIN},               {"2147483647", INT32_MAX},
-      {"-2147483648", INT32_MIN},             {"007", 7},            {"-0", 0},
+      {"0", 0},
+      {"12", 12},
+      {"  -7", -7},
+      {"+5", 5},
+      {"$1F", 31},
+      {"x1f", 31},
+      {"X10", 16},
+      {"0x10", 16},
+      {"0X7fffffff", INT32_MAX},
+      {"$7FFFFFFF", INT32_MAX},
+      {"-$1", -1},
+      {"-0x80000000", INT32_MIN},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"007", 7},
+      {"-0", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(StrToInt(c.text), c.expected) << c.text;
 }
 
 TEST(StrToInt, RefusesWithTheUsersMessage) {
-  const char* bad[] = {"",    " ",          "q",   "abc",        "12 ",     "1 2",
-                       "-",   "+",          "$",   "0x",         "2147483648", "-2147483649",
-                       "0x80000000", "$100000000", "1.5", "--1",     "\t1",     "1e3",
-                       "0x-1", "$ 1"};
+  const char* bad[] = {"",    " ",   "q",   "abc",        "12 ",         "1 2",        "-",
+                       "+",   "$",   "0x",  "2147483648", "-2147483649", "0x80000000", "$100000000",
+                       "1.5", "--1", "\t1", "1e3",        "0x-1",        "$ 1"};
   for (const char* text : bad) {
     int32_t value = 99;
     EXPECT_FALSE(TryStrToInt(text, value)) << text;

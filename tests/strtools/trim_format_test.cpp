@@ -10,10 +10,12 @@ TEST(TrimSpaces, ModesAndBlanksOnly) {
     int mode;
     const char* expected;
   } cases[] = {
-      {"  ab  ", 0, "ab"},   {"  ab  ", 1, "ab  "}, {"  ab  ", 2, "  ab"},
-      {"  ab  ", -1, "  ab  "}, {"   ", 0, ""},   {"   ", 1, " "},
-      {"   ", 2, ""},         {"", 0, ""},        {" a\tb ", 0, "a\tb"},
-      {"\t a \t", 0, "\t a \t"}, {"x", 0, "x"},   {" ", 1, " "},
+      {"  ab  ", 0, "ab"},   {"  ab  ", 1, "ab  "},
+      {"  ab  ", 2, "  ab"}, {"  ab  ", -1, "  ab  "},
+      {"   ", 0, ""},        {"   ", 1, " "},
+      {"   ", 2, ""},        {"", 0, ""},
+      {" a\tb ", 0, "a\tb"}, {"\t a \t", 0, "\t a \t"},
+      {"x", 0, "x"},         {" ", 1, " "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TrimSpaces(c.text, c.mode), c.expected) << '"' << c.text << "\" mode " << c.mode;
@@ -33,8 +35,8 @@ TEST(Cutting, LeftRightMid) {
     int start, count;
     const char* expected;
   } cases[] = {
-      {"abcdef", 3, 2, "cd"}, {"abcdef", 5, 10, "ef"}, {"abcdef", 9, 2, ""},
-      {"", 1, 1, ""},         {"abcdef", 0, 2, ""},    {"abcdef", 2, 0, ""},
+      {"abcdef", 3, 2, "cd"}, {"abcdef", 5, 10, "ef"},    {"abcdef", 9, 2, ""},
+      {"", 1, 1, ""},         {"abcdef", 0, 2, ""},       {"abcdef", 2, 0, ""},
       {"abcdef", 2, -3, ""},  {"abcdef", 1, 6, "abcdef"}, {"abcdef", 6, 1, "f"},
       {"abcdef", 7, 1, ""},
   };
@@ -66,10 +68,18 @@ TEST(LooseStrToInt, Cases) {
     const char* text;
     int32_t expected;
   } cases[] = {
-      {"-12", -12}, {"12-3", 123}, {"+7x9", 7},  {"", 0},
-      {"0-5", -5},  {"5-5", 55},   {"abc", 0},   {"--3", -3},
+      {"-12", -12},
+      {"12-3", 123},
+      {"+7x9", 7},
+      {"", 0},
+      {"0-5", -5},
+      {"5-5", 55},
+      {"abc", 0},
+      {"--3", -3},
       // 32-bit wrap-around, as the running value is never checked.
-      {"4294967297", 1}, {"2147483648", INT32_MIN}, {"-2147483648", INT32_MIN},
+      {"4294967297", 1},
+      {"2147483648", INT32_MIN},
+      {"-2147483648", INT32_MIN},
       {"99999999999", 1215752191},
   };
   for (const Case& c : cases) EXPECT_EQ(LooseStrToInt(c.text), c.expected) << c.text;
@@ -81,10 +91,17 @@ TEST(IncNumSuffix, Cases) {
     int32_t delta;
     const char* expected;
   } cases[] = {
-      {"00", 5, "05"},       {"00", 12, "12"},        {"00", 123, "123"},
-      {"00", -1, "00"},      {"00", 0, "00"},         {"Item9", 1, "Item10"},
-      {"Item09", 1, "Item10"}, {"Item", 1, "Item1"},  {"", 3, "3"},
-      {"a001", 1, "a002"},   {"00", INT32_MAX, "2147483647"},
+      {"00", 5, "05"},
+      {"00", 12, "12"},
+      {"00", 123, "123"},
+      {"00", -1, "00"},
+      {"00", 0, "00"},
+      {"Item9", 1, "Item10"},
+      {"Item09", 1, "Item10"},
+      {"Item", 1, "Item1"},
+      {"", 3, "3"},
+      {"a001", 1, "a002"},
+      {"00", INT32_MAX, "2147483647"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IncNumSuffix(c.text, c.delta), c.expected) << c.text << " + " << c.delta;
