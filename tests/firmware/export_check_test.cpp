@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "model/menu_document.h"
@@ -32,6 +33,9 @@ struct DefineCase {
   std::vector<std::pair<int, std::string>> defines;  // (ID, Define) set on the worked example
   std::string refusal;                               // "" when the export may go ahead
 };
+
+// Shows the case by its name in test listings.
+void PrintTo(const DefineCase& Case, std::ostream* Out) { *Out << Case.name; }
 
 class ExportCheckDefines : public ::testing::TestWithParam<DefineCase> {};
 
@@ -114,6 +118,9 @@ struct LimitCase {
   std::function<void(Model::TMenuTree&)> build;
   std::string refusal;
 };
+
+// Shows the case by its name in test listings.
+void PrintTo(const LimitCase& Case, std::ostream* Out) { *Out << Case.name; }
 
 class ExportCheckLimits : public ::testing::TestWithParam<LimitCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct Design {
   const char* name;
   std::function<void(TMenuDocument&)> build;
 };
+
+// Shows the case by its name in test listings.
+void PrintTo(const Design& Case, std::ostream* Out) { *Out << Case.name; }
 
 // The worked example with another caption width.
 std::function<void(TMenuDocument&)> WorkedExampleOfWidth(int32_t W) {

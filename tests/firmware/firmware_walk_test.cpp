@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "model/menu_document.h"
@@ -38,6 +39,9 @@ struct Fault {
   const char* to;
   const char* symptom;  // a piece of the problem report
 };
+
+// Shows the case by its name in test listings.
+void PrintTo(const Fault& Case, std::ostream* Out) { *Out << Case.name; }
 
 class FirmwareWalkFault : public FirmwareWalk, public ::testing::WithParamInterface<Fault> {};
 

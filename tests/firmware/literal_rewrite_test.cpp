@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace FirmwareTest;
@@ -13,6 +14,9 @@ struct RewriteCase {
   std::string header;
   std::string rewritten;
 };
+
+// Shows the case by its name in test listings.
+void PrintTo(const RewriteCase& Case, std::ostream* Out) { *Out << Case.name; }
 
 class RewriteMenuLiteralsTest : public ::testing::TestWithParam<RewriteCase> {};
 
