@@ -1,9 +1,14 @@
 #include "menufile/caption_escape.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+
+#include "menufile/menu_reader.h"
+#include "menufile/menu_writer.h"
+#include "model/menu_styles.h"
 
 using namespace MenuFile;
 
@@ -77,5 +82,31 @@ TEST(CaptionBetweenQuotes, ReadsBackAnyWrittenCaption) {
     const std::string line =
         "/*MENU  ST:2, PD:00, ID:01*/ \"" + Escaped(caption) + "\", MENU_TEXT,/*DEF a\"b*/";
     ASSERT_EQ(CaptionBetweenQuotes(line), caption) << line;
+  }
+}
+
+TEST(CaptionEscapes, WriterEscapesAfterCuttingAndReaderTurnsThemBack) {
+  const int32_t width = 6;
+  const struct {
+    std::string caption, literal, readBack;
+  } cases[] = {
+      {"say \"hi\"", "\"say \\\"h\"", "say \"h"},  // cut to 6 bytes, then escaped
+      {"C:\\", "\"C:\\\\   \"", "C:\\"},
+      {Bytes({'a', 0x01, '2', 0x7F}), "\"a\\0012\\177  \"", Bytes({'a', 0x01, '2', 0x7F})},
+      {Bytes({'\t', ' ', 0xE9}), "\"\\011 " + Bytes({0xE9}) + "   \"", Bytes({'\t', ' ', 0xE9})},
+      {"Plain", "\"Plain \"", "Plain"},
+  };
+  for (const auto& c : cases) {
+    Model::TMenuTree tree;
+    Model::TMenuTreeNode* node = tree.AddChild(tree.AddRootNode(), c.caption);
+    tree.SetStyle(node, Model::MENU_TEXT);
+    const std::string text = JoinLinesCrLf(BuildMenuLines(tree, width));
+    EXPECT_THAT(text, ::testing::HasSubstr("/*MENU  ST:2, PD:00, ID:01*/ " + c.literal +
+                                           ", MENU_TEXT,\r\n"));
+
+    const TParsedMenu parsed = ParseMenuText(text, 16);
+    ASSERT_EQ(parsed.Tree->Count(), 2) << c.caption;
+    EXPECT_EQ(parsed.Tree->Root()->FirstChild()->Caption(), c.readBack);
+    EXPECT_EQ(JoinLinesCrLf(BuildMenuLines(*parsed.Tree, parsed.MaxCaptionLength)), text);
   }
 }

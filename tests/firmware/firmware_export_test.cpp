@@ -135,6 +135,15 @@ struct Generated {
   bool anyByte;
 };
 
+std::string NameOf(const Generated& Case) {
+  const int32_t w = Case.width;
+  return std::string(ShapeName(Case.shape)) + "Width" +
+         (w < 0 ? "Minus" + std::to_string(-w) : std::to_string(w)) +
+         (Case.anyByte ? "AnyByte" : "Plain");
+}
+
+void PrintTo(const Generated& Case, std::ostream* Out) { *Out << NameOf(Case); }
+
 class FirmwareExportGenerated : public ::testing::TestWithParam<Generated> {
  protected:
   void SetUp() override {
@@ -175,19 +184,10 @@ TEST_P(FirmwareExportGenerated, FirmwareFindsTheGeneratedMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, FirmwareExportGenerated, ::testing::ValuesIn(GeneratedCases()),
-                         [](const auto& info) {
-                           const int32_t w = info.param.width;
-                           return std::string(ShapeName(info.param.shape)) + "Width" +
-                                  (w < 0 ? "Minus" + std::to_string(-w) : std::to_string(w)) +
-                                  (info.param.anyByte ? "AnyByte" : "Plain");
-                         });
+                         [](const auto& info) { return NameOf(info.param); });
 
-TEST(WorkedExampleFixture, IsWhatTheWriterWritesBelowTheBanner) {
+TEST(WorkedExampleFixture, IsWhatTheWriterWrites) {
   TMenuDocument document;
   BuildWorkedExample(document);
-  const std::string written = ExportedHeader(document);
-  const std::string fixture = WorkedExampleHeader();
-  // The banner's third line is free text; everything after the banner must agree.
-  const size_t bannerEnd = 4 * 41;
-  EXPECT_EQ(written.substr(bannerEnd), fixture.substr(bannerEnd));
+  EXPECT_EQ(ExportedHeader(document), WorkedExampleHeader());
 }

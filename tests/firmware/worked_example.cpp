@@ -26,7 +26,7 @@ std::string WorkedExampleHeader() {
   static const char* const kLines[] = {
       "/*************************************/",
       "/*     Quintrel v1.0                 */",
-      "/*  Menu tables for the firmware     */",
+      "/* Row = CAPTION_LENGTH chars + kind */",
       "/*************************************/",
       "",
       "#ifndef _MENU_INCLUDE",
