@@ -58,27 +58,38 @@ struct TItem {
   int AbsoluteIndex;
 };
 
-// The reason Node's names clash with those of Others (the items whose Define gives the same
-// name, Node itself among them), or nothing when no other item shares it.
+// How many of the other items a clash names; a longer list ends with a count, so that a
+// name shared by many items keeps the message linear in their number.
+constexpr size_t kNamedOthers = 4;
+
+// "as does A" / "as do A, B and C" / "as do A, B, C, D and 7 more items".
+std::string AsOthers(const std::vector<const TItem*>& Others) {
+  std::vector<std::string> labels;
+  for (size_t i = 0; i < Others.size() && i < kNamedOthers; ++i) {
+    labels.push_back(ItemLabel(*Others[i]->Node, Others[i]->AbsoluteIndex));
+  }
+  if (Others.size() > kNamedOthers) {
+    labels.push_back(std::to_string(Others.size() - kNamedOthers) + " more items");
+  }
+  return std::string(Others.size() == 1 ? "as does " : "as do ") + ListOf(labels);
+}
+
+// The reasons Node's names clash with those of other items; SameName holds every item whose
+// Define gives the same name, Node itself among them.
 void AddClashReasons(const Model::TMenuTreeNode& Node, const std::vector<TItem>& SameName,
                      std::vector<std::string>& Reasons) {
-  std::vector<std::string> menuNameOthers, subMenuNameOthers;
+  std::vector<const TItem*> menuNameOthers, subMenuNameOthers;
   for (const TItem& other : SameName) {
     if (other.Node == &Node) continue;
-    menuNameOthers.push_back(ItemLabel(*other.Node, other.AbsoluteIndex));
-    if (Node.HasChildren() && other.Node->HasChildren()) {
-      subMenuNameOthers.push_back(ItemLabel(*other.Node, other.AbsoluteIndex));
-    }
+    menuNameOthers.push_back(&other);
+    if (Node.HasChildren() && other.Node->HasChildren()) subMenuNameOthers.push_back(&other);
   }
   const std::string name = DefineName(Node.Define());
   if (!menuNameOthers.empty()) {
-    Reasons.push_back("its define writes the name MN_" + name + ", as " +
-                      (menuNameOthers.size() == 1 ? "does " : "do ") + ListOf(menuNameOthers));
+    Reasons.push_back("its define writes the name MN_" + name + ", " + AsOthers(menuNameOthers));
   }
   if (!subMenuNameOthers.empty()) {
-    Reasons.push_back("its define writes the name SD_" + name + ", as " +
-                      (subMenuNameOthers.size() == 1 ? "does " : "do ") +
-                      ListOf(subMenuNameOthers));
+    Reasons.push_back("its define writes the name SD_" + name + ", " + AsOthers(subMenuNameOthers));
   }
 }
 

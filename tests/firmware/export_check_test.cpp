@@ -208,3 +208,15 @@ TEST(DefineProblems, NameTheCellsReasonsAsTheUserTypes) {
               ::testing::ElementsAre(::testing::HasSubstr("holds a blank")));
   EXPECT_THAT(DefineProblems(tree, *tree.Root()), ::testing::IsEmpty());
 }
+
+TEST(ExportCheck, ANameSharedByManyItemsNamesFourOthersAndCountsTheRest) {
+  Model::TMenuTree tree;
+  tree.AddRootNode();
+  for (int i = 1; i <= 7; ++i)
+    tree.SetDefine(tree.AddChild(tree.Root(), "i" + std::to_string(i)), "x");
+  const auto problems = ValidateForExport(tree);
+  ASSERT_EQ(problems.size(), 7u);
+  EXPECT_THAT(problems[2].Reasons,
+              ::testing::ElementsAre("its define writes the name MN_X, as do \"i1\" (ID 1), \"i2\" "
+                                     "(ID 2), \"i4\" (ID 4), \"i5\" (ID 5) and 2 more items"));
+}
