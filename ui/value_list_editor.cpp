@@ -37,6 +37,9 @@ TValueListEditor::TValueListEditor(QWidget* Parent)
 }
 
 void TValueListEditor::SetRows(const std::vector<TValueRow>& Rows) {
+  // Close an open editor first, through the view, so that it lets go of its delegate before
+  // its row goes; its text is already committed keystroke by keystroke.
+  if (QWidget* editor = OpenEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
   refilling_ = true;
   setRowCount(0);
   setRowCount(static_cast<int>(Rows.size()));

@@ -2,7 +2,9 @@
 // What the window tests share: dialogs that answer from a script and record what the window
 // showed, and small helpers to read the tree.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -16,6 +18,21 @@
 #include "ui/value_list_editor.h"
 
 namespace TestSupport {
+
+// Types Text key by key into Widget; characters beyond ASCII arrive as key events carrying
+// their text, as a keyboard layout or input method delivers them.
+inline void TypeText(QWidget* Widget, const QString& Text) {
+  for (QChar c : Text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(Widget, c.toLatin1());
+      continue;
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(Widget, &press);
+    QApplication::sendEvent(Widget, &release);
+  }
+}
 
 // What the scripted dialogs record; the test keeps it after the window took the dialogs.
 struct TDialogLog {
@@ -79,7 +96,7 @@ struct TWindow {
     if (Text.isEmpty()) {
       QTest::keyClick(line, Qt::Key_Delete);
     } else {
-      QTest::keyClicks(line, Text);
+      TypeText(line, Text);
     }
   }
 
