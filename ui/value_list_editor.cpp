@@ -12,6 +12,8 @@ constexpr int kKeyColumn = 0;
 constexpr int kValueColumn = 1;
 constexpr int kKeyColumnWidth = 84;
 constexpr int kValueColumnWidth = 127;
+constexpr int kRowPadding = 8;
+constexpr int kLightFaceShade = 106;
 
 }  // namespace
 
@@ -28,8 +30,13 @@ TValueListEditor::TValueListEditor(QWidget* Parent)
   setEditTriggers(QAbstractItemView::AllEditTriggers);
   setItemDelegateForColumn(kValueColumn, delegate_);
 
+  // Rows as high as one line of text plus an editor's frame.
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+
+  // The light 3-D face: a shade below the button face.
   QPalette light = palette();
-  light.setColor(QPalette::Base, light.color(QPalette::Midlight));
+  light.setColor(QPalette::Base, light.color(QPalette::Button).darker(kLightFaceShade));
   setPalette(light);
 
   connect(this, &QTableWidget::itemChanged, this, &TValueListEditor::ItemChanged);
