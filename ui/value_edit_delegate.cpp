@@ -1,6 +1,8 @@
 #include "ui/value_edit_delegate.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 
 #include "ui/latin1_validator.h"
@@ -46,6 +48,14 @@ QWidget* TValueEditDelegate::createEditor(QWidget* Parent, const QStyleOptionVie
   connect(line, &QLineEdit::inputRejected, self, &TValueEditDelegate::InputRefused);
   current_ = editor;
   return editor;
+}
+
+bool TValueEditDelegate::eventFilter(QObject* Object, QEvent* Event) {
+  // An error box opened by a keystroke takes the focus while that keystroke is still being
+  // handled. Closing the editor then would destroy it under its own key handler; it stays
+  // open instead, and gets the focus back when the box is closed.
+  if (Event->type() == QEvent::FocusOut && QApplication::activeModalWidget()) return false;
+  return QStyledItemDelegate::eventFilter(Object, Event);
 }
 
 void TValueEditDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index) const {

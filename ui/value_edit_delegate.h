@@ -20,6 +20,8 @@ class TValueEditDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* Editor, QAbstractItemModel* Model,
                     const QModelIndex& Index) const override;
 
+  bool eventFilter(QObject* Object, QEvent* Event) override;
+
   // The editor created last, while it exists.
   QWidget* CurrentEditor() const { return current_; }
 

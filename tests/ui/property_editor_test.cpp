@@ -1,7 +1,9 @@
 // The property editor: what it shows for the root and for an item, and every keystroke
 // going straight into the document.
 
+#include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "model/menu_styles.h"
 #include "window_test_support.h"
@@ -223,6 +225,40 @@ class PropertyEditorTest : public QObject {
     line->selectAll();
     line->insert(QString::fromUtf8("x\xE2\x82\xAC"));
     QCOMPARE(w.Open->Caption(), std::string("AB"));
+  }
+
+  // With the program's own message box: the error box opens while the user is typing, and
+  // once it is closed the same cell takes the next keystrokes.
+  void ErrorBoxWhileTypingLeavesTheCellEditable() {
+    Editor::TForm1 form;  // the Qt dialogs and message boxes
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* grid = form.findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"));
+    auto* line = qobject_cast<QLineEdit*>(grid->EditValue(QStringLiteral("MaxCaptionLength")));
+    QVERIFY(line);
+    line->setFocus();
+    QVERIFY(line->hasFocus());
+
+    QStringList shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&shown] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown.append(box->text());
+        box->accept();
+      }
+    });
+    closer.start(10);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Delete);
+    QCOMPARE(shown, QStringList({"'' is not a valid integer value"}));
+    QCOMPARE(form.Document().Options.MaxCaptionLength, 16);
+
+    QCoreApplication::processEvents();
+    QCOMPARE(grid->OpenEditor(), line);
+    QTest::keyClicks(line, "12");
+    QCOMPARE(form.Document().Options.MaxCaptionLength, 12);
   }
 
   // Edits go to the node whose properties are shown, never to another one.
