@@ -1,19 +1,21 @@
 #include "ui/main_form.h"
 
 #include <QAction>
-#include <QHeaderView>
+#include <QFile>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QToolButton>
 #include <QTreeView>
 #include <exception>
 
+#include "menufile/menu_export.h"
+#include "menufile/menu_import.h"
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
 #include "strtools/trim_format.h"
 #include "ui/menu_tree_model.h"
 #include "ui/qt_user_dialogs.h"
+#include "ui/skipped_rows_message.h"
 #include "ui/text_convert.h"
 #include "ui/value_list_editor.h"
 
@@ -29,6 +31,11 @@ constexpr int kTreeIndent = 15;
 constexpr int kRefusalMessageMs = 5000;
 
 const QString kNewItemCaption = QStringLiteral("New Item");
+
+// A chosen file's name as the file system spells it.
+std::string FileSystemName(const QString& FileName) {
+  return QFile::encodeName(FileName).toStdString();
+}
 
 }  // namespace
 
@@ -76,13 +83,11 @@ void TForm1::CreateActions() {
                            void (TForm1::*Handler)()) {
     Action = new QAction(QString::fromLatin1(Caption), this);
     Action->setObjectName(QString::fromLatin1(Name));
-    if (Handler) {
-      connect(Action, &QAction::triggered, this,
-              [this, Handler] { RunCommand([this, Handler] { (this->*Handler)(); }); });
-    }
+    connect(Action, &QAction::triggered, this,
+            [this, Handler] { RunCommand([this, Handler] { (this->*Handler)(); }); });
   };
-  make(actImport, "actImport", "Import", nullptr);
-  make(actExport, "actExport", "Export", nullptr);
+  make(actImport, "actImport", "Import", &TForm1::actImportExecute);
+  make(actExport, "actExport", "Export", &TForm1::actExportExecute);
   make(actAdd, "actAdd", "Add", &TForm1::actAddExecute);
   make(actAddChild, "actAddChild", "Add Child", &TForm1::actAddChildExecute);
   make(actDelete, "actDelete", "Delete", &TForm1::actDeleteExecute);
@@ -171,6 +176,24 @@ void TForm1::RunCommand(const std::function<void()>& Command) {
   } catch (const std::exception& error) {
     FDialogs->ShowError(this, MessageText(error.what()));
   }
+}
+
+void TForm1::actImportExecute() {
+  const QString fileName = FDialogs->AskImportFileName(this);
+  if (fileName.isEmpty()) return;
+  // All or nothing: a file that cannot be read leaves tree, selection and width as they were.
+  const MenuFile::TImportReport report = MenuFile::Import(*FDocument, FileSystemName(fileName));
+  Model::TMenuTreeNode* root = FDocument->Tree.Root();
+  FDocument->Tree.Expand(root);
+  SelectNode(root);
+  if (!report.Skipped.empty()) FDialogs->ShowMessage(this, SkippedRowsMessage(report.Skipped));
+}
+
+void TForm1::actExportExecute() {
+  const QString fileName = FDialogs->AskExportFileName(this);
+  if (fileName.isEmpty()) return;
+  MenuFile::Export(*FDocument, FileSystemName(fileName));
+  FDialogs->ShowMessage(this, QStringLiteral("Export Success"));
 }
 
 void TForm1::actAddExecute() {

@@ -48,6 +48,8 @@ class TForm1 : public QMainWindow, private Model::TTreeListener {
   void CreatePropertyEditor();
 
   // Commands.
+  void actImportExecute();
+  void actExportExecute();
   void actAddExecute();
   void actAddChildExecute();
   void actDeleteExecute();

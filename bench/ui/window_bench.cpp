@@ -1,6 +1,7 @@
 // The window's cost per user action, at two menu sizes, and its start-up against an empty
 // main window. Compare the pairs of one run:
 //   Keystroke and Add with 10,000 items against 100 items,
+//   ImportCommand against BareImport (a 10,000-item file),
 //   StartupEditor against StartupEmptyMainWindow (whole programs, start to first window).
 // Two menu shapes: "Grouped" (submenus of 100 items, the root expanded one level) and "Flat"
 // (every item a child of the root, all of them listed in the view).
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
@@ -19,6 +21,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "menufile/menu_export.h"
+#include "menufile/menu_import.h"
+#include "model/menu_document.h"
 #include "model/menu_styles.h"
 #include "ui/main_form.h"
 #include "ui/user_dialogs.h"
@@ -28,7 +33,8 @@ namespace {
 
 class TSilentDialogs : public Editor::IUserDialogs {
  public:
-  QString AskImportFileName(QWidget*) override { return {}; }
+  QString ImportAnswer;
+  QString AskImportFileName(QWidget*) override { return ImportAnswer; }
   QString AskExportFileName(QWidget*) override { return {}; }
   void ShowMessage(QWidget*, const QString&) override {}
   void ShowError(QWidget*, const QString& Text) override { qFatal("%s", qPrintable(Text)); }
@@ -36,22 +42,28 @@ class TSilentDialogs : public Editor::IUserDialogs {
 
 enum TShape { kGrouped = 0, kFlat = 1 };
 
-// A shown window holding Items nodes besides the root, with the last node selected.
-std::unique_ptr<Editor::TForm1> WindowWithItems(int Items, TShape Shape) {
-  auto form = std::make_unique<Editor::TForm1>(std::make_unique<TSilentDialogs>());
-  Model::TMenuTree& tree = form->Document().Tree;
-  Model::TMenuTreeNode* parent = tree.Root();
+// Items nodes besides the root: in submenus of 100 (the submenu nodes counted), or all
+// under the root. Returns the last node added.
+Model::TMenuTreeNode* AddItems(Model::TMenuTree& Tree, int Items, TShape Shape) {
+  Model::TMenuTreeNode* parent = Tree.Root();
   Model::TMenuTreeNode* last = parent;
   for (int i = 0; i < Items; ++i) {
     if (Shape == kGrouped && i % 100 == 0) {
-      parent = tree.AddChild(tree.Root(), "Submenu");
-      tree.SetStyle(parent, Model::MENU_SUMITEM);
+      parent = Tree.AddChild(Tree.Root(), "Submenu");
+      Tree.SetStyle(parent, Model::MENU_SUMITEM);
       last = parent;
       continue;
     }
-    last = tree.AddChild(parent, "Item");
-    tree.SetStyle(last, Model::MENU_TEXT);
+    last = Tree.AddChild(parent, "Item");
+    Tree.SetStyle(last, Model::MENU_TEXT);
   }
+  return last;
+}
+
+// A shown window holding Items nodes besides the root, with the last node selected.
+std::unique_ptr<Editor::TForm1> WindowWithItems(int Items, TShape Shape) {
+  auto form = std::make_unique<Editor::TForm1>(std::make_unique<TSilentDialogs>());
+  Model::TMenuTreeNode* last = AddItems(form->Document().Tree, Items, Shape);
   form->show();
   if (!QTest::qWaitForWindowExposed(form.get())) qFatal("window not exposed");
   form->SelectNode(last);
@@ -110,6 +122,52 @@ BENCHMARK(BM_Add)
     ->Args({100, kFlat})
     ->Args({10000, kFlat})
     ->Unit(benchmark::kMicrosecond);
+
+// A 10,000-item menu file of each shape, written once into a temporary folder.
+const std::string& LargeMenuFile(TShape Shape) {
+  static QTemporaryDir folder;
+  static std::string paths[2];
+  std::string& path = paths[Shape];
+  if (path.empty()) {
+    Model::TMenuDocument document;
+    AddItems(document.Tree, 10000, Shape);
+    path = folder.filePath(Shape == kFlat ? "flat.h" : "grouped.h").toStdString();
+    MenuFile::Export(document, path);
+  }
+  return path;
+}
+
+// The menu file library alone: read the file into a document that holds the previous read.
+void BM_BareImport(benchmark::State& State) {
+  const std::string& path = LargeMenuFile(TShape(State.range(0)));
+  Model::TMenuDocument document;
+  for (auto _ : State) {
+    MenuFile::Import(document, path);
+  }
+  if (document.Tree.Count() != 10001) State.SkipWithError("the file did not read back");
+}
+BENCHMARK(BM_BareImport)->ArgName("flat")->Arg(kGrouped)->Arg(kFlat)->Unit(benchmark::kMillisecond);
+
+// The Import command on a shown window, up to the refreshed view and property editor.
+void BM_ImportCommand(benchmark::State& State) {
+  const std::string& path = LargeMenuFile(TShape(State.range(0)));
+  auto dialogs = std::make_unique<TSilentDialogs>();
+  dialogs->ImportAnswer = QString::fromStdString(path);
+  Editor::TForm1 form(std::move(dialogs));
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) qFatal("window not exposed");
+  QAction* import = ActionOf(form, "actImport");
+  for (auto _ : State) {
+    import->trigger();
+    QCoreApplication::processEvents();
+  }
+  if (form.Document().Tree.Count() != 10001) State.SkipWithError("the file did not read back");
+}
+BENCHMARK(BM_ImportCommand)
+    ->ArgName("flat")
+    ->Arg(kGrouped)
+    ->Arg(kFlat)
+    ->Unit(benchmark::kMillisecond);
 
 // Start-up as the user meets it: a whole program run from its start to its first shown
 // window. The probe programs exit right after that first window is on screen.
