@@ -2,7 +2,8 @@
 // main window. Compare the pairs of one run:
 //   Keystroke and Add with 10,000 items against 100 items,
 //   ImportCommand against BareImport (a 10,000-item file),
-//   StartupEditor against StartupEmptyMainWindow (whole programs, start to first window).
+//   StartupEditor against StartupEmptyMainWindow (whole programs, start to first window;
+//   StartupOneLineOfText and StartupSameWidgetsPlainQt show where the difference comes from).
 // Two menu shapes: "Grouped" (submenus of 100 items, the root expanded one level) and "Flat"
 // (every item a child of the root, all of them listed in the view).
 
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -20,6 +20,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "menufile/menu_export.h"
 #include "menufile/menu_import.h"
@@ -169,23 +170,49 @@ BENCHMARK(BM_ImportCommand)
     ->Arg(kFlat)
     ->Unit(benchmark::kMillisecond);
 
-// Start-up as the user meets it: a whole program run from its start to its first shown
-// window. The probe programs exit right after that first window is on screen.
+// Start-up as the user meets it: from starting a whole program to its first window on
+// screen. Each probe program writes one line (its processor time so far) when its window is
+// shown; the clock stops there, and the program's exit is not timed.
 void RunProgram(benchmark::State& State, const char* Path) {
+  double cpuNanoseconds = 0;
   for (auto _ : State) {
-    pid_t pid = 0;
-    char* const argv[] = {const_cast<char*>(Path), nullptr};
-    if (posix_spawn(&pid, Path, nullptr, nullptr, argv, environ) != 0) {
-      State.SkipWithError("cannot start the probe program");
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+      State.SkipWithError("no pipe");
       break;
     }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    pid_t pid = 0;
+    char* const argv[] = {const_cast<char*>(Path), nullptr};
+    const int spawned = posix_spawn(&pid, Path, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    char line[64] = {};
+    ssize_t got = 0;
+    while (spawned == 0 && got < static_cast<ssize_t>(sizeof line) - 1) {
+      const ssize_t n = read(pipeEnds[0], line + got, sizeof line - 1 - static_cast<size_t>(got));
+      if (n <= 0) break;
+      got += n;
+      if (line[got - 1] == '\n') break;
+    }
+
+    State.PauseTiming();
+    close(pipeEnds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (spawned == 0) waitpid(pid, &status, 0);
+    State.ResumeTiming();
+    if (spawned != 0 || got == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       State.SkipWithError("the probe program failed");
       break;
     }
+    cpuNanoseconds += std::strtod(line, nullptr);
   }
+  // The program's own processor time until shown, which other load does not inflate.
+  State.counters["program_cpu_ms"] =
+      benchmark::Counter(cpuNanoseconds / 1e6 / static_cast<double>(State.iterations()));
 }
 
 void BM_StartupEditor(benchmark::State& State) { RunProgram(State, STARTUP_PROBE_EDITOR); }
@@ -195,23 +222,17 @@ BENCHMARK(BM_StartupEditor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTi
 void BM_StartupEmptyMainWindow(benchmark::State& State) { RunProgram(State, STARTUP_PROBE_EMPTY); }
 BENCHMARK(BM_StartupEmptyMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// Within one running program: building and showing the window against an empty main window.
-// Shows what the window's own widgets cost once Qt is loaded.
-template <typename TWindow>
-void ShowWindow(benchmark::State& State) {
-  for (auto _ : State) {
-    TWindow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) State.SkipWithError("window not exposed");
-    QCoreApplication::processEvents();
-  }
+// A main window with one line of text: the font system's set-up, which the empty window
+// never needs, is part of any window that shows text.
+void BM_StartupOneLineOfText(benchmark::State& State) { RunProgram(State, STARTUP_PROBE_TEXT); }
+BENCHMARK(BM_StartupOneLineOfText)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The editor's toolbar, tree view, grid and status bar as plain Qt widgets, with none of the
+// editor's code: what those widgets cost by themselves.
+void BM_StartupSameWidgetsPlainQt(benchmark::State& State) {
+  RunProgram(State, STARTUP_PROBE_WIDGETS);
 }
-
-void BM_ShowEditorInProcess(benchmark::State& State) { ShowWindow<Editor::TForm1>(State); }
-BENCHMARK(BM_ShowEditorInProcess)->Unit(benchmark::kMicrosecond);
-
-void BM_ShowEmptyMainWindowInProcess(benchmark::State& State) { ShowWindow<QMainWindow>(State); }
-BENCHMARK(BM_ShowEmptyMainWindowInProcess)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartupSameWidgetsPlainQt)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 
