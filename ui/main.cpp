@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Quintrel"));
+  QApplication::setApplicationName(QStringLiteral("Quintrel"));
   Editor::TForm1 form;
   form.show();
   return QApplication::exec();

@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Quintrel"));
+  QApplication::setApplicationName(QStringLiteral("Quintrel"));
   Editor::TForm1 form;
   return ReportFirstShown(form);
 }

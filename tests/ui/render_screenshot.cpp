@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
     return 2;
   }
-  QApplication::setApplicationDisplayName(QStringLiteral("Quintrel"));
+  QApplication::setApplicationName(QStringLiteral("Quintrel"));
   Editor::TForm1 form;
 
   // A small device menu: File with Open and Exit, a check item, a radio menu.
