@@ -8,6 +8,7 @@
 #include <QTreeView>
 #include <exception>
 
+#include "menufile/export_check.h"
 #include "menufile/menu_export.h"
 #include "menufile/menu_import.h"
 #include "model/menu_styles.h"
@@ -254,6 +255,18 @@ void TForm1::ShowNodeProperties(Model::TMenuTreeNode* Node) {
         {QStringLiteral("MaxCaptionLength"), QString::number(FDocument->Options.MaxCaptionLength)}};
   }
   vet1->SetRows(rows);
+  if (Node && Node->Parent()) MarkDefineCell(*Node);
+}
+
+void TForm1::MarkDefineCell(const Model::TMenuTreeNode& Node) {
+  QString problem;
+  for (const std::string& reason : MenuFile::DefineProblems(FDocument->Tree, Node)) {
+    problem += (problem.isEmpty() ? QStringLiteral("Export will refuse this define: ")
+                                  : QStringLiteral("; ")) +
+               FromLatin1(reason);
+  }
+  if (!problem.isEmpty()) problem += QLatin1Char('.');
+  vet1->MarkValue(QStringLiteral("Define"), problem);
 }
 
 void TForm1::vet1GetPickList(const QString& Key, QStringList& List) const {
@@ -280,6 +293,7 @@ void TForm1::vet1StringsChange() {
     const int32_t style = Model::StyleFromName(ToLatin1(vet1->Values(QStringLiteral("Style"))));
     if (style >= 0) tree.SetStyle(node, style);
     tree.SetDefine(node, ToLatin1(vet1->Values(QStringLiteral("Define"))));
+    MarkDefineCell(*node);
   });
 }
 

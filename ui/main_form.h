@@ -65,6 +65,8 @@ class TForm1 : public QMainWindow, private Model::TTreeListener {
   void vet1GetPickList(const QString& Key, QStringList& List) const;
   void vet1StringsChange();
   void vet1InputRefused();
+  // Marks the Define cell while Node's define is one that Export would refuse.
+  void MarkDefineCell(const Model::TMenuTreeNode& Node);
 
   // The tree's notifications the window follows itself.
   void NodeDeleting(Model::TMenuTreeNode* Node) override;

@@ -59,6 +59,9 @@ bool TValueEditDelegate::eventFilter(QObject* Object, QEvent* Event) {
 }
 
 void TValueEditDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index) const {
+  // The editor covers its cell, so it shows the cell's mark itself; the view calls this on
+  // every change of the cell, the mark's included.
+  ShowMark(Editor, Index);
   // The view hands every committed value back to the editor; setting the same text again
   // would move the cursor to the end, so only a different text is set.
   const QString value = Index.data(Qt::EditRole).toString();
@@ -67,6 +70,18 @@ void TValueEditDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index
   } else if (auto* line = qobject_cast<QLineEdit*>(Editor)) {
     if (line->text() != value) line->setText(value);
   }
+}
+
+void TValueEditDelegate::ShowMark(QWidget* Editor, const QModelIndex& Index) {
+  const QVariant background = Index.data(Qt::BackgroundRole);
+  if (background.isValid()) {
+    QPalette marked = Editor->palette();
+    marked.setBrush(QPalette::Base, background.value<QBrush>());
+    Editor->setPalette(marked);
+  } else {
+    Editor->setPalette(QPalette());  // nothing of its own: the grid's colours again
+  }
+  Editor->setToolTip(Index.data(Qt::ToolTipRole).toString());
 }
 
 void TValueEditDelegate::setModelData(QWidget* Editor, QAbstractItemModel* Model,

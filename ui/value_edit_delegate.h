@@ -22,6 +22,9 @@ class TValueEditDelegate : public QStyledItemDelegate {
 
   bool eventFilter(QObject* Object, QEvent* Event) override;
 
+  // Gives Editor the background and tooltip of its cell (a value marked as refused).
+  static void ShowMark(QWidget* Editor, const QModelIndex& Index);
+
   // The editor created last, while it exists.
   QWidget* CurrentEditor() const { return current_; }
 

@@ -97,6 +97,19 @@ QWidget* TValueListEditor::OpenEditor() const {
   return state() == QAbstractItemView::EditingState ? delegate_->CurrentEditor() : nullptr;
 }
 
+void TValueListEditor::MarkValue(const QString& Key, const QString& Problem) {
+  const int row = RowOfKey(Key);
+  QTableWidgetItem* value = row < 0 ? nullptr : item(row, kValueColumn);
+  if (!value) return;
+  // The mark is no edit: keep it from being reported as one.
+  const bool wasRefilling = refilling_;
+  refilling_ = true;
+  value->setData(Qt::BackgroundRole,
+                 Problem.isEmpty() ? QVariant() : QVariant(QBrush(kRefusedValueColor)));
+  value->setData(Qt::ToolTipRole, Problem.isEmpty() ? QVariant() : QVariant(Problem));
+  refilling_ = wasRefilling;
+}
+
 void TValueListEditor::ItemChanged(QTableWidgetItem* Item) {
   if (refilling_ || Item->column() != kValueColumn) return;
   emit StringsChange();

@@ -3,6 +3,7 @@
 // from a drop-down list for keys that have one, and every keystroke is applied to the row at
 // once and reported through StringsChange().
 
+#include <QColor>
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
@@ -12,6 +13,10 @@
 namespace Editor {
 
 class TValueEditDelegate;
+
+// The background of a value that Export would refuse: a light red on which the text stays
+// readable.
+inline const QColor kRefusedValueColor{255, 200, 200};
 
 struct TValueRow {
   QString Key;
@@ -34,6 +39,11 @@ class TValueListEditor : public QTableWidget {
   QString Values(const QString& Key) const;
   // The row of Key as Values() finds it, or -1.
   int RowOfKey(const QString& Key) const;
+
+  // Marks the value of Key as one that Export would refuse: a red background, and Problem as
+  // its tooltip; an open editor of that value shows the same. An empty Problem clears the
+  // mark. Reports no change.
+  void MarkValue(const QString& Key, const QString& Problem);
 
   void SetPickListHandler(TPickListHandler Handler) { pickList_ = std::move(Handler); }
   QStringList PickList(const QString& Key) const;
