@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -71,32 +72,49 @@ void Finish(benchmark::State& State, const TSample& Sample) {
                           (Sample.Document.Tree.Count() - 1));
 }
 
+// Runs Work once untimed, so that no measured run is the first to touch its memory, then
+// measures it. When Work returns what it built (a tree read), that is freed outside the
+// measured time, as the results of the baselines are not freed inside it either.
+template <typename Work>
+void Measure(benchmark::State& State, const TSample& Sample, Work work) {
+  if constexpr (std::is_void_v<decltype(work())>) {
+    work();
+    for (auto _ : State) work();
+  } else {
+    { auto warmUp = work(); }
+    for (auto _ : State) {
+      auto result = work();
+      State.PauseTiming();
+      result = {};
+      State.ResumeTiming();
+    }
+  }
+  Finish(State, Sample);
+}
+
 void ExportInMemory(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
-  for (auto _ : State) {
+  Measure(State, sample, [&] {
     std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth);
     benchmark::DoNotOptimize(text.data());
-  }
-  Finish(State, sample);
+  });
 }
 
 void ExportLineList(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
-  for (auto _ : State) {
+  Measure(State, sample, [&] {
     std::vector<std::string> lines = MenuFile::BuildMenuLines(sample.Document.Tree, kCaptionWidth);
     benchmark::DoNotOptimize(lines.data());
-  }
-  Finish(State, sample);
+  });
 }
 
 // Baseline: the finished bytes copied into a fresh buffer.
 void CopyBaseline(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
-  for (auto _ : State) {
+  Measure(State, sample, [&] {
     std::string copy(sample.Text);
     benchmark::DoNotOptimize(copy.data());
-  }
-  Finish(State, sample);
+  });
 }
 
 // Baseline: the finished lines, held as a line list, copied one after the other into a
@@ -105,67 +123,56 @@ void JoinBaseline(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   const std::vector<std::string> lines =
       MenuFile::BuildMenuLines(sample.Document.Tree, kCaptionWidth);
-  for (auto _ : State) {
+  Measure(State, sample, [&] {
     std::string text = MenuFile::JoinLinesCrLf(lines);
     benchmark::DoNotOptimize(text.data());
-  }
-  Finish(State, sample);
+  });
 }
 
 void ExportToFile(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   const std::string target = ScratchFolder() + "/export.h";
-  for (auto _ : State) MenuFile::Export(sample.Document, target);
-  Finish(State, sample);
+  Measure(State, sample, [&] { MenuFile::Export(sample.Document, target); });
 }
 
 void ImportInMemory(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
-  for (auto _ : State) {
+  Measure(State, sample, [&] {
     MenuFile::TParsedMenu parsed = MenuFile::ParseMenuText(sample.Text, kCaptionWidth);
     if (parsed.Tree->Count() != sample.Document.Tree.Count()) State.SkipWithError("lost rows");
-    // The tree is freed outside the measured time, as the bytes of the baselines are not.
-    State.PauseTiming();
-    parsed.Tree.reset();
-    State.ResumeTiming();
-  }
-  Finish(State, sample);
+    return std::move(parsed.Tree);
+  });
 }
 
 // Baseline: the same bytes split into lines, each a view into the text.
 void SplitBaseline(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
-  for (auto _ : State) {
+  Measure(State, sample, [&] {
     std::vector<std::string_view> lines;
     MenuFile::TLineSplitter splitter(sample.Text);
     for (std::string_view line; splitter.Next(line);) lines.push_back(line);
     benchmark::DoNotOptimize(lines.data());
-  }
-  Finish(State, sample);
+  });
 }
 
 // Baseline: the same bytes split into a list of separate strings.
 void SplitToStringsBaseline(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
-  for (auto _ : State) {
+  Measure(State, sample, [&] {
     std::vector<std::string> lines;
     MenuFile::TLineSplitter splitter(sample.Text);
     for (std::string_view line; splitter.Next(line);) lines.emplace_back(line);
     benchmark::DoNotOptimize(lines.data());
-  }
-  Finish(State, sample);
+  });
 }
 
 void ImportFromFile(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
-  for (auto _ : State) {
+  Measure(State, sample, [&] {
     auto document = std::make_unique<Model::TMenuDocument>();
     MenuFile::Import(*document, sample.FileName);
-    State.PauseTiming();
-    document.reset();
-    State.ResumeTiming();
-  }
-  Finish(State, sample);
+    return document;
+  });
 }
 
 // Peak memory of Import in a fresh process, beyond the file's own size, per item.
