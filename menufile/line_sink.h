@@ -3,7 +3,6 @@
 // The writer asks for room for a line, writes it through a raw cursor and hands back the
 // cursor, so a line costs no appends field by field.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,10 @@ class TTextSink {
   // Room for a line of up to MaxLength characters.
   char* BeginLine(size_t MaxLength) {
     const size_t needed = used_ + MaxLength + 2;
-    if (needed > text_.size()) {
-      // Take all the reserved room at once; beyond it, growing by half at least keeps the
-      // total cost of growing linear.
-      text_.resize(std::max({needed, text_.capacity(), text_.size() + text_.size() / 2}));
-    }
+    // The text grows a slice at a time, so the blanking that growing a string does happens
+    // just before the lines overwrite it, while that memory is still in the cache. The
+    // string's own reallocation, beyond what was reserved, doubles its capacity.
+    if (needed > text_.size()) text_.resize(needed + kGrowthSlice);
     return &text_[used_];
   }
   void EndLine(char* End) {
@@ -35,6 +33,8 @@ class TTextSink {
   }
 
  private:
+  static constexpr size_t kGrowthSlice = 64 * 1024;
+
   std::string& text_;
   size_t used_;
 };
