@@ -1,6 +1,5 @@
 #include "menufile/menu_writer.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
