@@ -42,21 +42,29 @@ int SimpleEscape(char Letter) {
 
 }  // namespace
 
-void AppendEscapedCaption(std::string& Out, std::string_view Caption) {
+char* PutEscapedCaption(char* At, std::string_view Caption) {
   for (const char c : Caption) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
-      Out += '\\';
-      Out += c;
+      *At++ = '\\';
+      *At++ = c;
     } else if (byte < 0x20 || byte == 0x7F) {
-      Out += '\\';
-      Out += static_cast<char>('0' + (byte >> 6));
-      Out += static_cast<char>('0' + ((byte >> 3) & 7));
-      Out += static_cast<char>('0' + (byte & 7));
+      *At++ = '\\';
+      *At++ = static_cast<char>('0' + (byte >> 6));
+      *At++ = static_cast<char>('0' + ((byte >> 3) & 7));
+      *At++ = static_cast<char>('0' + (byte & 7));
     } else {
-      Out += c;
+      *At++ = c;
     }
   }
+  return At;
+}
+
+void AppendEscapedCaption(std::string& Out, std::string_view Caption) {
+  const size_t used = Out.size();
+  Out.resize(used + 4 * Caption.size());
+  char* end = PutEscapedCaption(&Out[used], Caption);
+  Out.resize(static_cast<size_t>(end - Out.data()));
 }
 
 std::string UnescapeCaption(std::string_view Body) {
@@ -97,13 +105,15 @@ std::string UnescapeCaption(std::string_view Body) {
   return caption;
 }
 
-std::string CaptionBetweenQuotes(std::string_view Line) {
+std::string CaptionBetweenQuotes(std::string_view Line, size_t* End) {
+  if (End) *End = 0;
   const size_t open = Line.find('"');
   if (open == std::string_view::npos) return std::string(Line);
   for (size_t i = open + 1; i < Line.size(); ++i) {
     if (Line[i] == '\\') {
       ++i;
     } else if (Line[i] == '"') {
+      if (End) *End = i + 1;
       return UnescapeCaption(Line.substr(open + 1, i - open - 1));
     }
   }

@@ -13,6 +13,10 @@ namespace MenuFile {
 // other byte is written as it is, so a caption without those bytes is written unchanged.
 void AppendEscapedCaption(std::string& Out, std::string_view Caption);
 
+// The same, written at At, which has room for four characters per byte of Caption; returns
+// the position after the last character written.
+char* PutEscapedCaption(char* At, std::string_view Caption);
+
 // The bytes a literal's body stands for: \ooo (one to three octal digits), \x with up to two
 // hexadecimal digits, and \" \' \? \\ \a \b \f \n \r \t \v. A backslash before anything
 // else is kept as it is, with the character after it.
@@ -22,6 +26,8 @@ std::string UnescapeCaption(std::string_view Body);
 // double quote that no backslash escapes, with its escapes turned back. As with the plain
 // search between two quotes: the whole line when it holds no double quote, and the empty
 // text when no closing quote follows.
-std::string CaptionBetweenQuotes(std::string_view Line);
+// When End is given, it receives the position just after the closing quote, or 0 when the
+// caption is not closed.
+std::string CaptionBetweenQuotes(std::string_view Line, size_t* End = nullptr);
 
 }  // namespace MenuFile

@@ -4,26 +4,24 @@
 #include "menufile/line_splitter.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_format.h"
+#include "menufile/text_view.h"
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
-#include "strtools/text_search.h"
 #include "strtools/trim_format.h"
 
 namespace MenuFile {
 
 namespace {
 
-const std::string kRowMarkerText(kRowMarker);
-const std::string kRowHeaderStartText(kRowHeaderStart);
-const std::string kDefineMarkerText(kDefineMarker);
-const std::string kOptionMarkerText(kOptionMarker);
-const std::string kOptionHeaderStartText(kOptionHeaderStart);
-const std::string kCommentEndText(kCommentEnd);
-const std::string kColon(":");
-const std::string kComma(",");
+using namespace TextView;
 
 std::string LineNote(int Line) { return "\nLine " + std::to_string(Line) + " of the file."; }
 
+int32_t ToInteger(std::string_view Text) { return StrTools::StrToInt(std::string(Text)); }
+
+// Reads the lines in file order into a tree of its own. The row's parts are taken apart
+// afresh on every line: an empty or unclosed span is the empty text, never what the row
+// before held.
 class TMenuReader {
  public:
   explicit TMenuReader(int32_t CurrentMaxCaptionLength) {
@@ -34,11 +32,10 @@ class TMenuReader {
 
   TParsedMenu Read(std::string_view Text) {
     TLineSplitter lines(Text);
-    std::string_view view;
-    while (lines.Next(view)) {
-      line_.assign(view.data(), view.size());
+    std::string_view line;
+    while (lines.Next(line)) {
       try {
-        ReadLine(lines.LineNumber());
+        ReadLine(line, lines.LineNumber());
       } catch (const StrTools::EConvertError& error) {
         throw EMenuFileError(error.what() + LineNote(lines.LineNumber()));
       } catch (const Model::EInvalidIndex& error) {
@@ -49,53 +46,54 @@ class TMenuReader {
   }
 
  private:
-  void ReadLine(int Line) {
-    if (StrTools::NthPos(kRowMarkerText, line_, 1) >= 1) {
-      ReadRow(Line);
-    } else if (StrTools::NthPos(kOptionMarkerText, line_, 1) >= 1) {
-      ReadOption();
+  void ReadLine(std::string_view Line, int LineNumber) {
+    if (Contains(Line, kRowMarker)) {
+      ReadRow(Line, LineNumber);
+    } else if (Contains(Line, kOptionMarker)) {
+      ReadOption(Line);
     }
   }
 
-  void ReadRow(int Line) {
-    const std::string header = StrTools::BetweenNth(line_, kRowHeaderStartText, kCommentEndText, 1);
+  void ReadRow(std::string_view Line, int LineNumber) {
+    const std::string_view header = BetweenNth(Line, kRowHeaderStart, kCommentEnd, 1);
     if (header.empty()) {
-      result_.Skipped.push_back({Line, "The row's comment holds no style and parent."});
+      result_.Skipped.push_back({LineNumber, "The row's comment holds no style and parent."});
       return;
     }
-    const int32_t parent = StrTools::StrToInt(StrTools::BetweenNth(header, kColon, kComma, 2));
-    const int32_t style = StrTools::StrToInt(StrTools::BetweenNth(header, kColon, kComma, 1));
+    // " ST:<style>, PD:<parent>, ID:<row>": the parent is converted first.
+    const int32_t parent = ToInteger(BetweenNth(header, ":", ",", 2));
+    const int32_t style = ToInteger(BetweenNth(header, ":", ",", 1));
     Model::TMenuTree& tree = *result_.Tree;
     if (parent >= tree.Count()) {
-      result_.Skipped.push_back({Line, "Its parent " + std::to_string(parent) +
-                                           " is not among the " + std::to_string(tree.Count()) +
-                                           " items read before it."});
+      result_.Skipped.push_back(
+          {LineNumber, "Its parent " + std::to_string(parent) + " is not among the " +
+                           std::to_string(tree.Count()) + " items read before it."});
       return;
     }
+    // Rows come in the writer's order, so the parents' indices only grow and each look-up
+    // steps on from the one before.
     Model::TMenuTreeNode* parentNode = tree.NodeAtAbsoluteIndex(parent);
     if (!Model::IsKnownStyle(style)) {
       throw EMenuFileError("Style " + std::to_string(style) +
-                           " is not a menu style; styles are 0 to 7." + LineNote(Line));
+                           " is not a menu style; styles are 0 to 7." + LineNote(LineNumber));
     }
-    const std::string caption = StrTools::TrimSpaces(CaptionBetweenQuotes(line_), 2);
+    size_t captionEnd = 0;
+    const std::string caption = StrTools::TrimSpaces(CaptionBetweenQuotes(Line, &captionEnd), 2);
     Model::TMenuTreeNode* node = tree.AddChild(parentNode, caption);
     tree.SetStyle(node, style);
-    if (StrTools::NthPos(kDefineMarkerText, line_, 1) >= 1) {
-      tree.SetDefine(node,
-                     StrTools::TrimSpaces(
-                         StrTools::BetweenNth(line_, kDefineMarkerText, kCommentEndText, 1), 0));
-    }
+    // The define comment follows the caption, which may itself hold "/*DEF".
+    const std::string_view define =
+        BetweenFirstOrEmpty(Line.substr(captionEnd), kDefineMarker, kCommentEnd);
+    if (!define.empty()) tree.SetDefine(node, std::string(TrimBlanks(define)));
   }
 
-  void ReadOption() {
-    const std::string header =
-        StrTools::BetweenNth(line_, kOptionHeaderStartText, kCommentEndText, 1);
-    if (header.empty() || StrTools::BeforeNth(kColon, header, 1) != kCaptionWidthKey) return;
-    result_.MaxCaptionLength = StrTools::StrToInt(StrTools::AfterNth(kColon, header, 1));
+  void ReadOption(std::string_view Line) {
+    const std::string_view header = BetweenNth(Line, kOptionHeaderStart, kCommentEnd, 1);
+    if (header.empty() || BeforeFirst(":", header) != kCaptionWidthKey) return;
+    result_.MaxCaptionLength = ToInteger(AfterFirst(":", header));
   }
 
   TParsedMenu result_;
-  std::string line_;  // the current line, its buffer reused from line to line
 };
 
 }  // namespace

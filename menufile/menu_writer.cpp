@@ -6,6 +6,7 @@
 #include "menufile/caption_escape.h"
 #include "menufile/line_sink.h"
 #include "menufile/menu_format.h"
+#include "menufile/menu_numbering.h"
 #include "menufile/number_text.h"
 #include "menufile/row_kind.h"
 
@@ -15,17 +16,18 @@ namespace {
 
 // Define names lose their blanks at both ends (all blanks give the empty name) and have
 // the letters a to z turned into capitals.
-void AppendDefineName(std::string& Out, std::string_view Define) {
+char* PutDefineName(char* At, std::string_view Define) {
   const size_t first = Define.find_first_not_of(' ');
-  if (first == std::string_view::npos) return;
+  if (first == std::string_view::npos) return At;
   const size_t last = Define.find_last_not_of(' ');
   for (const char c : Define.substr(first, last - first + 1)) {
-    Out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
+    *At++ = (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
   }
+  return At;
 }
 
-// Writes the whole file into Sink. Every pass walks the group list, which holds the
-// recursive order of the passes without recursing, so a tree of any depth is safe.
+// Writes the whole file into Sink. The numbering hands over the groups in the order of
+// the recursive description, so no pass recurses and a tree of any depth is safe.
 template <typename Sink>
 class TMenuWriter {
  public:
@@ -34,7 +36,6 @@ class TMenuWriter {
 
   void Write() {
     if (!tree_.Root()) throw std::logic_error("The menu tree has no root");
-    const std::vector<TMenuGroup> groups = CollectGroups(tree_.Root());
 
     Line(kBannerRule);
     Line(kBannerTitle);
@@ -42,46 +43,33 @@ class TMenuWriter {
     Line(kBannerRule);
     Line("");
 
-    NumberMenuIDs(groups);
-    NumberSubMenus(groups);
+    const TMenuNumbering numbering = NumberMenuTree(tree_.Root());
 
     Line("#ifndef _MENU_INCLUDE");
     Line("");
     for (const std::string_view kind : kKindDefines) Line(kind);
     Line("");
-    Out() += "/*OPTION CPL:";
-    AppendDecimal(Out(), width_);
-    Out() += "*/";
-    sink_.EndLine();
-    Out() += "#define CAPTION_LENGTH ";
-    AppendDecimal(Out(), width_);
-    sink_.EndLine();
+    NumberLine("/*OPTION CPL:", width_, "*/");
+    NumberLine("#define CAPTION_LENGTH ", width_);
     Line(" ");
 
-    WriteNameDefines(groups);
+    WriteNameDefines(numbering.NamedNodes);
     Line(" ");
-    Out() += "#define MENU_COUNT ";
-    AppendDecimal(Out(), tree_.Count() - 1);
-    sink_.EndLine();
+    NumberLine("#define MENU_COUNT ", tree_.Count() - 1);
     Line("");
     Line("flash unsigned char  Menu[]={");
 
-    WriteMenuRows(groups);
+    WriteMenuRows(numbering.Groups);
     Line("MENU_END");
     Line("};");
     Line("");
 
-    // The number of SubMenuDefine rows is the number of nodes with children, known before
-    // the rows are written.
-    int subMenuCount = 0;
-    for (const TMenuGroup& group : groups) subMenuCount += group.Node->HasChildren() ? 1 : 0;
-    Out() += "#define SUBMENUDEFINE_COUNT ";
-    AppendDecimal(Out(), subMenuCount);
-    sink_.EndLine();
+    // The number of SubMenuDefine rows is known before the rows are written.
+    NumberLine("#define SUBMENUDEFINE_COUNT ", numbering.SubMenuCount);
     Line("");
     Line("flash unsigned char SubMenuDefine[]={");
 
-    WriteSubMenuRows(groups);
+    WriteSubMenuRows(numbering.Groups);
     Line("0");
     Line("};");
     Line("");
@@ -91,33 +79,24 @@ class TMenuWriter {
   }
 
  private:
-  std::string& Out() { return sink_.Out(); }
+  void Line(std::string_view Text) { sink_.EndLine(Put(sink_.BeginLine(Text.size()), Text)); }
 
-  void Line(std::string_view Text) {
-    Out() += Text;
-    sink_.EndLine();
+  void NumberLine(std::string_view Before, int32_t Value, std::string_view After = {}) {
+    char* at = sink_.BeginLine(Before.size() + kMaxDecimalLength + After.size());
+    at = PutDecimal(Put(at, Before), Value);
+    sink_.EndLine(Put(at, After));
   }
 
-  // For each group's children with a define: "#define MN_" and, for a child with children,
+  // For each node with a define, in row order: "#define MN_" and, for a node with children,
   // "#define SD_".
-  void WriteNameDefines(const std::vector<TMenuGroup>& Groups) {
-    for (const TMenuGroup& group : Groups) {
-      const int count = group.Node->ChildCount();
-      for (int i = 0; i < count; ++i) {
-        const Model::TMenuTreeNode& child = *group.Node->Child(i);
-        if (child.Define().empty()) continue;
-        Out() += "#define MN_";
-        AppendDefineName(Out(), child.Define());
-        Out() += "    ";
-        AppendDecimal(Out(), child.MenuID());
-        sink_.EndLine();
-        if (child.HasChildren()) {
-          Out() += "#define SD_";
-          AppendDefineName(Out(), child.Define());
-          Out() += "    ";
-          AppendDecimal(Out(), child.SubMenuIndex());
-          sink_.EndLine();
-        }
+  void WriteNameDefines(const std::vector<const Model::TMenuTreeNode*>& Named) {
+    for (const Model::TMenuTreeNode* node : Named) {
+      const size_t room = 32 + node->Define().size();
+      char* at = PutDefineName(Put(sink_.BeginLine(room), "#define MN_"), node->Define());
+      sink_.EndLine(PutDecimal(Put(at, "    "), node->MenuID()));
+      if (node->HasChildren()) {
+        at = PutDefineName(Put(sink_.BeginLine(room), "#define SD_"), node->Define());
+        sink_.EndLine(PutDecimal(Put(at, "    "), node->SubMenuIndex()));
       }
     }
   }
@@ -127,46 +106,41 @@ class TMenuWriter {
   void WriteMenuRows(const std::vector<TMenuGroup>& Groups) {
     for (const TMenuGroup& group : Groups) {
       const int count = group.Node->ChildCount();
-      for (int i = 0; i < count; ++i) WriteMenuRow(*group.Node->Child(i), group.AbsoluteIndex);
+      for (int i = 0; i < count; ++i) {
+        PrefetchChild(*group.Node, i + kPrefetchAhead);
+        WriteMenuRow(*group.Node->Child(i), group.AbsoluteIndex);
+      }
       Line("");
     }
   }
 
   void WriteMenuRow(const Model::TMenuTreeNode& Node, int ParentIndex) {
     const TRowKind kind = RowKindOf(Node);
-    std::string& out = Out();
-    out += "/*MENU  ST:";
-    AppendDecimal(out, kind.RowStyle);
-    out += ", PD:";
-    AppendTwoDigitField(out, ParentIndex);
-    out += ", ID:";
-    AppendTwoDigitField(out, Node.MenuID());
-    out += "*/ \"";
-    AppendCaption(out, Node.Caption());
-    out += '"';
-    if (kind.SubItem) {
-      out += ", MENU_SUBITEM+";
-      AppendDecimal(out, Node.SubMenuIndex());
+    const std::string& caption = Node.Caption();
+    const std::string& define = Node.Define();
+    const size_t width = width_ > 0 ? static_cast<size_t>(width_) : 0;
+    // A caption byte may take four characters once escaped for C.
+    char* at = Put(sink_.BeginLine(128 + 4 * width + define.size()), "/*MENU  ST:");
+    at = PutDecimal(at, kind.RowStyle);
+    at = PutTwoDigitField(Put(at, ", PD:"), ParentIndex);
+    at = PutTwoDigitField(Put(at, ", ID:"), Node.MenuID());
+    at = Put(at, "*/ \"");
+    // Exactly the width: the caption cut, or padded with blanks, then escaped for C so the
+    // literal still gives that many bytes; nothing for a width of 0 or below.
+    if (caption.size() < width) {
+      at = PutBlanks(PutEscapedCaption(at, caption), width - caption.size());
     } else {
-      out += ", ";
-      out += kind.KindName;
+      at = PutEscapedCaption(at, std::string_view(caption).substr(0, width));
     }
-    out += ',';
-    if (!Node.Define().empty()) {
-      out += "/*DEF ";
-      out += Node.Define();
-      out += "*/";
+    at = Put(at, "\"");
+    if (kind.SubItem) {
+      at = PutDecimal(Put(at, ", MENU_SUBITEM+"), Node.SubMenuIndex());
+    } else {
+      at = Put(Put(at, ", "), kind.KindName);
     }
-    sink_.EndLine();
-  }
-
-  // Exactly width_ characters: cut, or padded with blanks; nothing at all for a width of
-  // 0 or below. Cut first, then escaped for C, so the literal still gives width_ bytes.
-  void AppendCaption(std::string& Out, const std::string& Caption) const {
-    if (width_ <= 0) return;
-    const size_t width = static_cast<size_t>(width_);
-    AppendEscapedCaption(Out, std::string_view(Caption).substr(0, width));
-    if (Caption.size() < width) Out.append(width - Caption.size(), ' ');
+    at = Put(at, ",");
+    if (!define.empty()) at = Put(Put(Put(at, "/*DEF "), define), "*/");
+    sink_.EndLine(at);
   }
 
   // One row per node with children, in pre-order: its MenuID, its first child's MenuID and
@@ -175,15 +149,10 @@ class TMenuWriter {
     for (const TMenuGroup& group : Groups) {
       const Model::TMenuTreeNode& node = *group.Node;
       if (!node.HasChildren()) continue;
-      std::string& out = Out();
-      out += "/*SUBMENU of ID:";
-      AppendTwoDigitField(out, node.MenuID());
-      out += " */ ";
-      AppendDecimal(out, node.FirstChild()->MenuID());
-      out += ", ";
-      AppendDecimal(out, node.ChildCount());
-      out += ',';
-      sink_.EndLine();
+      char* at = PutTwoDigitField(Put(sink_.BeginLine(64), "/*SUBMENU of ID:"), node.MenuID());
+      at = PutDecimal(Put(at, " */ "), node.FirstChild()->MenuID());
+      at = PutDecimal(Put(at, ", "), node.ChildCount());
+      sink_.EndLine(Put(at, ","));
     }
   }
 
@@ -200,24 +169,9 @@ size_t EstimatedTextSize(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
 
 }  // namespace
 
-void NumberMenuIDs(const std::vector<TMenuGroup>& Groups) {
-  int32_t counter = 1;
-  for (const TMenuGroup& group : Groups) {
-    const int count = group.Node->ChildCount();
-    for (int i = 0; i < count; ++i) group.Node->Child(i)->SetMenuID(counter++);
-  }
-}
-
-void NumberSubMenus(const std::vector<TMenuGroup>& Groups) {
-  int32_t counter = 0;
-  for (const TMenuGroup& group : Groups) {
-    if (group.Node->HasChildren()) group.Node->SetSubMenuIndex(counter++);
-  }
-}
-
 std::vector<std::string> BuildMenuLines(Model::TMenuTree& Tree, int32_t MaxCaptionLength) {
   std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(Tree.Count()) + 64);
+  lines.reserve(static_cast<size_t>(Tree.Count()) * 2 + 64);
   TLineListSink sink(lines);
   TMenuWriter<TLineListSink>(Tree, MaxCaptionLength, sink).Write();
   return lines;
@@ -226,8 +180,10 @@ std::vector<std::string> BuildMenuLines(Model::TMenuTree& Tree, int32_t MaxCapti
 std::string BuildMenuText(Model::TMenuTree& Tree, int32_t MaxCaptionLength) {
   std::string text;
   text.reserve(EstimatedTextSize(Tree, MaxCaptionLength));
-  TTextSink sink(text);
-  TMenuWriter<TTextSink>(Tree, MaxCaptionLength, sink).Write();
+  {
+    TTextSink sink(text);
+    TMenuWriter<TTextSink>(Tree, MaxCaptionLength, sink).Write();
+  }
   return text;
 }
 

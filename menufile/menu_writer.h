@@ -5,16 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "menufile/group_order.h"
 #include "model/menu_tree.h"
 
 namespace MenuFile {
-
-// Sets every non-root node's MenuID to its row number: 1, 2, 3 ... in group order.
-void NumberMenuIDs(const std::vector<TMenuGroup>& Groups);
-
-// Sets the SubMenuIndex of every node with children: 0, 1, 2 ... in pre-order.
-void NumberSubMenus(const std::vector<TMenuGroup>& Groups);
 
 // Numbers the tree (stores MenuID and SubMenuIndex in the nodes) and returns the file's
 // lines, without line ends. MaxCaptionLength is the width every caption is padded or cut to.

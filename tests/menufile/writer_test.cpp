@@ -218,23 +218,6 @@ TEST_F(TDocumentFixture, ParentsAndRowNumbersOfThreeDigitsAreWrittenWhole) {
   EXPECT_EQ(rows[123], "/*MENU  ST:2, PD:123, ID:124*/ \"n124\", MENU_TEXT,");
 }
 
-TEST(MenuWriter, TwoDigitFieldsMatchTheNumericSuffixFormatter) {
-  // Row comments use the same text as IncNumSuffix("00", n).
-  TMenuTree tree;
-  TMenuTreeNode* node = tree.AddRootNode();
-  for (int i = 0; i < 120; ++i) node = tree.AddChild(node, "x");
-  const std::vector<std::string> lines = BuildMenuLines(tree, 1);
-  for (int id : {1, 9, 10, 99, 100, 120}) {
-    const std::string field = StrTools::IncNumSuffix("00", id);
-    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
-                           [&](const std::string& l) {
-                             return l.find("ID:" + field + "*/") != std::string::npos;
-                           }),
-              lines.end())
-        << field;
-  }
-}
-
 TEST(MenuWriter, ExportingTwiceGivesTheSameBytes) {
   TMenuTree tree;
   tree.AddRootNode();

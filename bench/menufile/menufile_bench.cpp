@@ -1,0 +1,239 @@
+// Export and import of menus of 1,000 to 1,000,000 items in three shapes, in memory and
+// through files, with the baselines they are judged against: copying the file's bytes
+// into a fresh buffer (export) and splitting them into lines (import).
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "bench_shapes.h"
+#include "import_memory.h"
+#include "menufile/line_splitter.h"
+#include "menufile/menu_export.h"
+#include "menufile/menu_import.h"
+#include "menufile/menu_reader.h"
+#include "menufile/menu_writer.h"
+
+using namespace MenuFileBench;
+
+namespace {
+
+constexpr int32_t kCaptionWidth = 16;
+constexpr int kSizes[] = {1000, 10000, 100000, 1000000};
+constexpr TShape kShapes[] = {TShape::Flat, TShape::Bushy, TShape::Chain};
+
+// One document per shape and size, with its file's bytes and the file on disk, built once.
+struct TSample {
+  Model::TMenuDocument Document;
+  std::string Text;
+  std::string FileName;
+};
+
+std::string ScratchFolder() {
+  static const std::string folder = [] {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "menufile-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    return pattern;
+  }();
+  return folder;
+}
+
+TSample& Sample(TShape Shape, int Count) {
+  static std::map<std::pair<TShape, int>, std::unique_ptr<TSample>> samples;
+  std::unique_ptr<TSample>& sample = samples[{Shape, Count}];
+  if (!sample) {
+    sample = std::make_unique<TSample>();
+    sample->Document.Options.MaxCaptionLength = kCaptionWidth;
+    BuildShape(sample->Document, Shape, Count);
+    sample->Text = MenuFile::BuildMenuText(sample->Document.Tree, kCaptionWidth);
+    sample->FileName =
+        ScratchFolder() + "/" + ShapeName(Shape) + "-" + std::to_string(Count) + ".h";
+    MenuFile::Export(sample->Document, sample->FileName);
+  }
+  return *sample;
+}
+
+void Finish(benchmark::State& State, const TSample& Sample) {
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
+                          static_cast<int64_t>(Sample.Text.size()));
+  State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) *
+                          (Sample.Document.Tree.Count() - 1));
+}
+
+// Runs Work once untimed, so that no measured run is the first to touch its memory, then
+// measures it. When Work returns what it built (a tree read), that is freed outside the
+// measured time, as the results of the baselines are not freed inside it either.
+template <typename Work>
+void Measure(benchmark::State& State, const TSample& Sample, Work work) {
+  if constexpr (std::is_void_v<decltype(work())>) {
+    work();
+    for (auto _ : State) work();
+  } else {
+    { auto warmUp = work(); }
+    for (auto _ : State) {
+      auto result = work();
+      State.PauseTiming();
+      result = {};
+      State.ResumeTiming();
+    }
+  }
+  Finish(State, Sample);
+}
+
+void ExportInMemory(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  Measure(State, sample, [&] {
+    std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth);
+    benchmark::DoNotOptimize(text.data());
+  });
+}
+
+void ExportLineList(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  Measure(State, sample, [&] {
+    std::vector<std::string> lines = MenuFile::BuildMenuLines(sample.Document.Tree, kCaptionWidth);
+    benchmark::DoNotOptimize(lines.data());
+  });
+}
+
+// Baseline: the finished bytes copied into a fresh buffer.
+void CopyBaseline(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  Measure(State, sample, [&] {
+    std::string copy(sample.Text);
+    benchmark::DoNotOptimize(copy.data());
+  });
+}
+
+// Baseline: the finished lines, held as a line list, copied one after the other into a
+// fresh buffer with their line ends.
+void JoinBaseline(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  const std::vector<std::string> lines =
+      MenuFile::BuildMenuLines(sample.Document.Tree, kCaptionWidth);
+  Measure(State, sample, [&] {
+    std::string text = MenuFile::JoinLinesCrLf(lines);
+    benchmark::DoNotOptimize(text.data());
+  });
+}
+
+void ExportToFile(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  const std::string target = ScratchFolder() + "/export.h";
+  Measure(State, sample, [&] { MenuFile::Export(sample.Document, target); });
+}
+
+void ImportInMemory(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  Measure(State, sample, [&] {
+    MenuFile::TParsedMenu parsed = MenuFile::ParseMenuText(sample.Text, kCaptionWidth);
+    if (parsed.Tree->Count() != sample.Document.Tree.Count()) State.SkipWithError("lost rows");
+    return std::move(parsed.Tree);
+  });
+}
+
+// Baseline: the same bytes split into lines, each a view into the text.
+void SplitBaseline(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  Measure(State, sample, [&] {
+    std::vector<std::string_view> lines;
+    MenuFile::TLineSplitter splitter(sample.Text);
+    for (std::string_view line; splitter.Next(line);) lines.push_back(line);
+    benchmark::DoNotOptimize(lines.data());
+  });
+}
+
+// Baseline: the same bytes split into a list of separate strings.
+void SplitToStringsBaseline(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  Measure(State, sample, [&] {
+    std::vector<std::string> lines;
+    MenuFile::TLineSplitter splitter(sample.Text);
+    for (std::string_view line; splitter.Next(line);) lines.emplace_back(line);
+    benchmark::DoNotOptimize(lines.data());
+  });
+}
+
+void ImportFromFile(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  Measure(State, sample, [&] {
+    auto document = std::make_unique<Model::TMenuDocument>();
+    MenuFile::Import(*document, sample.FileName);
+    return document;
+  });
+}
+
+// Peak memory of Import in a fresh process, beyond the file's own size, per item.
+void ImportPeakMemory(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  long long rise = -1;
+  for (auto _ : State) rise = MeasureImportPeakRise(sample.FileName);
+  if (rise < 0) State.SkipWithError("the probe failed");
+  State.counters["file_bytes"] = static_cast<double>(sample.Text.size());
+  State.counters["peak_rise_bytes"] = static_cast<double>(rise);
+  State.counters["bytes_per_item_over_file"] =
+      static_cast<double>(rise - static_cast<long long>(sample.Text.size())) / Count;
+}
+
+using TBenchFunction = void (*)(benchmark::State&, TShape, int);
+
+void Register(const char* Name, TBenchFunction Function) {
+  for (TShape shape : kShapes) {
+    for (int count : kSizes) {
+      const std::string name =
+          std::string(Name) + "/" + ShapeName(shape) + "/" + std::to_string(count);
+      benchmark::RegisterBenchmark(name.c_str(), Function, shape, count)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const size_t flagLength = std::strlen(kImportMemoryFlag);
+  if (argc == 2 && std::strncmp(argv[1], kImportMemoryFlag, flagLength) == 0) {
+    return RunImportMemoryProbe(argv[1] + flagLength);
+  }
+  // Freed memory stays with the program instead of going back to the system, so every
+  // iteration, of the measured code and of the baselines alike, writes into memory it has
+  // used before. Otherwise a buffer of 80 MB is fresh pages in every iteration, and the
+  // first touch of a fresh page costs this virtual machine some 17 microseconds: the
+  // figures would measure the system's page handling rather than the code.
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  Register("Export/memory", ExportInMemory);
+  Register("Export/lines", ExportLineList);
+  Register("Export/copy_baseline", CopyBaseline);
+  Register("Export/join_baseline", JoinBaseline);
+  Register("Export/file", ExportToFile);
+  Register("Import/memory", ImportInMemory);
+  Register("Import/split_baseline", SplitBaseline);
+  Register("Import/split_strings_baseline", SplitToStringsBaseline);
+  Register("Import/file", ImportFromFile);
+  for (TShape shape : kShapes) {
+    const std::string name = std::string("Import/peak_memory/") + ShapeName(shape) + "/1000000";
+    benchmark::RegisterBenchmark(name.c_str(), ImportPeakMemory, shape, 1000000)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(ScratchFolder());
+  return 0;
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Prints the menu file benchmark's ratios from its JSON output.
+
+Usage: menufile_bench --benchmark_out=result.json --benchmark_out_format=json
+       bench/menufile/ratios.py result.json
+"""
+import json
+import sys
+from collections import defaultdict
+
+SHAPES = ["flat", "bushy", "chain"]
+SIZES = [1000, 10000, 100000, 1000000]
+COMPARISONS = [
+    ("export in memory / copy", "Export/memory", "Export/copy_baseline"),
+    ("export in memory / join lines", "Export/memory", "Export/join_baseline"),
+    ("import in memory / split into views", "Import/memory", "Import/split_baseline"),
+    ("import in memory / split into strings", "Import/memory", "Import/split_strings_baseline"),
+]
+SCALED = ["Export/memory", "Export/lines", "Export/file", "Import/memory", "Import/file"]
+
+
+def main(path):
+    with open(path) as f:
+        runs = json.load(f)["benchmarks"]
+    # With repetitions, take the median; otherwise the single run.
+    times = defaultdict(dict)
+    counters = {}
+    for run in runs:
+        if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+            continue
+        name = run["run_name"] if "run_name" in run else run["name"]
+        parts = name.split("/")
+        op, shape, size = "/".join(parts[:2]), parts[2], int(parts[3])
+        times[(op, shape)][size] = run["real_time"]
+        if "bytes_per_item_over_file" in run:
+            counters[shape] = run
+
+    print("Ratios in the same run (lower is better):")
+    for label, op, base in COMPARISONS:
+        print(f"  {label}")
+        for shape in SHAPES:
+            cells = []
+            for size in SIZES:
+                a, b = times[(op, shape)].get(size), times[(base, shape)].get(size)
+                cells.append(f"{size:>8}: {a / b:5.2f}x" if a and b else f"{size:>8}:   n/a")
+            print(f"    {shape:<6}" + "".join(cells))
+
+    print("Growth: time for 10x the items, over the time for the items (target <= 12):")
+    for op in SCALED:
+        print(f"  {op}")
+        for shape in SHAPES:
+            t = times[(op, shape)]
+            cells = []
+            for small, large in zip(SIZES, SIZES[1:]):
+                if small in t and large in t:
+                    cells.append(f"{small:>7}->{large:<7} {t[large] / t[small]:5.2f}")
+            print(f"    {shape:<6}" + "  ".join(cells))
+
+    if counters:
+        print("Peak memory of a 1,000,000-item import, over the file's size:")
+        for shape in SHAPES:
+            run = counters.get(shape)
+            if run:
+                print(f"    {shape:<6} file {run['file_bytes'] / 1e6:7.1f} MB, peak rise "
+                      f"{run['peak_rise_bytes'] / 1e6:7.1f} MB, "
+                      f"{run['bytes_per_item_over_file']:6.1f} bytes per item over the file")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
