@@ -31,8 +31,8 @@ struct TMenuNumbering {
 // - NumberMenuIDs: every non-root node's MenuID is its row number, 1, 2, 3 ... group by
 //   group in the order above; the root keeps MenuID 0.
 // - NumberSubMenus: every node with children gets SubMenuIndex 0, 1, 2 ... in pre-order.
-// Both orders visit the nodes with children in pre-order, so a pre-order walk can number a
-// node's children as soon as it reaches the node.
+// Both orders visit the nodes with children in pre-order, so a walk in that order can
+// number a node's children as soon as it reaches the node.
 TMenuNumbering NumberMenuTree(Model::TMenuTreeNode* Root);
 
 // How far ahead of its use a child is fetched.

@@ -249,10 +249,10 @@ struct TRecursiveWriter {
 }  // namespace
 
 TEST(MenuWriter, NumberingAgreesWithTheRecursiveDescriptionOnRandomTrees) {
-  for (unsigned seed = 1; seed <= 20; ++seed) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
     TMenuTree tree;
     tree.AddRootNode();
-    BuildRandomTree(tree, seed, 60);
+    BuildRandomTree(tree, seed, static_cast<int>(seed * 5));
     TRecursiveWriter reference;
     reference.NumberMenuIDs(tree.Root());
     reference.NumberSubMenus(tree.Root());
