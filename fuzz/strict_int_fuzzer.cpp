@@ -82,7 +82,7 @@ std::string RefIncNumSuffix(const std::string& S, int32_t Delta) {
 // valid numbers, range edges and near misses come up often.
 std::string NumberText(FuzzedDataProvider& Data) {
   const bool raw = Data.ConsumeBool();
-  std::string text = Data.ConsumeRandomLengthString(40);
+  std::string text = Data.ConsumeRandomLengthString(100);
   if (!raw) {
     static const char alphabet[] = " +-$xX0123456789abcdefABCDEF0077Fg.\t";
     for (char& c : text) c = alphabet[static_cast<unsigned char>(c) % (sizeof alphabet - 1)];
@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size) {
       FuzzCheck::Fail("StrToInt accepted " + Escaped(text));
     } catch (const StrTools::EConvertError& e) {
       // what() is a C string: a NUL in the text ends the message there.
-      const std::string message = "'" + text + "' is not a valid integer value";
+      const std::string quoted = text.size() > 64 ? text.substr(0, 64) + "..." : text;
+      const std::string message = "'" + quoted + "' is not a valid integer value";
       ExpectEqual<std::string>(e.what(), message.c_str(), "StrToInt message for " + Escaped(text));
     }
   }
