@@ -1,0 +1,33 @@
+#pragma once
+// The menu file reader: rebuilds a tree from a menu file's text, touching neither the disk
+// nor any document.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/menu_tree.h"
+
+namespace MenuFile {
+
+// A row that was read but not added, with the reason in words.
+struct TSkippedRow {
+  int Line;  // 1-based line of the file
+  std::string Reason;
+};
+
+struct TParsedMenu {
+  std::unique_ptr<Model::TMenuTree> Tree;  // a complete new tree with its root
+  int32_t MaxCaptionLength;                // the file's caption width, or the one passed in
+  std::vector<TSkippedRow> Skipped;        // rows skipped: parent beyond the count, empty header
+};
+
+// Reads every Menu row (under the parent it names) and the caption width line; everything
+// else is ignored. Failure: EMenuFileError whose first line says what is wrong ("'q' is not
+// a valid integer value", "Invalid index", a style outside 0 to 7) and whose second line
+// names the line of the file.
+TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentMaxCaptionLength);
+
+}  // namespace MenuFile

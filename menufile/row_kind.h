@@ -1,0 +1,23 @@
+#pragma once
+// What a Menu row says about its node: the style number in its comment and its kind.
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/menu_tree_node.h"
+
+namespace MenuFile {
+
+struct TRowKind {
+  int32_t RowStyle;           // the ST field of the row comment
+  bool SubItem;               // true: the kind is "MENU_SUBITEM+" and the SubMenuIndex
+  std::string_view KindName;  // otherwise: the kind constant's name
+};
+
+// A node with children is a submenu, unless it is a radio menu, which keeps its kind. A
+// former submenu without children (style 7) is a plain text item, and so is a node whose
+// style has no name: its number would be a meaningless kind byte to the firmware, and the
+// reader refuses it, so it is written as the plain item the firmware can show.
+TRowKind RowKindOf(const Model::TMenuTreeNode& Node);
+
+}  // namespace MenuFile

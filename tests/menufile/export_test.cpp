@@ -1,0 +1,154 @@
+#include "menufile/menu_export.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "menufile/menu_file_error.h"
+#include "test_support.h"
+
+using namespace MenuFile;
+using namespace MenuFileTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct ExportTest : ::testing::Test {
+  void SetUp() override {
+    BuildWorkedExample(doc.Tree);
+    doc.Options.MaxCaptionLength = 8;
+  }
+
+  // The message of the failed Export, or "(no error)".
+  std::string ExportError(const std::string& FileName) {
+    try {
+      Export(doc, FileName);
+    } catch (const EMenuFileError& error) {
+      return error.what();
+    }
+    return "(no error)";
+  }
+
+  TTempFolder folder;
+  Model::TMenuDocument doc;
+  const std::string expected = Fixture("worked_example.h");
+};
+
+}  // namespace
+
+TEST_F(ExportTest, WritesTheFileAndReplacesAnExistingOne) {
+  const std::string target = folder / "menu.h";
+  Export(doc, target);
+  EXPECT_EQ(ReadBytes(target), expected);
+
+  WriteBytes(target, "older and longer content than nothing at all");
+  ::chmod(target.c_str(), 0640);
+  Export(doc, target);
+  EXPECT_EQ(ReadBytes(target), expected);
+  EXPECT_EQ(folder.Entries(), Names{"menu.h"});  // no temporary file left
+  struct stat info;
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);  // the replaced file's permissions stay
+}
+
+TEST_F(ExportTest, ALinkStaysALinkAndItsFileIsReplaced) {
+  WriteBytes(folder / "real.h", "old");
+  fs::create_symlink("real.h", folder / "link.h");
+  Export(doc, folder / "link.h");
+  EXPECT_TRUE(fs::is_symlink(folder / "link.h"));
+  EXPECT_EQ(ReadBytes(folder / "real.h"), expected);
+  EXPECT_EQ(folder.Entries(), (Names{"link.h", "real.h"}));
+}
+
+TEST_F(ExportTest, ATargetThatIsAFolderIsRefused) {
+  fs::create_directory(folder / "menu.h");
+  WriteBytes(folder / "menu.h/inside", "x");
+  EXPECT_EQ(ExportError(folder / "menu.h"),
+            "Cannot create file \"" + (folder / "menu.h") + "\". Is a directory");
+  EXPECT_EQ(folder.Entries(), Names{"menu.h"});
+  EXPECT_EQ(ReadBytes(folder / "menu.h/inside"), "x");
+}
+
+TEST_F(ExportTest, AMissingFolderIsReportedWithTheFullPath) {
+  EXPECT_EQ(
+      ExportError(folder / "missing/menu.h"),
+      "Cannot create file \"" + (folder / "missing/menu.h") + "\". No such file or directory");
+
+  // A relative name is reported in full.
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.Path());
+  const std::string message = ExportError("missing/menu.h");
+  fs::current_path(before);
+  EXPECT_EQ(message, "Cannot create file \"" + (folder / "missing/menu.h") +
+                         "\". No such file or directory");
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_F(ExportTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
+  const std::string target = folder / "menu.h";
+  WriteBytes(target, "the user's file");
+  const TChildResult result = RunInChild([&] {
+    // Files of this process may not grow beyond 512 bytes; the menu file has about 1,400.
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{512, 512};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
+    Export(doc, target);
+    return std::string("(no error)");
+  });
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Text, "Cannot create file \"" + target + "\". File too large");
+  EXPECT_EQ(ReadBytes(target), "the user's file");
+  EXPECT_EQ(folder.Entries(), Names{"menu.h"});
+}
+
+TEST_F(ExportTest, AFolderThatRefusesNewFiles) {
+  // The folder belongs to root and only root may create files in it; the export runs as an
+  // unprivileged user.
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  const std::string target = folder / "menu.h";
+  auto exportAsUnprivileged = [&] {
+    return RunInChild([&] {
+      BecomeUnprivileged();
+      Export(doc, target);
+      return std::string("(no error)");
+    });
+  };
+
+  // No file yet: nothing can be created.
+  TChildResult result = exportAsUnprivileged();
+  if (result.Status == kChildSkipped) GTEST_SKIP() << "cannot change to an unprivileged user";
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Text, "Cannot create file \"" + target + "\". Permission denied");
+  EXPECT_TRUE(folder.Entries().empty());
+
+  // A file the user may not write either: it stays as it was.
+  WriteBytes(target, "root's file");
+  ::chmod(target.c_str(), 0644);
+  result = exportAsUnprivileged();
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Text, "Cannot create file \"" + target + "\". Permission denied");
+  EXPECT_EQ(ReadBytes(target), "root's file");
+
+  // A file the user may write: it is written in place.
+  WriteBytes(target, "the user's own file, longer than nothing at all, and then some more text");
+  ASSERT_EQ(::chown(target.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  result = exportAsUnprivileged();
+  EXPECT_EQ(result.Status, 0) << result.Text;
+  EXPECT_EQ(ReadBytes(target), expected);
+  EXPECT_EQ(folder.Entries(), Names{"menu.h"});
+}
+
+TEST_F(ExportTest, NumbersStayInTheNodesWhenTheSaveFails) {
+  ExportError(folder / "missing/menu.h");
+  const Model::TMenuTreeNode* mode = doc.Tree.NodeAtAbsoluteIndex(5);
+  EXPECT_EQ(mode->MenuID(), 3);
+  EXPECT_EQ(mode->SubMenuIndex(), 2);
+}

@@ -1,0 +1,120 @@
+#include "menufile/menu_import.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "menufile/menu_export.h"
+#include "menufile/menu_file_error.h"
+#include "model/tree_listener.h"
+#include "test_support.h"
+
+using namespace MenuFile;
+using namespace MenuFileTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TResetCounter : Model::TTreeListener {
+  int resets = 0, others = 0;
+  void TreeAboutToBeReset() override { ++resets; }
+  void NodeAboutToBeInserted(Model::TMenuTreeNode*, int) override { ++others; }
+  void NodeChanged(Model::TMenuTreeNode*) override { ++others; }
+  void NodeAboutToBeRemoved(Model::TMenuTreeNode*) override { ++others; }
+};
+
+struct ImportTest : ::testing::Test {
+  void SetUp() override {
+    // A document with something in it, to see whether a failed import touches it.
+    Model::TMenuTreeNode* item = doc.Tree.AddChild(doc.Tree.Root(), "Keep me");
+    doc.Tree.SetStyle(item, 4);
+    doc.Options.MaxCaptionLength = 21;
+    before = DescribeTree(doc.Tree);
+    doc.Tree.AddListener(&listener);
+  }
+  void TearDown() override { doc.Tree.RemoveListener(&listener); }
+
+  std::string ImportError(const std::string& FileName) {
+    try {
+      Import(doc, FileName);
+    } catch (const EMenuFileError& error) {
+      return error.what();
+    }
+    return "(no error)";
+  }
+
+  void ExpectUntouched() {
+    EXPECT_EQ(DescribeTree(doc.Tree), before);
+    EXPECT_EQ(doc.Options.MaxCaptionLength, 21);
+    EXPECT_EQ(listener.resets + listener.others, 0);
+  }
+
+  TTempFolder folder;
+  Model::TMenuDocument doc;
+  std::string before;
+  TResetCounter listener;
+};
+
+}  // namespace
+
+TEST_F(ImportTest, TakesTheFilesTreeAndWidthInOneReset) {
+  WriteBytes(folder / "menu.h",
+             Fixture("worked_example.h") + "/*MENU  ST:2, PD:77, ID:08*/ \"Lost\", MENU_TEXT,\r\n");
+  const TImportReport report = Import(doc, folder / "menu.h");
+  EXPECT_EQ(DescribeTree(doc.Tree),
+            "0|Main Menu|1|\n1|File|7|file\n2|Open|2|\n2|Exit|2|exit\n1|Sound|4|\n"
+            "1|Mode|6|\n2|Fast|3|\n2|Slow|3|\n");
+  EXPECT_EQ(doc.Options.MaxCaptionLength, 8);
+  EXPECT_EQ(listener.resets, 1);
+  EXPECT_EQ(listener.others, 0);
+  ASSERT_EQ(report.Skipped.size(), 1u);
+  EXPECT_EQ(report.Skipped[0].Line, 51);
+}
+
+TEST_F(ImportTest, ReadsWhatExportWrote) {
+  Model::TMenuDocument source;
+  BuildRandomTree(source.Tree, 5, 400);
+  source.Options.MaxCaptionLength = 12;
+  Export(source, folder / "menu.h");
+  Import(doc, folder / "menu.h");
+  Export(doc, folder / "again.h");
+  EXPECT_EQ(ReadBytes(folder / "again.h"), ReadBytes(folder / "menu.h"));
+}
+
+TEST_F(ImportTest, AFileThatCannotBeOpenedLeavesTheDocument) {
+  EXPECT_EQ(ImportError(folder / "none.h"),
+            "Cannot open file \"" + (folder / "none.h") + "\". No such file or directory");
+  ExpectUntouched();
+  fs::create_directory(folder / "dir.h");
+  EXPECT_EQ(ImportError(folder / "dir.h"),
+            "Cannot open file \"" + (folder / "dir.h") + "\". Is a directory");
+  ExpectUntouched();
+}
+
+TEST_F(ImportTest, AFileTheUserMayNotReadLeavesTheDocument) {
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  const std::string target = folder / "secret.h";
+  WriteBytes(target, Fixture("worked_example.h"));
+  ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+  const TChildResult result = RunInChild([&] {
+    BecomeUnprivileged();
+    Import(doc, target);
+    return std::string("(no error)");
+  });
+  if (result.Status == kChildSkipped) GTEST_SKIP() << "cannot change to an unprivileged user";
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Text, "Cannot open file \"" + target + "\". Permission denied");
+}
+
+TEST_F(ImportTest, AFailingLineLeavesTheDocument) {
+  WriteBytes(folder / "menu.h",
+             "/*OPTION CPL:4*/\r\n"
+             "/*MENU  ST:2, PD:00, ID:01*/ \"Read\", MENU_TEXT,\r\n"
+             "/*MENU  ST:2, PD:01, ID:02*/ \"Read\", MENU_TEXT,\r\n"
+             "/*MENU  ST:2, PD:-1, ID:03*/ \"Bad\", MENU_TEXT,\r\n");
+  EXPECT_EQ(ImportError(folder / "menu.h"), "Invalid index\nLine 4 of the file.");
+  ExpectUntouched();
+}

@@ -1,0 +1,174 @@
+#include "test_support.h"
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace MenuFileTest {
+
+namespace fs = std::filesystem;
+
+TTempFolder::TTempFolder() {
+  std::string pattern = (fs::path(::testing::TempDir()) / "menufile-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TTempFolder::~TTempFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+std::vector<std::string> TTempFolder::Entries() const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(path_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadBytes(const std::string& FileName) {
+  std::ifstream in(FileName, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + FileName);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const std::string& FileName, const std::string& Bytes) {
+  std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
+  out << Bytes;
+  if (!out) throw std::runtime_error("cannot write " + FileName);
+}
+
+std::string Fixture(const std::string& Name) {
+  return ReadBytes(std::string(MENUFILE_FIXTURES) + "/" + Name);
+}
+
+std::vector<std::string> SplitCrLf(const std::string& Text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = Text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(Text.substr(start, end - start));
+  }
+  if (start < Text.size()) lines.push_back(Text.substr(start));
+  return lines;
+}
+
+TChildResult RunInChild(const std::function<std::string()>& Work) {
+  int channel[2];
+  if (::pipe(channel) != 0) throw std::runtime_error("pipe failed");
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    ::close(channel[0]);
+    int status = 0;
+    std::string text;
+    try {
+      text = Work();
+    } catch (const std::exception& error) {
+      status = 1;
+      text = error.what();
+    }
+    const char* data = text.data();
+    for (size_t left = text.size(); left > 0;) {
+      const ssize_t written = ::write(channel[1], data, left);
+      if (written <= 0) break;
+      data += written;
+      left -= static_cast<size_t>(written);
+    }
+    ::_exit(status);  // no destructors or test teardown in the child
+  }
+  ::close(channel[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text};
+}
+
+void BecomeUnprivileged() {
+  if (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedId) != 0 ||
+      ::setuid(kUnprivilegedId) != 0) {
+    ::_exit(kChildSkipped);
+  }
+}
+
+void BuildWorkedExample(Model::TMenuTree& Tree) {
+  Model::TMenuTreeNode* root = Tree.Root();
+  auto add = [&Tree](Model::TMenuTreeNode* parent, const char* caption, int32_t style,
+                     const char* define = "") {
+    Model::TMenuTreeNode* node = Tree.AddChild(parent, caption);
+    Tree.SetStyle(node, style);
+    Tree.SetDefine(node, define);
+    return node;
+  };
+  Model::TMenuTreeNode* file = add(root, "File", 2, "file");
+  add(file, "Open", 2);
+  add(file, "Exit", 2, "exit");
+  add(root, "Sound", 4);
+  Model::TMenuTreeNode* mode = add(root, "Mode", 6);
+  add(mode, "Fast", 3);
+  add(mode, "Slow", 3);
+}
+
+void BuildRandomTree(Model::TMenuTree& Tree, unsigned Seed, int Count) {
+  std::mt19937 random(Seed);
+  auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  // No double quote in a caption and no blank at either end of a define: those are the
+  // texts the file cannot carry back unchanged.
+  const std::string letters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.:,;!?()[]#";
+  auto text = [&](int maxLength, bool blanksInside) {
+    std::string s;
+    const int length = below(maxLength + 1);
+    for (int i = 0; i < length; ++i) {
+      s += (blanksInside && below(5) == 0)
+               ? ' '
+               : letters[static_cast<size_t>(below(static_cast<int>(letters.size())))];
+    }
+    return s;
+  };
+  std::vector<Model::TMenuTreeNode*> nodes{Tree.Root()};
+  for (int i = 0; i < Count; ++i) {
+    // Favour recent nodes as parents, so the trees have depth as well as breadth.
+    const int pick = below(3) == 0 ? below(static_cast<int>(nodes.size()))
+                                   : static_cast<int>(nodes.size()) - 1 -
+                                         below(std::min<int>(4, static_cast<int>(nodes.size())));
+    Model::TMenuTreeNode* node = Tree.AddChild(nodes[static_cast<size_t>(pick)], text(20, true));
+    Tree.SetStyle(node, below(8));
+    if (below(3) == 0) {
+      std::string define = text(10, true);
+      while (!define.empty() && define.front() == ' ') define.erase(0, 1);
+      while (!define.empty() && define.back() == ' ') define.pop_back();
+      Tree.SetDefine(node, define);
+    }
+    nodes.push_back(node);
+  }
+}
+
+std::string DescribeTree(const Model::TMenuTree& Tree) {
+  std::string out;
+  for (Model::TMenuTreeNode* node = Tree.Root(); node; node = node->NextInPreOrder()) {
+    int depth = 0;
+    for (auto* p = node->Parent(); p; p = p->Parent()) ++depth;
+    out += std::to_string(depth) + "|" + node->Caption() + "|" + std::to_string(node->Style()) +
+           "|" + node->Define() + "\n";
+  }
+  return out;
+}
+
+}  // namespace MenuFileTest

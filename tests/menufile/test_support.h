@@ -1,0 +1,62 @@
+#pragma once
+// Helpers shared by the menu file tests: temporary folders, files, child processes, and
+// the sample trees.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/menu_document.h"
+
+namespace MenuFileTest {
+
+// A fresh folder under the test's temporary folder, removed with everything in it.
+class TTempFolder {
+ public:
+  TTempFolder();
+  ~TTempFolder();
+  TTempFolder(const TTempFolder&) = delete;
+  TTempFolder& operator=(const TTempFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+  std::string operator/(const std::string& Name) const { return path_ + "/" + Name; }
+  // Names of the entries in the folder, sorted.
+  std::vector<std::string> Entries() const;
+
+ private:
+  std::string path_;
+};
+
+std::string ReadBytes(const std::string& FileName);
+void WriteBytes(const std::string& FileName, const std::string& Bytes);
+std::string Fixture(const std::string& Name);
+
+// Splits at CR LF only, the way the writer ends its lines.
+std::vector<std::string> SplitCrLf(const std::string& Text);
+
+// Runs Work in a forked child. Work returns the text to hand back (for instance an error
+// message); an exception's what() is handed back too. Result holds the text, Status the
+// child's exit code (0 normal, 1 exception, 77 when Work called SkipChild).
+struct TChildResult {
+  int Status;
+  std::string Text;
+};
+TChildResult RunInChild(const std::function<std::string()>& Work);
+constexpr int kChildSkipped = 77;
+// In a child: drops to the unprivileged uid and gid; ends the child with kChildSkipped when
+// the system does not allow it.
+void BecomeUnprivileged();
+constexpr unsigned kUnprivilegedId = 65534;
+
+// root "Main Menu"; File [2] "file" (Open [2], Exit [2] "exit"); Sound [4];
+// Mode [6] (Fast [3], Slow [3]).
+void BuildWorkedExample(Model::TMenuTree& Tree);
+
+// A random tree of Count items under the root: captions, styles 0 to 7 and defines drawn
+// from texts that survive a write and a read unchanged.
+void BuildRandomTree(Model::TMenuTree& Tree, unsigned Seed, int Count);
+
+// The tree as text, one node per line in pre-order: depth, caption, style, define.
+std::string DescribeTree(const Model::TMenuTree& Tree);
+
+}  // namespace MenuFileTest

@@ -1,0 +1,291 @@
+#include "menufile/menu_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/menu_document.h"
+#include "strtools/trim_format.h"
+#include "test_support.h"
+
+using namespace MenuFile;
+using namespace MenuFileTest;
+using Model::TMenuTree;
+using Model::TMenuTreeNode;
+
+namespace {
+
+// Lines of the file from the one that opens the Menu table to the end of its rows.
+std::vector<std::string> MenuRows(const std::vector<std::string>& Lines) {
+  std::vector<std::string> rows;
+  bool inTable = false;
+  for (const std::string& line : Lines) {
+    if (line == "MENU_END") break;
+    if (inTable && !line.empty()) rows.push_back(line);
+    if (line == "flash unsigned char  Menu[]={") inTable = true;
+  }
+  return rows;
+}
+
+std::string LineStartingWith(const std::vector<std::string>& Lines, const std::string& Prefix) {
+  for (const std::string& line : Lines) {
+    if (line.compare(0, Prefix.size(), Prefix) == 0) return line;
+  }
+  return "(none)";
+}
+
+struct TDocumentFixture : ::testing::Test {
+  TMenuTreeNode* Add(TMenuTreeNode* Parent, const std::string& Caption, int32_t Style,
+                     const std::string& Define = "") {
+    TMenuTreeNode* node = doc.Tree.AddChild(Parent, Caption);
+    doc.Tree.SetStyle(node, Style);
+    doc.Tree.SetDefine(node, Define);
+    return node;
+  }
+  std::vector<std::string> Lines(int32_t Width) { return BuildMenuLines(doc.Tree, Width); }
+
+  Model::TMenuDocument doc;
+  TMenuTreeNode* root = doc.Tree.Root();
+};
+
+}  // namespace
+
+TEST(MenuWriter, WorkedExampleMatchesTheFixtureLineForLine) {
+  TMenuTree tree;
+  tree.AddRootNode();
+  BuildWorkedExample(tree);
+  const std::vector<std::string> lines = BuildMenuLines(tree, 8);
+  const std::vector<std::string> expected = SplitCrLf(Fixture("worked_example.h"));
+  ASSERT_EQ(expected.size(), 50u);
+  ASSERT_EQ(lines.size(), 50u);
+  for (size_t i = 14; i < 50; ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+}
+
+TEST(MenuWriter, WorkedExampleIsByteExactAfterTheBanner) {
+  TMenuTree tree;
+  tree.AddRootNode();
+  BuildWorkedExample(tree);
+  const std::string text = BuildMenuText(tree, 8);
+  const std::string fixture = Fixture("worked_example.h");
+  // Lines 1, 2 and 4 are fixed; line 3 is ours, but always 39 characters.
+  const size_t afterBanner = 4 * 41;
+  ASSERT_GE(text.size(), afterBanner);
+  EXPECT_EQ(text.substr(0, 82), fixture.substr(0, 82));
+  EXPECT_EQ(text.substr(82, 2), "/*");
+  EXPECT_EQ(text.substr(82 + 37, 4), "*/\r\n");
+  EXPECT_EQ(text.substr(123), fixture.substr(123));
+  EXPECT_EQ(text, JoinLinesCrLf(BuildMenuLines(tree, 8)));
+}
+
+TEST(MenuWriter, NumbersRowsInGroupOrderAndSubmenusInPreOrder) {
+  TMenuTree tree;
+  tree.AddRootNode();
+  BuildWorkedExample(tree);
+  BuildMenuLines(tree, 8);
+  std::string ids, subs;
+  for (TMenuTreeNode* n = tree.Root(); n; n = n->NextInPreOrder()) {
+    ids += n->Caption() + ":" + std::to_string(n->MenuID()) + " ";
+    if (n->HasChildren()) subs += n->Caption() + ":" + std::to_string(n->SubMenuIndex()) + " ";
+  }
+  EXPECT_EQ(ids, "Main Menu:0 File:1 Open:4 Exit:5 Sound:2 Mode:3 Fast:6 Slow:7 ");
+  EXPECT_EQ(subs, "Main Menu:0 File:1 Mode:2 ");
+}
+
+TEST_F(TDocumentFixture, RootAloneGivesEmptyBlocks) {
+  const std::vector<std::string> lines = Lines(16);
+  const std::vector<std::string> expectedTail = {
+      "/*OPTION CPL:16*/",
+      "#define CAPTION_LENGTH 16",
+      " ",
+      " ",
+      "#define MENU_COUNT 0",
+      "",
+      "flash unsigned char  Menu[]={",
+      "",
+      "MENU_END",
+      "};",
+      "",
+      "#define SUBMENUDEFINE_COUNT 0",
+      "",
+      "flash unsigned char SubMenuDefine[]={",
+      "0",
+      "};",
+      "",
+      "#define _MENU_INCLUDE",
+      "void ExecuteMenu(unsigned char MenuID);",
+      "#endif",
+  };
+  ASSERT_EQ(lines.size(), 15 + expectedTail.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 15, lines.end()), expectedTail);
+  EXPECT_EQ(lines[14], "");
+}
+
+TEST_F(TDocumentFixture, CaptionsAreCutOrPaddedToTheWidth) {
+  Add(root, "Exactly8", 2);
+  Add(root, "Longer than eight", 2);
+  Add(root, "Short", 2);
+  Add(root, "", 2);
+  Add(root, "  lead", 2);
+  const std::vector<std::string> rows = MenuRows(Lines(8));
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0], "/*MENU  ST:2, PD:00, ID:01*/ \"Exactly8\", MENU_TEXT,");
+  EXPECT_EQ(rows[1], "/*MENU  ST:2, PD:00, ID:02*/ \"Longer t\", MENU_TEXT,");
+  EXPECT_EQ(rows[2], "/*MENU  ST:2, PD:00, ID:03*/ \"Short   \", MENU_TEXT,");
+  EXPECT_EQ(rows[3], "/*MENU  ST:2, PD:00, ID:04*/ \"        \", MENU_TEXT,");
+  EXPECT_EQ(rows[4], "/*MENU  ST:2, PD:00, ID:05*/ \"  lead  \", MENU_TEXT,");
+}
+
+TEST_F(TDocumentFixture, WidthZeroOrNegativeWritesEmptyCaptions) {
+  Add(root, "Item", 2);
+  for (const int32_t width : {0, -3}) {
+    const std::vector<std::string> lines = Lines(width);
+    const std::string w = std::to_string(width);
+    EXPECT_EQ(LineStartingWith(lines, "/*OPTION"), "/*OPTION CPL:" + w + "*/");
+    EXPECT_EQ(LineStartingWith(lines, "#define CAPTION_LENGTH"), "#define CAPTION_LENGTH " + w);
+    EXPECT_EQ(MenuRows(lines),
+              std::vector<std::string>{"/*MENU  ST:2, PD:00, ID:01*/ \"\", MENU_TEXT,"});
+  }
+}
+
+TEST_F(TDocumentFixture, KindAndRowStyleFollowChildrenAndStyle) {
+  TMenuTreeNode* radioMenu = Add(root, "Radio", 6, "band");
+  Add(radioMenu, "FM", 3);
+  TMenuTreeNode* checkWithChild = Add(root, "Check", 4);
+  Add(checkWithChild, "Inner", 2);
+  Add(root, "Former", 7);  // a submenu whose children were moved away
+  Add(root, "End", 0);
+  Add(root, "Rooty", 1);
+  Add(root, "Space", 5);
+  const std::vector<std::string> lines = Lines(6);
+  const std::vector<std::string> rows = MenuRows(lines);
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows[0], "/*MENU  ST:6, PD:00, ID:01*/ \"Radio \", MENU_RADIOMENU,/*DEF band*/");
+  EXPECT_EQ(rows[1], "/*MENU  ST:7, PD:00, ID:02*/ \"Check \", MENU_SUBITEM+2,");
+  EXPECT_EQ(rows[2], "/*MENU  ST:2, PD:00, ID:03*/ \"Former\", MENU_TEXT,");
+  EXPECT_EQ(rows[3], "/*MENU  ST:0, PD:00, ID:04*/ \"End   \", MENU_END,");
+  EXPECT_EQ(rows[4], "/*MENU  ST:1, PD:00, ID:05*/ \"Rooty \", MENU_ROOT,");
+  EXPECT_EQ(rows[5], "/*MENU  ST:5, PD:00, ID:06*/ \"Space \", MENU_SPACE,");
+  EXPECT_EQ(rows[6], "/*MENU  ST:3, PD:01, ID:07*/ \"FM    \", MENU_RADIO,");
+  EXPECT_EQ(rows[7], "/*MENU  ST:2, PD:03, ID:08*/ \"Inner \", MENU_TEXT,");
+  // The radio menu still has its SubMenuDefine row and its SD_ name.
+  EXPECT_EQ(LineStartingWith(lines, "#define SD_BAND"), "#define SD_BAND    1");
+  EXPECT_EQ(LineStartingWith(lines, "/*SUBMENU of ID:01"), "/*SUBMENU of ID:01 */ 7, 1,");
+  EXPECT_EQ(LineStartingWith(lines, "/*SUBMENU of ID:02"), "/*SUBMENU of ID:02 */ 8, 1,");
+  EXPECT_EQ(LineStartingWith(lines, "#define SUBMENUDEFINE_COUNT"),
+            "#define SUBMENUDEFINE_COUNT 3");
+}
+
+TEST_F(TDocumentFixture, StylesWithoutANameAreWrittenAsPlainItems) {
+  Add(root, "Nine", 9);
+  Add(root, "Minus", -1);
+  TMenuTreeNode* parent = Add(root, "Big", 1000);
+  Add(parent, "Child", 2);
+  const std::vector<std::string> rows = MenuRows(Lines(5));
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0], "/*MENU  ST:2, PD:00, ID:01*/ \"Nine \", MENU_TEXT,");
+  EXPECT_EQ(rows[1], "/*MENU  ST:2, PD:00, ID:02*/ \"Minus\", MENU_TEXT,");
+  EXPECT_EQ(rows[2], "/*MENU  ST:7, PD:00, ID:03*/ \"Big  \", MENU_SUBITEM+1,");
+}
+
+TEST_F(TDocumentFixture, DefinesAreTrimmedAndCapitalisedInNamesOnly) {
+  Add(root, "A", 2);
+  Add(root, "B", 2);
+  Add(root, "C", 2);
+  Add(root, "D", 2);
+  TMenuTreeNode* e = Add(root, "E", 2, " exit ");
+  Add(root, "F", 2, "   ");
+  Add(root, "G", 2, "mixed_Case9\xe4");
+  Add(e, "x", 2);
+  const std::vector<std::string> lines = Lines(1);
+  EXPECT_EQ(LineStartingWith(lines, "#define MN_EXIT"), "#define MN_EXIT    5");
+  EXPECT_EQ(LineStartingWith(lines, "#define SD_EXIT"), "#define SD_EXIT    1");
+  EXPECT_EQ(LineStartingWith(lines, "#define MN_    "), "#define MN_    6");
+  EXPECT_EQ(LineStartingWith(lines, "#define MN_MIXED"), "#define MN_MIXED_CASE9\xe4    7");
+  EXPECT_EQ(MenuRows(lines)[4],
+            "/*MENU  ST:7, PD:00, ID:05*/ \"E\", MENU_SUBITEM+1,/*DEF  exit */");
+  EXPECT_EQ(MenuRows(lines)[5], "/*MENU  ST:2, PD:00, ID:06*/ \"F\", MENU_TEXT,/*DEF    */");
+}
+
+TEST_F(TDocumentFixture, ParentsAndRowNumbersOfThreeDigitsAreWrittenWhole) {
+  TMenuTreeNode* parent = root;
+  for (int i = 1; i <= 124; ++i) parent = Add(parent, "n" + std::to_string(i), 2);
+  const std::vector<std::string> rows = MenuRows(Lines(4));
+  ASSERT_EQ(rows.size(), 124u);
+  EXPECT_EQ(rows[8], "/*MENU  ST:7, PD:08, ID:09*/ \"n9  \", MENU_SUBITEM+9,");
+  EXPECT_EQ(rows[123], "/*MENU  ST:2, PD:123, ID:124*/ \"n124\", MENU_TEXT,");
+}
+
+TEST(MenuWriter, TwoDigitFieldsMatchTheNumericSuffixFormatter) {
+  // Row comments use the same text as IncNumSuffix("00", n).
+  TMenuTree tree;
+  TMenuTreeNode* node = tree.AddRootNode();
+  for (int i = 0; i < 120; ++i) node = tree.AddChild(node, "x");
+  const std::vector<std::string> lines = BuildMenuLines(tree, 1);
+  for (int id : {1, 9, 10, 99, 100, 120}) {
+    const std::string field = StrTools::IncNumSuffix("00", id);
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& l) {
+                             return l.find("ID:" + field + "*/") != std::string::npos;
+                           }),
+              lines.end())
+        << field;
+  }
+}
+
+TEST(MenuWriter, ExportingTwiceGivesTheSameBytes) {
+  TMenuTree tree;
+  tree.AddRootNode();
+  BuildRandomTree(tree, 7, 300);
+  EXPECT_EQ(BuildMenuText(tree, 12), BuildMenuText(tree, 12));
+}
+
+// The passes as their recursive description gives them, for comparison on small trees.
+namespace {
+
+struct TRecursiveWriter {
+  int32_t menuCounter = 1, subCounter = 0;
+  std::vector<std::pair<const TMenuTreeNode*, int>> rowOrder;  // node, its MenuID
+  std::vector<std::pair<const TMenuTreeNode*, int>> subOrder;  // node, its SubMenuIndex
+
+  void NumberMenuIDs(const TMenuTreeNode* n) {
+    for (int i = 0; i < n->ChildCount(); ++i) rowOrder.push_back({n->Child(i), menuCounter++});
+    for (int i = 0; i < n->ChildCount(); ++i) {
+      if (n->Child(i)->HasChildren()) NumberMenuIDs(n->Child(i));
+    }
+  }
+  void NumberSubMenus(const TMenuTreeNode* n) {
+    if (!n->HasChildren()) return;
+    subOrder.push_back({n, subCounter++});
+    for (int i = 0; i < n->ChildCount(); ++i) NumberSubMenus(n->Child(i));
+  }
+};
+
+}  // namespace
+
+TEST(MenuWriter, NumberingAgreesWithTheRecursiveDescriptionOnRandomTrees) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    TMenuTree tree;
+    tree.AddRootNode();
+    BuildRandomTree(tree, seed, 60);
+    TRecursiveWriter reference;
+    reference.NumberMenuIDs(tree.Root());
+    reference.NumberSubMenus(tree.Root());
+
+    const std::vector<std::string> lines = BuildMenuLines(tree, 3);
+    for (const auto& [node, id] : reference.rowOrder) EXPECT_EQ(node->MenuID(), id);
+    for (const auto& [node, index] : reference.subOrder) EXPECT_EQ(node->SubMenuIndex(), index);
+    // Rows come in MenuID order, each naming its parent's absolute index.
+    const std::vector<std::string> rows = MenuRows(lines);
+    ASSERT_EQ(rows.size(), reference.rowOrder.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+      const TMenuTreeNode* node = reference.rowOrder[r].first;
+      const std::string expected =
+          "PD:" + StrTools::IncNumSuffix("00", tree.AbsoluteIndex(node->Parent())) +
+          ", ID:" + StrTools::IncNumSuffix("00", static_cast<int32_t>(r + 1)) + "*/";
+      EXPECT_NE(rows[r].find(expected), std::string::npos) << "seed " << seed << " row " << r;
+    }
+  }
+}
