@@ -81,11 +81,21 @@ class TMenuReader {
         StrTools::TrimSpaces(StrTools::BetweenNth(line_, kQuote, kQuote, 1), 2);
     Model::TMenuTreeNode* node = tree.AddChild(parentNode, caption);
     tree.SetStyle(node, style);
-    if (StrTools::NthPos(kDefineMarkerText, line_, 1) >= 1) {
+    // The define comment follows the caption, which may itself hold "/*DEF".
+    const std::string rest = AfterCaption();
+    if (StrTools::NthPos(kDefineMarkerText, rest, 1) >= 1) {
       tree.SetDefine(node,
                      StrTools::TrimSpaces(
-                         StrTools::BetweenNth(line_, kDefineMarkerText, kCommentEndText, 1), 0));
+                         StrTools::BetweenNth(rest, kDefineMarkerText, kCommentEndText, 1), 0));
     }
+  }
+
+  // The line after the caption's closing quote (its second double quote), or the whole line
+  // when the caption is not closed.
+  std::string AfterCaption() const {
+    const int open = StrTools::NthPos(kQuote, line_, 1);
+    const int close = open < 1 ? 0 : StrTools::PosFrom(line_, kQuote, open + 1, true);
+    return close < 1 ? line_ : line_.substr(static_cast<size_t>(close));
   }
 
   void ReadOption() {
