@@ -1,5 +1,6 @@
 #include "menufile/menu_reader.h"
 
+#include "menufile/caption_escape.h"
 #include "menufile/line_splitter.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_format.h"
@@ -18,7 +19,6 @@ const std::string kDefineMarkerText(kDefineMarker);
 const std::string kOptionMarkerText(kOptionMarker);
 const std::string kOptionHeaderStartText(kOptionHeaderStart);
 const std::string kCommentEndText(kCommentEnd);
-const std::string kQuote("\"");
 const std::string kColon(":");
 const std::string kComma(",");
 
@@ -77,8 +77,7 @@ class TMenuReader {
       throw EMenuFileError("Style " + std::to_string(style) +
                            " is not a menu style; styles are 0 to 7." + LineNote(Line));
     }
-    const std::string caption =
-        StrTools::TrimSpaces(StrTools::BetweenNth(line_, kQuote, kQuote, 1), 2);
+    const std::string caption = StrTools::TrimSpaces(CaptionBetweenQuotes(line_), 2);
     Model::TMenuTreeNode* node = tree.AddChild(parentNode, caption);
     tree.SetStyle(node, style);
     // The define comment follows the caption, which may itself hold "/*DEF".

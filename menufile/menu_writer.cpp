@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "menufile/caption_escape.h"
 #include "menufile/line_sink.h"
 #include "menufile/menu_format.h"
 #include "menufile/number_text.h"
@@ -160,16 +161,12 @@ class TMenuWriter {
   }
 
   // Exactly width_ characters: cut, or padded with blanks; nothing at all for a width of
-  // 0 or below.
+  // 0 or below. Cut first, then escaped for C, so the literal still gives width_ bytes.
   void AppendCaption(std::string& Out, const std::string& Caption) const {
     if (width_ <= 0) return;
     const size_t width = static_cast<size_t>(width_);
-    if (Caption.size() < width) {
-      Out += Caption;
-      Out.append(width - Caption.size(), ' ');
-    } else {
-      Out.append(Caption, 0, width);
-    }
+    AppendEscapedCaption(Out, std::string_view(Caption).substr(0, width));
+    if (Caption.size() < width) Out.append(width - Caption.size(), ' ');
   }
 
   // One row per node with children, in pre-order: its MenuID, its first child's MenuID and

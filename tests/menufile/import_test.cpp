@@ -76,7 +76,8 @@ TEST_F(ImportTest, TakesTheFilesTreeAndWidthInOneReset) {
 
 TEST_F(ImportTest, ReadsWhatExportWrote) {
   Model::TMenuDocument source;
-  BuildRandomTree(source.Tree, 5, 400);
+  BuildRandomTree(source.Tree, 5, 250);
+  MakeExportable(source.Tree);
   source.Options.MaxCaptionLength = 12;
   Export(source, folder / "menu.h");
   Import(doc, folder / "menu.h");

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include "model/menu_styles.h"
 
 namespace MenuFileTest {
 
@@ -128,10 +131,10 @@ void BuildWorkedExample(Model::TMenuTree& Tree) {
 void BuildRandomTree(Model::TMenuTree& Tree, unsigned Seed, int Count) {
   std::mt19937 random(Seed);
   auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-  // No double quote in a caption and no blank at either end of a define: those are the
-  // texts the file cannot carry back unchanged.
+  // No blank at either end of a define: the file cannot carry that back unchanged. Double
+  // quotes and backslashes travel as escapes.
   const std::string letters =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.:,;!?()[]#";
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.:,;!?()[]#\"\\";
   auto text = [&](int maxLength, bool blanksInside) {
     std::string s;
     const int length = below(maxLength + 1);
@@ -157,6 +160,23 @@ void BuildRandomTree(Model::TMenuTree& Tree, unsigned Seed, int Count) {
       Tree.SetDefine(node, define);
     }
     nodes.push_back(node);
+  }
+}
+
+void MakeExportable(Model::TMenuTree& Tree) {
+  int index = 0;
+  for (Model::TMenuTreeNode* node = Tree.Root()->NextInPreOrder(); node;
+       node = node->NextInPreOrder()) {
+    ++index;
+    if (!node->HasChildren() && node->Style() == Model::MENU_ROOT) {
+      Tree.SetStyle(node, Model::MENU_TEXT);
+    }
+    if (node->Define().empty()) continue;
+    std::string name;
+    for (const char c : node->Define()) {
+      if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') name += c;
+    }
+    Tree.SetDefine(node, name + "_" + std::to_string(index));
   }
 }
 

@@ -56,6 +56,10 @@ void BuildWorkedExample(Model::TMenuTree& Tree);
 // from texts that survive a write and a read unchanged.
 void BuildRandomTree(Model::TMenuTree& Tree, unsigned Seed, int Count);
 
+// Changes what Export would refuse in a tree built by BuildRandomTree: every define becomes
+// a C name of its own, and items of the root's style become plain items.
+void MakeExportable(Model::TMenuTree& Tree);
+
 // The tree as text, one node per line in pre-order: depth, caption, style, define.
 std::string DescribeTree(const Model::TMenuTree& Tree);
 

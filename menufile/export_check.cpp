@@ -1,0 +1,210 @@
+#include "menufile/export_check.h"
+
+#include <cstdio>
+#include <unordered_map>
+
+#include "model/menu_styles.h"
+
+namespace MenuFile {
+
+namespace {
+
+bool IsNameChar(char C) {
+  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_';
+}
+
+std::string DescribeByte(unsigned char Byte) {
+  if (Byte == ' ') return "a blank";
+  if (Byte > 0x20 && Byte < 0x7F) return std::string("\"") + static_cast<char>(Byte) + "\"";
+  char text[16];
+  std::snprintf(text, sizeof text, "byte 0x%02X", Byte);
+  return text;
+}
+
+std::string ItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex) {
+  return "\"" + Node.Caption() + "\" (ID " + std::to_string(AbsoluteIndex) + ")";
+}
+
+std::string ListOf(const std::vector<std::string>& Parts) {
+  std::string text;
+  for (size_t i = 0; i < Parts.size(); ++i) {
+    if (i > 0) text += i + 1 == Parts.size() ? " and " : ", ";
+    text += Parts[i];
+  }
+  return text;
+}
+
+// The reasons that the Define's own text gives.
+void AddDefineTextReasons(const std::string& Define, std::vector<std::string>& Reasons) {
+  const std::string name = DefineName(Define);
+  std::vector<std::string> offending;
+  std::string seen;
+  for (const char c : name) {
+    if (IsNameChar(c) || seen.find(c) != std::string::npos) continue;
+    seen += c;
+    offending.push_back(DescribeByte(static_cast<unsigned char>(c)));
+  }
+  if (!offending.empty()) {
+    Reasons.push_back("its define name \"" + name + "\" holds " + ListOf(offending) +
+                      ", but a C name holds only letters, digits and underscores");
+  }
+  if (Define.find("*/") != std::string::npos) {
+    Reasons.push_back("its define holds \"*/\", which would end the comment that carries it");
+  }
+}
+
+struct TItem {
+  const Model::TMenuTreeNode* Node;
+  int AbsoluteIndex;
+};
+
+// How many of the other items a clash names; a longer list ends with a count, so that a
+// name shared by many items keeps the message linear in their number.
+constexpr size_t kNamedOthers = 4;
+
+// "as does A" / "as do A, B and C" / "as do A, B, C, D and 7 more items".
+std::string AsOthers(const std::vector<const TItem*>& Others) {
+  std::vector<std::string> labels;
+  for (size_t i = 0; i < Others.size() && i < kNamedOthers; ++i) {
+    labels.push_back(ItemLabel(*Others[i]->Node, Others[i]->AbsoluteIndex));
+  }
+  if (Others.size() > kNamedOthers) {
+    labels.push_back(std::to_string(Others.size() - kNamedOthers) + " more items");
+  }
+  return std::string(Others.size() == 1 ? "as does " : "as do ") + ListOf(labels);
+}
+
+// The reasons Node's names clash with those of other items; SameName holds every item whose
+// Define gives the same name, Node itself among them.
+void AddClashReasons(const Model::TMenuTreeNode& Node, const std::vector<TItem>& SameName,
+                     std::vector<std::string>& Reasons) {
+  std::vector<const TItem*> menuNameOthers, subMenuNameOthers;
+  for (const TItem& other : SameName) {
+    if (other.Node == &Node) continue;
+    menuNameOthers.push_back(&other);
+    if (Node.HasChildren() && other.Node->HasChildren()) subMenuNameOthers.push_back(&other);
+  }
+  const std::string name = DefineName(Node.Define());
+  if (!menuNameOthers.empty()) {
+    Reasons.push_back("its define writes the name MN_" + name + ", " + AsOthers(menuNameOthers));
+  }
+  if (!subMenuNameOthers.empty()) {
+    Reasons.push_back("its define writes the name SD_" + name + ", " + AsOthers(subMenuNameOthers));
+  }
+}
+
+// Every item below the root, in pre-order, with its ID.
+std::vector<TItem> ItemsOf(const Model::TMenuTree& Tree) {
+  std::vector<TItem> items;
+  int index = 0;
+  for (const Model::TMenuTreeNode* node = Tree.Root(); node != nullptr;
+       node = node->NextInPreOrder(), ++index) {
+    items.push_back({node, index});
+  }
+  return items;
+}
+
+// "<Figure text>, but <Limit> is one byte: at most 255<Unit>".
+std::string OverLimit(const std::string& Figure, const std::string& Limit,
+                      const std::string& Unit) {
+  return Figure + ", but " + Limit + " is one byte: at most " + std::to_string(kLargestByte) + Unit;
+}
+
+}  // namespace
+
+std::string DefineName(const std::string& Define) {
+  const size_t first = Define.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  std::string name = Define.substr(first, Define.find_last_not_of(' ') - first + 1);
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+  }
+  return name;
+}
+
+std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree) {
+  std::vector<TExportProblem> problems;
+  const std::vector<TItem> items = ItemsOf(Tree);
+  if (items.empty()) return problems;
+
+  const int rows = Tree.Count() - 1;
+  if (rows > kLargestByte) {
+    problems.push_back(
+        {nullptr,
+         -1,
+         {OverLimit("it has " + std::to_string(rows) + " rows", "a MenuID", " rows")}});
+  }
+
+  // Items by the name their Define writes; the root writes no name.
+  std::unordered_map<std::string, std::vector<TItem>> byName;
+  for (size_t i = 1; i < items.size(); ++i) {
+    if (!items[i].Node->Define().empty()) {
+      byName[DefineName(items[i].Node->Define())].push_back(items[i]);
+    }
+  }
+
+  int subMenuIndex = 0;  // pre-order number of the nodes with children, as Export numbers them
+  for (const TItem& item : items) {
+    const Model::TMenuTreeNode& node = *item.Node;
+    TExportProblem problem{&node, item.AbsoluteIndex, {}};
+    if (node.HasChildren()) {
+      const int pair = subMenuIndex++;
+      if (node.ChildCount() > kLargestByte) {
+        problem.Reasons.push_back(OverLimit(
+            "it has " + std::to_string(node.ChildCount()) + " children", "a child count", ""));
+      }
+      const int kind = 6 + pair;
+      if (node.Parent() != nullptr && node.Style() != Model::MENU_RADIOMENU &&
+          kind > kLargestByte) {
+        problem.Reasons.push_back(OverLimit(
+            "its submenu kind MENU_SUBITEM+" + std::to_string(pair) + " is " + std::to_string(kind),
+            "a kind", ""));
+      }
+    } else if (node.Parent() != nullptr && node.Style() == Model::MENU_ROOT) {
+      problem.Reasons.push_back(
+          "its style MENU_ROOT belongs to the root, and the header defines no such kind");
+    }
+    if (node.Parent() != nullptr && !node.Define().empty()) {
+      AddDefineTextReasons(node.Define(), problem.Reasons);
+      AddClashReasons(node, byName.at(DefineName(node.Define())), problem.Reasons);
+    }
+    if (!problem.Reasons.empty()) problems.push_back(std::move(problem));
+  }
+  return problems;
+}
+
+std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
+                                        const Model::TMenuTreeNode& Node) {
+  std::vector<std::string> reasons;
+  if (Node.Parent() == nullptr || Node.Define().empty()) return reasons;
+  AddDefineTextReasons(Node.Define(), reasons);
+  const std::string name = DefineName(Node.Define());
+  std::vector<TItem> sameName;
+  for (const TItem& item : ItemsOf(Tree)) {
+    if (item.Node->Parent() != nullptr && !item.Node->Define().empty() &&
+        DefineName(item.Node->Define()) == name) {
+      sameName.push_back(item);
+    }
+  }
+  AddClashReasons(Node, sameName, reasons);
+  return reasons;
+}
+
+std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems) {
+  std::string message =
+      "Export refused: firmware would not compile this menu into the tables it shows.";
+  for (const TExportProblem& problem : Problems) {
+    message += "\n";
+    message += problem.Node == nullptr ? std::string("The menu")
+                                       : ItemLabel(*problem.Node, problem.AbsoluteIndex);
+    message += ": ";
+    for (size_t i = 0; i < problem.Reasons.size(); ++i) {
+      if (i > 0) message += "; ";
+      message += problem.Reasons[i];
+    }
+    message += ".";
+  }
+  return message + "\nNothing was written.";
+}
+
+}  // namespace MenuFile

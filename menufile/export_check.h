@@ -1,0 +1,40 @@
+#pragma once
+// What keeps a menu from compiling into the tables that were designed: define names that are
+// not C names or that two items share, and figures too large for the tables' single bytes.
+// Export refuses such a menu before it writes anything.
+
+#include <string>
+#include <vector>
+
+#include "model/menu_tree.h"
+
+namespace MenuFile {
+
+// The largest value of one unsigned char: the tables hold bytes, and ExecuteMenu takes one.
+constexpr int kLargestByte = 255;
+
+// Everything wrong with one item, or with the whole menu when Node is nullptr.
+struct TExportProblem {
+  const Model::TMenuTreeNode* Node;  // nullptr: the menu as a whole
+  int AbsoluteIndex;                 // the item's ID as the property editor shows it; -1 for none
+  std::vector<std::string> Reasons;  // each names the limit and the figure
+};
+
+// Every problem of Tree, the whole menu's first, then the items in pre-order; empty when the
+// header will compile into the designed tables. Looks at the tree only; changes nothing.
+std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree);
+
+// The reasons Node's Define would break the header (a character a C name cannot hold, "*/",
+// a name another item writes too); empty when the Define is fine. For the property editor,
+// which shows them while the user types.
+std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
+                                        const Model::TMenuTreeNode& Node);
+
+// The one message that refuses an export with Problems, listing them all.
+std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems);
+
+// The MN_ / SD_ name part the writer makes of a Define: no blanks at either end, the letters
+// a to z turned into capitals.
+std::string DefineName(const std::string& Define);
+
+}  // namespace MenuFile

@@ -1,0 +1,131 @@
+// Export refuses a menu that firmware would not compile into its tables: one message, and
+// nothing written.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "menufile/menu_export.h"
+#include "menufile/menu_file_error.h"
+#include "model/menu_document.h"
+#include "model/menu_styles.h"
+#include "tests/firmware/scratch_dir.h"
+#include "tests/firmware/worked_example.h"
+
+using namespace FirmwareTest;
+using Model::TMenuDocument;
+using Model::TMenuTreeNode;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Refusal {
+  const char* name;
+  std::function<void(TMenuDocument&)> spoil;  // applied to the worked example
+  const char* reason;                         // a piece of the message
+};
+
+void PrintTo(const Refusal& Case, std::ostream* Out) { *Out << Case.name; }
+
+TMenuTreeNode* At(TMenuDocument& Document, int Id) { return Document.Tree.NodeAtAbsoluteIndex(Id); }
+
+class ExportRefusal : public ::testing::TestWithParam<Refusal> {
+ protected:
+  void SetUp() override {
+    BuildWorkedExample(document);
+    GetParam().spoil(document);
+  }
+
+  // The message of the refused Export, or "(no error)".
+  std::string ExportError(const fs::path& File) {
+    try {
+      MenuFile::Export(document, File.string());
+    } catch (const MenuFile::EMenuFileError& error) {
+      return error.what();
+    }
+    return "(no error)";
+  }
+
+  TMenuDocument document;
+  TScratchDir folder;
+};
+
+const std::string kHead =
+    "Export refused: firmware would not compile this menu into the tables it shows.\n";
+
+}  // namespace
+
+TEST_P(ExportRefusal, NamesTheReasonAndWritesNothing) {
+  const fs::path existing = folder.WriteFile("menu.h", "the firmware's current menu\r\n");
+  const std::string message = ExportError(existing);
+  EXPECT_THAT(message, ::testing::StartsWith(kHead));
+  EXPECT_THAT(message, ::testing::HasSubstr(GetParam().reason));
+  EXPECT_THAT(message, ::testing::EndsWith("\nNothing was written."));
+  EXPECT_EQ(ReadWholeFile(existing), "the firmware's current menu\r\n");
+
+  EXPECT_EQ(ExportError(folder.Path() / "new.h"), message);
+  EXPECT_FALSE(fs::exists(folder.Path() / "new.h"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExportRefusal,
+    ::testing::Values(
+        Refusal{"DefineWithABlank",
+                [](TMenuDocument& d) { d.Tree.SetDefine(At(d, 4), "my sound"); },
+                "\"Sound\" (ID 4): its define name \"MY SOUND\" holds a blank"},
+        Refusal{"DefineWithADash", [](TMenuDocument& d) { d.Tree.SetDefine(At(d, 2), "op-en"); },
+                "\"Open\" (ID 2): its define name \"OP-EN\" holds \"-\""},
+        Refusal{"DefineEndingTheComment",
+                [](TMenuDocument& d) { d.Tree.SetDefine(At(d, 2), "open*/"); },
+                "its define holds \"*/\", which would end the comment that carries it"},
+        Refusal{"NamesDifferingInCase",
+                [](TMenuDocument& d) { d.Tree.SetDefine(At(d, 5), "File"); },
+                "\"Mode\" (ID 5): its define writes the name MN_FILE, as does \"File\" (ID 1); "
+                "its define writes the name SD_FILE, as does \"File\" (ID 1)."},
+        Refusal{"TooManyRows",
+                [](TMenuDocument& d) {
+                  for (int i = 0; i < 249; ++i) d.Tree.AddChild(At(d, 4), "x");
+                },
+                "The menu: it has 256 rows, but a MenuID is one byte: at most 255 rows."},
+        Refusal{"TooManyChildren",
+                [](TMenuDocument& d) {
+                  for (int i = 0; i < 256; ++i) d.Tree.AddChild(At(d, 4), "x");
+                },
+                "\"Sound\" (ID 4): it has 256 children, but a child count is one byte: at most "
+                "255."},
+        Refusal{"SubmenuKindBeyondOneByte",
+                [](TMenuDocument& d) {
+                  TMenuTreeNode* node = At(d, 7);
+                  for (int i = 0; i < 248; ++i) node = d.Tree.AddChild(node, "n");
+                },
+                "\"n\" (ID 254): its submenu kind MENU_SUBITEM+250 is 256, but a kind is one "
+                "byte: at most 255."},
+        Refusal{"RootStyleBelowTheRoot",
+                [](TMenuDocument& d) { d.Tree.SetStyle(At(d, 6), Model::MENU_ROOT); },
+                "\"Fast\" (ID 6): its style MENU_ROOT belongs to the root"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExportRefusalMessage, ListsEveryOffendingItemInOneMessage) {
+  TMenuDocument document;
+  BuildWorkedExample(document);
+  document.Tree.SetDefine(document.Tree.NodeAtAbsoluteIndex(2), "exit");
+  document.Tree.SetDefine(document.Tree.NodeAtAbsoluteIndex(6), "go fast");
+  const TScratchDir folder;
+  try {
+    MenuFile::Export(document, (folder.Path() / "menu.h").string());
+    ADD_FAILURE() << "Export went ahead";
+  } catch (const MenuFile::EMenuFileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              kHead +
+                  "\"Open\" (ID 2): its define writes the name MN_EXIT, as does \"Exit\" (ID 3).\n"
+                  "\"Exit\" (ID 3): its define writes the name MN_EXIT, as does \"Open\" (ID 2).\n"
+                  "\"Fast\" (ID 6): its define name \"GO FAST\" holds a blank, but a C name "
+                  "holds only letters, digits and underscores.\n"
+                  "Nothing was written.");
+  }
+}

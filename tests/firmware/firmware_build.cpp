@@ -1,0 +1,83 @@
+#include "tests/firmware/firmware_build.h"
+
+#include <sstream>
+#include <vector>
+
+#include "tests/firmware/literal_rewrite.h"
+#include "tests/firmware/tool_run.h"
+
+namespace FirmwareTest {
+
+namespace {
+
+std::string CommandLine(const std::vector<std::string>& Argv) {
+  std::string line;
+  for (const std::string& arg : Argv) line += (line.empty() ? "" : " ") + arg;
+  return line;
+}
+
+// Runs one build step and throws when it does not exit with 0.
+TToolResult RunStep(const std::vector<std::string>& Argv, const TScratchDir& Scratch) {
+  TToolResult result = RunTool(Argv, Scratch.Path());
+  if (result.ExitCode != 0) {
+    throw EFirmwareStepFailed(CommandLine(Argv) + " exited with " +
+                              std::to_string(result.ExitCode) + ":\n" + result.Stdout +
+                              result.Stderr);
+  }
+  return result;
+}
+
+// Writes the rewritten header as "menu.h" into the scratch folder.
+std::string WriteRewrittenHeader(const std::string& Header, const TScratchDir& Scratch) {
+  try {
+    return Scratch.WriteFile("menu.h", RewriteMenuLiterals(Header)).string();
+  } catch (const ERewriteError& e) {
+    throw EFirmwareStepFailed(std::string("Literal rewrite failed: ") + e.what());
+  }
+}
+
+}  // namespace
+
+bool HostCompilerPresent() { return ToolOnPath("cc"); }
+
+bool AvrToolchainPresent() { return ToolOnPath("avr-gcc") && ToolOnPath("avr-nm"); }
+
+std::string WalkHeader(const std::string& Header, const TScratchDir& Scratch) {
+  WriteRewrittenHeader(Header, Scratch);
+  const std::string walker = (Scratch.Path() / "walker").string();
+  RunStep({"cc", "-std=c99", "-Wall", "-Wextra", "-Werror", "-Dflash=const",
+           "-I" + Scratch.Path().string(), QUINTREL_WALKER_SOURCE, "-o", walker},
+          Scratch);
+  return RunStep({walker}, Scratch).Stdout;
+}
+
+void CheckNames(const std::string& Header, const std::string& Checks, const TScratchDir& Scratch) {
+  WriteRewrittenHeader(Header, Scratch);
+  const std::string unit =
+      Scratch.WriteFile("names_check.c", "#include \"menu.h\"\n" + Checks).string();
+  RunStep({"cc", "-std=c99", "-Wall", "-Wextra", "-Werror", "-Dflash=const", "-fsyntax-only",
+           "-I" + Scratch.Path().string(), unit},
+          Scratch);
+}
+
+TAvrTableSizes CompileForAvr(const std::string& Header, const TScratchDir& Scratch) {
+  const std::string header = WriteRewrittenHeader(Header, Scratch);
+  const std::string object = (Scratch.Path() / "menu.o").string();
+  RunStep({"avr-gcc", "-x", "c", "-std=gnu99", "-mmcu=atmega328p", "-Wall", "-Wextra", "-Werror",
+           "-Dflash=const __flash", "-c", header, "-o", object},
+          Scratch);
+  // avr-nm -S lists "<address> <size> <type> <name>" for every sized symbol.
+  std::istringstream symbols(RunStep({"avr-nm", "-S", object}, Scratch).Stdout);
+  TAvrTableSizes sizes;
+  std::string line;
+  while (std::getline(symbols, line)) {
+    std::istringstream fields(line);
+    std::string address, size, type, name;
+    if (!(fields >> address >> size >> type >> name)) continue;
+    if (name == "Menu") sizes.Menu = std::stol(size, nullptr, 16);
+    if (name == "SubMenuDefine") sizes.SubMenuDefine = std::stol(size, nullptr, 16);
+  }
+  return sizes;
+}
+
+}  // namespace FirmwareTest

@@ -1,0 +1,250 @@
+// Import and Export through their commands: the dialogs answer with files in a temporary
+// folder, and the window shows what came of it.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "model/menu_styles.h"
+#include "window_test_support.h"
+
+using Model::TMenuTreeNode;
+using TestSupport::ChildCaptions;
+using TestSupport::TWindow;
+
+namespace {
+
+QByteArray ReadFile(const QString& Path) {
+  QFile file(Path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& Path, const QByteArray& Bytes) {
+  QFile file(Path);
+  return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size();
+}
+
+// File(Open, Exit) with defines, Sound (check), Mode (radio menu) with Fast and Slow.
+void BuildSampleMenu(TWindow& W) {
+  Model::TMenuTree& t = W.MenuTree();
+  const auto add = [&t](TMenuTreeNode* Parent, const char* Caption, int32_t Style,
+                        const char* Define) {
+    TMenuTreeNode* node = t.AddChild(Parent, Caption);
+    t.SetStyle(node, Style);
+    t.SetDefine(node, Define);
+    return node;
+  };
+  TMenuTreeNode* file = add(W.Root(), "File", Model::MENU_TEXT, "file");
+  add(file, "Open", Model::MENU_TEXT, "");
+  add(file, "Exit", Model::MENU_TEXT, "exit");
+  add(W.Root(), "Sound", Model::MENU_CHECK, "");
+  TMenuTreeNode* mode = add(W.Root(), "Mode", Model::MENU_RADIOMENU, "");
+  add(mode, "Fast", Model::MENU_RADIO, "");
+  add(mode, "Slow", Model::MENU_RADIO, "");
+  W.Form->Document().Options.MaxCaptionLength = 8;
+}
+
+// The tree as "caption[style](children...)" text.
+QString Shape(const TMenuTreeNode* Node) {
+  QString text = TestSupport::CaptionOf(Node) + "[" + QString::number(Node->Style()) + "]";
+  if (!Node->HasChildren()) return text;
+  QStringList children;
+  for (int i = 0; i < Node->ChildCount(); ++i) children.append(Shape(Node->Child(i)));
+  return text + "(" + children.join(",") + ")";
+}
+
+}  // namespace
+
+class ImportExportTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  QString PathOf(const QString& Name) const { return dir_.filePath(Name); }
+
+ private slots:
+  void initTestCase() { QVERIFY(dir_.isValid()); }
+
+  void ExportWritesTheMenuFileAndSaysSo() {
+    TWindow w;
+    BuildSampleMenu(w);
+    w.Log->ExportAnswer = PathOf("export.h");
+    w.Run("actExport");
+    QCOMPARE(w.Log->Errors, QStringList());
+    QCOMPARE(w.Log->Messages, QStringList({"Export Success"}));
+    const QByteArray text = ReadFile(PathOf("export.h"));
+    QVERIFY(text.startsWith("/*************************************/\r\n"));
+    QVERIFY(text.contains(
+        "/*MENU  ST:7, PD:00, ID:01*/ \"File    \", MENU_SUBITEM+1,/*DEF file*/\r\n"));
+    QVERIFY(text.endsWith("#endif\r\n"));
+  }
+
+  void ExportReplacesAnExistingFileWithoutAsking() {
+    TWindow w;
+    QVERIFY(WriteFile(PathOf("existing.h"), "old contents that are longer than nothing\n"));
+    w.Log->ExportAnswer = PathOf("existing.h");
+    w.Run("actExport");
+    QCOMPARE(w.Log->Messages, QStringList({"Export Success"}));
+    const QByteArray text = ReadFile(PathOf("existing.h"));
+    QVERIFY(!text.contains("old contents"));
+    QVERIFY(text.contains("#define MENU_COUNT 0\r\n"));
+  }
+
+  void CancelledDialogsChangeNothing() {
+    TWindow w;
+    BuildSampleMenu(w);
+    const QString before = Shape(w.Root());
+    w.Log->ImportAnswer.clear();
+    w.Log->ExportAnswer.clear();
+    w.Run("actExport");
+    w.Run("actImport");
+    QCOMPARE(w.Log->ExportAsked, 1);
+    QCOMPARE(w.Log->ImportAsked, 1);
+    QCOMPARE(Shape(w.Root()), before);
+    QCOMPARE(w.Log->Messages + w.Log->Errors, QStringList());
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files).filter("cancel"), QStringList());
+  }
+
+  // A file that cannot be created: the error box, and no success message.
+  void ExportFailureShowsTheErrorOnly_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a folder") << "folder.h";
+    QTest::newRow("missing folder") << "missing/out.h";
+  }
+
+  void ExportFailureShowsTheErrorOnly() {
+    QFETCH(QString, target);
+    QVERIFY(QDir(dir_.path()).mkpath("folder.h"));
+    TWindow w;
+    w.Log->ExportAnswer = PathOf(target);
+    w.Run("actExport");
+    QCOMPARE(w.Log->Messages, QStringList());
+    QCOMPARE(w.Log->Errors.size(), 1);
+    QVERIFY2(w.Log->Errors.first().startsWith("Cannot create file \"" + PathOf(target) + "\". "),
+             qPrintable(w.Log->Errors.first()));
+    QVERIFY(w.Form->isVisible());  // the program goes on
+  }
+
+  // What one window exports, another imports: the same tree, the root shown expanded.
+  void ImportReadsBackWhatExportWrote() {
+    TWindow writer;
+    BuildSampleMenu(writer);
+    writer.Log->ExportAnswer = PathOf("roundtrip.h");
+    writer.Run("actExport");
+
+    TWindow reader;
+    reader.Run("actAdd");  // something to replace
+    reader.Log->ImportAnswer = PathOf("roundtrip.h");
+    reader.Run("actImport");
+    QCOMPARE(reader.Log->Errors, QStringList());
+    QCOMPARE(reader.Log->Messages, QStringList());
+    // A node with children comes back as a submenu (style 7).
+    QCOMPARE(Shape(reader.Root()), QStringLiteral("Main Menu[1](File[7](Open[2],Exit[2]),Sound[4],"
+                                                  "Mode[6](Fast[3],Slow[3]))"));
+    QCOMPARE(reader.Root()->Child(0)->Child(1)->Define(), std::string("exit"));
+    QCOMPARE(reader.Form->Document().Options.MaxCaptionLength, 8);
+
+    // The root is selected, its properties shown, and it is expanded one level.
+    QCOMPARE(reader.Form->Selected(), reader.Root());
+    QCOMPARE(reader.Grid()->Values("MaxCaptionLength"), QStringLiteral("8"));
+    const Editor::TMenuTreeModel& model = reader.Form->TreeModel();
+    QVERIFY(reader.Tree()->isExpanded(model.IndexOf(reader.Root())));
+    QVERIFY(!reader.Tree()->isExpanded(model.IndexOf(reader.Root()->Child(0))));
+
+    // Exporting the imported tree gives the same file.
+    reader.Log->ExportAnswer = PathOf("again.h");
+    reader.Run("actExport");
+    QCOMPARE(ReadFile(PathOf("again.h")), ReadFile(PathOf("roundtrip.h")));
+  }
+
+  // A file that cannot be read leaves the tree, the selection and the width as they were.
+  void FailedImportChangesNothing_data() {
+    QTest::addColumn<QByteArray>("contents");  // empty: the file does not exist
+    QTest::addColumn<QString>("error");        // the message's first line, or how it starts
+    QTest::addColumn<QString>("where");        // the message's second line
+    QTest::newRow("bad style") << QByteArray(
+                                      "/*OPTION CPL:12*/\r\n"
+                                      "/*MENU  ST:2, PD:00, ID:01*/ \"A\", MENU_TEXT,\r\n"
+                                      "/*MENU  ST:q, PD:00, ID:02*/ \"B\", MENU_TEXT,\r\n")
+                               << "'q' is not a valid integer value"
+                               << "Line 3 of the file.";
+    QTest::newRow("negative parent")
+        << QByteArray("/*MENU  ST:2, PD:-1, ID:01*/ \"A\", MENU_TEXT,\r\n") << "Invalid index"
+        << "Line 1 of the file.";
+    QTest::newRow("missing file") << QByteArray() << "Cannot open file \"" << QString();
+  }
+
+  void FailedImportChangesNothing() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, error);
+    QFETCH(QString, where);
+    const QString path =
+        PathOf(QStringLiteral("bad_%1.h").arg(QTest::currentDataTag()).replace(' ', '_'));
+    if (!contents.isEmpty()) QVERIFY(WriteFile(path, contents));
+
+    TWindow w;
+    BuildSampleMenu(w);
+    TMenuTreeNode* sound = w.Root()->Child(1);
+    w.Form->SelectNode(sound);
+    const QString before = Shape(w.Root());
+    w.Log->ImportAnswer = path;
+    w.Run("actImport");
+
+    QCOMPARE(w.Log->Errors.size(), 1);
+    const QStringList message = w.Log->Errors.first().split('\n');
+    QVERIFY2(message.first().startsWith(error), qPrintable(w.Log->Errors.first()));
+    if (!where.isEmpty()) QCOMPARE(message.value(1), where);
+    QCOMPARE(Shape(w.Root()), before);
+    QCOMPARE(w.Form->Selected(), sound);
+    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("Sound"));
+    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 8);
+  }
+
+  void SkippedRowsAreListedAfterTheImport() {
+    const QString path = PathOf("skips.h");
+    QVERIFY(WriteFile(path,
+                      "/*MENU  ST:2, PD:00, ID:01*/ \"A\", MENU_TEXT,\r\n"
+                      "/*MENU  ST:2, PD:05, ID:02*/ \"far\", MENU_TEXT,\r\n"
+                      "/*MENU  ST:2, PD:01, ID:03*/ \"A1\", MENU_TEXT,\r\n"));
+    TWindow w;
+    w.Log->ImportAnswer = path;
+    w.Run("actImport");
+    QCOMPARE(w.Log->Errors, QStringList());
+    QCOMPARE(Shape(w.Root()), QStringLiteral("Main Menu[1](A[2](A1[2]))"));
+    QCOMPARE(w.Log->Messages.size(), 1);
+    const QStringList lines = w.Log->Messages.first().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(1).startsWith("Line 2: "), qPrintable(lines.at(1)));
+  }
+
+  void ManySkippedRowsAreSummarised() {
+    QByteArray text = "/*MENU  ST:2, PD:00, ID:01*/ \"A\", MENU_TEXT,\r\n";
+    for (int i = 0; i < 25; ++i) text += "/*MENU  ST:2, PD:99, ID:02*/ \"far\", MENU_TEXT,\r\n";
+    const QString path = PathOf("many_skips.h");
+    QVERIFY(WriteFile(path, text));
+    TWindow w;
+    w.Log->ImportAnswer = path;
+    w.Run("actImport");
+    QCOMPARE(w.Log->Messages.size(), 1);
+    const QStringList lines = w.Log->Messages.first().split('\n');
+    QCOMPARE(lines.size(), 1 + 20 + 1);
+    QVERIFY(lines.at(20).startsWith("Line 21: "));
+    QCOMPARE(lines.last(), QStringLiteral("... and 5 more."));
+  }
+
+  void ImportedCaptionsAreLatinOneText() {
+    const QString path = PathOf("latin1.h");
+    QVERIFY(
+        WriteFile(path, "/*MENU  ST:2, PD:00, ID:01*/ \"Men\xFC\", MENU_TEXT,/*DEF m\xE9*/\r\n"));
+    TWindow w;
+    w.Log->ImportAnswer = path;
+    w.Run("actImport");
+    TMenuTreeNode* item = w.Root()->Child(0);
+    QCOMPARE(w.Form->TreeModel().IndexOf(item).data().toString(), QString::fromUtf8("Men\xC3\xBC"));
+    w.Form->SelectNode(item);
+    QCOMPARE(w.Grid()->Values("Define"), QString::fromUtf8("m\xC3\xA9"));
+  }
+};
+
+QTEST_MAIN(ImportExportTest)
+#include "import_export_test.moc"

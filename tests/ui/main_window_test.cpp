@@ -1,0 +1,228 @@
+// The main window as a user meets it: its start state, the Add, Add Child, Delete and Exit
+// commands, and the property editor following every selection change.
+
+#include <QHeaderView>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "model/menu_styles.h"
+#include "window_test_support.h"
+
+using Model::TMenuTreeNode;
+using TestSupport::ChildCaptions;
+using TestSupport::TWindow;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void StartsWithTheRootSelectedAndItsCaptionWidthShown() {
+    TWindow w;
+    QCOMPARE(w.Form->windowTitle(), QStringLiteral("Quintrel General"));
+    QCOMPARE(w.Form->size(), QSize(516, 391));
+    QCOMPARE(w.MenuTree().Count(), 1);
+    QCOMPARE(TestSupport::CaptionOf(w.Root()), QStringLiteral("Main Menu"));
+    QCOMPARE(w.Form->Selected(), w.Root());
+    QVERIFY(w.Tree()->selectionModel()->isSelected(w.Tree()->currentIndex()));
+    QCOMPARE(w.Tree()->model()->rowCount(), 1);
+
+    Editor::TValueListEditor* grid = w.Grid();
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("MaxCaptionLength"));
+    QCOMPARE(grid->Values(QStringLiteral("MaxCaptionLength")), QStringLiteral("16"));
+    QCOMPARE(w.Log->Errors, QStringList());
+  }
+
+  void ToolbarShowsTheSixCommandsAsTextInOrder() {
+    TWindow w;
+    auto* toolbar = w.Form->findChild<QToolBar*>(QStringLiteral("tlb1"));
+    QVERIFY(toolbar);
+    QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    QStringList shown;
+    for (QAction* action : toolbar->actions()) {
+      shown.append(action->isSeparator() ? QStringLiteral("|")
+                                         : action->objectName() + "=" + action->text());
+      if (!action->isSeparator()) {
+        auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
+        QVERIFY(button && button->isVisible());
+      }
+    }
+    QCOMPARE(shown,
+             QStringList({"actImport=Import", "actExport=Export", "|", "actAdd=Add",
+                          "actAddChild=Add Child", "actDelete=Delete", "|", "actExit=Exit"}));
+  }
+
+  void TreeAndPropertyEditorHaveTheirDesignedLayout() {
+    TWindow w;
+    QTreeView* tree = w.Tree();
+    QCOMPARE(tree->indentation(), 15);
+    QCOMPARE(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
+    const QPalette palette = tree->palette();
+    QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight),
+             palette.color(QPalette::Active, QPalette::Highlight));
+
+    Editor::TValueListEditor* grid = w.Grid();
+    QCOMPARE(grid->width(), 217);
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Property"));
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Value"));
+    QCOMPARE(grid->columnWidth(0), 84);
+    QCOMPARE(grid->columnWidth(1), 127);
+    QVERIFY(grid->x() > tree->x());
+  }
+
+  void DraggingTheSplitterResizesThePropertyEditor() {
+    TWindow w;
+    auto* splitter = w.Form->findChild<QSplitter*>(QStringLiteral("spl1"));
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip - QPoint(40, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(40, 0));
+    QCOMPARE(w.Grid()->width(), 217 + 40);
+
+    // Growing the window grows the tree, not the editor.
+    w.Form->resize(616, 391);
+    QTRY_COMPARE(w.Grid()->width(), 217 + 40);
+  }
+
+  // The numbering of Add and Add Child, step by step as a user would go.
+  void AddAndAddChildNameItemsByTheirPlace() {
+    TWindow w;
+    TMenuTreeNode* root = w.Root();
+    for (int i = 0; i < 3; ++i) w.Run("actAdd");
+    QCOMPARE(ChildCaptions(root), QStringList({"New Item01", "New Item02", "New Item03"}));
+    QCOMPARE(w.Form->Selected(), root->Child(2));
+    QVERIFY(w.Tree()->isExpanded(w.Form->TreeModel().IndexOf(root)));
+
+    // Add on "New Item01" appends after the last sibling.
+    w.Form->SelectNode(root->Child(0));
+    w.Run("actAdd");
+    QCOMPARE(ChildCaptions(root),
+             QStringList({"New Item01", "New Item02", "New Item03", "New Item04"}));
+    QCOMPARE(w.Form->Selected(), root->Child(3));
+
+    // The number is the place among siblings, so it can repeat after a Delete.
+    w.Form->SelectNode(root->Child(1));
+    w.Run("actDelete");
+    w.Run("actAdd");
+    QCOMPARE(ChildCaptions(root),
+             QStringList({"New Item01", "New Item03", "New Item04", "New Item04"}));
+
+    // Add Child under "New Item01", then Add beside that child.
+    TMenuTreeNode* first = root->Child(0);
+    w.Form->SelectNode(first);
+    w.Run("actAddChild");
+    QCOMPARE(ChildCaptions(first), QStringList({"New Item01"}));
+    QCOMPARE(w.Form->Selected(), first->Child(0));
+    QVERIFY(w.Tree()->isExpanded(w.Form->TreeModel().IndexOf(first)));
+    w.Run("actAdd");
+    QCOMPARE(ChildCaptions(first), QStringList({"New Item01", "New Item02"}));
+
+    // Every new item is a plain text item, and its properties are shown.
+    TMenuTreeNode* added = w.Form->Selected();
+    QCOMPARE(added->Style(), Model::MENU_TEXT);
+    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("New Item02"));
+    QCOMPARE(w.Grid()->Values("Style"), QStringLiteral("MENU_TEXT"));
+    QCOMPARE(w.Grid()->Values("ID"), QString::number(w.MenuTree().AbsoluteIndex(added)));
+    QCOMPARE(w.Log->Errors, QStringList());
+  }
+
+  void AddPastNinetyNineKeepsCounting() {
+    TWindow w;
+    for (int i = 0; i < 100; ++i) w.Run("actAdd");
+    QCOMPARE(ChildCaptions(w.Root()).mid(98), QStringList({"New Item99", "New Item100"}));
+  }
+
+  void DeleteNeverRemovesTheRoot() {
+    TWindow w;
+    w.Run("actAddChild");
+    w.Form->SelectNode(w.Root());
+    w.Run("actDelete");
+    QCOMPARE(w.MenuTree().Count(), 2);
+    QCOMPARE(w.Form->Selected(), w.Root());
+    QCOMPARE(w.Grid()->Values("MaxCaptionLength"), QStringLiteral("16"));
+  }
+
+  // Delete takes the subtree and selects a neighbour, whose properties are then shown.
+  void DeleteSelectsANeighbour_data() {
+    QTest::addColumn<int>("deleted");  // child of the root; the middle one has a child
+    QTest::addColumn<QString>("selectedAfter");
+    QTest::newRow("middle: the next one") << 1 << "New Item03";
+    QTest::newRow("last: the one before") << 2 << "New Item02";
+  }
+
+  void DeleteSelectsANeighbour() {
+    QFETCH(int, deleted);
+    QFETCH(QString, selectedAfter);
+    TWindow w;
+    for (int i = 0; i < 3; ++i) w.Run("actAdd");
+    w.Form->SelectNode(w.Root()->Child(1));
+    w.Run("actAddChild");
+    const int countBefore = w.MenuTree().Count();
+    const int subtree = w.Root()->Child(deleted)->ChildCount() + 1;
+
+    w.Form->SelectNode(w.Root()->Child(deleted));
+    w.Run("actDelete");
+    QCOMPARE(w.MenuTree().Count(), countBefore - subtree);
+    QCOMPARE(TestSupport::CaptionOf(w.Form->Selected()), selectedAfter);
+    QVERIFY(w.Tree()->selectionModel()->isSelected(w.Tree()->currentIndex()));
+    QCOMPARE(w.Grid()->Values("Caption"), selectedAfter);
+    QCOMPARE(w.Grid()->Values("ID"),
+             QString::number(w.MenuTree().AbsoluteIndex(w.Form->Selected())));
+  }
+
+  void DeletingAnOnlyChildSelectsItsParent() {
+    TWindow w;
+    w.Run("actAdd");
+    w.Run("actAddChild");
+    TMenuTreeNode* parent = w.Root()->Child(0);
+    w.Run("actDelete");
+    QVERIFY(!parent->HasChildren());
+    QCOMPARE(w.Form->Selected(), parent);
+    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("New Item01"));
+  }
+
+  void KeyboardSelectionRefreshesThePropertyEditor() {
+    TWindow w;
+    w.Run("actAdd");
+    w.Run("actAdd");
+    w.Form->SelectNode(w.Root()->Child(0));
+    w.Tree()->setFocus();
+    QTest::keyClick(w.Tree(), Qt::Key_Down);
+    QCOMPARE(w.Form->Selected(), w.Root()->Child(1));
+    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("New Item02"));
+    QCOMPARE(w.Grid()->Values("ID"), QStringLiteral("2"));
+    QTest::keyClick(w.Tree(), Qt::Key_Home);
+    QCOMPARE(w.Form->Selected(), w.Root());
+    QCOMPARE(w.Grid()->Values("MaxCaptionLength"), QStringLiteral("16"));
+  }
+
+  void ClickSelectionRefreshesThePropertyEditor() {
+    TWindow w;
+    w.Run("actAdd");
+    w.Form->SelectNode(w.Root());
+    const QRect item = w.Tree()->visualRect(w.Form->TreeModel().IndexOf(w.Root()->Child(0)));
+    QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, {}, item.center());
+    QCOMPARE(w.Form->Selected(), w.Root()->Child(0));
+    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("New Item01"));
+  }
+
+  void ExitAndCloseAskNothing() {
+    for (const char* how : {"exit", "close"}) {
+      TWindow w;
+      w.Run("actAdd");
+      if (QByteArray(how) == "exit") {
+        w.Run("actExit");
+      } else {
+        QVERIFY(w.Form->close());
+      }
+      QVERIFY2(!w.Form->isVisible(), how);
+      QCOMPARE(w.Log->Messages + w.Log->Errors, QStringList());
+      QCOMPARE(w.Log->ExportAsked, 0);
+    }
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

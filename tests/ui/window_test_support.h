@@ -1,0 +1,119 @@
+#pragma once
+// What the window tests share: dialogs that answer from a script and record what the window
+// showed, and small helpers to read the tree.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QTreeView>
+#include <memory>
+
+#include "model/menu_tree_node.h"
+#include "ui/main_form.h"
+#include "ui/menu_tree_model.h"
+#include "ui/user_dialogs.h"
+#include "ui/value_list_editor.h"
+
+namespace TestSupport {
+
+// Types Text key by key into Widget; characters beyond ASCII arrive as key events carrying
+// their text, as a keyboard layout or input method delivers them.
+inline void TypeText(QWidget* Widget, const QString& Text) {
+  for (QChar c : Text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(Widget, c.toLatin1());
+      continue;
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(Widget, &press);
+    QApplication::sendEvent(Widget, &release);
+  }
+}
+
+// What the scripted dialogs record; the test keeps it after the window took the dialogs.
+struct TDialogLog {
+  QString ImportAnswer;  // file name the next Import dialog returns ("" = cancel)
+  QString ExportAnswer;  // likewise for Export
+  int ImportAsked = 0;
+  int ExportAsked = 0;
+  QStringList Messages;
+  QStringList Errors;
+};
+
+class TScriptedDialogs : public Editor::IUserDialogs {
+ public:
+  explicit TScriptedDialogs(std::shared_ptr<TDialogLog> Log) : log_(std::move(Log)) {}
+  QString AskImportFileName(QWidget*) override {
+    ++log_->ImportAsked;
+    return log_->ImportAnswer;
+  }
+  QString AskExportFileName(QWidget*) override {
+    ++log_->ExportAsked;
+    return log_->ExportAnswer;
+  }
+  void ShowMessage(QWidget*, const QString& Text) override { log_->Messages.append(Text); }
+  void ShowError(QWidget*, const QString& Text) override { log_->Errors.append(Text); }
+
+ private:
+  std::shared_ptr<TDialogLog> log_;
+};
+
+// A shown window with scripted dialogs, and handles on its parts.
+struct TWindow {
+  TWindow()
+      : Log(std::make_shared<TDialogLog>()),
+        Form(std::make_unique<Editor::TForm1>(std::make_unique<TScriptedDialogs>(Log))) {
+    Form->show();
+    if (!QTest::qWaitForWindowExposed(Form.get())) qWarning("window not exposed");
+  }
+
+  QTreeView* Tree() const { return Form->findChild<QTreeView*>(QStringLiteral("tv1")); }
+  Editor::TValueListEditor* Grid() const {
+    return Form->findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"));
+  }
+  QAction* Action(const char* Name) const {
+    return Form->findChild<QAction*>(QString::fromLatin1(Name));
+  }
+  void Run(const char* ActionName) const { Action(ActionName)->trigger(); }
+  Model::TMenuTree& MenuTree() const { return Form->Document().Tree; }
+  Model::TMenuTreeNode* Root() const { return MenuTree().Root(); }
+
+  // The line edit of the value cell of Key, opened for editing.
+  QLineEdit* EditLine(const QString& Key) const {
+    QWidget* editor = Grid()->EditValue(Key);
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(editor);
+  }
+  // Replaces the value of Key by typing: the old text is selected, then Text typed key by key.
+  void Retype(const QString& Key, const QString& Text) const {
+    QLineEdit* line = EditLine(Key);
+    QVERIFY2(line, qPrintable("no editor for " + Key));
+    line->selectAll();
+    if (Text.isEmpty()) {
+      QTest::keyClick(line, Qt::Key_Delete);
+    } else {
+      TypeText(line, Text);
+    }
+  }
+
+  std::shared_ptr<TDialogLog> Log;
+  std::unique_ptr<Editor::TForm1> Form;
+};
+
+inline QStringList ChildCaptions(const Model::TMenuTreeNode* Node) {
+  QStringList captions;
+  for (int i = 0; i < Node->ChildCount(); ++i) {
+    captions.append(QString::fromLatin1(Node->Child(i)->Caption().c_str()));
+  }
+  return captions;
+}
+
+inline QString CaptionOf(const Model::TMenuTreeNode* Node) {
+  return Node ? QString::fromLatin1(Node->Caption().c_str()) : QStringLiteral("<none>");
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,13 @@
+// Starts the editor: one window, shown until it is closed.
+
+#include <QApplication>
+
+#include "ui/main_form.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quintrel"));
+  Editor::TForm1 form;
+  form.show();
+  return QApplication::exec();
+}

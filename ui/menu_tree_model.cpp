@@ -1,0 +1,172 @@
+#include "ui/menu_tree_model.h"
+
+#include <QCoreApplication>
+#include <QMimeData>
+
+#include "ui/text_convert.h"
+
+namespace Editor {
+
+namespace {
+
+const QString kNodeMimeType = QStringLiteral("application/x-quintrel-menu-node");
+
+}  // namespace
+
+TMenuTreeModel::TMenuTreeModel(Model::TMenuTree& Tree, QObject* Parent)
+    : QAbstractItemModel(Parent),
+      tree_(Tree),
+      dragToken_(QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+                 QByteArray::number(reinterpret_cast<quintptr>(this))) {
+  tree_.AddListener(this);
+}
+
+TMenuTreeModel::~TMenuTreeModel() { tree_.RemoveListener(this); }
+
+Model::TMenuTreeNode* TMenuTreeModel::NodeOf(const QModelIndex& Index) const {
+  if (!Index.isValid()) return nullptr;
+  return static_cast<Model::TMenuTreeNode*>(Index.internalPointer());
+}
+
+QModelIndex TMenuTreeModel::IndexOf(const Model::TMenuTreeNode* Node) const {
+  if (!Node) return QModelIndex();
+  return createIndex(Node->SiblingIndex(), 0, Node);
+}
+
+QModelIndex TMenuTreeModel::index(int Row, int Column, const QModelIndex& Parent) const {
+  if (Row < 0 || Column != 0) return QModelIndex();
+  if (!Parent.isValid()) {
+    Model::TMenuTreeNode* root = tree_.Root();
+    return root && Row == 0 ? createIndex(0, 0, root) : QModelIndex();
+  }
+  const Model::TMenuTreeNode* parent = NodeOf(Parent);
+  if (Row >= parent->ChildCount()) return QModelIndex();
+  return createIndex(Row, 0, parent->Child(Row));
+}
+
+QModelIndex TMenuTreeModel::parent(const QModelIndex& Child) const {
+  const Model::TMenuTreeNode* node = NodeOf(Child);
+  return node ? IndexOf(node->Parent()) : QModelIndex();
+}
+
+int TMenuTreeModel::rowCount(const QModelIndex& Parent) const {
+  if (!Parent.isValid()) return tree_.Root() ? 1 : 0;
+  if (Parent.column() != 0) return 0;
+  return NodeOf(Parent)->ChildCount();
+}
+
+int TMenuTreeModel::columnCount(const QModelIndex& /*Parent*/) const { return 1; }
+
+bool TMenuTreeModel::hasChildren(const QModelIndex& Parent) const {
+  if (!Parent.isValid()) return tree_.Root() != nullptr;
+  return Parent.column() == 0 && NodeOf(Parent)->HasChildren();
+}
+
+QVariant TMenuTreeModel::data(const QModelIndex& Index, int Role) const {
+  if (!Index.isValid() || Role != Qt::DisplayRole) return QVariant();
+  return FromLatin1(NodeOf(Index)->Caption());
+}
+
+Qt::ItemFlags TMenuTreeModel::flags(const QModelIndex& Index) const {
+  if (!Index.isValid()) return Qt::NoItemFlags;
+  // Labels are never edited in place: captions change only through the property editor.
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
+  if (NodeOf(Index)->Parent()) flags |= Qt::ItemIsDragEnabled;  // the root stays where it is
+  return flags;
+}
+
+Qt::DropActions TMenuTreeModel::supportedDragActions() const { return Qt::MoveAction; }
+
+Qt::DropActions TMenuTreeModel::supportedDropActions() const { return Qt::MoveAction; }
+
+QStringList TMenuTreeModel::mimeTypes() const { return {kNodeMimeType}; }
+
+QMimeData* TMenuTreeModel::mimeData(const QModelIndexList& Indexes) const {
+  Model::TMenuTreeNode* node = Indexes.isEmpty() ? nullptr : NodeOf(Indexes.first());
+  if (!node || !node->Parent()) return nullptr;
+  dragNode_ = node;
+  auto* data = new QMimeData;
+  data->setData(kNodeMimeType, dragToken_);
+  return data;
+}
+
+Model::TMenuTreeNode* TMenuTreeModel::DraggedNodeFor(const QMimeData* Data, Qt::DropAction Action,
+                                                     int Row, int Column,
+                                                     const QModelIndex& Target) const {
+  // Only a drop ON a node counts: not between nodes, not on empty space.
+  if (!Data || Action != Qt::MoveAction || Row != -1 || Column > 0) return nullptr;
+  if (!Data->hasFormat(kNodeMimeType) || Data->data(kNodeMimeType) != dragToken_) return nullptr;
+  const Model::TMenuTreeNode* target = NodeOf(Target);
+  if (!target || !dragNode_) return nullptr;
+  if (dragNode_ == target || dragNode_->IsAncestorOf(target)) return nullptr;
+  return dragNode_;
+}
+
+bool TMenuTreeModel::canDropMimeData(const QMimeData* Data, Qt::DropAction Action, int Row,
+                                     int Column, const QModelIndex& Parent) const {
+  return DraggedNodeFor(Data, Action, Row, Column, Parent) != nullptr;
+}
+
+bool TMenuTreeModel::dropMimeData(const QMimeData* Data, Qt::DropAction Action, int Row, int Column,
+                                  const QModelIndex& Parent) {
+  Model::TMenuTreeNode* node = DraggedNodeFor(Data, Action, Row, Column, Parent);
+  if (!node) return false;
+  return tree_.MoveAsLastChild(node, NodeOf(Parent));
+}
+
+void TMenuTreeModel::NodeAboutToBeInserted(Model::TMenuTreeNode* Parent, int Row) {
+  beginInsertRows(IndexOf(Parent), Row, Row);
+}
+
+void TMenuTreeModel::NodeInserted(Model::TMenuTreeNode* /*Node*/) { endInsertRows(); }
+
+void TMenuTreeModel::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
+  const int row = Node->SiblingIndex();
+  beginRemoveRows(IndexOf(Node->Parent()), row, row);
+}
+
+void TMenuTreeModel::NodeDeleting(Model::TMenuTreeNode* Node) {
+  if (Node == dragNode_) dragNode_ = nullptr;
+}
+
+void TMenuTreeModel::NodeRemoved(Model::TMenuTreeNode* /*FormerParent*/, int /*FormerRow*/) {
+  endRemoveRows();
+}
+
+void TMenuTreeModel::NodeAboutToBeMoved(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* NewParent,
+                                        int Row) {
+  const int row = Node->SiblingIndex();
+  moveAsReset_ = !beginMoveRows(IndexOf(Node->Parent()), row, row, IndexOf(NewParent), Row);
+  if (moveAsReset_) beginResetModel();
+}
+
+void TMenuTreeModel::NodeMoved(Model::TMenuTreeNode* /*Node*/) {
+  if (moveAsReset_) {
+    moveAsReset_ = false;
+    endResetModel();
+  } else {
+    endMoveRows();
+  }
+}
+
+void TMenuTreeModel::NodeChanged(Model::TMenuTreeNode* Node) {
+  const QModelIndex index = IndexOf(Node);
+  emit dataChanged(index, index, {Qt::DisplayRole});
+}
+
+void TMenuTreeModel::ExpandRequested(Model::TMenuTreeNode* Node) {
+  emit ExpandIndex(IndexOf(Node));
+}
+
+void TMenuTreeModel::TreeAboutToBeReset() {
+  dragNode_ = nullptr;
+  beginResetModel();
+}
+
+void TMenuTreeModel::TreeReset() { endResetModel(); }
+
+void TMenuTreeModel::BatchBegun() { emit BatchStarted(); }
+
+void TMenuTreeModel::BatchEnded() { emit BatchFinished(); }
+
+}  // namespace Editor

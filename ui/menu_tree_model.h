@@ -1,0 +1,81 @@
+#pragma once
+// Shows the menu tree to Qt's item views. One column; every index points at its node, and
+// the tree's own change notifications are turned into Qt's begin/end signals, so a view is
+// told about exactly the rows that changed and never has to be reset for an edit.
+//
+// Drag-and-drop: a dragged node is dropped ON another node and becomes its last child. The
+// move happens in dropMimeData. The view afterwards tries to "remove the source" of a move
+// (removeRows, or clearing the item data when it overwrites); the model implements neither,
+// so that clean-up can never delete the moved node.
+
+#include <QAbstractItemModel>
+#include <QByteArray>
+
+#include "model/menu_tree.h"
+
+namespace Editor {
+
+class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
+  Q_OBJECT
+ public:
+  explicit TMenuTreeModel(Model::TMenuTree& Tree, QObject* Parent = nullptr);
+  ~TMenuTreeModel() override;
+
+  Model::TMenuTreeNode* NodeOf(const QModelIndex& Index) const;
+  QModelIndex IndexOf(const Model::TMenuTreeNode* Node) const;
+
+  QModelIndex index(int Row, int Column, const QModelIndex& Parent = QModelIndex()) const override;
+  QModelIndex parent(const QModelIndex& Child) const override;
+  int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
+  bool hasChildren(const QModelIndex& Parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& Index) const override;
+
+  Qt::DropActions supportedDragActions() const override;
+  Qt::DropActions supportedDropActions() const override;
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& Indexes) const override;
+  bool canDropMimeData(const QMimeData* Data, Qt::DropAction Action, int Row, int Column,
+                       const QModelIndex& Parent) const override;
+  bool dropMimeData(const QMimeData* Data, Qt::DropAction Action, int Row, int Column,
+                    const QModelIndex& Parent) override;
+
+ signals:
+  // The tree asks for Index's children to be shown (one level).
+  void ExpandIndex(const QModelIndex& Index);
+  // The outermost batch update of the tree began or ended.
+  void BatchStarted();
+  void BatchFinished();
+
+ private:
+  void NodeAboutToBeInserted(Model::TMenuTreeNode* Parent, int Row) override;
+  void NodeInserted(Model::TMenuTreeNode* Node) override;
+  void NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) override;
+  void NodeDeleting(Model::TMenuTreeNode* Node) override;
+  void NodeRemoved(Model::TMenuTreeNode* FormerParent, int FormerRow) override;
+  void NodeAboutToBeMoved(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* NewParent,
+                          int Row) override;
+  void NodeMoved(Model::TMenuTreeNode* Node) override;
+  void NodeChanged(Model::TMenuTreeNode* Node) override;
+  void ExpandRequested(Model::TMenuTreeNode* Node) override;
+  void TreeAboutToBeReset() override;
+  void TreeReset() override;
+  void BatchBegun() override;
+  void BatchEnded() override;
+
+  // The node a drop would move onto Target, or nullptr when the drop must be refused.
+  Model::TMenuTreeNode* DraggedNodeFor(const QMimeData* Data, Qt::DropAction Action, int Row,
+                                       int Column, const QModelIndex& Target) const;
+
+  Model::TMenuTree& tree_;
+  // Names this model in its drag data, so only its own drags are accepted.
+  const QByteArray dragToken_;
+  // The node of the drag in progress; recorded when the view asks for the drag data and
+  // forgotten when that node is deleted or the tree is replaced.
+  mutable Model::TMenuTreeNode* dragNode_ = nullptr;
+  // Set when Qt refused to describe a move as a move; the move is then shown as a reset.
+  bool moveAsReset_ = false;
+};
+
+}  // namespace Editor

@@ -1,0 +1,16 @@
+#pragma once
+// The dialogs the program shows: Qt's file dialogs set up for menu files, and message boxes.
+
+#include "ui/user_dialogs.h"
+
+namespace Editor {
+
+class TQtUserDialogs : public IUserDialogs {
+ public:
+  QString AskImportFileName(QWidget* Parent) override;
+  QString AskExportFileName(QWidget* Parent) override;
+  void ShowMessage(QWidget* Parent, const QString& Text) override;
+  void ShowError(QWidget* Parent, const QString& Text) override;
+};
+
+}  // namespace Editor

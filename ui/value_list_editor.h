@@ -1,0 +1,71 @@
+#pragma once
+// A two-column grid of key/value rows. Keys are fixed; values are typed in place, or picked
+// from a drop-down list for keys that have one, and every keystroke is applied to the row at
+// once and reported through StringsChange().
+
+#include <QColor>
+#include <QPointer>
+#include <QStringList>
+#include <QTableWidget>
+#include <functional>
+#include <vector>
+
+namespace Editor {
+
+class TValueEditDelegate;
+
+// The background of a value that Export would refuse: a light red on which the text stays
+// readable.
+inline const QColor kRefusedValueColor{255, 200, 200};
+
+struct TValueRow {
+  QString Key;
+  QString Value;
+  bool ReadOnly = false;
+};
+
+class TValueListEditor : public QTableWidget {
+  Q_OBJECT
+ public:
+  // Fills List with the drop-down entries of Key; an empty list means a free-typed value.
+  using TPickListHandler = std::function<void(const QString& Key, QStringList& List)>;
+
+  explicit TValueListEditor(QWidget* Parent = nullptr);
+
+  // Replaces every row. Reports no change: the values shown are the document's already.
+  void SetRows(const std::vector<TValueRow>& Rows);
+
+  // The value of the first row whose key equals Key, letter case ignored; empty when none.
+  QString Values(const QString& Key) const;
+  // The row of Key as Values() finds it, or -1.
+  int RowOfKey(const QString& Key) const;
+
+  // Marks the value of Key as one that Export would refuse: a red background, and Problem as
+  // its tooltip; an open editor of that value shows the same. An empty Problem clears the
+  // mark. Reports no change.
+  void MarkValue(const QString& Key, const QString& Problem);
+
+  void SetPickListHandler(TPickListHandler Handler) { pickList_ = std::move(Handler); }
+  QStringList PickList(const QString& Key) const;
+
+  // Starts editing the value of Key's row and returns the editor: a QComboBox for a key with
+  // a pick list, a QLineEdit otherwise; nullptr for a missing or read-only row.
+  QWidget* EditValue(const QString& Key);
+  // The value editor that is open, or nullptr.
+  QWidget* OpenEditor() const;
+
+ signals:
+  // A value changed through editing.
+  void StringsChange();
+  // A keystroke or paste was refused because it held a character the values cannot store.
+  void InputRefused();
+
+ private:
+  void ItemChanged(QTableWidgetItem* Item);
+
+  TValueEditDelegate* delegate_;
+  TPickListHandler pickList_;
+  bool refilling_ = false;
+};
+
+}  // namespace Editor
