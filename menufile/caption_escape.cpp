@@ -97,17 +97,25 @@ std::string UnescapeCaption(std::string_view Body) {
   return caption;
 }
 
-std::string CaptionBetweenQuotes(std::string_view Line) {
+size_t ClosingQuote(std::string_view Line) {
   const size_t open = Line.find('"');
-  if (open == std::string_view::npos) return std::string(Line);
+  if (open == std::string_view::npos) return open;
   for (size_t i = open + 1; i < Line.size(); ++i) {
     if (Line[i] == '\\') {
       ++i;
     } else if (Line[i] == '"') {
-      return UnescapeCaption(Line.substr(open + 1, i - open - 1));
+      return i;
     }
   }
-  return "";
+  return std::string_view::npos;
+}
+
+std::string CaptionBetweenQuotes(std::string_view Line) {
+  const size_t open = Line.find('"');
+  if (open == std::string_view::npos) return std::string(Line);
+  const size_t close = ClosingQuote(Line);
+  if (close == std::string_view::npos) return "";
+  return UnescapeCaption(Line.substr(open + 1, close - open - 1));
 }
 
 }  // namespace MenuFile

@@ -18,6 +18,11 @@ void AppendEscapedCaption(std::string& Out, std::string_view Caption);
 // else is kept as it is, with the character after it.
 std::string UnescapeCaption(std::string_view Body);
 
+// Where the caption of a Menu row ends: the position of the first double quote after the
+// line's first one that no backslash escapes; npos when the line holds no double quote, or
+// no such closing one.
+size_t ClosingQuote(std::string_view Line);
+
 // The caption of a Menu row: the text between the line's first double quote and the next
 // double quote that no backslash escapes, with its escapes turned back. As with the plain
 // search between two quotes: the whole line when it holds no double quote, and the empty

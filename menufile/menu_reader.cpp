@@ -89,12 +89,11 @@ class TMenuReader {
     }
   }
 
-  // The line after the caption's closing quote (its second double quote), or the whole line
-  // when the caption is not closed.
+  // The line after the caption's closing quote, or the whole line when the caption is not
+  // closed.
   std::string AfterCaption() const {
-    const int open = StrTools::NthPos(kQuote, line_, 1);
-    const int close = open < 1 ? 0 : StrTools::PosFrom(line_, kQuote, open + 1, true);
-    return close < 1 ? line_ : line_.substr(static_cast<size_t>(close));
+    const size_t close = ClosingQuote(line_);
+    return close == std::string::npos ? line_ : line_.substr(close + 1);
   }
 
   void ReadOption() {

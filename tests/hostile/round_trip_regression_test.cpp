@@ -19,7 +19,11 @@ TEST(RoundTrip, ACaptionHoldingADefineCommentKeepsItsDefineOnly) {
   const struct {
     const char* Caption;
     const char* Define;
-  } items[] = {{"a/*DEF b*/", ""}, {"x/*def y*/", "z"}, {"/*DEF", "w"}, {"p/*DEF q", ""}};
+  } items[] = {{"a/*DEF b*/", ""},
+               {"x/*def y*/", "z"},
+               {"/*DEF", "w"},
+               {"p/*DEF q", ""},
+               {"e\\\"/*DEF f*/", "g"}};
   for (const auto& item : items) {
     Model::TMenuTreeNode* node = tree.AddChild(tree.Root(), item.Caption);
     tree.SetStyle(node, 2);
