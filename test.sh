@@ -15,3 +15,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# A short smoke run of every fuzzer (about 10 s each) when clang is there; see README.
+if command -v clang++ >/dev/null; then
+  fuzz/run.sh 10
+fi

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -62,17 +63,35 @@ class TTemporaryFile {
                        SystemReason(ErrorNumber));
 }
 
-// Writes all of Bytes; false with errno set when the system refuses part of it.
-bool WriteAll(int Fd, std::string_view Bytes) {
-  while (!Bytes.empty()) {
-    const ssize_t written = ::write(Fd, Bytes.data(), Bytes.size());
+// Writes all of Bytes; false with errno set when the system refuses part of it. Written,
+// when given, receives the number of bytes that did reach the file.
+bool WriteAll(int Fd, std::string_view Bytes, size_t* Written = nullptr) {
+  size_t done = 0;
+  while (done < Bytes.size()) {
+    const ssize_t written = ::write(Fd, Bytes.data() + done, Bytes.size() - done);
     if (written < 0) {
+      if (errno == EINTR) continue;
+      if (Written) *Written = done;
+      return false;
+    }
+    done += static_cast<size_t>(written);
+  }
+  if (Written) *Written = done;
+  return true;
+}
+
+// The rest of the file from its current offset; false with errno set on a failed read.
+bool ReadAll(int Fd, std::string& Bytes) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(Fd, buffer, sizeof buffer);
+    if (got < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    Bytes.remove_prefix(static_cast<size_t>(written));
+    if (got == 0) return true;
+    Bytes.append(buffer, static_cast<size_t>(got));
   }
-  return true;
 }
 
 // A symbolic link is followed, so the link stays and the file it names is replaced.
@@ -114,16 +133,31 @@ int CreateTemporaryNextTo(const std::string& Target, std::string& TempPath) {
 }
 
 // The fallback for a folder that refuses new files: overwrite the target itself, then cut
-// it to the new length. Returns 0, or the errno of the failure.
+// it to the new length. The old content is read first, so that a write that stops part way
+// (a full disk, a file size limit) can put back the bytes it overwrote and the old length:
+// those bytes were written a moment ago, so writing them again needs no new space. Returns
+// 0, or the errno of the failure.
 int WriteInPlace(const std::string& Target, std::string_view Bytes) {
-  TFileDescriptor file(::open(Target.c_str(), O_WRONLY | O_CLOEXEC));
+  TFileDescriptor file(::open(Target.c_str(), O_RDWR | O_CLOEXEC));
   if (file.Get() < 0) return errno;
-  if (!WriteAll(file.Get(), Bytes) ||
-      ::ftruncate(file.Get(), static_cast<off_t>(Bytes.size())) != 0 || ::fsync(file.Get()) != 0 ||
-      !file.Close()) {
-    return errno;
+  std::string old;
+  if (!ReadAll(file.Get(), old) || ::lseek(file.Get(), 0, SEEK_SET) != 0) return errno;
+  size_t overwritten = 0;
+  bool saved = WriteAll(file.Get(), Bytes, &overwritten);
+  if (saved) {
+    // From here on the cut to the new length may have removed the old bytes past it too.
+    overwritten = std::max(overwritten, old.size());
+    saved = ::ftruncate(file.Get(), static_cast<off_t>(Bytes.size())) == 0 &&
+            ::fsync(file.Get()) == 0 && file.Close();
   }
-  return 0;
+  if (saved) return 0;
+  const int error = errno;
+  if (file.Get() >= 0 && ::lseek(file.Get(), 0, SEEK_SET) == 0 &&
+      WriteAll(file.Get(), std::string_view(old).substr(0, overwritten)) &&
+      ::ftruncate(file.Get(), static_cast<off_t>(old.size())) == 0) {
+    ::fsync(file.Get());
+  }
+  return error;
 }
 
 // Makes the rename itself durable; a failure here loses nothing, so it is not reported.

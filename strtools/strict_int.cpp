@@ -2,8 +2,20 @@
 
 namespace StrTools {
 
+namespace {
+
+// A longer text is quoted by its start only, so that the message stays readable even when
+// the offending text is a line of many megabytes from a damaged file.
+constexpr size_t kLongestQuote = 64;
+
+std::string Quoted(const std::string& Text) {
+  return Text.size() <= kLongestQuote ? Text : Text.substr(0, kLongestQuote) + "...";
+}
+
+}  // namespace
+
 EConvertError::EConvertError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a valid integer value") {}
+    : std::runtime_error("'" + Quoted(text) + "' is not a valid integer value") {}
 
 namespace {
 

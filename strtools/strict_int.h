@@ -7,7 +7,8 @@
 
 namespace StrTools {
 
-// Raised when a text is not an integer; the message is the one the user sees.
+// Raised when a text is not an integer; the message is the one the user sees. A text longer
+// than 64 characters is quoted by its first 64, followed by "...".
 class EConvertError : public std::runtime_error {
  public:
   explicit EConvertError(const std::string& text);

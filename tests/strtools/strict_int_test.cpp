@@ -45,3 +45,24 @@ TEST(StrToInt, RefusesWithTheUsersMessage) {
     }
   }
 }
+
+TEST(StrToInt, QuotesOnlyTheStartOfALongText) {
+  const std::string sixtyFour(64, '7');
+  const std::string huge = "x" + std::string(100000, '9');
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {sixtyFour + "q", "'" + sixtyFour + "...' is not a valid integer value"},
+      {huge, "'" + huge.substr(0, 64) + "...' is not a valid integer value"},
+      {"q" + sixtyFour.substr(1), "'q" + sixtyFour.substr(1) + "' is not a valid integer value"},
+  };
+  for (const auto& c : cases) {
+    try {
+      StrToInt(c.text);
+      ADD_FAILURE() << "accepted " << c.text.substr(0, 80);
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}

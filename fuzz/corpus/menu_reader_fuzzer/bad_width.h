@@ -1,0 +1,1 @@
+/*OPTION CPL:abc*/

@@ -1,0 +1,7 @@
+/*OPTION CPL:5*/
+/*MENU  ST:7, PD:00, ID:01*/ "L1   ", MENU_SUBITEM+0,/*DEF d1*/
+/*MENU  ST:7, PD:01, ID:02*/ "L2   ", MENU_SUBITEM+1,/*DEF d2*/
+/*MENU  ST:7, PD:02, ID:03*/ "L3   ", MENU_SUBITEM+2,/*DEF d3*/
+/*MENU  ST:7, PD:03, ID:04*/ "L4   ", MENU_SUBITEM+3,/*DEF d4*/
+/*MENU  ST:7, PD:04, ID:05*/ "L5   ", MENU_SUBITEM+4,/*DEF d5*/
+/*MENU  ST:7, PD:05, ID:06*/ "L6   ", MENU_SUBITEM+5,/*DEF d6*/

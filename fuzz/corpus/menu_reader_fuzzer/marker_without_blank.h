@@ -1,0 +1,1 @@
+/*MENU*/ "X", MENU_TEXT,

@@ -1,0 +1,1 @@
+/*MENU  ST:2, PD:-$1, ID:01*/ "Neg     ", MENU_TEXT,

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the fuzzers with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
+# in build-fuzz/, then runs each one for the given number of seconds, one after another.
+# Usage: fuzz/run.sh <seconds> [target ...]        (no target: every fuzzer)
+# New inputs go to fuzz/work/<target>/ (the committed corpus is only read), crashes to
+# fuzz/artifacts/, and each run's full log to fuzz/work/<target>.log.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:?usage: fuzz/run.sh <seconds> [target ...]}
+shift
+if [ $# -gt 0 ]; then
+  targets=("$@")
+else
+  targets=()
+  for source in fuzz/*_fuzzer.cpp; do
+    targets+=("$(basename "$source" .cpp)")
+  done
+fi
+
+build=build-fuzz
+cmake -S . -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g" \
+  -DQUINTREL_SANITIZE=ON -DQUINTREL_BUILD_FUZZ=ON \
+  -DQUINTREL_BUILD_UI=OFF -DQUINTREL_BUILD_TESTS=OFF -DQUINTREL_BUILD_BENCH=OFF >/dev/null
+if ! cmake --build "$build" -j 2 --target "${targets[@]}" >"$build/build.log" 2>&1; then
+  cat "$build/build.log" >&2
+  exit 1
+fi
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir -p fuzz/artifacts
+failed=()
+for target in "${targets[@]}"; do
+  work=fuzz/work/$target
+  log=fuzz/work/$target.log
+  mkdir -p "$work" "fuzz/corpus/$target"
+  status=0
+  "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 \
+    -rss_limit_mb=2048 -artifact_prefix="fuzz/artifacts/$target-" \
+    "$work" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  if [ "$status" -eq 0 ]; then
+    echo "$target: ${executions:-?} executions in ${seconds} s, 0 crashes"
+  else
+    echo "$target: FAILED (exit $status) after ${executions:-?} executions; log $log" >&2
+    grep -E -A 30 "^(==[0-9]+==ERROR|\*\*\* fuzz check failed|.*runtime error)" "$log" | head -n 60 >&2 || tail -n 40 "$log" >&2
+    failed+=("$target")
+  fi
+done
+[ ${#failed[@]} -eq 0 ]

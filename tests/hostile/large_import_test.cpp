@@ -1,0 +1,117 @@
+// Very large hostile files: a chain a million deep, a million siblings, a 50 MB line. Each
+// reads correctly, or is refused with a short message, and a million-item import stays
+// within its memory bound.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../menufile/test_support.h"
+#include "heap_peak.h"
+#include "hostile_text.h"
+#include "import_probe.h"
+
+namespace {
+
+using HostileImport::FirstLine;
+using HostileImport::ImportFile;
+using HostileImport::TImportOutcome;
+
+constexpr int kMillion = 1000000;
+constexpr size_t kFiftyMegabytes = 50u << 20;
+// Heap an import may use over the file's own size, per item read.
+constexpr size_t kBytesPerItem = 300;
+
+class LargeFile : public ::testing::Test {
+ protected:
+  // Writes Text to the file, frees it, imports the file, and notes the import's peak heap
+  // above what was in use before it.
+  TImportOutcome ImportGenerated(std::string Text) {
+    const std::string fileName = folder_ / "large.h";
+    HostileImport::WriteFile(fileName, Text);
+    fileBytes_ = Text.size();
+    std::string().swap(Text);
+    const size_t before = HeapPeak::LiveBytes();
+    HeapPeak::ResetPeak();
+    TImportOutcome outcome = ImportFile(document_, fileName);
+    extraHeap_ = HeapPeak::PeakBytes() - before;
+    return outcome;
+  }
+
+  void ExpectWithinMemoryBound(int Items) const {
+    ::testing::Test::RecordProperty("file_bytes", std::to_string(fileBytes_));
+    ::testing::Test::RecordProperty("peak_heap_bytes", std::to_string(extraHeap_));
+    EXPECT_LE(extraHeap_, fileBytes_ + kBytesPerItem * static_cast<size_t>(Items))
+        << "peak heap " << extraHeap_ << " bytes for a file of " << fileBytes_ << " bytes";
+  }
+
+  MenuFileTest::TTempFolder folder_;
+  Model::TMenuDocument document_;
+  size_t fileBytes_ = 0;
+  size_t extraHeap_ = 0;
+};
+
+TEST_F(LargeFile, ChainOfAMillionNestedRows) {
+  const TImportOutcome outcome = ImportGenerated(HostileText::NestedChain(kMillion));
+  ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
+  ASSERT_EQ(document_.Tree.Count(), kMillion + 1);
+  const Model::TMenuTreeNode* node = document_.Tree.Root();
+  for (int k = 1; k <= kMillion; ++k) {
+    ASSERT_EQ(node->ChildCount(), 1) << "level " << k;
+    node = node->FirstChild();
+    ASSERT_EQ(node->Caption(), HostileText::RowCaption(k));
+  }
+  EXPECT_FALSE(node->HasChildren());
+  ExpectWithinMemoryBound(kMillion);
+}
+
+TEST_F(LargeFile, AMillionRowsUnderTheRoot) {
+  const TImportOutcome outcome = ImportGenerated(HostileText::FlatRows(kMillion));
+  ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
+  const Model::TMenuTreeNode* root = document_.Tree.Root();
+  ASSERT_EQ(root->ChildCount(), kMillion);
+  ASSERT_EQ(document_.Tree.Count(), kMillion + 1);
+  for (int k = 1; k <= kMillion; ++k) {
+    ASSERT_EQ(root->Child(k - 1)->Caption(), HostileText::RowCaption(k));
+    ASSERT_FALSE(root->Child(k - 1)->HasChildren());
+  }
+  ExpectWithinMemoryBound(kMillion);
+}
+
+TEST_F(LargeFile, FiftyMegabyteCaption) {
+  const TImportOutcome outcome = ImportGenerated(
+      HostileText::Row("00", "2", std::string(kFiftyMegabytes, 'c'), "big") + "\r\n");
+  ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
+  ASSERT_EQ(document_.Tree.Count(), 2);
+  const Model::TMenuTreeNode* item = document_.Tree.Root()->FirstChild();
+  EXPECT_EQ(item->Caption().size(), kFiftyMegabytes);
+  EXPECT_EQ(item->Caption().find_first_not_of('c'), std::string::npos);
+  EXPECT_EQ(item->Define(), "big");
+}
+
+TEST_F(LargeFile, FiftyMegabyteLineOfNearMissesIsIgnored) {
+  // "/*MEN" again and again: the search must pass over it without finding a row.
+  std::string line;
+  line.reserve(kFiftyMegabytes);
+  while (line.size() < kFiftyMegabytes) line += "/*MEN*/ ";
+  document_.Options.MaxCaptionLength = 21;
+  const TImportOutcome outcome = ImportGenerated(line + "\r\n" + HostileText::Row("00", "2", "A"));
+  ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
+  EXPECT_EQ(MenuFileTest::DescribeTree(document_.Tree), "0|Main Menu|1|\n1|A|2|\n");
+  EXPECT_EQ(document_.Options.MaxCaptionLength, 21);
+}
+
+TEST_F(LargeFile, FiftyMegabyteRowWithoutHeaderIsRefusedWithAShortMessage) {
+  MenuFileTest::BuildWorkedExample(document_.Tree);
+  const std::string before = MenuFileTest::DescribeTree(document_.Tree);
+  // No "/*MENU " anywhere, so the whole line is the header and its parent field is no number.
+  const TImportOutcome outcome =
+      ImportGenerated("/*MENU" + std::string(kFiftyMegabytes, 'x') + "\r\n");
+  ASSERT_FALSE(outcome.Succeeded);
+  EXPECT_EQ(FirstLine(outcome.Error).rfind("'/*MENUxxxx", 0), 0u);
+  EXPECT_LT(outcome.Error.size(), 200u);
+  EXPECT_EQ(MenuFileTest::DescribeTree(document_.Tree), before);
+  EXPECT_EQ(outcome.TreeEvents, 0);
+}
+
+}  // namespace
