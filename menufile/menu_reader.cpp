@@ -4,16 +4,16 @@
 #include "menufile/line_splitter.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_format.h"
-#include "menufile/text_view.h"
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
+#include "strtools/text_view.h"
 #include "strtools/trim_format.h"
 
 namespace MenuFile {
 
 namespace {
 
-using namespace TextView;
+using namespace StrTools::View;
 
 std::string LineNote(int Line) { return "\nLine " + std::to_string(Line) + " of the file."; }
 

@@ -1,6 +1,6 @@
-// The reader's view-based extraction gives exactly what the StrTools routines give.
+// The view-based extraction gives exactly what the StrTools routines give.
 
-#include "menufile/text_view.h"
+#include "strtools/text_view.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +10,19 @@
 #include "strtools/text_search.h"
 #include "strtools/trim_format.h"
 
-using namespace MenuFile;
+namespace View = StrTools::View;
 
 TEST(TextView, AgreesWithStrToolsOnTheSpecimenCases) {
-  EXPECT_EQ(TextView::BetweenNth(" ST:2, PD:00, ID:01", ":", ",", 2), "00");
-  EXPECT_EQ(TextView::BetweenNth(" ST:2, PD:00, ID:01", ":", ",", 1), "2");
-  EXPECT_EQ(TextView::BetweenNth("abc", "[", "]", 1), "abc");
-  EXPECT_EQ(TextView::BetweenNth("a[b]c[d", "[", "]", 5), "d");
-  EXPECT_EQ(TextView::BetweenNth("/*menu  ST:1*/ x", "/*MENU ", "*/", 1), " ST:1");
-  EXPECT_EQ(TextView::BeforeFirst(":", "CPL:16"), "CPL");
-  EXPECT_EQ(TextView::AfterFirst(":", "CPL:16"), "16");
-  EXPECT_EQ(TextView::AfterFirst(":", "CPL"), "CPL");
-  EXPECT_EQ(TextView::TrimBlanks("   "), "");
-  EXPECT_EQ(TextView::TrimTrailingBlanks("  Sub  "), "  Sub");
+  EXPECT_EQ(View::BetweenNth(" ST:2, PD:00, ID:01", ":", ",", 2), "00");
+  EXPECT_EQ(View::BetweenNth(" ST:2, PD:00, ID:01", ":", ",", 1), "2");
+  EXPECT_EQ(View::BetweenNth("abc", "[", "]", 1), "abc");
+  EXPECT_EQ(View::BetweenNth("a[b]c[d", "[", "]", 5), "d");
+  EXPECT_EQ(View::BetweenNth("/*menu  ST:1*/ x", "/*MENU ", "*/", 1), " ST:1");
+  EXPECT_EQ(View::BeforeFirst(":", "CPL:16"), "CPL");
+  EXPECT_EQ(View::AfterFirst(":", "CPL:16"), "16");
+  EXPECT_EQ(View::AfterFirst(":", "CPL"), "CPL");
+  EXPECT_EQ(View::TrimBlanks("   "), "");
+  EXPECT_EQ(View::TrimTrailingBlanks("  Sub  "), "  Sub");
 }
 
 TEST(TextView, AgreesWithStrToolsOnRandomTexts) {
@@ -51,15 +51,15 @@ TEST(TextView, AgreesWithStrToolsOnRandomTexts) {
     const std::string& a = delimiters[below(std::size(delimiters))];
     const std::string& b = delimiters[below(std::size(delimiters))];
     const int n = static_cast<int>(below(3)) + 1;
-    ASSERT_EQ(TextView::BetweenNth(s, a, b, n), StrTools::BetweenNth(s, a, b, n))
+    ASSERT_EQ(View::BetweenNth(s, a, b, n), StrTools::BetweenNth(s, a, b, n))
         << "'" << s << "' '" << a << "' '" << b << "' " << n;
-    ASSERT_EQ(TextView::Contains(s, a), StrTools::NthPos(a, s, 1) >= 1) << s << " " << a;
-    ASSERT_EQ(TextView::BetweenFirstOrEmpty(s, a, b),
+    ASSERT_EQ(View::Contains(s, a), StrTools::NthPos(a, s, 1) >= 1) << s << " " << a;
+    ASSERT_EQ(View::BetweenFirstOrEmpty(s, a, b),
               StrTools::NthPos(a, s, 1) < 1 ? "" : StrTools::BetweenNth(s, a, b, 1))
         << s << " " << a << " " << b;
-    ASSERT_EQ(TextView::BeforeFirst(a, s), StrTools::BeforeNth(a, s, 1)) << s << " " << a;
-    ASSERT_EQ(TextView::AfterFirst(a, s), StrTools::AfterNth(a, s, 1)) << s << " " << a;
-    ASSERT_EQ(TextView::TrimBlanks(s), StrTools::TrimSpaces(s, 0)) << s;
-    ASSERT_EQ(TextView::TrimTrailingBlanks(s), StrTools::TrimSpaces(s, 2)) << s;
+    ASSERT_EQ(View::BeforeFirst(a, s), StrTools::BeforeNth(a, s, 1)) << s << " " << a;
+    ASSERT_EQ(View::AfterFirst(a, s), StrTools::AfterNth(a, s, 1)) << s << " " << a;
+    ASSERT_EQ(View::TrimBlanks(s), StrTools::TrimSpaces(s, 0)) << s;
+    ASSERT_EQ(View::TrimTrailingBlanks(s), StrTools::TrimSpaces(s, 2)) << s;
   }
 }

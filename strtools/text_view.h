@@ -1,13 +1,12 @@
 #pragma once
-// The StrTools extraction routines the reader uses, on views into the text: the same
-// results as BetweenNth, BeforeNth, AfterNth, NthPos and TrimSpaces, without building a
-// string or a skip table for every call. The reader runs them on every row of files of a
-// million rows with a few short, fixed delimiters; written inline, each call is compiled
-// for its delimiter.
+// The extraction routines on views into the text: the same results as BetweenNth,
+// BeforeNth, AfterNth, NthPos and TrimSpaces, without building a string or a skip table for
+// every call. The menu file reader runs them on every row of files of a million rows with a
+// few short, fixed delimiters; written inline, each call is compiled for its delimiter.
 
 #include <string_view>
 
-namespace MenuFile::TextView {
+namespace StrTools::View {
 
 constexpr size_t npos = std::string_view::npos;
 
@@ -111,4 +110,4 @@ inline std::string_view TrimTrailingBlanks(std::string_view S) {
   return last == npos ? std::string_view() : S.substr(0, last + 1);
 }
 
-}  // namespace MenuFile::TextView
+}  // namespace StrTools::View
