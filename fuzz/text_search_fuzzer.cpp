@@ -1,5 +1,6 @@
-// Differential fuzzer for the skip-table search and the extraction routines built on it:
-// every result is compared with a plain byte-by-byte search written here.
+// Differential fuzzer for the skip-table search and the extraction routines built on it, and
+// for their view-based twins: every result is compared with a plain byte-by-byte search
+// written here.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -11,6 +12,8 @@
 
 #include "fuzz/fuzz_check.h"
 #include "strtools/text_search.h"
+#include "strtools/text_view.h"
+#include "strtools/trim_format.h"
 
 namespace {
 
@@ -91,7 +94,7 @@ std::string RefBetweenNth(const std::string& S, const std::string& A, const std:
 std::string Text(FuzzedDataProvider& Data, size_t MaxLength, bool SmallAlphabet) {
   std::string text = Data.ConsumeRandomLengthString(MaxLength);
   if (SmallAlphabet) {
-    static const char alphabet[] = {'a', 'A', 'b', 'B', ':', '\0', '\xE9', '\xC9'};
+    static const char alphabet[] = {'a', 'A', 'b', 'B', ':', ' ', '\0', '\xE9', '\xC9'};
     for (char& c : text) c = alphabet[static_cast<unsigned char>(c) % sizeof alphabet];
   }
   return text;
@@ -124,5 +127,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size) {
   ExpectEqual(StrTools::AfterNth(p, s, n), RefAfterNth(p, s, n), "AfterNth" + args + ")");
   ExpectEqual(StrTools::BetweenNth(s, p, b, n), RefBetweenNth(s, p, b, n),
               "BetweenNth" + args + ", B " + Escaped(b) + ")");
+
+  // The view routines promise the results of the routines above.
+  namespace View = StrTools::View;
+  ExpectEqual(std::string(View::BetweenNth(s, p, b, n)), RefBetweenNth(s, p, b, n),
+              "View::BetweenNth" + args + ", B " + Escaped(b) + ")");
+  ExpectEqual(std::string(View::BetweenFirstOrEmpty(s, p, b)),
+              Occurrences(s, p, true).empty() ? std::string() : RefBetweenNth(s, p, b, 1),
+              "View::BetweenFirstOrEmpty" + args + ", B " + Escaped(b) + ")");
+  ExpectEqual(std::string(View::BeforeFirst(p, s)), RefBeforeNth(p, s, 1),
+              "View::BeforeFirst" + args + ")");
+  ExpectEqual(std::string(View::AfterFirst(p, s)), RefAfterNth(p, s, 1),
+              "View::AfterFirst" + args + ")");
+  ExpectEqual<int>(View::Contains(s, p), RefNthPos(p, s, 1) >= 1, "View::Contains" + args + ")");
+  const size_t from = static_cast<size_t>(start - 1);
+  const size_t at = View::FindNoCase(s, p, from);
+  ExpectEqual(at == View::npos ? 0 : static_cast<int>(at) + 1, RefPosFrom(s, p, start, true),
+              "View::FindNoCase" + args + ", From " + std::to_string(from) + ")");
+  ExpectEqual(std::string(View::TrimBlanks(s)), StrTools::TrimSpaces(s, 0),
+              "View::TrimBlanks(" + Escaped(s) + ")");
+  ExpectEqual(std::string(View::TrimTrailingBlanks(s)), StrTools::TrimSpaces(s, 2),
+              "View::TrimTrailingBlanks(" + Escaped(s) + ")");
   return 0;
 }

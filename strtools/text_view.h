@@ -56,6 +56,7 @@ inline bool Contains(std::string_view S, std::string_view P) { return FindNoCase
 // when B follows at once or never follows.
 inline std::string_view BetweenNth(std::string_view S, std::string_view A, std::string_view B,
                                    int N) {
+  if (N < 1) N = 1;  // a count below 1 asks for the first A, as in StrTools::BetweenNth
   // Occurrences of A never overlap: each search starts after the previous occurrence.
   int found = 0;
   size_t last = npos;

@@ -18,6 +18,10 @@ TEST(TextView, AgreesWithStrToolsOnTheSpecimenCases) {
   EXPECT_EQ(View::BetweenNth("abc", "[", "]", 1), "abc");
   EXPECT_EQ(View::BetweenNth("a[b]c[d", "[", "]", 5), "d");
   EXPECT_EQ(View::BetweenNth("/*menu  ST:1*/ x", "/*MENU ", "*/", 1), " ST:1");
+  // A count below 1 means the first delimiter in both.
+  EXPECT_EQ(View::BetweenNth("x[b]c[d]", "[", "]", 0), "b");
+  EXPECT_EQ(View::BetweenNth("x[b]c[d]", "[", "]", -1), "b");
+  EXPECT_EQ(StrTools::BetweenNth("x[b]c[d]", "[", "]", 0), "b");
   EXPECT_EQ(View::BeforeFirst(":", "CPL:16"), "CPL");
   EXPECT_EQ(View::AfterFirst(":", "CPL:16"), "16");
   EXPECT_EQ(View::AfterFirst(":", "CPL"), "CPL");
