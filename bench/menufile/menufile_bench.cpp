@@ -19,8 +19,9 @@
 
 #include "bench_shapes.h"
 #include "import_memory.h"
+#include "menufile/atomic_save.h"
+#include "menufile/export_check.h"
 #include "menufile/line_splitter.h"
-#include "menufile/menu_export.h"
 #include "menufile/menu_import.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
@@ -60,7 +61,7 @@ TSample& Sample(TShape Shape, int Count) {
     sample->Text = MenuFile::BuildMenuText(sample->Document.Tree, kCaptionWidth);
     sample->FileName =
         ScratchFolder() + "/" + ShapeName(Shape) + "-" + std::to_string(Count) + ".h";
-    MenuFile::Export(sample->Document, sample->FileName);
+    MenuFile::SaveFileAtomically(sample->FileName, sample->Text);
   }
   return *sample;
 }
@@ -129,10 +130,26 @@ void JoinBaseline(benchmark::State& State, TShape Shape, int Count) {
   });
 }
 
+// Export's writing path: the text built and saved atomically. The firmware check that
+// Export runs first refuses menus of more than 255 rows, so it is measured on its own.
 void ExportToFile(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   const std::string target = ScratchFolder() + "/export.h";
-  Measure(State, sample, [&] { MenuFile::Export(sample.Document, target); });
+  Measure(State, sample, [&] {
+    MenuFile::SaveFileAtomically(target,
+                                 MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth));
+  });
+}
+
+// Export's firmware check over the whole menu, which at these sizes finds the row limits
+// broken and lists every item over them.
+void ExportCheck(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  Measure(State, sample, [&] {
+    std::vector<MenuFile::TExportProblem> problems =
+        MenuFile::ValidateForExport(sample.Document.Tree);
+    benchmark::DoNotOptimize(problems.data());
+  });
 }
 
 void ImportInMemory(benchmark::State& State, TShape Shape, int Count) {
@@ -220,6 +237,7 @@ int main(int argc, char** argv) {
   Register("Export/copy_baseline", CopyBaseline);
   Register("Export/join_baseline", JoinBaseline);
   Register("Export/file", ExportToFile);
+  Register("Export/check", ExportCheck);
   Register("Import/memory", ImportInMemory);
   Register("Import/split_baseline", SplitBaseline);
   Register("Import/split_strings_baseline", SplitToStringsBaseline);

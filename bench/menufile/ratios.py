@@ -16,7 +16,7 @@ COMPARISONS = [
     ("import in memory / split into views", "Import/memory", "Import/split_baseline"),
     ("import in memory / split into strings", "Import/memory", "Import/split_strings_baseline"),
 ]
-SCALED = ["Export/memory", "Export/lines", "Export/file", "Import/memory", "Import/file"]
+SCALED = ["Export/memory", "Export/lines", "Export/file", "Export/check", "Import/memory", "Import/file"]
 
 
 def main(path):
