@@ -1,5 +1,7 @@
 #include "menufile/caption_escape.h"
 
+#include <algorithm>
+
 namespace MenuFile {
 
 namespace {
@@ -40,6 +42,12 @@ int SimpleEscape(char Letter) {
   }
 }
 
+// The text without the blanks at its end; a text of blanks alone becomes empty.
+std::string_view TrimTrailing(std::string_view Text) {
+  const size_t last = Text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : Text.substr(0, last + 1);
+}
+
 }  // namespace
 
 char* PutEscapedCaption(char* At, std::string_view Caption) {
@@ -72,8 +80,12 @@ std::string UnescapeCaption(std::string_view Body) {
   caption.reserve(Body.size());
   size_t i = 0;
   while (i < Body.size()) {
-    if (Body[i] != '\\' || i + 1 == Body.size()) {
-      caption += Body[i++];
+    // The plain run up to the next backslash is copied in one piece.
+    const size_t backslash = std::min(Body.find('\\', i), Body.size());
+    caption.append(Body, i, backslash - i);
+    i = backslash;
+    if (i + 1 >= Body.size()) {
+      if (i < Body.size()) caption += Body[i++];  // a backslash that ends the body
       continue;
     }
     const char letter = Body[i + 1];
@@ -105,18 +117,73 @@ std::string UnescapeCaption(std::string_view Body) {
   return caption;
 }
 
-std::string CaptionBetweenQuotes(std::string_view Line, size_t* End) {
-  if (End) *End = 0;
+namespace {
+
+// Where the literal's body lies in Line: from just after the first double quote to the next
+// double quote that no backslash escapes. Escaped is true when the body holds a backslash.
+// False when the line holds no double quote, or the literal is not closed.
+struct TQuotedBody {
+  size_t Open = 0;   // the first byte of the body
+  size_t Close = 0;  // the closing quote
+  bool Escaped = false;
+};
+
+enum class TQuoteSearch { NoQuote, Unclosed, Found };
+
+TQuoteSearch FindQuotedBody(std::string_view Line, TQuotedBody& Body) {
   const size_t open = Line.find('"');
-  if (open == std::string_view::npos) return std::string(Line);
-  for (size_t i = open + 1; i < Line.size(); ++i) {
+  if (open == std::string_view::npos) return TQuoteSearch::NoQuote;
+  Body.Open = open + 1;
+  // Most captions hold no backslash: then the next quote closes the literal.
+  const size_t quote = Line.find('"', Body.Open);
+  const size_t backslash = Line.substr(0, quote).find('\\', Body.Open);
+  if (backslash == std::string_view::npos) {
+    if (quote == std::string_view::npos) return TQuoteSearch::Unclosed;
+    Body.Close = quote;
+    return TQuoteSearch::Found;
+  }
+  Body.Escaped = true;
+  for (size_t i = backslash; i < Line.size(); ++i) {
     if (Line[i] == '\\') {
       ++i;
     } else if (Line[i] == '"') {
-      if (End) *End = i + 1;
-      return UnescapeCaption(Line.substr(open + 1, i - open - 1));
+      Body.Close = i;
+      return TQuoteSearch::Found;
     }
   }
+  return TQuoteSearch::Unclosed;
+}
+
+}  // namespace
+
+std::string CaptionBetweenQuotes(std::string_view Line, size_t* End) {
+  if (End) *End = 0;
+  TQuotedBody body;
+  switch (FindQuotedBody(Line, body)) {
+    case TQuoteSearch::NoQuote:
+      return std::string(Line);
+    case TQuoteSearch::Unclosed:
+      return "";
+    case TQuoteSearch::Found:
+      break;
+  }
+  if (End) *End = body.Close + 1;
+  const std::string_view text = Line.substr(body.Open, body.Close - body.Open);
+  return body.Escaped ? UnescapeCaption(text) : std::string(text);
+}
+
+std::string TrimmedCaptionBetweenQuotes(std::string_view Line, size_t* End) {
+  if (End) *End = 0;
+  TQuotedBody body;
+  const TQuoteSearch found = FindQuotedBody(Line, body);
+  if (found == TQuoteSearch::Found) {
+    if (End) *End = body.Close + 1;
+    const std::string_view text = Line.substr(body.Open, body.Close - body.Open);
+    // Without escapes the kept text is a piece of the line: one string, made once.
+    if (!body.Escaped) return std::string(TrimTrailing(text));
+    return std::string(TrimTrailing(UnescapeCaption(text)));
+  }
+  if (found == TQuoteSearch::NoQuote) return std::string(TrimTrailing(Line));
   return "";
 }
 

@@ -30,4 +30,7 @@ std::string UnescapeCaption(std::string_view Body);
 // caption is not closed.
 std::string CaptionBetweenQuotes(std::string_view Line, size_t* End = nullptr);
 
+// CaptionBetweenQuotes without the blanks at its end: the caption as the reader keeps it.
+std::string TrimmedCaptionBetweenQuotes(std::string_view Line, size_t* End);
+
 }  // namespace MenuFile

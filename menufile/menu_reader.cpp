@@ -7,7 +7,6 @@
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
 #include "strtools/text_view.h"
-#include "strtools/trim_format.h"
 
 namespace MenuFile {
 
@@ -78,7 +77,7 @@ class TMenuReader {
                            " is not a menu style; styles are 0 to 7." + LineNote(LineNumber));
     }
     size_t captionEnd = 0;
-    const std::string caption = StrTools::TrimSpaces(CaptionBetweenQuotes(Line, &captionEnd), 2);
+    const std::string caption = TrimmedCaptionBetweenQuotes(Line, &captionEnd);
     Model::TMenuTreeNode* node = tree.AddChild(parentNode, caption);
     tree.SetStyle(node, style);
     // The define comment follows the caption, which may itself hold "/*DEF".

@@ -5,14 +5,22 @@ namespace Model {
 TMenuTreeNode::TMenuTreeNode(std::string Caption) : caption_(std::move(Caption)) {}
 
 TMenuTreeNode::~TMenuTreeNode() {
-  // Flatten the subtree onto a work list: each node is destroyed only once it has no
-  // children left, so no destructor ever recurses.
+  // The subtree goes onto a work list, level by level, so no destructor ever recurses.
+  // Nodes are freed in that order, parents before children, which is close to the order
+  // they were made in: the allocator is left with free memory in long runs, and the next
+  // tree built (an import after a clear) allocates from it quickly.
   std::vector<std::unique_ptr<TMenuTreeNode>> pending = std::move(children_);
-  while (!pending.empty()) {
-    std::unique_ptr<TMenuTreeNode> node = std::move(pending.back());
-    pending.pop_back();
+  size_t next = 0;
+  while (next < pending.size()) {
+    std::unique_ptr<TMenuTreeNode> node = std::move(pending[next++]);
     for (auto& child : node->children_) pending.push_back(std::move(child));
     node->children_.clear();
+    node.reset();
+    // Drop the done part of the list now and then, so a long chain needs little room.
+    if (next >= 4096 && next * 2 >= pending.size()) {
+      pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(next));
+      next = 0;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "model/menu_styles.h"
+#include "strtools/trim_format.h"
 
 using namespace MenuFile;
 
@@ -82,6 +83,20 @@ TEST(CaptionBetweenQuotes, ReadsBackAnyWrittenCaption) {
     const std::string line =
         "/*MENU  ST:2, PD:00, ID:01*/ \"" + Escaped(caption) + "\", MENU_TEXT,/*DEF a\"b*/";
     ASSERT_EQ(CaptionBetweenQuotes(line), caption) << line;
+  }
+}
+
+TEST(TrimmedCaptionBetweenQuotes, IsTheCaptionWithoutItsTrailingBlanks) {
+  // Lines from a small alphabet, so quotes, backslashes and blanks meet often.
+  const std::string alphabet = "ab \"\\x07";
+  std::mt19937 engine(11);
+  for (int round = 0; round < 20000; ++round) {
+    std::string line(engine() % 14, ' ');
+    for (char& c : line) c = alphabet[engine() % alphabet.size()];
+    size_t end = 99, expectedEnd = 99;
+    const std::string expected = StrTools::TrimSpaces(CaptionBetweenQuotes(line, &expectedEnd), 2);
+    ASSERT_EQ(TrimmedCaptionBetweenQuotes(line, &end), expected) << line;
+    ASSERT_EQ(end, expectedEnd) << line;
   }
 }
 
