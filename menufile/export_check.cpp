@@ -1,5 +1,6 @@
 #include "menufile/export_check.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
 
@@ -96,6 +97,7 @@ void AddClashReasons(const Model::TMenuTreeNode& Node, const std::vector<TItem>&
 // Every item below the root, in pre-order, with its ID.
 std::vector<TItem> ItemsOf(const Model::TMenuTree& Tree) {
   std::vector<TItem> items;
+  items.reserve(static_cast<size_t>(Tree.Count()));
   int index = 0;
   for (const Model::TMenuTreeNode* node = Tree.Root(); node != nullptr;
        node = node->NextInPreOrder(), ++index) {
@@ -193,7 +195,11 @@ std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
 std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems) {
   std::string message =
       "Export refused: firmware would not compile this menu into the tables it shows.";
-  for (const TExportProblem& problem : Problems) {
+  // A message box shows the whole text: a menu with thousands of offending items lists the
+  // first ones and counts the rest.
+  const size_t listed = std::min(Problems.size(), kListedProblems);
+  for (size_t p = 0; p < listed; ++p) {
+    const TExportProblem& problem = Problems[p];
     message += "\n";
     message += problem.Node == nullptr ? std::string("The menu")
                                        : ItemLabel(*problem.Node, problem.AbsoluteIndex);
@@ -203,6 +209,11 @@ std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems) {
       message += problem.Reasons[i];
     }
     message += ".";
+  }
+  if (Problems.size() > listed) {
+    const size_t more = Problems.size() - listed;
+    message += "\n" + std::to_string(more) + (more == 1 ? " more item has" : " more items have") +
+               " problems too.";
   }
   return message + "\nNothing was written.";
 }

@@ -30,7 +30,11 @@ std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree);
 std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
                                         const Model::TMenuTreeNode& Node);
 
-// The one message that refuses an export with Problems, listing them all.
+// The most problems the refusal lists one by one.
+constexpr size_t kListedProblems = 20;
+
+// The one message that refuses an export with Problems: the first kListedProblems of them,
+// then how many more there are.
 std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems);
 
 // The MN_ / SD_ name part the writer makes of a Define: no blanks at either end, the letters

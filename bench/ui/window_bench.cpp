@@ -22,8 +22,9 @@
 #include <unistd.h>
 #include <cstdlib>
 
-#include "menufile/menu_export.h"
+#include "menufile/atomic_save.h"
 #include "menufile/menu_import.h"
+#include "menufile/menu_writer.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
 #include "ui/main_form.h"
@@ -124,7 +125,9 @@ BENCHMARK(BM_Add)
     ->Args({10000, kFlat})
     ->Unit(benchmark::kMicrosecond);
 
-// A 10,000-item menu file of each shape, written once into a temporary folder.
+// A 10,000-item menu file of each shape, written once into a temporary folder. Export
+// itself refuses a menu of more rows than firmware tables can number, so the file is
+// written from the built text directly.
 const std::string& LargeMenuFile(TShape Shape) {
   static QTemporaryDir folder;
   static std::string paths[2];
@@ -133,7 +136,8 @@ const std::string& LargeMenuFile(TShape Shape) {
     Model::TMenuDocument document;
     AddItems(document.Tree, 10000, Shape);
     path = folder.filePath(Shape == kFlat ? "flat.h" : "grouped.h").toStdString();
-    MenuFile::Export(document, path);
+    MenuFile::SaveFileAtomically(
+        path, MenuFile::BuildMenuText(document.Tree, document.Options.MaxCaptionLength));
   }
   return path;
 }

@@ -4,11 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
 
+#include "menufile/export_check.h"
 #include "menufile/menu_export.h"
 #include "menufile/menu_file_error.h"
 #include "model/menu_document.h"
@@ -128,4 +130,19 @@ TEST(ExportRefusalMessage, ListsEveryOffendingItemInOneMessage) {
                   "holds only letters, digits and underscores.\n"
                   "Nothing was written.");
   }
+}
+
+TEST(ExportRefusalMessage, ListsTheFirstProblemsAndCountsTheRest) {
+  TMenuDocument document;
+  for (int i = 0; i < 300; ++i)
+    document.Tree.SetDefine(document.Tree.AddChild(document.Tree.Root(), "x"), "a b");
+  const std::vector<MenuFile::TExportProblem> problems = MenuFile::ValidateForExport(document.Tree);
+  ASSERT_EQ(problems.size(), 302u);  // the menu's rows, the root's children, every item
+  const std::string message = MenuFile::ExportRefusalMessage(problems);
+  EXPECT_NE(message.find("\n\"x\" (ID 18): its define name \"A B\" holds a blank"),
+            std::string::npos);
+  EXPECT_EQ(message.find("(ID 19)"), std::string::npos);
+  EXPECT_THAT(message,
+              ::testing::EndsWith("\n282 more items have problems too.\nNothing was written."));
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1 + 20 + 1);
 }
