@@ -124,18 +124,28 @@ std::string DefineName(const std::string& Define) {
   return name;
 }
 
-std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree) {
+std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
   std::vector<TExportProblem> problems;
   const std::vector<TItem> items = ItemsOf(Tree);
   if (items.empty()) return problems;
 
   const int rows = Tree.Count() - 1;
+  TExportProblem menu{nullptr, -1, {}};
   if (rows > kLargestByte) {
-    problems.push_back(
-        {nullptr,
-         -1,
-         {OverLimit("it has " + std::to_string(rows) + " rows", "a MenuID", " rows")}});
+    menu.Reasons.push_back(
+        OverLimit("it has " + std::to_string(rows) + " rows", "a MenuID", " rows"));
   }
+  // Each row is the caption's bytes and a kind byte; MENU_END closes the table.
+  const long long captionBytes = CaptionWidth > 0 ? CaptionWidth : 0;
+  const long long tableBytes = rows * (captionBytes + 1) + 1;
+  if (tableBytes > kLargestTable) {
+    menu.Reasons.push_back("its Menu table takes " + std::to_string(tableBytes) + " bytes (" +
+                           std::to_string(rows) + " rows of " + std::to_string(captionBytes) +
+                           " caption bytes and a kind byte, then MENU_END), but a table holds "
+                           "at most " +
+                           std::to_string(kLargestTable) + " bytes");
+  }
+  if (!menu.Reasons.empty()) problems.push_back(std::move(menu));
 
   // Items by the name their Define writes; the root writes no name.
   std::unordered_map<std::string, std::vector<TItem>> byName;

@@ -3,6 +3,7 @@
 // not C names or that two items share, and figures too large for the tables' single bytes.
 // Export refuses such a menu before it writes anything.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,13 @@ struct TExportProblem {
   std::vector<std::string> Reasons;  // each names the limit and the figure
 };
 
-// Every problem of Tree, the whole menu's first, then the items in pre-order; empty when the
-// header will compile into the designed tables. Looks at the tree only; changes nothing.
-std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree);
+// The largest array a microcontroller's C compiler takes: object sizes there are 16-bit
+// signed, so a bigger Menu table does not compile.
+constexpr long long kLargestTable = 32767;
+
+// Every problem of Tree written with CaptionWidth, the whole menu's first, then the items in
+// pre-order; empty when the header will compile into the designed tables. Changes nothing.
+std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree, int32_t CaptionWidth);
 
 // The reasons Node's Define would break the header (a character a C name cannot hold, "*/",
 // a name another item writes too); empty when the Define is fine. For the property editor,

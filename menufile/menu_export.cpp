@@ -10,7 +10,8 @@ namespace MenuFile {
 void Export(Model::TMenuDocument& Document, const std::string& FileName) {
   // A menu that firmware would not compile into its tables is refused before the file is
   // touched, so an existing file stays as it was.
-  const std::vector<TExportProblem> problems = ValidateForExport(Document.Tree);
+  const std::vector<TExportProblem> problems =
+      ValidateForExport(Document.Tree, Document.Options.MaxCaptionLength);
   if (!problems.empty()) throw EMenuFileError(ExportRefusalMessage(problems));
   const std::string text = BuildMenuText(Document.Tree, Document.Options.MaxCaptionLength);
   SaveFileAtomically(FileName, text);

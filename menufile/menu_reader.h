@@ -26,9 +26,9 @@ struct TParsedMenu {
 
 // Reads every Menu row (under the parent it names) and the caption width line; everything
 // else is ignored. A caption is read up to the first double quote that no backslash escapes,
-// and its C escapes are turned back. Failure: EMenuFileError whose first line says what is wrong ("'q' is not
-// a valid integer value", "Invalid index", a style outside 0 to 7) and whose second line
-// names the line of the file.
+// and its C escapes are turned back. Failure: EMenuFileError whose first line says what is wrong
+// ("'q' is not a valid integer value", "Invalid index", a style outside 0 to 7) and whose second
+// line names the line of the file.
 TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentMaxCaptionLength);
 
 }  // namespace MenuFile

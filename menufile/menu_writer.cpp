@@ -1,5 +1,6 @@
 #include "menufile/menu_writer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -161,9 +162,12 @@ class TMenuWriter {
   Sink& sink_;
 };
 
-// A generous guess of the file's size, so the text grows once or not at all.
+// A generous guess of the file's size, so the text grows once or not at all. A width past
+// any real one counts as less: the guess is reserved at once, written or not.
 size_t EstimatedTextSize(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
-  const size_t width = CaptionWidth > 0 ? static_cast<size_t>(CaptionWidth) : 0;
+  constexpr size_t kLargestGuessedWidth = 256;
+  const size_t width =
+      CaptionWidth > 0 ? std::min(static_cast<size_t>(CaptionWidth), kLargestGuessedWidth) : 0;
   return 1024 + static_cast<size_t>(Tree.Count()) * (width + 64);
 }
 

@@ -147,7 +147,7 @@ void ExportCheck(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   Measure(State, sample, [&] {
     std::vector<MenuFile::TExportProblem> problems =
-        MenuFile::ValidateForExport(sample.Document.Tree);
+        MenuFile::ValidateForExport(sample.Document.Tree, kCaptionWidth);
     benchmark::DoNotOptimize(problems.data());
   });
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr int kFile = 1, kOpen = 2, kExit = 3, kSound = 4, kMode = 5;
 
 std::string RefusalOf(const Model::TMenuTree& Tree) {
-  const auto problems = ValidateForExport(Tree);
+  const auto problems = ValidateForExport(Tree, 16);
   return problems.empty() ? "" : ExportRefusalMessage(problems);
 }
 
@@ -214,7 +214,7 @@ TEST(ExportCheck, ANameSharedByManyItemsNamesFourOthersAndCountsTheRest) {
   tree.AddRootNode();
   for (int i = 1; i <= 7; ++i)
     tree.SetDefine(tree.AddChild(tree.Root(), "i" + std::to_string(i)), "x");
-  const auto problems = ValidateForExport(tree);
+  const auto problems = ValidateForExport(tree, 16);
   ASSERT_EQ(problems.size(), 7u);
   EXPECT_THAT(problems[2].Reasons,
               ::testing::ElementsAre("its define writes the name MN_X, as do \"i1\" (ID 1), \"i2\" "

@@ -89,6 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                 [](TMenuDocument& d) { d.Tree.SetDefine(At(d, 5), "File"); },
                 "\"Mode\" (ID 5): its define writes the name MN_FILE, as does \"File\" (ID 1); "
                 "its define writes the name SD_FILE, as does \"File\" (ID 1)."},
+        Refusal{"MenuTableBeyondWhatACompilerTakes",
+                [](TMenuDocument& d) { d.Options.MaxCaptionLength = 4680; },
+                "The menu: its Menu table takes 32768 bytes (7 rows of 4680 caption bytes and a "
+                "kind byte, then MENU_END), but a table holds at most 32767 bytes."},
+        Refusal{"HugeCaptionWidth",
+                [](TMenuDocument& d) { d.Options.MaxCaptionLength = 2000000000; },
+                "The menu: its Menu table takes 14000000008 bytes"},
         Refusal{"TooManyRows",
                 [](TMenuDocument& d) {
                   for (int i = 0; i < 249; ++i) d.Tree.AddChild(At(d, 4), "x");
@@ -136,7 +143,8 @@ TEST(ExportRefusalMessage, ListsTheFirstProblemsAndCountsTheRest) {
   TMenuDocument document;
   for (int i = 0; i < 300; ++i)
     document.Tree.SetDefine(document.Tree.AddChild(document.Tree.Root(), "x"), "a b");
-  const std::vector<MenuFile::TExportProblem> problems = MenuFile::ValidateForExport(document.Tree);
+  const std::vector<MenuFile::TExportProblem> problems =
+      MenuFile::ValidateForExport(document.Tree, 16);
   ASSERT_EQ(problems.size(), 302u);  // the menu's rows, the root's children, every item
   const std::string message = MenuFile::ExportRefusalMessage(problems);
   EXPECT_NE(message.find("\n\"x\" (ID 18): its define name \"A B\" holds a blank"),
@@ -145,4 +153,19 @@ TEST(ExportRefusalMessage, ListsTheFirstProblemsAndCountsTheRest) {
   EXPECT_THAT(message,
               ::testing::EndsWith("\n282 more items have problems too.\nNothing was written."));
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1 + 20 + 1);
+}
+
+TEST(ExportCaptionWidth, TheWidestTableThatCompilesIsWritten) {
+  TMenuDocument document;
+  BuildWorkedExample(document);
+  document.Options.MaxCaptionLength = 4679;  // 7 rows of 4680 bytes and MENU_END: 32767
+  EXPECT_TRUE(MenuFile::ValidateForExport(document.Tree, 4679).empty());
+
+  // Without rows the table is MENU_END alone, whatever the width.
+  TMenuDocument rootOnly;
+  rootOnly.Options.MaxCaptionLength = 2000000000;
+  const TScratchDir folder;
+  const std::string path = (folder.Path() / "menu.h").string();
+  MenuFile::Export(rootOnly, path);
+  EXPECT_THAT(ReadWholeFile(path), ::testing::HasSubstr("#define CAPTION_LENGTH 2000000000\r\n"));
 }
