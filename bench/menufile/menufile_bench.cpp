@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -115,6 +116,31 @@ void CopyBaseline(benchmark::State& State, TShape Shape, int Count) {
   Measure(State, sample, [&] {
     std::string copy(sample.Text);
     benchmark::DoNotOptimize(copy.data());
+  });
+}
+
+// Baseline: the least any writer does. Every node is visited once, in pre-order, and a row
+// of the usual size is put out for it: a fixed text with the node's caption copied in. No
+// numbering, no formatting. Shows how close to a plain copy of the bytes an export can come.
+void VisitBaseline(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  static constexpr char kRow[] =
+      "/*MENU  ST:2, PD:00, ID:01*/ \"                \", MENU_TEXT,\r\n";
+  constexpr size_t kRowLength = sizeof kRow - 1;
+  constexpr size_t kCaptionAt = 30;
+  const size_t rowBytes = sample.Text.size() / static_cast<size_t>(Count);
+  Measure(State, sample, [&] {
+    // Not even blanked first: the rows are all that is written.
+    std::unique_ptr<char[]> text(new char[sample.Text.size() + kRowLength]);
+    char* at = text.get();
+    for (const Model::TMenuTreeNode* node = sample.Document.Tree.Root()->NextInPreOrder(); node;
+         node = node->NextInPreOrder()) {
+      std::memcpy(at, kRow, kRowLength);
+      const std::string& caption = node->Caption();
+      std::memcpy(at + kCaptionAt, caption.data(), std::min<size_t>(caption.size(), kCaptionWidth));
+      at += rowBytes;
+    }
+    benchmark::DoNotOptimize(text.get());
   });
 }
 
@@ -236,6 +262,7 @@ int main(int argc, char** argv) {
   Register("Export/lines", ExportLineList);
   Register("Export/copy_baseline", CopyBaseline);
   Register("Export/join_baseline", JoinBaseline);
+  Register("Export/visit_baseline", VisitBaseline);
   Register("Export/file", ExportToFile);
   Register("Export/check", ExportCheck);
   Register("Import/memory", ImportInMemory);

@@ -13,6 +13,8 @@ SIZES = [1000, 10000, 100000, 1000000]
 COMPARISONS = [
     ("export in memory / copy", "Export/memory", "Export/copy_baseline"),
     ("export in memory / join lines", "Export/memory", "Export/join_baseline"),
+    ("least possible writer (one visit and one row per node) / copy",
+     "Export/visit_baseline", "Export/copy_baseline"),
     ("import in memory / split into views", "Import/memory", "Import/split_baseline"),
     ("import in memory / split into strings", "Import/memory", "Import/split_strings_baseline"),
 ]
