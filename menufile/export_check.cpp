@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unordered_map>
+#include <functional>
 
 #include "model/menu_styles.h"
 
@@ -94,6 +94,60 @@ void AddClashReasons(const Model::TMenuTreeNode& Node, const std::vector<TItem>&
   }
 }
 
+// The items whose Defines write a name that another item's Define writes too. For item i,
+// Group[i] is -1 when its name is its own (or it has no Define); otherwise Clashes[Group[i]]
+// lists, in pre-order, every item that writes that name, item i among them.
+struct TNameClashes {
+  std::vector<int> Group;
+  std::vector<std::vector<TItem>> Clashes;
+};
+
+// The names' hashes are sorted rather than kept in a hash table: a large menu is then worked
+// through in sequential runs of memory instead of a jump to a far bucket for every item, and
+// only items with equal hashes have their names compared.
+TNameClashes FindNameClashes(const std::vector<TItem>& Items) {
+  TNameClashes result;
+  result.Group.assign(Items.size(), -1);
+  struct TKey {
+    size_t Hash;
+    size_t Item;
+  };
+  std::vector<TKey> keys;
+  for (size_t i = 1; i < Items.size(); ++i) {  // the root writes no name
+    const std::string& define = Items[i].Node->Define();
+    if (!define.empty()) keys.push_back({std::hash<std::string>{}(DefineName(define)), i});
+  }
+  std::sort(keys.begin(), keys.end(), [](const TKey& A, const TKey& B) {
+    return A.Hash != B.Hash ? A.Hash < B.Hash : A.Item < B.Item;
+  });
+  for (size_t run = 0; run < keys.size();) {
+    size_t runEnd = run + 1;
+    while (runEnd < keys.size() && keys[runEnd].Hash == keys[run].Hash) ++runEnd;
+    if (runEnd - run > 1) {
+      // By name, then in pre-order; names that only share a hash fall into groups of one.
+      std::vector<std::pair<std::string, size_t>> named;
+      for (size_t k = run; k < runEnd; ++k) {
+        named.emplace_back(DefineName(Items[keys[k].Item].Node->Define()), keys[k].Item);
+      }
+      std::sort(named.begin(), named.end());
+      for (size_t first = 0; first < named.size();) {
+        size_t last = first + 1;
+        while (last < named.size() && named[last].first == named[first].first) ++last;
+        if (last - first > 1) {
+          std::vector<TItem>& clash = result.Clashes.emplace_back();
+          for (size_t k = first; k < last; ++k) {
+            clash.push_back(Items[named[k].second]);
+            result.Group[named[k].second] = static_cast<int>(result.Clashes.size() - 1);
+          }
+        }
+        first = last;
+      }
+    }
+    run = runEnd;
+  }
+  return result;
+}
+
 // Every item below the root, in pre-order, with its ID.
 std::vector<TItem> ItemsOf(const Model::TMenuTree& Tree) {
   std::vector<TItem> items;
@@ -147,16 +201,11 @@ std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree, int3
   }
   if (!menu.Reasons.empty()) problems.push_back(std::move(menu));
 
-  // Items by the name their Define writes; the root writes no name.
-  std::unordered_map<std::string, std::vector<TItem>> byName;
-  for (size_t i = 1; i < items.size(); ++i) {
-    if (!items[i].Node->Define().empty()) {
-      byName[DefineName(items[i].Node->Define())].push_back(items[i]);
-    }
-  }
+  const TNameClashes clashes = FindNameClashes(items);
 
   int subMenuIndex = 0;  // pre-order number of the nodes with children, as Export numbers them
-  for (const TItem& item : items) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const TItem& item = items[i];
     const Model::TMenuTreeNode& node = *item.Node;
     TExportProblem problem{&node, item.AbsoluteIndex, {}};
     if (node.HasChildren()) {
@@ -178,7 +227,10 @@ std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree, int3
     }
     if (node.Parent() != nullptr && !node.Define().empty()) {
       AddDefineTextReasons(node.Define(), problem.Reasons);
-      AddClashReasons(node, byName.at(DefineName(node.Define())), problem.Reasons);
+      if (clashes.Group[i] >= 0) {
+        AddClashReasons(node, clashes.Clashes[static_cast<size_t>(clashes.Group[i])],
+                        problem.Reasons);
+      }
     }
     if (!problem.Reasons.empty()) problems.push_back(std::move(problem));
   }

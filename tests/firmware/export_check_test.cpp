@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "model/menu_document.h"
@@ -219,4 +221,28 @@ TEST(ExportCheck, ANameSharedByManyItemsNamesFourOthersAndCountsTheRest) {
   EXPECT_THAT(problems[2].Reasons,
               ::testing::ElementsAre("its define writes the name MN_X, as do \"i1\" (ID 1), \"i2\" "
                                      "(ID 2), \"i4\" (ID 4), \"i5\" (ID 5) and 2 more items"));
+}
+
+TEST(ExportCheck, FindsTheSameClashesAsTheCheckOfOneItem) {
+  // Short defines from a few letters and blanks, so that many items share a name, some only
+  // after trimming and upper-casing; the single-item check scans the whole tree for its name.
+  const std::vector<std::string> defines = {"a", "A", " a ", "b", "ab", "aB ", "c", "", ""};
+  std::mt19937 engine(5);
+  for (int round = 0; round < 50; ++round) {
+    Model::TMenuTree tree;
+    tree.AddRootNode();
+    std::vector<TMenuTreeNode*> nodes{tree.Root()};
+    for (int i = 0; i < 40; ++i) {
+      TMenuTreeNode* node = tree.AddChild(nodes[engine() % nodes.size()], "n");
+      tree.SetDefine(node, defines[engine() % defines.size()]);
+      nodes.push_back(node);
+    }
+    std::map<const TMenuTreeNode*, std::vector<std::string>> reasons;
+    for (const TExportProblem& problem : ValidateForExport(tree, 16)) {
+      if (problem.Node) reasons[problem.Node] = problem.Reasons;
+    }
+    for (const TMenuTreeNode* node : nodes) {
+      ASSERT_EQ(reasons[node], DefineProblems(tree, *node)) << "round " << round;
+    }
+  }
 }
