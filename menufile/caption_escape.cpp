@@ -121,13 +121,13 @@ namespace {
 
 // Where the literal's body lies in Line: from just after the first double quote to the next
 // double quote that no backslash escapes. Escaped is true when the body holds a backslash.
-// False when the line holds no double quote, or the literal is not closed.
 struct TQuotedBody {
   size_t Open = 0;   // the first byte of the body
   size_t Close = 0;  // the closing quote
   bool Escaped = false;
 };
 
+// Found fills the body; NoQuote: the line holds no double quote; Unclosed: no quote closes it.
 enum class TQuoteSearch { NoQuote, Unclosed, Found };
 
 TQuoteSearch FindQuotedBody(std::string_view Line, TQuotedBody& Body) {
