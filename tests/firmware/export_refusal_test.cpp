@@ -9,16 +9,19 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "menufile/export_check.h"
 #include "menufile/menu_export.h"
 #include "menufile/menu_file_error.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
-#include "tests/firmware/scratch_dir.h"
 #include "tests/firmware/worked_example.h"
+#include "tests/menufile/test_support.h"
 
 using namespace FirmwareTest;
+using MenuFileTest::ReadBytes;
+using MenuFileTest::TTempFolder;
 using Model::TMenuDocument;
 using Model::TMenuTreeNode;
 namespace fs = std::filesystem;
@@ -43,9 +46,9 @@ class ExportRefusal : public ::testing::TestWithParam<Refusal> {
   }
 
   // The message of the refused Export, or "(no error)".
-  std::string ExportError(const fs::path& File) {
+  std::string ExportError(const std::string& File) {
     try {
-      MenuFile::Export(document, File.string());
+      MenuFile::Export(document, File);
     } catch (const MenuFile::EMenuFileError& error) {
       return error.what();
     }
@@ -53,7 +56,7 @@ class ExportRefusal : public ::testing::TestWithParam<Refusal> {
   }
 
   TMenuDocument document;
-  TScratchDir folder;
+  TTempFolder folder;
 };
 
 const std::string kHead =
@@ -62,16 +65,17 @@ const std::string kHead =
 }  // namespace
 
 TEST_P(ExportRefusal, NamesTheReasonAndWritesNothing) {
-  const fs::path existing = folder.WriteFile("menu.h", "the firmware's current menu\r\n");
+  const std::string existing = folder / "menu.h";
+  MenuFileTest::WriteBytes(existing, "the firmware's current menu\r\n");
   const std::string message = ExportError(existing);
   EXPECT_THAT(message, ::testing::StartsWith(kHead));
   EXPECT_THAT(message, ::testing::HasSubstr(GetParam().reason));
   EXPECT_THAT(message, ::testing::EndsWith("\nNothing was written."));
-  EXPECT_EQ(ReadWholeFile(existing), "the firmware's current menu\r\n");
+  EXPECT_EQ(ReadBytes(existing), "the firmware's current menu\r\n");
 
-  EXPECT_EQ(ExportError(folder.Path() / "new.h"), message);
-  EXPECT_FALSE(fs::exists(folder.Path() / "new.h"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(ExportError(folder / "new.h"), message);
+  EXPECT_FALSE(fs::exists(folder / "new.h"));
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"menu.h"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,9 +128,9 @@ TEST(ExportRefusalMessage, ListsEveryOffendingItemInOneMessage) {
   BuildWorkedExample(document);
   document.Tree.SetDefine(document.Tree.NodeAtAbsoluteIndex(2), "exit");
   document.Tree.SetDefine(document.Tree.NodeAtAbsoluteIndex(6), "go fast");
-  const TScratchDir folder;
+  const TTempFolder folder;
   try {
-    MenuFile::Export(document, (folder.Path() / "menu.h").string());
+    MenuFile::Export(document, folder / "menu.h");
     ADD_FAILURE() << "Export went ahead";
   } catch (const MenuFile::EMenuFileError& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -164,8 +168,8 @@ TEST(ExportCaptionWidth, TheWidestTableThatCompilesIsWritten) {
   // Without rows the table is MENU_END alone, whatever the width.
   TMenuDocument rootOnly;
   rootOnly.Options.MaxCaptionLength = 2000000000;
-  const TScratchDir folder;
-  const std::string path = (folder.Path() / "menu.h").string();
+  const TTempFolder folder;
+  const std::string path = folder / "menu.h";
   MenuFile::Export(rootOnly, path);
-  EXPECT_THAT(ReadWholeFile(path), ::testing::HasSubstr("#define CAPTION_LENGTH 2000000000\r\n"));
+  EXPECT_THAT(ReadBytes(path), ::testing::HasSubstr("#define CAPTION_LENGTH 2000000000\r\n"));
 }

@@ -17,7 +17,7 @@ std::string CommandLine(const std::vector<std::string>& Argv) {
 }
 
 // Runs one build step and throws when it does not exit with 0.
-TToolResult RunStep(const std::vector<std::string>& Argv, const TScratchDir& Scratch) {
+TToolResult RunStep(const std::vector<std::string>& Argv, const TTempFolder& Scratch) {
   TToolResult result = RunTool(Argv, Scratch.Path());
   if (result.ExitCode != 0) {
     throw EFirmwareStepFailed(CommandLine(Argv) + " exited with " +
@@ -28,9 +28,11 @@ TToolResult RunStep(const std::vector<std::string>& Argv, const TScratchDir& Scr
 }
 
 // Writes the rewritten header as "menu.h" into the scratch folder.
-std::string WriteRewrittenHeader(const std::string& Header, const TScratchDir& Scratch) {
+std::string WriteRewrittenHeader(const std::string& Header, const TTempFolder& Scratch) {
   try {
-    return Scratch.WriteFile("menu.h", RewriteMenuLiterals(Header)).string();
+    const std::string header = Scratch / "menu.h";
+    MenuFileTest::WriteBytes(header, RewriteMenuLiterals(Header));
+    return header;
   } catch (const ERewriteError& e) {
     throw EFirmwareStepFailed(std::string("Literal rewrite failed: ") + e.what());
   }
@@ -42,27 +44,27 @@ bool HostCompilerPresent() { return ToolOnPath("cc"); }
 
 bool AvrToolchainPresent() { return ToolOnPath("avr-gcc") && ToolOnPath("avr-nm"); }
 
-std::string WalkHeader(const std::string& Header, const TScratchDir& Scratch) {
+std::string WalkHeader(const std::string& Header, const TTempFolder& Scratch) {
   WriteRewrittenHeader(Header, Scratch);
-  const std::string walker = (Scratch.Path() / "walker").string();
-  RunStep({"cc", "-std=c99", "-Wall", "-Wextra", "-Werror", "-Dflash=const",
-           "-I" + Scratch.Path().string(), QUINTREL_WALKER_SOURCE, "-o", walker},
+  const std::string walker = Scratch / "walker";
+  RunStep({"cc", "-std=c99", "-Wall", "-Wextra", "-Werror", "-Dflash=const", "-I" + Scratch.Path(),
+           QUINTREL_WALKER_SOURCE, "-o", walker},
           Scratch);
   return RunStep({walker}, Scratch).Stdout;
 }
 
-void CheckNames(const std::string& Header, const std::string& Checks, const TScratchDir& Scratch) {
+void CheckNames(const std::string& Header, const std::string& Checks, const TTempFolder& Scratch) {
   WriteRewrittenHeader(Header, Scratch);
-  const std::string unit =
-      Scratch.WriteFile("names_check.c", "#include \"menu.h\"\n" + Checks).string();
+  const std::string unit = Scratch / "names_check.c";
+  MenuFileTest::WriteBytes(unit, "#include \"menu.h\"\n" + Checks);
   RunStep({"cc", "-std=c99", "-Wall", "-Wextra", "-Werror", "-Dflash=const", "-fsyntax-only",
-           "-I" + Scratch.Path().string(), unit},
+           "-I" + Scratch.Path(), unit},
           Scratch);
 }
 
-TAvrTableSizes CompileForAvr(const std::string& Header, const TScratchDir& Scratch) {
+TAvrTableSizes CompileForAvr(const std::string& Header, const TTempFolder& Scratch) {
   const std::string header = WriteRewrittenHeader(Header, Scratch);
-  const std::string object = (Scratch.Path() / "menu.o").string();
+  const std::string object = Scratch / "menu.o";
   RunStep({"avr-gcc", "-x", "c", "-std=gnu99", "-mmcu=atmega328p", "-Wall", "-Wextra", "-Werror",
            "-Dflash=const __flash", "-c", header, "-o", object},
           Scratch);

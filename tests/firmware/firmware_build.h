@@ -6,9 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/firmware/scratch_dir.h"
+#include "tests/menufile/test_support.h"
 
 namespace FirmwareTest {
+
+using MenuFileTest::TTempFolder;
 
 // A step failed: the message names the step and quotes the tool's output.
 class EFirmwareStepFailed : public std::runtime_error {
@@ -23,11 +25,11 @@ bool AvrToolchainPresent();
 
 // What the walker prints for Header (the text exactly as exported). Rewrites the literals,
 // compiles the walker with "cc -std=c99 -Wall -Wextra -Werror -Dflash=const" and runs it.
-std::string WalkHeader(const std::string& Header, const TScratchDir& Scratch);
+std::string WalkHeader(const std::string& Header, const TTempFolder& Scratch);
 
 // Compiles Header (literals rewritten) followed by Checks, C text of preprocessor tests, with
 // the host compiler; throws when the compiler refuses it.
-void CheckNames(const std::string& Header, const std::string& Checks, const TScratchDir& Scratch);
+void CheckNames(const std::string& Header, const std::string& Checks, const TTempFolder& Scratch);
 
 struct TAvrTableSizes {
   long Menu = -1;           // bytes of the Menu object, -1 when the object has none
@@ -36,6 +38,6 @@ struct TAvrTableSizes {
 
 // Rewrites the literals, compiles Header for an ATmega328P with
 // "-Dflash=const __flash -Wall -Wextra -Werror" and reads the table sizes from the object.
-TAvrTableSizes CompileForAvr(const std::string& Header, const TScratchDir& Scratch);
+TAvrTableSizes CompileForAvr(const std::string& Header, const TTempFolder& Scratch);
 
 }  // namespace FirmwareTest

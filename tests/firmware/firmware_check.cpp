@@ -2,7 +2,6 @@
 
 #include "tests/firmware/expected_menu.h"
 #include "tests/firmware/firmware_build.h"
-#include "tests/firmware/scratch_dir.h"
 
 namespace FirmwareTest {
 
@@ -24,7 +23,7 @@ bool FirmwareToolchainPresent() { return HostCompilerPresent() && AvrToolchainPr
 std::vector<std::string> FirmwareProblems(const std::string& Header, const Model::TMenuTree& Tree,
                                           int32_t W) {
   std::vector<std::string> problems;
-  const TScratchDir scratch;
+  const TTempFolder scratch;
   try {
     const std::string found = WalkHeader(Header, scratch);
     const std::string expected = ExpectedWalkerReport(Tree, W);

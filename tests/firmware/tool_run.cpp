@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "tests/firmware/scratch_dir.h"
+#include "tests/menufile/test_support.h"
 
 extern char** environ;
 
@@ -57,8 +57,8 @@ TToolResult RunTool(const std::vector<std::string>& Argv, const std::filesystem:
 
   TToolResult result;
   result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.Stdout = ReadWholeFile(outFile);
-  result.Stderr = ReadWholeFile(errFile);
+  result.Stdout = MenuFileTest::ReadBytes(outFile);
+  result.Stderr = MenuFileTest::ReadBytes(errFile);
   return result;
 }
 

@@ -1,83 +1,14 @@
 #include "tests/firmware/worked_example.h"
 
+#include "tests/menufile/test_support.h"
+
 namespace FirmwareTest {
 
 void BuildWorkedExample(Model::TMenuDocument& Document) {
-  Model::TMenuTree& tree = Document.Tree;
   Document.Options.MaxCaptionLength = 8;
-  Model::TMenuTreeNode* root = tree.Root();
-  auto add = [&tree](Model::TMenuTreeNode* parent, const char* caption, int32_t style,
-                     const char* define) {
-    Model::TMenuTreeNode* node = tree.AddChild(parent, caption);
-    tree.SetStyle(node, style);
-    tree.SetDefine(node, define);
-    return node;
-  };
-  Model::TMenuTreeNode* file = add(root, "File", 2, "file");
-  add(file, "Open", 2, "");
-  add(file, "Exit", 2, "exit");
-  add(root, "Sound", 4, "");
-  Model::TMenuTreeNode* mode = add(root, "Mode", 6, "");
-  add(mode, "Fast", 3, "");
-  add(mode, "Slow", 3, "");
+  MenuFileTest::BuildWorkedExample(Document.Tree);
 }
 
-std::string WorkedExampleHeader() {
-  static const char* const kLines[] = {
-      "/*************************************/",
-      "/*     Quintrel v1.0                 */",
-      "/* Row = CAPTION_LENGTH chars + kind */",
-      "/*************************************/",
-      "",
-      "#ifndef _MENU_INCLUDE",
-      "",
-      "#define MENU_TEXT      1",
-      "#define MENU_RADIO     2",
-      "#define MENU_CHECK     3",
-      "#define MENU_SPACE     4",
-      "#define MENU_RADIOMENU 5",
-      "#define MENU_SUBITEM   6",
-      "#define MENU_END       0",
-      "",
-      "/*OPTION CPL:8*/",
-      "#define CAPTION_LENGTH 8",
-      " ",
-      "#define MN_FILE    1",
-      "#define SD_FILE    1",
-      "#define MN_EXIT    5",
-      " ",
-      "#define MENU_COUNT 7",
-      "",
-      "flash unsigned char  Menu[]={",
-      "/*MENU  ST:7, PD:00, ID:01*/ \"File    \", MENU_SUBITEM+1,/*DEF file*/",
-      "/*MENU  ST:4, PD:00, ID:02*/ \"Sound   \", MENU_CHECK,",
-      "/*MENU  ST:6, PD:00, ID:03*/ \"Mode    \", MENU_RADIOMENU,",
-      "",
-      "/*MENU  ST:2, PD:01, ID:04*/ \"Open    \", MENU_TEXT,",
-      "/*MENU  ST:2, PD:01, ID:05*/ \"Exit    \", MENU_TEXT,/*DEF exit*/",
-      "",
-      "/*MENU  ST:3, PD:05, ID:06*/ \"Fast    \", MENU_RADIO,",
-      "/*MENU  ST:3, PD:05, ID:07*/ \"Slow    \", MENU_RADIO,",
-      "",
-      "MENU_END",
-      "};",
-      "",
-      "#define SUBMENUDEFINE_COUNT 3",
-      "",
-      "flash unsigned char SubMenuDefine[]={",
-      "/*SUBMENU of ID:00 */ 1, 3,",
-      "/*SUBMENU of ID:01 */ 4, 2,",
-      "/*SUBMENU of ID:03 */ 6, 2,",
-      "0",
-      "};",
-      "",
-      "#define _MENU_INCLUDE",
-      "void ExecuteMenu(unsigned char MenuID);",
-      "#endif",
-  };
-  std::string text;
-  for (const char* line : kLines) text += std::string(line) + "\r\n";
-  return text;
-}
+std::string WorkedExampleHeader() { return MenuFileTest::Fixture("worked_example.h"); }
 
 }  // namespace FirmwareTest

@@ -1,6 +1,6 @@
 #pragma once
-// The example menu used throughout the firmware tests: its tree and, until the tests export
-// it, the header text written for it with a caption width of 8.
+// The example menu used throughout the firmware tests: the menu file tests' worked example
+// with its caption width of 8, and the header fixture written for it.
 
 #include <string>
 

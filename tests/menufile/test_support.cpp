@@ -50,7 +50,7 @@ std::string ReadBytes(const std::string& FileName) {
 void WriteBytes(const std::string& FileName, const std::string& Bytes) {
   std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
   out << Bytes;
-  if (!out) throw std::runtime_error("cannot write " + FileName);
+  if (!out.flush()) throw std::runtime_error("cannot write " + FileName);
 }
 
 std::string Fixture(const std::string& Name) {
