@@ -77,6 +77,15 @@ QAction* ActionOf(Editor::TForm1& Form, const char* Name) {
   return Form.findChild<QAction*>(QString::fromLatin1(Name));
 }
 
+// The per-action benchmarks run with 100 and with 10,000 items in both shapes, so that each
+// size can be compared with the other.
+void SmallAndLargeMenus(benchmark::internal::Benchmark* Benchmark) {
+  Benchmark->ArgNames({"items", "flat"});
+  for (const TShape shape : {kGrouped, kFlat}) {
+    for (const int items : {100, 10000}) Benchmark->Args({items, shape});
+  }
+}
+
 // One keystroke typed into the Caption cell and undone: two write-backs, with the repaint.
 void BM_Keystroke(benchmark::State& State) {
   auto form = WindowWithItems(static_cast<int>(State.range(0)), TShape(State.range(1)));
@@ -93,13 +102,7 @@ void BM_Keystroke(benchmark::State& State) {
   if (node->Caption() != "Item") State.SkipWithError("the caption did not follow");
   State.SetItemsProcessed(State.iterations() * 2);
 }
-BENCHMARK(BM_Keystroke)
-    ->ArgNames({"items", "flat"})
-    ->Args({100, kGrouped})
-    ->Args({10000, kGrouped})
-    ->Args({100, kFlat})
-    ->Args({10000, kFlat})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->Apply(SmallAndLargeMenus)->Unit(benchmark::kMicrosecond);
 
 // Add beside the last node, with the view's refresh; the new node is removed untimed.
 void BM_Add(benchmark::State& State) {
@@ -117,13 +120,7 @@ void BM_Add(benchmark::State& State) {
     State.ResumeTiming();
   }
 }
-BENCHMARK(BM_Add)
-    ->ArgNames({"items", "flat"})
-    ->Args({100, kGrouped})
-    ->Args({10000, kGrouped})
-    ->Args({100, kFlat})
-    ->Args({10000, kFlat})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Add)->Apply(SmallAndLargeMenus)->Unit(benchmark::kMicrosecond);
 
 // A 10,000-item menu file of each shape, written once into a temporary folder. Export
 // itself refuses a menu of more rows than firmware tables can number, so the file is
