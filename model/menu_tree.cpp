@@ -55,7 +55,8 @@ TMenuTreeNode* TMenuTree::InsertChild(TMenuTreeNode* Parent, int Row, const std:
 }
 
 std::unique_ptr<TMenuTreeNode> TMenuTree::Detach(TMenuTreeNode* Node) {
-  if (!Node || !Node->parent_) throw std::logic_error("Only an item below the root can be detached");
+  if (!Node || !Node->parent_)
+    throw std::logic_error("Only an item below the root can be detached");
   Notify([Node](TTreeListener& l) { l.NodeAboutToBeRemoved(Node); });
   const int removed = WalkSubtree(Node, [](TMenuTreeNode*) {});
   TMenuTreeNode* parent = Node->parent_;

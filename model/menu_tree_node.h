@@ -52,7 +52,7 @@ class TMenuTreeNode {
  private:
   friend class TMenuTree;
   friend std::unique_ptr<TMenuTreeNode> BuildSubtree(const std::vector<TNodeRecord>& Records);
-struct TNodeRecord;
+  struct TNodeRecord;
 
   std::string caption_;
   int32_t style_ = 0;

@@ -149,8 +149,8 @@ TEST_F(SampleTree, DeletingLastChildrenLeavesNoChildren) {
   EXPECT_EQ(PreOrder(), "Main Menu A B B1");
   tree.Delete(b);  // a subtree goes as one
   EXPECT_EQ(tree.Count(), 2);
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{"remove A2", "removed@1", "remove A1",
-                                                 "removed@0", "remove B", "removed@1"}));
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"remove A2", "removed@1", "remove A1", "removed@0",
+                                                 "remove B", "removed@1"}));
   tree.RemoveListener(&rec);
 }
 
