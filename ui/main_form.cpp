@@ -344,6 +344,11 @@ void TForm1::ShowAfterEdit(Model::TMenuTreeNode* Node, bool ExpandNode) {
   SelectNode(Node);
   ShowNodeProperties(Node);
   if (ExpandNode) tv1->expand(index);
+  // The view's own scrollTo expands nothing while a drag is in progress, which is when a drop
+  // moves a node: open the way to it here.
+  for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
+    if (!tv1->isExpanded(parent)) tv1->expand(parent);
+  }
   tv1->scrollTo(index);
 }
 
