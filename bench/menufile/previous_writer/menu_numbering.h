@@ -1,0 +1,48 @@
+#pragma once
+// The writer's numbering: every node's MenuID and SubMenuIndex, and the order in which the
+// file lists the tree, found in one walk.
+
+#include <vector>
+
+#include "model/menu_tree_node.h"
+
+namespace PreviousWriter {
+
+// A node whose children form one group of Menu rows, with its own absolute index (the
+// parent number its children's rows carry).
+struct TMenuGroup {
+  Model::TMenuTreeNode* Node;
+  int AbsoluteIndex;
+};
+
+struct TMenuNumbering {
+  // In the order the file writes the groups: the root first (even without children), then
+  // a node's children's groups in turn, recursively; that is the pre-order of the nodes
+  // that have children.
+  std::vector<TMenuGroup> Groups;
+  // The nodes that carry a define, in row order.
+  std::vector<const Model::TMenuTreeNode*> NamedNodes;
+  // The number of nodes with children: the SubMenuDefine rows.
+  int SubMenuCount = 0;
+};
+
+// Both numbering passes in a single walk over the tree, without recursion however deep the
+// tree is:
+// - NumberMenuIDs: every non-root node's MenuID is its row number, 1, 2, 3 ... group by
+//   group in the order above; the root keeps MenuID 0.
+// - NumberSubMenus: every node with children gets SubMenuIndex 0, 1, 2 ... in pre-order.
+// Both orders visit the nodes with children in pre-order, so a walk in that order can
+// number a node's children as soon as it reaches the node.
+TMenuNumbering NumberMenuTree(Model::TMenuTreeNode* Root);
+
+// How far ahead of its use a child is fetched.
+constexpr int kPrefetchAhead = 8;
+
+// Asks the processor to fetch the Index-th child of Parent, when it exists, ahead of its
+// use. The nodes of a large menu are spread over far more memory than the caches hold, and
+// loops over a node's children would otherwise wait for each child in turn.
+inline void PrefetchChild(const Model::TMenuTreeNode& Parent, int Index) {
+  if (Index < Parent.ChildCount()) __builtin_prefetch(Parent.Child(Index));
+}
+
+}  // namespace PreviousWriter
