@@ -7,8 +7,15 @@
 namespace Model {
 
 struct TMenuDocument {
-  // A new document holds the root "Main Menu" and a caption width of 16.
+  // A new document holds the root "Main Menu", a caption width of 16 and the flash dialect.
   TMenuDocument() { Tree.AddRootNode(); }
+
+  // Sets the dialect; the tree's listeners hear DialectChanged when it differs.
+  void SetDialect(TMenuDialect Dialect) {
+    if (Options.Dialect == Dialect) return;
+    Options.Dialect = Dialect;
+    Tree.Notify([](TTreeListener& l) { l.DialectChanged(); });
+  }
 
   TMenuTree Tree;
   TOptionTreeNode Options;

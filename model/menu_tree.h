@@ -11,6 +11,8 @@
 
 namespace Model {
 
+struct TMenuDocument;
+
 // Raised for an absolute index outside the tree; the message is the one the user sees.
 class EInvalidIndex : public std::out_of_range {
  public:
@@ -63,6 +65,9 @@ class TMenuTree {
   void RemoveListener(TTreeListener* Listener);
 
  private:
+  // The document tells the tree's listeners of changes to its options.
+  friend struct TMenuDocument;
+
   template <typename Call>
   void Notify(Call call) const {
     for (TTreeListener* listener : listeners_) call(*listener);

@@ -1,12 +1,17 @@
 #pragma once
-// The document options: the fixed caption width of the exported tables.
+// The document options: the fixed caption width of the exported tables and the C dialect
+// the menu file is written in.
 
 #include <cstdint>
+
+#include "model/menu_dialect.h"
 
 namespace Model {
 
 struct TOptionTreeNode {
   int32_t MaxCaptionLength = 16;
+  // Change it through TMenuDocument::SetDialect, so that views hear of it.
+  TMenuDialect Dialect = TMenuDialect::Flash;
 };
 
 }  // namespace Model

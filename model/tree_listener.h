@@ -35,6 +35,10 @@ class TTreeListener {
   virtual void TreeAboutToBeReset() {}
   virtual void TreeReset() {}
 
+  // The document's dialect changed (the options live beside the tree, whose listeners are
+  // the document's views).
+  virtual void DialectChanged() {}
+
   // The outermost batch update began or ended.
   virtual void BatchBegun() {}
   virtual void BatchEnded() {}
