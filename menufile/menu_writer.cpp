@@ -122,16 +122,28 @@ class TMenuWriter {
       AppendEscapedCaption(out_, Row.Caption);
       out_.append(Row.Padding, ' ').append("\", ");
     }
-    out_ += Row.KindName;
-    if (Row.SubItem) {
-      out_ += '+';
-      AppendDecimal(out_, Row.Pair);
-    }
+    WriteKind(Row);
     out_ += ',';
     const std::string& define = Row.Node->Define();
     if (!define.empty()) out_.append(kDefineMarker).append(" ").append(define).append(kCommentEnd);
     EndLine();
   }
+
+  void WriteKind(const TTableRow& Row) {
+    if (!Row.SubItem) {
+      out_ += Row.KindName;
+      return;
+    }
+    // SDCC adds small constants in signed 8-bit arithmetic and warns when their sum passes
+    // 127; the cast says that the byte is meant.
+    const bool cast = standardC_ && Row.Kind > kLargestSignedChar;
+    if (cast) out_ += "(unsigned char)(";
+    out_.append(Row.KindName).append("+");
+    AppendDecimal(out_, Row.Pair);
+    if (cast) out_ += ')';
+  }
+
+  static constexpr int kLargestSignedChar = 127;
 
   // One row per pair: the MenuID of the node whose children it locates, the first child's
   // MenuID and the number of children.
