@@ -253,6 +253,15 @@ void Export255Flash(benchmark::State& State) {
   });
 }
 
+void Export255StandardC(benchmark::State& State) {
+  TSample& sample = LargestExportSample();
+  Measure(State, sample, [&] {
+    std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth,
+                                               Model::TMenuDialect::StandardC);
+    benchmark::DoNotOptimize(text.data());
+  });
+}
+
 using TBenchFunction = void (*)(benchmark::State&, TShape, int);
 
 void Register(const char* Name, TBenchFunction Function) {
@@ -296,6 +305,9 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMicrosecond)
       ->UseRealTime();
   benchmark::RegisterBenchmark("Export255/flash", Export255Flash)
+      ->Unit(benchmark::kMicrosecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("Export255/standard_c", Export255StandardC)
       ->Unit(benchmark::kMicrosecond)
       ->UseRealTime();
   for (TShape shape : kShapes) {

@@ -55,7 +55,7 @@ def main(path):
         print("Export of the largest menu (255 rows) against the writer it replaced (target <= 2):")
         for writer, time in sorted(largest.items()):
             if writer != "previous_writer":
-                print(f"    {writer:<8} {time / largest['previous_writer']:5.2f}x")
+                print(f"    {writer:<10} {time / largest['previous_writer']:5.2f}x")
 
     print("Growth: time for 10x the items, over the time for the items (target <= 12):")
     for op in SCALED:
