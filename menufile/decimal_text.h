@@ -11,7 +11,7 @@ namespace MenuFile {
 inline void AppendDecimal(std::string& Out, long long Value) {
   char digits[24];
   const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, Value);
-  Out.append(digits, end.ptr);
+  Out.append(digits, static_cast<size_t>(end.ptr - digits));
 }
 
 // The two-digit field of the row comments: at least two digits, zero-filled; a negative

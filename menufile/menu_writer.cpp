@@ -5,6 +5,7 @@
 #include "menufile/caption_escape.h"
 #include "menufile/decimal_text.h"
 #include "menufile/menu_format.h"
+#include "menufile/short_text.h"
 #include "menufile/standard_c_caption.h"
 
 namespace MenuFile {
@@ -12,6 +13,16 @@ namespace MenuFile {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// A row's header around its numbers, and what follows the caption.
+constexpr std::string_view kRowHead = "/*MENU  ST:";
+constexpr std::string_view kRowHeadEnd = "*/ ";
+constexpr std::string_view kKindSeparator = ", ";
+constexpr std::string_view kDefineStart = "/*DEF ";
+static_assert(kRowHead.substr(0, kRowHeaderStart.size()) == kRowHeaderStart &&
+                  kRowHead.substr(kRowHeaderStart.size()) == kRowStyleField &&
+                  kRowHeadEnd.substr(0, kCommentEnd.size()) == kCommentEnd &&
+                  kDefineStart.substr(0, kDefineMarker.size()) == kDefineMarker,
+              "the writer's row pieces are the reader's markers");
 
 // Writes the whole file, line by line, from the table image.
 class TMenuWriter {
@@ -102,48 +113,49 @@ class TMenuWriter {
   }
 
   void WriteMenuRow(const TTableRow& Row, int MenuID) {
-    out_.append(kRowHeaderStart).append(kRowStyleField);
-    AppendDecimal(out_, Row.RowStyle);
-    out_ += kRowParentField;
-    AppendTwoDigitField(out_, Row.ParentIndex);
-    out_ += kRowIdField;
-    AppendTwoDigitField(out_, MenuID);
-    out_.append(kCommentEnd).append(" ");
+    TShortText<kRowPieceRoom> head;
+    head << kRowHead << Row.RowStyle << kRowParentField;
+    head.TwoDigits(Row.ParentIndex) << kRowIdField;
+    head.TwoDigits(MenuID) << kRowHeadEnd;
+    out_ += head.View();
+    TShortText<kRowPieceRoom> kind;
     if (standardC_) {
       AppendCaptionComment(out_, Row.Caption, Row.Padding);
       out_ += ' ';
       if (image_.CaptionBytes() > 0) {
         AppendCaptionBytes(out_, Row.Caption, Row.Padding);
-        out_ += ", ";
+        kind << kKindSeparator;
       }
     } else {
       // Escaped for C, so the literal still gives exactly the width's bytes.
       out_ += '"';
       AppendEscapedCaption(out_, Row.Caption);
-      out_.append(Row.Padding, ' ').append("\", ");
+      out_.append(Row.Padding, ' ');
+      kind << "\"" << kKindSeparator;
     }
-    WriteKind(Row);
-    out_ += ',';
-    const std::string& define = Row.Node->Define();
-    if (!define.empty()) out_.append(kDefineMarker).append(" ").append(define).append(kCommentEnd);
-    EndLine();
-  }
-
-  void WriteKind(const TTableRow& Row) {
     if (!Row.SubItem) {
-      out_ += Row.KindName;
+      kind << Row.KindName;
+    } else if (standardC_ && Row.Kind > kLargestSignedChar) {
+      // SDCC adds small constants in signed 8-bit arithmetic and warns when their sum passes
+      // 127; the cast says that the byte is meant.
+      kind << "(unsigned char)(" << Row.KindName << "+" << Row.Pair << ")";
+    } else {
+      kind << Row.KindName << "+" << Row.Pair;
+    }
+    kind << ",";
+    const std::string& define = Row.Node->Define();
+    if (define.empty()) {
+      kind << kLineEnd;
+      out_ += kind.View();
       return;
     }
-    // SDCC adds small constants in signed 8-bit arithmetic and warns when their sum passes
-    // 127; the cast says that the byte is meant.
-    const bool cast = standardC_ && Row.Kind > kLargestSignedChar;
-    if (cast) out_ += "(unsigned char)(";
-    out_.append(Row.KindName).append("+");
-    AppendDecimal(out_, Row.Pair);
-    if (cast) out_ += ')';
+    out_ += kind.View();
+    out_.append(kDefineStart).append(define).append(kCommentEnd).append(kLineEnd);
   }
 
   static constexpr int kLargestSignedChar = 127;
+  // Room for a row's header or its kind: its fixed texts and three numbers at most.
+  static constexpr size_t kRowPieceRoom = 96;
 
   // One row per pair: the MenuID of the node whose children it locates, the first child's
   // MenuID and the number of children.
@@ -168,7 +180,12 @@ class TMenuWriter {
 }  // namespace
 
 std::string BuildMenuText(const TTableImage& Image, Model::TMenuDialect Dialect) {
+  // Room for the rows' fixed texts and caption bytes, so the text seldom has to move while it
+  // grows; a smaller or larger figure only costs time.
   std::string text;
+  const size_t captionBytes =
+      Dialect == Model::TMenuDialect::StandardC ? 6 * Image.CaptionBytes() : Image.CaptionBytes();
+  text.reserve(1024 + Image.Rows().size() * (64 + captionBytes));
   TMenuWriter(Image, Dialect, text).Write();
   return text;
 }

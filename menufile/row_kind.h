@@ -12,6 +12,8 @@ struct TRowKind {
   int32_t RowStyle;           // the ST field of the row comment
   bool SubItem;               // true: the kind is MENU_SUBITEM plus the node's pair
   std::string_view KindName;  // the kind constant's name; kSubItemKindName for a submenu
+  int Kind;  // the kind constant's value (MENU_SUBITEM's for a submenu); -1 when the header
+             // defines no such constant
 };
 
 // A node with children is a submenu, unless it is a radio menu, which keeps its kind. A

@@ -69,7 +69,7 @@ TTableImage::TTableImage(const Model::TMenuTree& Tree, int32_t CaptionLength)
            -1,
            kind.SubItem,
            kind.KindName,
-           KindValue(kind.KindName),
+           kind.Kind,
            caption.substr(0, cut),
            captionBytes_ - cut};
     rowOfItem_[static_cast<size_t>(absoluteIndex)] = rowIndex;
