@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/install-deps.sh xvfb xauth gcc-avr avr-libc binutils-avr clang libclang-rt-14-dev
+tools/install-deps.sh xvfb xauth gcc-avr avr-libc binutils-avr sdcc clang libclang-rt-14-dev
 
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUINTREL_SANITIZE=ON -DQUINTREL_BUILD_BENCH=ON >/dev/null

@@ -1,5 +1,7 @@
 #include "menufile/menu_reader.h"
 
+#include <optional>
+
 #include "menufile/caption_escape.h"
 #include "menufile/line_splitter.h"
 #include "menufile/menu_file_error.h"
@@ -51,7 +53,7 @@ class TMenuReader {
       ReadRow(Line, LineNumber);
     } else if (Contains(Line, kOptionMarker)) {
       result_.HoldsMenu = true;
-      ReadOption(Line);
+      ReadOption(Line, LineNumber);
     } else if (!result_.HoldsMenu && Contains(Line, kMenuTableMarker)) {
       result_.HoldsMenu = true;
     }
@@ -90,10 +92,19 @@ class TMenuReader {
     if (!define.empty()) tree.SetDefine(node, std::string(TrimBlanks(define)));
   }
 
-  void ReadOption(std::string_view Line) {
+  void ReadOption(std::string_view Line, int LineNumber) {
     const std::string_view header = BetweenNth(Line, kOptionHeaderStart, kCommentEnd, 1);
-    if (header.empty() || BeforeFirst(":", header) != kCaptionWidthKey) return;
-    result_.MaxCaptionLength = ToInteger(AfterFirst(":", header));
+    if (header.empty()) return;
+    const std::string_view key = BeforeFirst(":", header);
+    if (key == kCaptionWidthKey) {
+      result_.MaxCaptionLength = ToInteger(AfterFirst(":", header));
+    } else if (key == kDialectKey) {
+      const std::string_view name = AfterFirst(":", header);
+      const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(name);
+      if (!dialect)
+        throw EMenuFileError(Model::EUnknownDialect(name).what() + LineNote(LineNumber));
+      result_.Dialect = *dialect;
+    }
   }
 
   TParsedMenu result_;

@@ -403,6 +403,7 @@ void TForm1::ImportFile(const QString& FileName) {
       MenuFile::ReadMenuFile(FileSystemName(FileName), FDocument->Options.MaxCaptionLength);
   Model::TOptionTreeNode options = FDocument->Options;
   options.MaxCaptionLength = parsed.MaxCaptionLength;
+  options.Dialect = parsed.Dialect;
   FEdits->ReplaceDocument(std::move(parsed.Tree), options,
                           QStringLiteral("Import \"%1\"").arg(QFileInfo(FileName).fileName()));
   FCurrentFile = FileName;

@@ -26,6 +26,7 @@
 #include "menufile/menu_import.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
+#include "previous_writer/previous_writer.h"
 
 using namespace MenuFileBench;
 
@@ -230,6 +231,37 @@ void ImportPeakMemory(benchmark::State& State, TShape Shape, int Count) {
       static_cast<double>(rise - static_cast<long long>(sample.Text.size())) / Count;
 }
 
+// The largest menu Export writes: 255 rows, as the bushy shape lays them out. The writer is
+// measured against the one it replaced, in the same run.
+constexpr int kLargestExport = 255;
+
+TSample& LargestExportSample() { return Sample(TShape::Bushy, kLargestExport); }
+
+void Export255Previous(benchmark::State& State) {
+  TSample& sample = LargestExportSample();
+  Measure(State, sample, [&] {
+    std::string text = PreviousWriter::BuildMenuText(sample.Document.Tree, kCaptionWidth);
+    benchmark::DoNotOptimize(text.data());
+  });
+}
+
+void Export255Flash(benchmark::State& State) {
+  TSample& sample = LargestExportSample();
+  Measure(State, sample, [&] {
+    std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth);
+    benchmark::DoNotOptimize(text.data());
+  });
+}
+
+void Export255StandardC(benchmark::State& State) {
+  TSample& sample = LargestExportSample();
+  Measure(State, sample, [&] {
+    std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth,
+                                               Model::TMenuDialect::StandardC);
+    benchmark::DoNotOptimize(text.data());
+  });
+}
+
 using TBenchFunction = void (*)(benchmark::State&, TShape, int);
 
 void Register(const char* Name, TBenchFunction Function) {
@@ -269,6 +301,15 @@ int main(int argc, char** argv) {
   Register("Import/split_baseline", SplitBaseline);
   Register("Import/split_strings_baseline", SplitToStringsBaseline);
   Register("Import/file", ImportFromFile);
+  benchmark::RegisterBenchmark("Export255/previous_writer", Export255Previous)
+      ->Unit(benchmark::kMicrosecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("Export255/flash", Export255Flash)
+      ->Unit(benchmark::kMicrosecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("Export255/standard_c", Export255StandardC)
+      ->Unit(benchmark::kMicrosecond)
+      ->UseRealTime();
   for (TShape shape : kShapes) {
     const std::string name = std::string("Import/peak_memory/") + ShapeName(shape) + "/1000000";
     benchmark::RegisterBenchmark(name.c_str(), ImportPeakMemory, shape, 1000000)

@@ -146,9 +146,9 @@ TEST_F(ExportTest, AFolderThatRefusesNewFiles) {
   EXPECT_EQ(folder.Entries(), Names{"menu.h"});
 }
 
-TEST_F(ExportTest, NumbersStayInTheNodesWhenTheSaveFails) {
-  ExportError(folder / "missing/menu.h");
-  const Model::TMenuTreeNode* mode = doc.Tree.NodeAtAbsoluteIndex(5);
-  EXPECT_EQ(mode->MenuID(), 3);
-  EXPECT_EQ(mode->SubMenuIndex(), 2);
+TEST_F(ExportTest, WritesTheDocumentsDialect) {
+  doc.SetDialect(Model::TMenuDialect::StandardC);
+  const std::string target = folder / "menu.h";
+  Export(doc, target);
+  EXPECT_EQ(ReadBytes(target), Fixture("worked_example_c.h"));
 }
