@@ -1,115 +1,133 @@
 #include "menufile/pre_order_index.h"
 
-#include <random>
+#include <algorithm>
 
 #include "model/menu_tree.h"
 
 namespace MenuFile {
 
 TPreOrderIndex::TPreOrderIndex() {
-  // Priorities no file can foresee, so that no order of rows can unbalance the treap.
-  random_ = std::random_device{}() | 1u;
-  const int32_t open = NewEntry();
-  const int32_t close = NewEntry();
-  top_ = open;
-  InsertAfter(close, open);
-}
-
-uint32_t TPreOrderIndex::NextPriority() {
-  // xorshift32: cheap and good enough to balance a treap.
-  random_ ^= random_ << 13;
-  random_ ^= random_ >> 17;
-  random_ ^= random_ << 5;
-  return random_;
-}
-
-int32_t TPreOrderIndex::NewEntry() {
-  TEntry entry;
-  entry.Priority = NextPriority();
-  entry.Opens = IsOpen(static_cast<int32_t>(entries_.size())) ? 1 : 0;
-  entries_.push_back(entry);
-  return static_cast<int32_t>(entries_.size() - 1);
+  leaves_.emplace_back();
+  leaves_[0].Entries[0] = 0;
+  leaves_[0].Entries[1] = 1;
+  leaves_[0].Size = 2;
+  leafOf_ = {0, 0};
 }
 
 int TPreOrderIndex::RowAt(int Index) const {
   if (Index < 0 || Index >= Count()) throw Model::EInvalidIndex();
-  int32_t at = top_;
+  int32_t node = top_;
   int32_t wanted = Index;
-  for (;;) {
-    const TEntry& entry = entries_[at];
-    const int32_t before = OpensIn(entry.Left);
-    if (wanted < before) {
-      at = entry.Left;
-    } else if (wanted == before && IsOpen(at)) {
-      return at / 2;
-    } else {
-      wanted -= before + (IsOpen(at) ? 1 : 0);
-      at = entry.Right;
-    }
+  for (int level = height_; level > 0; --level) {
+    const TBranch& branch = branches_[node];
+    int slot = 0;
+    while (wanted >= branch.Opens[slot]) wanted -= branch.Opens[slot++];
+    node = branch.Children[slot];
   }
+  for (const int32_t entry : leaves_[node].Entries) {
+    if (IsOpen(entry) && wanted-- == 0) return entry / 2;
+  }
+  throw Model::EInvalidIndex();  // counts out of step: not reached
 }
 
 int TPreOrderIndex::AddLastChild(int Parent) {
-  const int32_t open = NewEntry();
-  const int32_t close = NewEntry();
-  InsertBefore(open, 2 * Parent + 1);
-  InsertAfter(close, open);
+  const int32_t parentClose = 2 * Parent + 1;
+  if (leaves_[leafOf_[parentClose]].Size + 2 > kLeafSize) SplitLeaf(leafOf_[parentClose]);
+  const int32_t leafId = leafOf_[parentClose];
+  const int32_t open = static_cast<int32_t>(leafOf_.size());
+  TLeaf& leaf = leaves_[leafId];
+  int32_t* const end = leaf.Entries + leaf.Size;
+  int32_t* const at = std::find(leaf.Entries, end, parentClose);
+  std::copy_backward(at, end, end + 2);
+  at[0] = open;
+  at[1] = open + 1;
+  leaf.Size += 2;
+  leafOf_.push_back(leafId);
+  leafOf_.push_back(leafId);
+  // One more open under every branch above the leaf.
+  int32_t child = leafId;
+  for (int32_t up = leaf.Up; up >= 0; child = up, up = branches_[up].Up) {
+    TBranch& branch = branches_[up];
+    ++branch.Opens[std::find(branch.Children, branch.Children + branch.Size, child) -
+                   branch.Children];
+  }
   return open / 2;
 }
 
-void TPreOrderIndex::InsertBefore(int32_t Entry, int32_t Next) {
-  // Entry becomes the last entry of Next's left subtree.
-  int32_t at = entries_[Next].Left;
-  if (at < 0) return Attach(Entry, Next, true);
-  while (entries_[at].Right >= 0) at = entries_[at].Right;
-  Attach(Entry, at, false);
+int32_t TPreOrderIndex::LeafOpens(int32_t Leaf) const {
+  const TLeaf& leaf = leaves_[Leaf];
+  return static_cast<int32_t>(
+      std::count_if(leaf.Entries, leaf.Entries + leaf.Size, [](int32_t e) { return IsOpen(e); }));
 }
 
-void TPreOrderIndex::InsertAfter(int32_t Entry, int32_t Previous) {
-  // Entry becomes the first entry of Previous's right subtree.
-  int32_t at = entries_[Previous].Right;
-  if (at < 0) return Attach(Entry, Previous, false);
-  while (entries_[at].Left >= 0) at = entries_[at].Left;
-  Attach(Entry, at, true);
+int32_t TPreOrderIndex::BranchOpens(int32_t Branch) const {
+  const TBranch& branch = branches_[Branch];
+  int32_t opens = 0;
+  for (int slot = 0; slot < branch.Size; ++slot) opens += branch.Opens[slot];
+  return opens;
 }
 
-void TPreOrderIndex::Attach(int32_t Entry, int32_t Parent, bool AsLeft) {
-  (AsLeft ? entries_[Parent].Left : entries_[Parent].Right) = Entry;
-  entries_[Entry].Up = Parent;
-  if (IsOpen(Entry)) {
-    for (int32_t up = Parent; up >= 0; up = entries_[up].Up) ++entries_[up].Opens;
-  }
-  while (entries_[Entry].Up >= 0 &&
-         entries_[Entry].Priority > entries_[entries_[Entry].Up].Priority) {
-    RotateUp(Entry);
-  }
+int32_t& TPreOrderIndex::UpOf(int32_t Node, int Level) {
+  return Level == 0 ? leaves_[Node].Up : branches_[Node].Up;
 }
 
-void TPreOrderIndex::RotateUp(int32_t Entry) {
-  TEntry& child = entries_[Entry];
-  const int32_t parentEntry = child.Up;
-  TEntry& parent = entries_[parentEntry];
-  const int32_t grandparent = parent.Up;
-  if (parent.Left == Entry) {
-    parent.Left = child.Right;
-    if (child.Right >= 0) entries_[child.Right].Up = parentEntry;
-    child.Right = parentEntry;
-  } else {
-    parent.Right = child.Left;
-    if (child.Left >= 0) entries_[child.Left].Up = parentEntry;
-    child.Left = parentEntry;
+void TPreOrderIndex::SplitLeaf(int32_t Leaf) {
+  const int32_t right = static_cast<int32_t>(leaves_.size());
+  leaves_.emplace_back();
+  TLeaf& old = leaves_[Leaf];
+  TLeaf& fresh = leaves_[right];
+  const int half = old.Size / 2;
+  std::copy(old.Entries + half, old.Entries + old.Size, fresh.Entries);
+  fresh.Size = old.Size - half;
+  old.Size = half;
+  for (int i = 0; i < fresh.Size; ++i) leafOf_[fresh.Entries[i]] = right;
+  fresh.Up = old.Up;
+  InsertAfter(Leaf, right, 0);
+}
+
+void TPreOrderIndex::SplitBranch(int32_t Branch, int Level) {
+  const int32_t right = static_cast<int32_t>(branches_.size());
+  branches_.emplace_back();
+  TBranch& old = branches_[Branch];
+  TBranch& fresh = branches_[right];
+  const int half = old.Size / 2;
+  std::copy(old.Children + half, old.Children + old.Size, fresh.Children);
+  std::copy(old.Opens + half, old.Opens + old.Size, fresh.Opens);
+  fresh.Size = old.Size - half;
+  old.Size = half;
+  fresh.Up = old.Up;
+  for (int i = 0; i < fresh.Size; ++i) UpOf(fresh.Children[i], Level - 1) = right;
+  InsertAfter(Branch, right, Level);
+}
+
+void TPreOrderIndex::InsertAfter(int32_t Left, int32_t Right, int Level) {
+  int32_t up = UpOf(Left, Level);
+  if (up < 0) {
+    up = static_cast<int32_t>(branches_.size());
+    branches_.emplace_back();
+    TBranch& root = branches_[up];
+    root.Children[0] = Left;
+    root.Size = 1;
+    UpOf(Left, Level) = up;
+    top_ = up;
+    ++height_;
   }
-  parent.Up = Entry;
-  child.Up = grandparent;
-  if (grandparent < 0) {
-    top_ = Entry;
-  } else if (entries_[grandparent].Left == parentEntry) {
-    entries_[grandparent].Left = Entry;
-  } else {
-    entries_[grandparent].Right = Entry;
+  if (branches_[up].Size == kBranchSize) {
+    SplitBranch(up, Level + 1);
+    up = UpOf(Left, Level);
   }
-  parent.Opens = OpensIn(parent.Left) + OpensIn(parent.Right) + (IsOpen(parentEntry) ? 1 : 0);
-  child.Opens = OpensIn(child.Left) + OpensIn(child.Right) + (IsOpen(Entry) ? 1 : 0);
+  TBranch& branch = branches_[up];
+  const int slot = static_cast<int>(
+      std::find(branch.Children, branch.Children + branch.Size, Left) - branch.Children);
+  std::copy_backward(branch.Children + slot + 1, branch.Children + branch.Size,
+                     branch.Children + branch.Size + 1);
+  std::copy_backward(branch.Opens + slot + 1, branch.Opens + branch.Size,
+                     branch.Opens + branch.Size + 1);
+  ++branch.Size;
+  branch.Children[slot + 1] = Right;
+  UpOf(Right, Level) = up;
+  branch.Opens[slot] = Level == 0 ? LeafOpens(Left) : BranchOpens(Left);
+  branch.Opens[slot + 1] = Level == 0 ? LeafOpens(Right) : BranchOpens(Right);
 }
 
 }  // namespace MenuFile

@@ -12,14 +12,15 @@ namespace MenuFile {
 // reads in O(n log n).
 //
 // The tree is held as its walk: each row opens before its descendants and closes after
-// them, and a new last child goes just before its parent's close. The walk is kept in a
-// tree of its own, balanced by random priorities (a treap), where each entry counts the
-// opens below it.
+// them, and a new last child goes just before its parent's close. The walk is cut into
+// leaves of a B+ tree whose branches count the opens below each child: a look-up by
+// position descends by those counts, and an addition finds its place through the leaf that
+// holds the parent's close. Few levels of wide nodes keep the cache misses few.
 class TPreOrderIndex {
  public:
   TPreOrderIndex();
 
-  int Count() const { return static_cast<int>(entries_.size() / 2); }
+  int Count() const { return static_cast<int>(leafOf_.size() / 2); }
   // The row at pre-order Index (the root is 0). Throws Model::EInvalidIndex outside
   // 0 .. Count() - 1.
   int RowAt(int Index) const;
@@ -27,27 +28,37 @@ class TPreOrderIndex {
   int AddLastChild(int Parent);
 
  private:
-  struct TEntry {
-    int32_t Left = -1;
-    int32_t Right = -1;
-    int32_t Up = -1;
-    uint32_t Priority = 0;
-    int32_t Opens = 0;  // opens in this entry's subtree, itself included
-  };
+  static constexpr int kLeafSize = 64;
+  static constexpr int kBranchSize = 32;
+
   // Row r opens at entry 2r and closes at entry 2r + 1.
+  struct TLeaf {
+    int32_t Up = -1;
+    int32_t Size = 0;
+    int32_t Entries[kLeafSize];
+  };
+  struct TBranch {
+    int32_t Up = -1;
+    int32_t Size = 0;
+    int32_t Children[kBranchSize];
+    int32_t Opens[kBranchSize];  // opens under each child
+  };
   static bool IsOpen(int32_t Entry) { return (Entry & 1) == 0; }
-  int32_t OpensIn(int32_t Entry) const { return Entry < 0 ? 0 : entries_[Entry].Opens; }
 
-  int32_t NewEntry();
-  void InsertBefore(int32_t Entry, int32_t Next);
-  void InsertAfter(int32_t Entry, int32_t Previous);
-  void Attach(int32_t Entry, int32_t Parent, bool AsLeft);
-  void RotateUp(int32_t Entry);
-  uint32_t NextPriority();
+  int32_t LeafOpens(int32_t Leaf) const;
+  int32_t BranchOpens(int32_t Branch) const;
+  int32_t& UpOf(int32_t Node, int Level);
+  void SplitLeaf(int32_t Leaf);
+  void SplitBranch(int32_t Branch, int Level);
+  // Puts Right just after Left under Left's branch, with both their counts; Level is theirs
+  // (0 for leaves). A full branch is split first, and a root gets a new root above it.
+  void InsertAfter(int32_t Left, int32_t Right, int Level);
 
-  std::vector<TEntry> entries_;
-  int32_t top_ = -1;
-  uint32_t random_;
+  std::vector<TLeaf> leaves_;
+  std::vector<TBranch> branches_;
+  std::vector<int32_t> leafOf_;  // the leaf of every entry
+  int32_t top_ = 0;              // a leaf while height_ is 0, else a branch
+  int height_ = 0;               // levels of branches
 };
 
 }  // namespace MenuFile

@@ -187,6 +187,28 @@ void ImportInMemory(benchmark::State& State, TShape Shape, int Count) {
   });
 }
 
+// Import of a hand-made file whose rows name their parents in the given order, against the
+// same rows all under the root, in one run: a parent's look-up must not depend on where it
+// lies.
+void ImportParentOrder(benchmark::State& State, TParentOrder Order, int Count) {
+  const std::string text = RowsWithParents(Order, Count, kCaptionWidth);
+  auto work = [&] {
+    MenuFile::TParsedMenu parsed = MenuFile::ParseMenuText(text, kCaptionWidth);
+    if (parsed.Tree->Count() != Count + 1) State.SkipWithError("lost rows");
+    return std::move(parsed.Tree);
+  };
+  { auto warmUp = work(); }
+  for (auto _ : State) {
+    auto tree = work();
+    State.PauseTiming();
+    tree = {};
+    State.ResumeTiming();
+  }
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
+                          static_cast<int64_t>(text.size()));
+  State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) * Count);
+}
+
 // Baseline: the same bytes split into lines, each a view into the text.
 void SplitBaseline(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
@@ -269,6 +291,15 @@ int main(int argc, char** argv) {
   Register("Import/split_baseline", SplitBaseline);
   Register("Import/split_strings_baseline", SplitToStringsBaseline);
   Register("Import/file", ImportFromFile);
+  for (TParentOrder order : {TParentOrder::Root, TParentOrder::Alternating, TParentOrder::Random}) {
+    for (int count : {1000, 10000, 100000}) {
+      const std::string name =
+          std::string("Import/parents/") + ParentOrderName(order) + "/" + std::to_string(count);
+      benchmark::RegisterBenchmark(name.c_str(), ImportParentOrder, order, count)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    }
+  }
   for (TShape shape : kShapes) {
     const std::string name = std::string("Import/peak_memory/") + ShapeName(shape) + "/1000000";
     benchmark::RegisterBenchmark(name.c_str(), ImportPeakMemory, shape, 1000000)
