@@ -3,6 +3,7 @@
 // into a fresh buffer (export) and splitting them into lines (import).
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -167,6 +168,33 @@ void ExportToFile(benchmark::State& State, TShape Shape, int Count) {
   });
 }
 
+// The save alone, as Export runs it on the largest menu it accepts (255 rows).
+void SaveAtomically(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  const std::string target = ScratchFolder() + "/save.h";
+  Measure(State, sample, [&] { MenuFile::SaveFileAtomically(target, sample.Text); });
+}
+
+// Baseline: the least a safe save does. A fresh named file next to the target, written,
+// flushed to the disk and renamed over the target, and the folder flushed; no checks.
+void SaveRenameBaseline(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  const std::string target = ScratchFolder() + "/save.h";
+  const std::string temporary = ScratchFolder() + "/.save.h.tmp";
+  Measure(State, sample, [&] {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 ||
+        ::write(fd, sample.Text.data(), sample.Text.size()) !=
+            static_cast<ssize_t>(sample.Text.size()) ||
+        ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
+      State.SkipWithError("the baseline save failed");
+    }
+    const int folder = ::open(ScratchFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(folder);
+    ::close(folder);
+  });
+}
+
 // Export's firmware check over the whole menu, which at these sizes finds the row limits
 // broken and lists every item over them.
 void ExportCheck(benchmark::State& State, TShape Shape, int Count) {
@@ -291,6 +319,16 @@ int main(int argc, char** argv) {
   Register("Import/split_baseline", SplitBaseline);
   Register("Import/split_strings_baseline", SplitToStringsBaseline);
   Register("Import/file", ImportFromFile);
+  for (TShape shape : kShapes) {
+    const std::string suffix = std::string("/") + ShapeName(shape) + "/255";
+    benchmark::RegisterBenchmark(("Save/atomic" + suffix).c_str(), SaveAtomically, shape, 255)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("Save/rename_baseline" + suffix).c_str(), SaveRenameBaseline,
+                                 shape, 255)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
   for (TParentOrder order : {TParentOrder::Root, TParentOrder::Alternating, TParentOrder::Random}) {
     for (int count : {1000, 10000, 100000}) {
       const std::string name =

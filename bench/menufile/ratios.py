@@ -57,6 +57,13 @@ def main(path):
                  else f"{size:>8}:   n/a" for size in SIZES if size in base or size in t]
         print(f"    {order:<12}" + "".join(cells))
 
+    print("Save of the largest menu Export accepts (255 rows) / a bare temporary file "
+          "renamed into place:")
+    for shape in SHAPES:
+        a, b = times[("Save/atomic", shape)].get(255), times[("Save/rename_baseline", shape)].get(255)
+        if a and b:
+            print(f"    {shape:<6} {a / b:5.2f}x")
+
     print("Growth: time for 10x the items, over the time for the items (target <= 12):")
     for op in SCALED:
         print(f"  {op}")
