@@ -6,6 +6,7 @@
 #include "menufile/line_splitter.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_format.h"
+#include "menufile/pre_order_index.h"
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
 #include "strtools/text_view.h"
@@ -27,7 +28,7 @@ class TMenuReader {
  public:
   explicit TMenuReader(int32_t CurrentMaxCaptionLength) {
     result_.Tree = std::make_unique<Model::TMenuTree>();
-    result_.Tree->AddRootNode();
+    rowNodes_.push_back(result_.Tree->AddRootNode());
     result_.MaxCaptionLength = CurrentMaxCaptionLength;
   }
 
@@ -75,16 +76,17 @@ class TMenuReader {
                            std::to_string(tree.Count()) + " items read before it."});
       return;
     }
-    // Rows come in the writer's order, so the parents' indices only grow and each look-up
-    // steps on from the one before.
-    Model::TMenuTreeNode* parentNode = tree.NodeAtAbsoluteIndex(parent);
+    // Rows may name their parents in any order; the index finds each in O(log n).
+    const int parentRow = index_.RowAt(parent);
     if (!Model::IsKnownStyle(style)) {
       throw EMenuFileError("Style " + std::to_string(style) +
                            " is not a menu style; styles are 0 to 7." + LineNote(LineNumber));
     }
     size_t captionEnd = 0;
     const std::string caption = TrimmedCaptionBetweenQuotes(Line, &captionEnd);
-    Model::TMenuTreeNode* node = tree.AddChild(parentNode, caption);
+    Model::TMenuTreeNode* node = tree.AddChild(rowNodes_[static_cast<size_t>(parentRow)], caption);
+    index_.AddLastChild(parentRow);
+    rowNodes_.push_back(node);
     tree.SetStyle(node, style);
     // The define comment follows the caption, which may itself hold "/*DEF".
     const std::string_view define =
@@ -108,6 +110,9 @@ class TMenuReader {
   }
 
   TParsedMenu result_;
+  // The nodes read so far by the order they were added, which is how the index names them.
+  TPreOrderIndex index_;
+  std::vector<Model::TMenuTreeNode*> rowNodes_;
 };
 
 }  // namespace
