@@ -12,14 +12,7 @@
 using Editor::TUnexportedAnswer;
 using TestSupport::TWindow;
 
-namespace {
-
-QByteArray ReadFile(const QString& Path) {
-  QFile file(Path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
+using TestSupport::ReadFile;
 
 class GuardTest : public QObject {
   Q_OBJECT

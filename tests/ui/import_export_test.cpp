@@ -10,14 +10,10 @@
 
 using Model::TMenuTreeNode;
 using TestSupport::ChildCaptions;
+using TestSupport::ReadFile;
 using TestSupport::TWindow;
 
 namespace {
-
-QByteArray ReadFile(const QString& Path) {
-  QFile file(Path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool WriteFile(const QString& Path, const QByteArray& Bytes) {
   QFile file(Path);

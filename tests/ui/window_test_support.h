@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSettings>
@@ -131,6 +132,12 @@ inline QStringList ChildCaptions(const Model::TMenuTreeNode* Node) {
     captions.append(QString::fromLatin1(Node->Child(i)->Caption().c_str()));
   }
   return captions;
+}
+
+// The bytes of the file at Path; empty when it cannot be read.
+inline QByteArray ReadFile(const QString& Path) {
+  QFile file(Path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 inline QString CaptionOf(const Model::TMenuTreeNode* Node) {
