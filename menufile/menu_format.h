@@ -29,5 +29,7 @@ constexpr std::string_view kOptionMarker = "/*OPTION";   // a line that is an op
 constexpr std::string_view kOptionHeaderStart = "/*OPTION ";
 constexpr std::string_view kCommentEnd = "*/";
 constexpr std::string_view kCaptionWidthKey = "CPL";
+// The declaration of the Menu table.
+constexpr std::string_view kMenuTableMarker = "Menu[]";
 
 }  // namespace MenuFile

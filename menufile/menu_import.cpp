@@ -1,11 +1,23 @@
 #include "menufile/menu_import.h"
 
 #include "menufile/file_load.h"
+#include "menufile/full_path.h"
+#include "menufile/menu_file_error.h"
 
 namespace MenuFile {
 
+TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentMaxCaptionLength) {
+  TParsedMenu parsed = ParseMenuText(LoadFile(FileName), CurrentMaxCaptionLength);
+  if (!parsed.HoldsMenu) {
+    throw EMenuFileError("\"" + FullPath(FileName) +
+                         "\" holds no menu: it has no Menu table, no caption width line and no "
+                         "menu row.\nNothing was imported.");
+  }
+  return parsed;
+}
+
 TImportReport Import(Model::TMenuDocument& Document, const std::string& FileName) {
-  TParsedMenu parsed = ParseMenuText(LoadFile(FileName), Document.Options.MaxCaptionLength);
+  TParsedMenu parsed = ReadMenuFile(FileName, Document.Options.MaxCaptionLength);
   Document.Tree.ReplaceWith(*parsed.Tree);
   Document.Options.MaxCaptionLength = parsed.MaxCaptionLength;
   return TImportReport{std::move(parsed.Skipped)};

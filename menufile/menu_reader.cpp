@@ -47,9 +47,13 @@ class TMenuReader {
  private:
   void ReadLine(std::string_view Line, int LineNumber) {
     if (Contains(Line, kRowMarker)) {
+      result_.HoldsMenu = true;
       ReadRow(Line, LineNumber);
     } else if (Contains(Line, kOptionMarker)) {
+      result_.HoldsMenu = true;
       ReadOption(Line);
+    } else if (!result_.HoldsMenu && Contains(Line, kMenuTableMarker)) {
+      result_.HoldsMenu = true;
     }
   }
 

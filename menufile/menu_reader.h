@@ -22,6 +22,8 @@ struct TParsedMenu {
   std::unique_ptr<Model::TMenuTree> Tree;  // a complete new tree with its root
   int32_t MaxCaptionLength;                // the file's caption width, or the one passed in
   std::vector<TSkippedRow> Skipped;        // rows skipped: parent beyond the count, empty header
+  // False when the text holds nothing of a menu file: no Menu table, no option, no row.
+  bool HoldsMenu = false;
 };
 
 // Reads every Menu row (under the parent it names) and the caption width line; everything

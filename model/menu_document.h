@@ -10,6 +10,12 @@ struct TMenuDocument {
   // A new document holds the root "Main Menu" and a caption width of 16.
   TMenuDocument() { Tree.AddRootNode(); }
 
+  // Changes the options and tells the tree's listeners.
+  void SetOptions(const TOptionTreeNode& Value) {
+    Options = Value;
+    Tree.NotifyOptionsChanged();
+  }
+
   TMenuTree Tree;
   TOptionTreeNode Options;
 };

@@ -47,46 +47,74 @@ TMenuTreeNode* TMenuTree::AddRootNode() {
 }
 
 TMenuTreeNode* TMenuTree::AddChild(TMenuTreeNode* Parent, const std::string& Caption) {
-  const int row = Parent->ChildCount();
-  Notify([Parent, row](TTreeListener& l) { l.NodeAboutToBeInserted(Parent, row); });
-  auto node = std::make_unique<TMenuTreeNode>(Caption);
-  node->parent_ = Parent;
-  node->siblingIndex_ = row;
-  TMenuTreeNode* added = node.get();
-  Parent->children_.push_back(std::move(node));
-  ++count_;
+  return InsertChild(Parent, Parent->ChildCount(), Caption);
+}
+
+TMenuTreeNode* TMenuTree::InsertChild(TMenuTreeNode* Parent, int Row, const std::string& Caption) {
+  return Attach(std::make_unique<TMenuTreeNode>(Caption), Parent, Row);
+}
+
+std::unique_ptr<TMenuTreeNode> TMenuTree::Detach(TMenuTreeNode* Node) {
+  if (!Node || !Node->parent_)
+    throw std::logic_error("Only an item below the root can be detached");
+  Notify([Node](TTreeListener& l) { l.NodeAboutToBeRemoved(Node); });
+  const int removed = WalkSubtree(Node, [](TMenuTreeNode*) {});
+  TMenuTreeNode* parent = Node->parent_;
+  const int row = Node->siblingIndex_;
+  std::unique_ptr<TMenuTreeNode> owned = Unlink(Node);
+  count_ -= removed;
+  ForgetLookup();
+  Notify([parent, row](TTreeListener& l) { l.NodeRemoved(parent, row); });
+  return owned;
+}
+
+TMenuTreeNode* TMenuTree::Attach(std::unique_ptr<TMenuTreeNode> Subtree, TMenuTreeNode* Parent,
+                                 int Row) {
+  if (!Subtree || Subtree->parent_ || !Parent || Row < 0 || Row > Parent->ChildCount()) {
+    throw std::logic_error("A subtree is attached only to a place that exists");
+  }
+  Notify([Parent, Row](TTreeListener& l) { l.NodeAboutToBeInserted(Parent, Row); });
+  const int added = WalkSubtree(Subtree.get(), [](TMenuTreeNode*) {});
+  TMenuTreeNode* node = Link(std::move(Subtree), Parent, Row);
+  count_ += added;
   KeepLookupAfterInsertUnder(Parent);
-  Notify([added](TTreeListener& l) { l.NodeInserted(added); });
-  return added;
+  Notify([node](TTreeListener& l) { l.NodeInserted(node); });
+  return node;
+}
+
+bool TMenuTree::MoveTo(TMenuTreeNode* Node, TMenuTreeNode* Parent, int Row) {
+  if (!Node || !Parent || Node == Parent || !Node->parent_ || Node->IsAncestorOf(Parent)) {
+    return false;
+  }
+  const bool sameParent = Node->parent_ == Parent;
+  const int places = Parent->ChildCount() - (sameParent ? 1 : 0);
+  if (Row < 0 || Row > places || (sameParent && Row == Node->siblingIndex_)) return false;
+  Notify([Node, Parent, Row](TTreeListener& l) { l.NodeAboutToBeMoved(Node, Parent, Row); });
+  if (sameParent) {
+    // Only the siblings between the old and the new place shift: a step up or down in a long
+    // list renumbers two nodes, not the whole list.
+    auto& children = Parent->children_;
+    const int from = Node->siblingIndex_;
+    const auto at = [&children](int i) { return children.begin() + i; };
+    if (Row < from) {
+      std::rotate(at(Row), at(from), at(from + 1));
+    } else {
+      std::rotate(at(from), at(from + 1), at(Row + 1));
+    }
+    for (int i = std::min(from, Row); i <= std::max(from, Row); ++i) {
+      children[static_cast<size_t>(i)]->siblingIndex_ = i;
+    }
+  } else {
+    Link(Unlink(Node), Parent, Row);
+  }
+  ForgetLookup();
+  Notify([Node](TTreeListener& l) { l.NodeMoved(Node); });
+  return true;
 }
 
 bool TMenuTree::MoveAsLastChild(TMenuTreeNode* Node, TMenuTreeNode* Target) {
-  if (!Node || !Target || Node == Target || !Node->parent_ || Node->IsAncestorOf(Target)) {
-    return false;
-  }
-  TMenuTreeNode* oldParent = Node->parent_;
-  if (oldParent == Target && Node == Target->LastChild()) {
-    Expand(Target);  // already in place
-    return false;
-  }
-  const int row = Target->ChildCount();
-  Notify([Node, Target, row](TTreeListener& l) { l.NodeAboutToBeMoved(Node, Target, row); });
-
-  const int oldRow = Node->siblingIndex_;
-  auto& from = oldParent->children_;
-  std::unique_ptr<TMenuTreeNode> owned = std::move(from[static_cast<size_t>(oldRow)]);
-  from.erase(from.begin() + oldRow);
-  for (size_t i = static_cast<size_t>(oldRow); i < from.size(); ++i) {
-    from[i]->siblingIndex_ = static_cast<int>(i);
-  }
-  owned->parent_ = Target;
-  owned->siblingIndex_ = Target->ChildCount();
-  Target->children_.push_back(std::move(owned));
-  ForgetLookup();
-
-  Notify([Node](TTreeListener& l) { l.NodeMoved(Node); });
-  Expand(Target);
-  return true;
+  if (!Node || !Target) return false;
+  return MoveTo(Node, Target, Target->ChildCount() - (Node->parent_ == Target ? 1 : 0));
 }
 
 void TMenuTree::Delete(TMenuTreeNode* Node) {
@@ -95,23 +123,8 @@ void TMenuTree::Delete(TMenuTreeNode* Node) {
     Clear();
     return;
   }
-  Notify([Node](TTreeListener& l) { l.NodeAboutToBeRemoved(Node); });
-  const int removed = WalkSubtree(
-      Node, [this](TMenuTreeNode* n) { Notify([n](TTreeListener& l) { l.NodeDeleting(n); }); });
-
-  TMenuTreeNode* parent = Node->parent_;
-  const int row = Node->siblingIndex_;
-  auto& siblings = parent->children_;
-  std::unique_ptr<TMenuTreeNode> owned = std::move(siblings[static_cast<size_t>(row)]);
-  siblings.erase(siblings.begin() + row);
-  for (size_t i = static_cast<size_t>(row); i < siblings.size(); ++i) {
-    siblings[i]->siblingIndex_ = static_cast<int>(i);
-  }
-  owned->parent_ = nullptr;
-  count_ -= removed;
-  ForgetLookup();
-  Notify([parent, row](TTreeListener& l) { l.NodeRemoved(parent, row); });
-  // `owned` destroys the subtree here, after every listener has let go of it.
+  // Every listener has let go of the subtree by now; it is freed here.
+  Detach(Node);
 }
 
 void TMenuTree::Clear() {
@@ -124,14 +137,18 @@ void TMenuTree::Clear() {
 }
 
 void TMenuTree::ReplaceWith(TMenuTree& Other) {
-  Notify([](TTreeListener& l) { l.TreeAboutToBeReset(); });
-  std::unique_ptr<TMenuTreeNode> old = std::move(root_);
-  root_ = std::move(Other.root_);
-  count_ = Other.count_;
+  SwapNodes(Other);
+  std::unique_ptr<TMenuTreeNode> old = std::move(Other.root_);
   Other.count_ = 0;
+  Other.ForgetLookup();
+}
+
+void TMenuTree::SwapNodes(TMenuTree& Other) {
+  Notify([](TTreeListener& l) { l.TreeAboutToBeReset(); });
+  std::swap(root_, Other.root_);
+  std::swap(count_, Other.count_);
   ForgetLookup();
   Other.ForgetLookup();
-  old.reset();
   Notify([](TTreeListener& l) { l.TreeReset(); });
 }
 
@@ -153,8 +170,8 @@ void TMenuTree::SetDefine(TMenuTreeNode* Node, const std::string& Define) {
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 
-void TMenuTree::Expand(TMenuTreeNode* Node) {
-  Notify([Node](TTreeListener& l) { l.ExpandRequested(Node); });
+void TMenuTree::NotifyOptionsChanged() const {
+  Notify([](TTreeListener& l) { l.OptionsChanged(); });
 }
 
 int TMenuTree::AbsoluteIndex(const TMenuTreeNode* Node) const {
@@ -210,6 +227,29 @@ void TMenuTree::RemoveListener(TTreeListener* Listener) {
   listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), Listener), listeners_.end());
 }
 
+std::unique_ptr<TMenuTreeNode> TMenuTree::Unlink(TMenuTreeNode* Node) {
+  auto& siblings = Node->parent_->children_;
+  const size_t row = static_cast<size_t>(Node->siblingIndex_);
+  std::unique_ptr<TMenuTreeNode> owned = std::move(siblings[row]);
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(row));
+  for (size_t i = row; i < siblings.size(); ++i) siblings[i]->siblingIndex_ = static_cast<int>(i);
+  owned->parent_ = nullptr;
+  owned->siblingIndex_ = 0;
+  return owned;
+}
+
+TMenuTreeNode* TMenuTree::Link(std::unique_ptr<TMenuTreeNode> Subtree, TMenuTreeNode* Parent,
+                               int Row) {
+  auto& siblings = Parent->children_;
+  TMenuTreeNode* node = Subtree.get();
+  node->parent_ = Parent;
+  siblings.insert(siblings.begin() + Row, std::move(Subtree));
+  for (size_t i = static_cast<size_t>(Row); i < siblings.size(); ++i) {
+    siblings[i]->siblingIndex_ = static_cast<int>(i);
+  }
+  return node;
+}
+
 void TMenuTree::Remember(TMenuTreeNode* Node, int Index) const {
   lookupNode_ = Node;
   lookupIndex_ = Index;
@@ -221,8 +261,8 @@ void TMenuTree::ForgetLookup() const {
 }
 
 void TMenuTree::KeepLookupAfterInsertUnder(const TMenuTreeNode* Parent) const {
-  // A new last child of Parent lands right after Parent's subtree in pre-order. Parent and
-  // its ancestors come before it, so their indices stay; for any other node, give up.
+  // Nodes added under Parent land after Parent in pre-order. Parent and its ancestors come
+  // before them, so their indices stay; for any other node, give up.
   if (!lookupNode_) return;
   int checked = 0;
   for (const TMenuTreeNode* p = Parent; p && checked < kLookupAncestorCheck;

@@ -32,21 +32,36 @@ class TMenuTree {
   TMenuTreeNode* AddRootNode();
   // Appends a new node (style 0) as the last child of Parent.
   TMenuTreeNode* AddChild(TMenuTreeNode* Parent, const std::string& Caption);
-  // Makes Node, with its subtree, the last child of Target and asks for Target to be shown
-  // expanded. Does nothing, and returns false, when Target is Node or one of its descendants,
-  // or when Node is the root.
+  // Creates a new node (style 0) as child number Row (0 .. child count) of Parent.
+  TMenuTreeNode* InsertChild(TMenuTreeNode* Parent, int Row, const std::string& Caption);
+
+  // Unlinks Node, with its subtree, and hands it to the caller, who may attach it again later
+  // (an undone delete) or let it go. Never the root.
+  std::unique_ptr<TMenuTreeNode> Detach(TMenuTreeNode* Node);
+  // Links a detached subtree in as child number Row (0 .. child count) of Parent.
+  TMenuTreeNode* Attach(std::unique_ptr<TMenuTreeNode> Subtree, TMenuTreeNode* Parent, int Row);
+
+  // Makes Node, with its subtree, child number Row of Parent, Row counted as the children will
+  // be once Node has left its old place. Does nothing, and returns false, when Parent is Node
+  // or one of its descendants, when Node is the root, or when Node is there already.
+  bool MoveTo(TMenuTreeNode* Node, TMenuTreeNode* Parent, int Row);
+  // MoveTo as Target's last child.
   bool MoveAsLastChild(TMenuTreeNode* Node, TMenuTreeNode* Target);
-  // Removes Node and its subtree.
+  // Removes Node and its subtree and frees them; the root clears the tree.
   void Delete(TMenuTreeNode* Node);
   // Removes every node.
   void Clear();
   // Takes Other's nodes in place of this tree's; Other is left empty.
   void ReplaceWith(TMenuTree& Other);
+  // Exchanges the nodes of the two trees; this tree's listeners see one reset.
+  void SwapNodes(TMenuTree& Other);
 
   void SetCaption(TMenuTreeNode* Node, const std::string& Caption);
   void SetStyle(TMenuTreeNode* Node, int32_t Style);
   void SetDefine(TMenuTreeNode* Node, const std::string& Define);
-  void Expand(TMenuTreeNode* Node);
+
+  // Tells the listeners that a document option changed; the options live beside the tree.
+  void NotifyOptionsChanged() const;
 
   // 0-based position in a pre-order walk (root 0).
   int AbsoluteIndex(const TMenuTreeNode* Node) const;
@@ -71,6 +86,11 @@ class TMenuTree {
   void ForgetLookup() const;
   // Keeps the remembered look-up only when a node added under Parent cannot shift it.
   void KeepLookupAfterInsertUnder(const TMenuTreeNode* Parent) const;
+  // Unlinks Node from its parent's children and renumbers the siblings after it.
+  static std::unique_ptr<TMenuTreeNode> Unlink(TMenuTreeNode* Node);
+  // Links Subtree in as child number Row of Parent and renumbers the siblings after it.
+  static TMenuTreeNode* Link(std::unique_ptr<TMenuTreeNode> Subtree, TMenuTreeNode* Parent,
+                             int Row);
 
   std::unique_ptr<TMenuTreeNode> root_;
   int count_ = 0;

@@ -9,6 +9,7 @@
 namespace Model {
 
 class TMenuTree;
+struct TNodeRecord;
 
 class TMenuTreeNode {
  public:
@@ -50,6 +51,8 @@ class TMenuTreeNode {
 
  private:
   friend class TMenuTree;
+  friend std::unique_ptr<TMenuTreeNode> BuildSubtree(const std::vector<TNodeRecord>& Records);
+  struct TNodeRecord;
 
   std::string caption_;
   int32_t style_ = 0;

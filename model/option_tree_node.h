@@ -7,6 +7,11 @@ namespace Model {
 
 struct TOptionTreeNode {
   int32_t MaxCaptionLength = 16;
+
+  bool operator==(const TOptionTreeNode& Other) const {
+    return MaxCaptionLength == Other.MaxCaptionLength;
+  }
+  bool operator!=(const TOptionTreeNode& Other) const { return !(*this == Other); }
 };
 
 }  // namespace Model

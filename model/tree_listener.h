@@ -1,5 +1,5 @@
 #pragma once
-// How a view follows the menu tree without the tree knowing any toolkit. Every "AboutTo"
+// How a view follows the document without the document knowing any toolkit. Every "AboutTo"
 // call comes while the tree is still in its old state; the matching call follows the change.
 
 namespace Model {
@@ -10,17 +10,19 @@ class TTreeListener {
  public:
   virtual ~TTreeListener() = default;
 
-  // A new node will become child number Row of Parent (always the last position).
+  // A node, or a whole subtree, will become child number Row of Parent (Parent is nullptr for
+  // a new root).
   virtual void NodeAboutToBeInserted(TMenuTreeNode* /*Parent*/, int /*Row*/) {}
   virtual void NodeInserted(TMenuTreeNode* /*Node*/) {}
 
-  // Node and its subtree will be removed; NodeDeleting then reports every node of that
-  // subtree (Node first, pre-order) while it still exists; NodeRemoved follows the unlinking.
+  // Node and its subtree will leave the tree; NodeRemoved follows the unlinking. The nodes may
+  // live on outside the tree (an edit that can be undone keeps them), so a listener that
+  // holds on to any node of the subtree lets go of it here.
   virtual void NodeAboutToBeRemoved(TMenuTreeNode* /*Node*/) {}
-  virtual void NodeDeleting(TMenuTreeNode* /*Node*/) {}
   virtual void NodeRemoved(TMenuTreeNode* /*FormerParent*/, int /*FormerRow*/) {}
 
-  // Node will become the last child of NewParent (Row = NewParent's child count before).
+  // Node, with its subtree, will become child number Row of NewParent, Row counted as the
+  // children will be once Node has left its old place.
   virtual void NodeAboutToBeMoved(TMenuTreeNode* /*Node*/, TMenuTreeNode* /*NewParent*/,
                                   int /*Row*/) {}
   virtual void NodeMoved(TMenuTreeNode* /*Node*/) {}
@@ -28,8 +30,8 @@ class TTreeListener {
   // Caption, style or define changed.
   virtual void NodeChanged(TMenuTreeNode* /*Node*/) {}
 
-  // The node's children should be shown (one level).
-  virtual void ExpandRequested(TMenuTreeNode* /*Node*/) {}
+  // A document option (the caption width) changed.
+  virtual void OptionsChanged() {}
 
   // The whole tree is cleared or replaced.
   virtual void TreeAboutToBeReset() {}

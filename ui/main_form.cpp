@@ -1,11 +1,22 @@
 #include "ui/main_form.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeView>
+#include <QUndoStack>
 #include <exception>
 
 #include "menufile/export_check.h"
@@ -13,10 +24,12 @@
 #include "menufile/menu_import.h"
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
-#include "strtools/trim_format.h"
+#include "ui/action_icons.h"
+#include "ui/document_edits.h"
 #include "ui/menu_tree_model.h"
 #include "ui/qt_user_dialogs.h"
 #include "ui/skipped_rows_message.h"
+#include "ui/subtree_clipboard.h"
 #include "ui/text_convert.h"
 #include "ui/value_list_editor.h"
 
@@ -24,18 +37,47 @@ namespace Editor {
 
 namespace {
 
-constexpr int kClientWidth = 516;
-constexpr int kClientHeight = 391;
-constexpr int kPropertyEditorWidth = 217;
-constexpr int kToolButtonWidth = 52;
+constexpr int kClientWidth = 760;
+constexpr int kClientHeight = 480;
 constexpr int kTreeIndent = 15;
-constexpr int kRefusalMessageMs = 5000;
+constexpr int kStatusMessageMs = 5000;
+constexpr int kRecentFileCount = 8;
 
-const QString kNewItemCaption = QStringLiteral("New Item");
+const QString kTitle = QStringLiteral("Quintrel General");
+const QString kWidthKey = QStringLiteral("MaxCaptionLength");
+const QString kCaptionKey = QStringLiteral("Caption");
+const QString kStyleKey = QStringLiteral("Style");
+const QString kDefineKey = QStringLiteral("Define");
+
+const QString kSettingsGeometry = QStringLiteral("window/geometry");
+const QString kSettingsSplitter = QStringLiteral("window/splitter");
+const QString kSettingsFolder = QStringLiteral("files/lastFolder");
+const QString kSettingsRecent = QStringLiteral("files/recent");
 
 // A chosen file's name as the file system spells it.
 std::string FileSystemName(const QString& FileName) {
   return QFile::encodeName(FileName).toStdString();
+}
+
+QSettings Settings() { return QSettings(QStringLiteral("Quintrel"), QStringLiteral("Quintrel")); }
+
+// The keys the window's commands take that the property grid keeps for itself while it has
+// the focus: there they edit text, not the tree.
+bool IsGridKey(const QKeyEvent& Key) {
+  const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
+  switch (Key.key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      return mods == Qt::ControlModifier;
+    default:
+      return Key.matches(QKeySequence::Cut) || Key.matches(QKeySequence::Copy) ||
+             Key.matches(QKeySequence::Paste);
+  }
 }
 
 }  // namespace
@@ -45,9 +87,15 @@ TForm1::TForm1(std::unique_ptr<IUserDialogs> Dialogs, QWidget* Parent)
       FDialogs(Dialogs ? std::move(Dialogs) : std::make_unique<TQtUserDialogs>()),
       FDocument(std::make_unique<Model::TMenuDocument>()) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Quintrel General"));
+
+  FEdits = new TDocumentEdits(
+      TEditTarget{*FDocument,
+                  [this](Model::TMenuTreeNode* Node, bool Expand) { ShowAfterEdit(Node, Expand); },
+                  [this] { return FShownNode; }},
+      this);
 
   CreateActions();
+  CreateMenus();
   CreateToolBar();
   CreateTreeView();
   CreatePropertyEditor();
@@ -64,35 +112,124 @@ TForm1::TForm1(std::unique_ptr<IUserDialogs> Dialogs, QWidget* Parent)
   statusBar()->setSizeGripEnabled(false);
 
   resize(kClientWidth, kClientHeight);
-  spl1->setSizes({kClientWidth - kPropertyEditorWidth, kPropertyEditorWidth});
+  spl1->setSizes({kClientWidth - vet1->PreferredWidth(), vet1->PreferredWidth()});
+  RestoreSettings();
+
+  QUndoStack& stack = FEdits->Stack();
+  connect(&stack, &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+  connect(&stack, &QUndoStack::indexChanged, this, [this] { UpdateActions(); });
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateActions(); });
 
   // The document already holds its root; select it, which shows the caption width.
   FDocument->Tree.AddListener(this);
   SelectNode(FDocument->Tree.Root());
+  UpdateTitle();
+  UpdateActions();
 }
 
 TForm1::~TForm1() {
   FDocument->Tree.RemoveListener(this);
   // The view and its model go before the document they show, and tell this window nothing
-  // on the way.
+  // on the way; so does the history with the subtrees it keeps.
   tv1->selectionModel()->disconnect(this);
+  FEdits->Stack().disconnect(this);
   delete spl1;
+  delete FEdits;
 }
 
 void TForm1::CreateActions() {
   const auto make = [this](QAction*& Action, const char* Name, const char* Caption,
-                           void (TForm1::*Handler)()) {
-    Action = new QAction(QString::fromLatin1(Caption), this);
+                           void (TForm1::*Handler)(), const QList<QKeySequence>& Keys,
+                           const QIcon& Icon = QIcon()) {
+    Action = new QAction(Icon, QString::fromLatin1(Caption), this);
     Action->setObjectName(QString::fromLatin1(Name));
+    Action->setShortcuts(Keys);
+    if (!Keys.isEmpty()) {
+      Action->setToolTip(QStringLiteral("%1 (%2)").arg(
+          Action->text(), Keys.first().toString(QKeySequence::NativeText)));
+    }
     connect(Action, &QAction::triggered, this,
             [this, Handler] { RunCommand([this, Handler] { (this->*Handler)(); }); });
   };
-  make(actImport, "actImport", "Import", &TForm1::actImportExecute);
-  make(actExport, "actExport", "Export", &TForm1::actExportExecute);
-  make(actAdd, "actAdd", "Add", &TForm1::actAddExecute);
-  make(actAddChild, "actAddChild", "Add Child", &TForm1::actAddChildExecute);
-  make(actDelete, "actDelete", "Delete", &TForm1::actDeleteExecute);
-  make(actExit, "actExit", "Exit", &TForm1::actExitExecute);
+  using K = QKeySequence;
+  make(actNew, "actNew", "New", &TForm1::actNewExecute, {K::New}, ActionIcon(TActionIcon::New));
+  make(actImport, "actImport", "Import", &TForm1::actImportExecute, {K::Open},
+       ActionIcon(TActionIcon::Import));
+  make(actExport, "actExport", "Export", &TForm1::actExportExecute, {K::Save},
+       ActionIcon(TActionIcon::Export));
+  make(actExportAs, "actExportAs", "Export As", &TForm1::actExportAsExecute,
+       {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  make(actExit, "actExit", "Exit", &TForm1::actExitExecute, {K(Qt::CTRL | Qt::Key_Q)});
+  make(actCut, "actCut", "Cut", &TForm1::actCutExecute, {K::Cut});
+  make(actCopy, "actCopy", "Copy", &TForm1::actCopyExecute, {K::Copy});
+  make(actPaste, "actPaste", "Paste", &TForm1::actPasteExecute, {K::Paste});
+  make(actDuplicate, "actDuplicate", "Duplicate", &TForm1::actDuplicateExecute,
+       {K(Qt::CTRL | Qt::Key_D)});
+  make(actAdd, "actAdd", "Add", &TForm1::actAddExecute, {K(Qt::Key_Insert)},
+       ActionIcon(TActionIcon::Add));
+  make(actAddChild, "actAddChild", "Add Child", &TForm1::actAddChildExecute,
+       {K(Qt::CTRL | Qt::Key_Insert)}, ActionIcon(TActionIcon::AddChild));
+  make(actDelete, "actDelete", "Delete", &TForm1::actDeleteExecute, {K(Qt::Key_Delete)},
+       ActionIcon(TActionIcon::Delete));
+  make(actEditCaption, "actEditCaption", "Edit Caption", &TForm1::actEditCaptionExecute,
+       {K(Qt::Key_F2)});
+  make(actMoveUp, "actMoveUp", "Move Up", &TForm1::actMoveUpExecute, {K(Qt::CTRL | Qt::Key_Up)},
+       ActionIcon(TActionIcon::MoveUp));
+  make(actMoveDown, "actMoveDown", "Move Down", &TForm1::actMoveDownExecute,
+       {K(Qt::CTRL | Qt::Key_Down)}, ActionIcon(TActionIcon::MoveDown));
+  make(actIndent, "actIndent", "Indent", &TForm1::actIndentExecute, {K(Qt::CTRL | Qt::Key_Right)},
+       ActionIcon(TActionIcon::Indent));
+  make(actOutdent, "actOutdent", "Outdent", &TForm1::actOutdentExecute,
+       {K(Qt::CTRL | Qt::Key_Left)}, ActionIcon(TActionIcon::Outdent));
+
+  // Undo and Redo name the step they would take: "Undo Delete "File"".
+  QUndoStack& stack = FEdits->Stack();
+  actUndo = stack.createUndoAction(this, QStringLiteral("Undo"));
+  actUndo->setObjectName(QStringLiteral("actUndo"));
+  actUndo->setIcon(ActionIcon(TActionIcon::Undo));
+  actUndo->setIconText(QStringLiteral("Undo"));  // the toolbar button stays short
+  actUndo->setShortcuts({K::Undo});
+  actRedo = stack.createRedoAction(this, QStringLiteral("Redo"));
+  actRedo->setObjectName(QStringLiteral("actRedo"));
+  actRedo->setIcon(ActionIcon(TActionIcon::Redo));
+  actRedo->setIconText(QStringLiteral("Redo"));
+  actRedo->setShortcuts({K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  for (QAction* action : {actUndo, actRedo}) {
+    const QString key = action->shortcut().toString(QKeySequence::NativeText);
+    const auto tip = [action, key] {
+      action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(), key));
+    };
+    connect(action, &QAction::changed, this, tip);
+    tip();
+  }
+}
+
+void TForm1::CreateMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  file->addAction(actNew);
+  file->addAction(actImport);
+  mnuRecent = file->addMenu(QStringLiteral("Recent Files"));
+  mnuRecent->setObjectName(QStringLiteral("mnuRecent"));
+  file->addSeparator();
+  file->addAction(actExport);
+  file->addAction(actExportAs);
+  file->addSeparator();
+  file->addAction(actExit);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("mnuEdit"));
+  for (QAction* action :
+       {actUndo, actRedo, static_cast<QAction*>(nullptr), actCut, actCopy, actPaste, actDuplicate,
+        static_cast<QAction*>(nullptr), actAdd, actAddChild, actDelete, actEditCaption,
+        static_cast<QAction*>(nullptr), actMoveUp, actMoveDown, actIndent, actOutdent}) {
+    if (action) {
+      edit->addAction(action);
+    } else {
+      edit->addSeparator();
+    }
+  }
+  RebuildRecentFilesMenu();
 }
 
 void TForm1::CreateToolBar() {
@@ -101,15 +238,16 @@ void TForm1::CreateToolBar() {
   tlb1->setMovable(false);
   tlb1->setFloatable(false);
   tlb1->setContextMenuPolicy(Qt::PreventContextMenu);
-  tlb1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (QAction* action : {actImport, actExport, static_cast<QAction*>(nullptr), actAdd, actAddChild,
-                          actDelete, static_cast<QAction*>(nullptr), actExit}) {
-    if (!action) {
+  tlb1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  for (QAction* action :
+       {actImport, actExport, static_cast<QAction*>(nullptr), actUndo, actRedo,
+        static_cast<QAction*>(nullptr), actAdd, actAddChild, actDelete,
+        static_cast<QAction*>(nullptr), actMoveUp, actMoveDown, actIndent, actOutdent}) {
+    if (action) {
+      tlb1->addAction(action);
+    } else {
       tlb1->addSeparator();
-      continue;
     }
-    tlb1->addAction(action);
-    tlb1->widgetForAction(action)->setMinimumWidth(kToolButtonWidth);
   }
   addToolBar(Qt::TopToolBarArea, tlb1);
 }
@@ -132,16 +270,16 @@ void TForm1::CreateTreeView() {
   }
   tv1->setPalette(palette);
 
-  // A node is dropped ON another node: overwrite mode makes every drop over an item a drop
-  // on it, never between two items.
+  // A node dropped ON another node becomes its last child; dropped between two nodes, it
+  // goes there. The model hands the move to the window, which makes it a step of the history.
   tv1->setDragEnabled(true);
   tv1->setAcceptDrops(true);
   tv1->setDropIndicatorShown(true);
   tv1->setDragDropMode(QAbstractItemView::DragDrop);
   tv1->setDefaultDropAction(Qt::MoveAction);
-  tv1->setDragDropOverwriteMode(true);
+  tv1->setDragDropOverwriteMode(false);
 
-  connect(FTreeModel, &TMenuTreeModel::ExpandIndex, this, &TForm1::tv1Expand);
+  connect(FTreeModel, &TMenuTreeModel::MoveRequested, this, &TForm1::tv1MoveRequested);
   connect(FTreeModel, &TMenuTreeModel::BatchStarted, tv1,
           [this] { tv1->setUpdatesEnabled(false); });
   connect(FTreeModel, &TMenuTreeModel::BatchFinished, tv1,
@@ -154,8 +292,27 @@ void TForm1::CreatePropertyEditor() {
   vet1->setObjectName(QStringLiteral("vet1"));
   vet1->SetPickListHandler(
       [this](const QString& Key, QStringList& List) { vet1GetPickList(Key, List); });
-  connect(vet1, &TValueListEditor::StringsChange, this, &TForm1::vet1StringsChange);
+  vet1->FitKeyColumn({kWidthKey, kCaptionKey, kStyleKey, kDefineKey});
+  connect(vet1, &TValueListEditor::ValueChanged, this, &TForm1::vet1ValueChanged);
+  connect(vet1, &TValueListEditor::EditFinished, this, &TForm1::vet1EditFinished);
   connect(vet1, &TValueListEditor::InputRefused, this, &TForm1::vet1InputRefused);
+  // Text keys typed into the grid stay there.
+  vet1->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::ShortcutOverride && Watched == vet1 &&
+      IsGridKey(*static_cast<QKeyEvent*>(Event))) {
+    Event->accept();
+    return true;
+  }
+  return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TForm1::RestoreSettings() {
+  const QSettings settings = Settings();
+  restoreGeometry(settings.value(kSettingsGeometry).toByteArray());
+  spl1->restoreState(settings.value(kSettingsSplitter).toByteArray());
 }
 
 Model::TMenuTreeNode* TForm1::Selected() const { return FTreeModel->NodeOf(tv1->currentIndex()); }
@@ -177,140 +334,379 @@ void TForm1::RunCommand(const std::function<void()>& Command) {
   } catch (const std::exception& error) {
     FDialogs->ShowError(this, MessageText(error.what()));
   }
+  UpdateActions();
+}
+
+void TForm1::ShowAfterEdit(Model::TMenuTreeNode* Node, bool ExpandNode) {
+  // A keystroke's own step leaves the cell being typed in alone.
+  if (FWritingCell || !Node) return;
+  const QModelIndex index = FTreeModel->IndexOf(Node);
+  SelectNode(Node);
+  ShowNodeProperties(Node);
+  if (ExpandNode) tv1->expand(index);
+  tv1->scrollTo(index);
+}
+
+bool TForm1::MayDiscardChanges(const QString& Action) {
+  if (FEdits->Stack().isClean()) return true;
+  switch (FDialogs->AskUnexportedChanges(this, Action)) {
+    case TUnexportedAnswer::Export:
+      return FCurrentFile.isEmpty() ? (actExportAsExecute(), FEdits->Stack().isClean())
+                                    : ExportTo(FCurrentFile);
+    case TUnexportedAnswer::Discard:
+      return true;
+    case TUnexportedAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void TForm1::closeEvent(QCloseEvent* Event) {
+  bool mayClose = false;
+  RunCommand([&] { mayClose = MayDiscardChanges(QStringLiteral("closing")); });
+  if (!mayClose) {
+    Event->ignore();
+    return;
+  }
+  QSettings settings = Settings();
+  settings.setValue(kSettingsGeometry, saveGeometry());
+  settings.setValue(kSettingsSplitter, spl1->saveState());
+  Event->accept();
+}
+
+void TForm1::actNewExecute() {
+  if (!MayDiscardChanges(QStringLiteral("starting a new menu"))) return;
+  auto tree = std::make_unique<Model::TMenuTree>();
+  tree->AddRootNode();
+  FEdits->ReplaceDocument(std::move(tree), Model::TOptionTreeNode{}, QStringLiteral("New Menu"));
+  FCurrentFile.clear();
+  FEdits->Stack().setClean();
+  UpdateTitle();
 }
 
 void TForm1::actImportExecute() {
-  const QString fileName = FDialogs->AskImportFileName(this);
+  if (!MayDiscardChanges(QStringLiteral("importing"))) return;
+  const QString fileName =
+      FDialogs->AskImportFileName(this, Settings().value(kSettingsFolder).toString());
   if (fileName.isEmpty()) return;
+  ImportFile(fileName);
+}
+
+void TForm1::ImportFile(const QString& FileName) {
   // All or nothing: a file that cannot be read leaves tree, selection and width as they were.
-  const MenuFile::TImportReport report = MenuFile::Import(*FDocument, FileSystemName(fileName));
-  Model::TMenuTreeNode* root = FDocument->Tree.Root();
-  FDocument->Tree.Expand(root);
-  SelectNode(root);
-  if (!report.Skipped.empty()) FDialogs->ShowMessage(this, SkippedRowsMessage(report.Skipped));
+  MenuFile::TParsedMenu parsed =
+      MenuFile::ReadMenuFile(FileSystemName(FileName), FDocument->Options.MaxCaptionLength);
+  Model::TOptionTreeNode options = FDocument->Options;
+  options.MaxCaptionLength = parsed.MaxCaptionLength;
+  FEdits->ReplaceDocument(std::move(parsed.Tree), options,
+                          QStringLiteral("Import \"%1\"").arg(QFileInfo(FileName).fileName()));
+  FCurrentFile = FileName;
+  FEdits->Stack().setClean();
+  RememberFile(FileName);
+  UpdateTitle();
+  if (!parsed.Skipped.empty()) FDialogs->ShowMessage(this, SkippedRowsMessage(parsed.Skipped));
 }
 
 void TForm1::actExportExecute() {
-  const QString fileName = FDialogs->AskExportFileName(this);
-  if (fileName.isEmpty()) return;
-  MenuFile::Export(*FDocument, FileSystemName(fileName));
+  if (FCurrentFile.isEmpty()) {
+    actExportAsExecute();
+  } else {
+    ExportTo(FCurrentFile);
+  }
+}
+
+void TForm1::actExportAsExecute() {
+  const QString start =
+      FCurrentFile.isEmpty() ? Settings().value(kSettingsFolder).toString() : FCurrentFile;
+  const QString fileName = FDialogs->AskExportFileName(this, start);
+  if (!fileName.isEmpty()) ExportTo(fileName);
+}
+
+bool TForm1::ExportTo(const QString& FileName) {
+  MenuFile::Export(*FDocument, FileSystemName(FileName));
+  FCurrentFile = FileName;
+  FEdits->Stack().setClean();
+  RememberFile(FileName);
+  UpdateTitle();
   FDialogs->ShowMessage(this, QStringLiteral("Export Success"));
+  return true;
+}
+
+void TForm1::RememberFile(const QString& FileName) {
+  QSettings settings = Settings();
+  const QString path = QFileInfo(FileName).absoluteFilePath();
+  settings.setValue(kSettingsFolder, QFileInfo(path).absolutePath());
+  QStringList recent = settings.value(kSettingsRecent).toStringList();
+  recent.removeAll(path);
+  recent.prepend(path);
+  while (recent.size() > kRecentFileCount) recent.removeLast();
+  settings.setValue(kSettingsRecent, recent);
+  RebuildRecentFilesMenu();
+}
+
+void TForm1::RebuildRecentFilesMenu() {
+  mnuRecent->clear();
+  const QStringList recent = Settings().value(kSettingsRecent).toStringList();
+  for (const QString& path : recent) {
+    QAction* open = mnuRecent->addAction(QFileInfo(path).fileName());
+    open->setToolTip(path);
+    connect(open, &QAction::triggered, this, [this, path] {
+      RunCommand([this, path] {
+        if (MayDiscardChanges(QStringLiteral("importing"))) ImportFile(path);
+      });
+    });
+  }
+  mnuRecent->setEnabled(!recent.isEmpty());
+}
+
+void TForm1::UpdateTitle() {
+  const QString name = FCurrentFile.isEmpty() ? QString() : QFileInfo(FCurrentFile).fileName();
+  setWindowTitle(name.isEmpty() ? kTitle + QStringLiteral("[*]")
+                                : name + QStringLiteral("[*] - ") + kTitle);
+  setWindowModified(!FEdits->Stack().isClean());
+}
+
+void TForm1::UpdateActions() {
+  const Model::TMenuTreeNode* node = Selected();
+  const bool item = TDocumentEdits::CanRemove(node);
+  actDelete->setEnabled(item);
+  actCut->setEnabled(item);
+  actCopy->setEnabled(item);
+  actDuplicate->setEnabled(item);
+  actEditCaption->setEnabled(item);
+  actAdd->setEnabled(node != nullptr);
+  actAddChild->setEnabled(node != nullptr);
+  actMoveUp->setEnabled(TDocumentEdits::CanMoveUp(node));
+  actMoveDown->setEnabled(TDocumentEdits::CanMoveDown(node));
+  actIndent->setEnabled(TDocumentEdits::CanIndent(node));
+  actOutdent->setEnabled(TDocumentEdits::CanOutdent(node));
+  const QMimeData* clip = QApplication::clipboard()->mimeData();
+  actPaste->setEnabled(node != nullptr && clip && clip->hasFormat(kSubtreeMimeType));
 }
 
 void TForm1::actAddExecute() {
   Model::TMenuTreeNode* selected = Selected();
   if (!selected) return;
   // A sibling of the selection, after the last sibling; on the root, a child of the root.
-  AddItemUnder(selected->Parent() ? selected->Parent() : selected);
+  FEdits->AddItem(selected->Parent() ? selected->Parent() : selected, QStringLiteral("Add"));
 }
 
 void TForm1::actAddChildExecute() {
-  if (Model::TMenuTreeNode* selected = Selected()) AddItemUnder(selected);
-}
-
-void TForm1::AddItemUnder(Model::TMenuTreeNode* Parent) {
-  Model::TMenuTree& tree = FDocument->Tree;
-  // Named by its 1-based place among its siblings: "New Item01", "New Item02", ...
-  const std::string caption =
-      ToLatin1(kNewItemCaption) + StrTools::IncNumSuffix("00", Parent->ChildCount() + 1);
-  Model::TMenuTreeNode* node = tree.AddChild(Parent, caption);
-  tree.SetStyle(node, Model::MENU_TEXT);
-  tree.Expand(Parent);
-  SelectNode(node);
+  if (Model::TMenuTreeNode* selected = Selected()) {
+    FEdits->AddItem(selected, QStringLiteral("Add Child"));
+  }
 }
 
 void TForm1::actDeleteExecute() {
-  Model::TMenuTreeNode* node = Selected();
-  if (node && node->Parent()) {
-    Model::TMenuTreeNode* neighbour = node->NextSibling();
-    if (!neighbour) neighbour = node->PrevSibling();
-    if (!neighbour) neighbour = node->Parent();
-    FDocument->Tree.Delete(node);
-    SelectNode(neighbour);
-  }
+  FEdits->Remove(Selected(), QStringLiteral("Delete"));
   // Node numbers after the deleted subtree have changed; show the selection afresh.
   tv1Click();
+}
+
+void TForm1::actEditCaptionExecute() {
+  if (!TDocumentEdits::CanRemove(Selected())) return;
+  vet1->setFocus();
+  if (auto* line = qobject_cast<QLineEdit*>(vet1->EditValue(kCaptionKey))) {
+    line->setFocus();
+    line->selectAll();
+  }
+}
+
+void TForm1::actMoveUpExecute() { FEdits->MoveUp(Selected()); }
+
+void TForm1::actMoveDownExecute() { FEdits->MoveDown(Selected()); }
+
+void TForm1::actIndentExecute() { FEdits->Indent(Selected()); }
+
+void TForm1::actOutdentExecute() { FEdits->Outdent(Selected()); }
+
+void TForm1::actCopyExecute() {
+  const Model::TMenuTreeNode* node = Selected();
+  if (!TDocumentEdits::CanRemove(node)) return;
+  QApplication::clipboard()->setMimeData(SubtreeMimeData(Model::RecordSubtree(*node)).release());
+}
+
+void TForm1::actCutExecute() {
+  Model::TMenuTreeNode* node = Selected();
+  if (!TDocumentEdits::CanRemove(node)) return;
+  actCopyExecute();
+  FEdits->Remove(node, QStringLiteral("Cut"));
+}
+
+void TForm1::actPasteExecute() {
+  Model::TMenuTreeNode* node = Selected();
+  if (!node) return;
+  const std::vector<Model::TNodeRecord> records =
+      SubtreeFromMimeData(QApplication::clipboard()->mimeData());
+  if (records.empty()) {
+    statusBar()->showMessage(QStringLiteral("The clipboard holds no menu items to paste."),
+                             kStatusMessageMs);
+    return;
+  }
+  // After the selected item among its siblings; on the root, as its last child.
+  if (node->Parent()) {
+    FEdits->Insert(records, node->Parent(), node->SiblingIndex() + 1, QStringLiteral("Paste"));
+  } else {
+    FEdits->Insert(records, node, node->ChildCount(), QStringLiteral("Paste"));
+  }
+}
+
+void TForm1::actDuplicateExecute() {
+  Model::TMenuTreeNode* node = Selected();
+  if (!TDocumentEdits::CanRemove(node)) return;
+  FEdits->Insert(Model::RecordSubtree(*node), node->Parent(), node->SiblingIndex() + 1,
+                 QStringLiteral("Duplicate"));
 }
 
 void TForm1::actExitExecute() { close(); }
 
 void TForm1::tv1Click() { ShowNodeProperties(Selected()); }
 
-void TForm1::tv1Change() { tv1Click(); }
+void TForm1::tv1Change() {
+  tv1Click();
+  UpdateActions();
+}
 
-void TForm1::tv1Expand(const QModelIndex& Index) { tv1->expand(Index); }
+void TForm1::tv1MoveRequested(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* Parent, int Row) {
+  RunCommand([&] { FEdits->Move(Node, Parent, Row, QStringLiteral("Move")); });
+}
 
 void TForm1::ShowNodeProperties(Model::TMenuTreeNode* Node) {
   FShownNode = Node;
+  FRefusedKeys.clear();
+  ++FEditSession;
   std::vector<TValueRow> rows;
   if (Node && Node->Parent()) {
     rows = {
         {QStringLiteral("ID"), QString::number(FDocument->Tree.AbsoluteIndex(Node)), true},
-        {QStringLiteral("Caption"), FromLatin1(Node->Caption())},
-        {QStringLiteral("Style"), FromLatin1(Model::StyleName(Node->Style()))},
-        {QStringLiteral("Define"), FromLatin1(Node->Define())},
+        {kCaptionKey, FromLatin1(Node->Caption())},
+        {kStyleKey, FromLatin1(Model::StyleName(Node->Style()))},
+        {kDefineKey, FromLatin1(Node->Define())},
     };
   } else if (Node) {
-    rows = {
-        {QStringLiteral("MaxCaptionLength"), QString::number(FDocument->Options.MaxCaptionLength)}};
+    rows = {{kWidthKey, QString::number(FDocument->Options.MaxCaptionLength)}};
   }
   vet1->SetRows(rows);
-  if (Node && Node->Parent()) MarkDefineCell(*Node);
+  if (Node && Node->Parent()) {
+    MarkItemCells(*Node);
+  } else if (Node) {
+    MarkCaptionWidthCell();
+  }
 }
 
-void TForm1::MarkDefineCell(const Model::TMenuTreeNode& Node) {
-  QString problem;
-  for (const std::string& reason : MenuFile::DefineProblems(FDocument->Tree, Node)) {
-    problem += (problem.isEmpty() ? QStringLiteral("Export will refuse this define: ")
-                                  : QStringLiteral("; ")) +
-               FromLatin1(reason);
+void TForm1::MarkItemCells(const Model::TMenuTreeNode& Node) {
+  if (!FRefusedKeys.contains(kCaptionKey)) {
+    const int width = std::max(0, FDocument->Options.MaxCaptionLength);
+    const bool cut = static_cast<long long>(Node.Caption().size()) > width;
+    vet1->MarkValue(kCaptionKey, cut ? QStringLiteral("Longer than the caption width: will be "
+                                                      "cut to %1 characters.")
+                                           .arg(width)
+                                     : QString());
   }
-  if (!problem.isEmpty()) problem += QLatin1Char('.');
-  vet1->MarkValue(QStringLiteral("Define"), problem);
+  if (!FRefusedKeys.contains(kDefineKey)) {
+    QString problem;
+    for (const std::string& reason : MenuFile::DefineProblems(FDocument->Tree, Node)) {
+      problem += (problem.isEmpty() ? QStringLiteral("Export will refuse this define: ")
+                                    : QStringLiteral("; ")) +
+                 FromLatin1(reason);
+    }
+    if (!problem.isEmpty()) problem += QLatin1Char('.');
+    vet1->MarkValue(kDefineKey, problem);
+  }
+}
+
+void TForm1::MarkCaptionWidthCell() {
+  if (FRefusedKeys.contains(kWidthKey)) return;
+  vet1->MarkValue(kWidthKey, FDocument->Options.MaxCaptionLength < 0
+                                 ? QStringLiteral("Export will refuse a negative caption width.")
+                                 : QString());
 }
 
 void TForm1::vet1GetPickList(const QString& Key, QStringList& List) const {
-  if (Key != QLatin1String("Style")) return;
+  if (Key != kStyleKey) return;
   List.clear();
   for (int32_t style = Model::MENU_TEXT; style <= Model::MENU_SUMITEM; ++style) {
     List.append(QString::fromLatin1(Model::MenuStyleNames[static_cast<size_t>(style)]));
   }
 }
 
-void TForm1::vet1StringsChange() {
+void TForm1::vet1ValueChanged(const QString& Key) {
   Model::TMenuTreeNode* node = Selected();
   if (!node || node != FShownNode) return;
-  RunCommand([this, node] {
-    Model::TMenuTree& tree = FDocument->Tree;
+  const std::string text = ToLatin1(vet1->Values(Key));
+  FWritingCell = true;
+  struct TWriting {
+    bool& Flag;
+    ~TWriting() { Flag = false; }
+  } writing{FWritingCell};
+  RunCommand([&] {
     if (!node->Parent()) {
-      // A text that is not an integer raises the error, and the old width stays.
-      FDocument->Options.MaxCaptionLength =
-          StrTools::StrToInt(ToLatin1(vet1->Values(QStringLiteral("MaxCaptionLength"))));
+      if (Key != kWidthKey) return;
+      int32_t width = 0;
+      if (!StrTools::TryStrToInt(text, width)) {
+        FRefusedKeys.insert(Key);
+        vet1->MarkValue(Key, QStringLiteral("\"%1\" is not a whole number; the caption width "
+                                            "stays %2.")
+                                 .arg(FromLatin1(text))
+                                 .arg(FDocument->Options.MaxCaptionLength));
+        return;
+      }
+      FRefusedKeys.remove(Key);
+      Model::TOptionTreeNode options = FDocument->Options;
+      options.MaxCaptionLength = width;
+      FEdits->SetOptions(options, FEditSession);
+      MarkCaptionWidthCell();
       return;
     }
-    tree.SetCaption(node, ToLatin1(vet1->Values(QStringLiteral("Caption"))));
-    // Any letter case; a text that names no style leaves the style as it was.
-    const int32_t style = Model::StyleFromName(ToLatin1(vet1->Values(QStringLiteral("Style"))));
-    if (style >= 0) tree.SetStyle(node, style);
-    tree.SetDefine(node, ToLatin1(vet1->Values(QStringLiteral("Define"))));
-    MarkDefineCell(*node);
+    if (Key == kCaptionKey) {
+      FEdits->SetItemProperty(node, TItemProperty::Caption, text, 0, FEditSession);
+    } else if (Key == kStyleKey) {
+      // Any letter case; a text that names no style is marked, and the style stays.
+      const int32_t style = Model::StyleFromName(text);
+      if (style < 0) {
+        FRefusedKeys.insert(Key);
+        vet1->MarkValue(Key,
+                        QStringLiteral("\"%1\" is not a style; the style stays %2.")
+                            .arg(FromLatin1(text), FromLatin1(Model::StyleName(node->Style()))));
+        return;
+      }
+      FRefusedKeys.remove(Key);
+      vet1->MarkValue(Key, QString());
+      FEdits->SetItemProperty(node, TItemProperty::Style, std::string(), style, FEditSession);
+    } else if (Key == kDefineKey) {
+      FEdits->SetItemProperty(node, TItemProperty::Define, text, 0, FEditSession);
+    }
+    MarkItemCells(*node);
   });
+}
+
+void TForm1::vet1EditFinished(const QString& Key) {
+  // The next keystrokes in any cell are a step of their own.
+  ++FEditSession;
+  if (!FRefusedKeys.contains(Key)) return;
+  // Leaving a cell that holds a value that could not be kept puts back the value in force.
+  const QString typed = vet1->Values(Key);
+  const Model::TMenuTreeNode* node = FShownNode;
+  if (!node) return;
+  const QString kept = node->Parent() ? FromLatin1(Model::StyleName(node->Style()))
+                                      : QString::number(FDocument->Options.MaxCaptionLength);
+  FRefusedKeys.remove(Key);
+  vet1->SetValue(Key, kept);
+  vet1->MarkValue(Key, QString());
+  statusBar()->showMessage(
+      QStringLiteral("\"%1\" could not be kept as %2; it is %3 again.").arg(typed, Key, kept),
+      kStatusMessageMs);
 }
 
 void TForm1::vet1InputRefused() {
   statusBar()->showMessage(
       QStringLiteral("Only Latin-1 characters can be typed here: captions and names are stored "
                      "as single-byte text"),
-      kRefusalMessageMs);
+      kStatusMessageMs);
 }
 
-void TForm1::NodeDeleting(Model::TMenuTreeNode* Node) {
-  if (Node == FShownNode) FShownNode = nullptr;
-}
-
-void TForm1::NodeMoved(Model::TMenuTreeNode* /*Node*/) {
-  // A move renumbers the nodes after it; the ID shown follows.
-  if (FShownNode) ShowNodeProperties(FShownNode);
+void TForm1::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
+  if (FShownNode && (Node == FShownNode || Node->IsAncestorOf(FShownNode))) FShownNode = nullptr;
 }
 
 void TForm1::TreeAboutToBeReset() { FShownNode = nullptr; }

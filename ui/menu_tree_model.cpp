@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMimeData>
+#include <algorithm>
 
 #include "ui/text_convert.h"
 
@@ -90,28 +91,40 @@ QMimeData* TMenuTreeModel::mimeData(const QModelIndexList& Indexes) const {
   return data;
 }
 
-Model::TMenuTreeNode* TMenuTreeModel::DraggedNodeFor(const QMimeData* Data, Qt::DropAction Action,
-                                                     int Row, int Column,
-                                                     const QModelIndex& Target) const {
-  // Only a drop ON a node counts: not between nodes, not on empty space.
-  if (!Data || Action != Qt::MoveAction || Row != -1 || Column > 0) return nullptr;
-  if (!Data->hasFormat(kNodeMimeType) || Data->data(kNodeMimeType) != dragToken_) return nullptr;
-  const Model::TMenuTreeNode* target = NodeOf(Target);
-  if (!target || !dragNode_) return nullptr;
-  if (dragNode_ == target || dragNode_->IsAncestorOf(target)) return nullptr;
-  return dragNode_;
+TMenuTreeModel::TDropPlace TMenuTreeModel::DropPlaceFor(const QMimeData* Data,
+                                                        Qt::DropAction Action, int Row, int Column,
+                                                        const QModelIndex& Target) const {
+  if (!Data || Action != Qt::MoveAction || Column > 0) return {};
+  if (!Data->hasFormat(kNodeMimeType) || Data->data(kNodeMimeType) != dragToken_) return {};
+  Model::TMenuTreeNode* parent = NodeOf(Target);
+  // Nothing goes beside the root: between top-level rows, or on empty space, is no place.
+  if (!parent || !dragNode_) return {};
+  if (dragNode_ == parent || dragNode_->IsAncestorOf(parent)) return {};
+  const bool sameParent = dragNode_->Parent() == parent;
+  int row = 0;
+  if (Row < 0) {
+    row = parent->ChildCount() - (sameParent ? 1 : 0);  // ON the node: its last child
+  } else {
+    // Qt counts the gap before the drop among the children as they are now; the tree
+    // counts it once the dragged node has left its place.
+    row = std::min(Row, parent->ChildCount());
+    if (sameParent && row > dragNode_->SiblingIndex()) --row;
+  }
+  if (sameParent && row == dragNode_->SiblingIndex()) return {};
+  return {dragNode_, parent, row};
 }
 
 bool TMenuTreeModel::canDropMimeData(const QMimeData* Data, Qt::DropAction Action, int Row,
                                      int Column, const QModelIndex& Parent) const {
-  return DraggedNodeFor(Data, Action, Row, Column, Parent) != nullptr;
+  return DropPlaceFor(Data, Action, Row, Column, Parent).Node != nullptr;
 }
 
 bool TMenuTreeModel::dropMimeData(const QMimeData* Data, Qt::DropAction Action, int Row, int Column,
                                   const QModelIndex& Parent) {
-  Model::TMenuTreeNode* node = DraggedNodeFor(Data, Action, Row, Column, Parent);
-  if (!node) return false;
-  return tree_.MoveAsLastChild(node, NodeOf(Parent));
+  const TDropPlace place = DropPlaceFor(Data, Action, Row, Column, Parent);
+  if (!place.Node) return false;
+  emit MoveRequested(place.Node, place.Parent, place.Row);
+  return true;
 }
 
 void TMenuTreeModel::NodeAboutToBeInserted(Model::TMenuTreeNode* Parent, int Row) {
@@ -121,12 +134,9 @@ void TMenuTreeModel::NodeAboutToBeInserted(Model::TMenuTreeNode* Parent, int Row
 void TMenuTreeModel::NodeInserted(Model::TMenuTreeNode* /*Node*/) { endInsertRows(); }
 
 void TMenuTreeModel::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
+  if (dragNode_ && (Node == dragNode_ || Node->IsAncestorOf(dragNode_))) dragNode_ = nullptr;
   const int row = Node->SiblingIndex();
   beginRemoveRows(IndexOf(Node->Parent()), row, row);
-}
-
-void TMenuTreeModel::NodeDeleting(Model::TMenuTreeNode* Node) {
-  if (Node == dragNode_) dragNode_ = nullptr;
 }
 
 void TMenuTreeModel::NodeRemoved(Model::TMenuTreeNode* /*FormerParent*/, int /*FormerRow*/) {
@@ -136,7 +146,9 @@ void TMenuTreeModel::NodeRemoved(Model::TMenuTreeNode* /*FormerParent*/, int /*F
 void TMenuTreeModel::NodeAboutToBeMoved(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* NewParent,
                                         int Row) {
   const int row = Node->SiblingIndex();
-  moveAsReset_ = !beginMoveRows(IndexOf(Node->Parent()), row, row, IndexOf(NewParent), Row);
+  // Qt names the gap before which the row goes, counted while the row is still in its place.
+  const int gap = NewParent == Node->Parent() && Row > row ? Row + 1 : Row;
+  moveAsReset_ = !beginMoveRows(IndexOf(Node->Parent()), row, row, IndexOf(NewParent), gap);
   if (moveAsReset_) beginResetModel();
 }
 
@@ -152,10 +164,6 @@ void TMenuTreeModel::NodeMoved(Model::TMenuTreeNode* /*Node*/) {
 void TMenuTreeModel::NodeChanged(Model::TMenuTreeNode* Node) {
   const QModelIndex index = IndexOf(Node);
   emit dataChanged(index, index, {Qt::DisplayRole});
-}
-
-void TMenuTreeModel::ExpandRequested(Model::TMenuTreeNode* Node) {
-  emit ExpandIndex(IndexOf(Node));
 }
 
 void TMenuTreeModel::TreeAboutToBeReset() {

@@ -3,10 +3,11 @@
 // the tree's own change notifications are turned into Qt's begin/end signals, so a view is
 // told about exactly the rows that changed and never has to be reset for an edit.
 //
-// Drag-and-drop: a dragged node is dropped ON another node and becomes its last child. The
-// move happens in dropMimeData. The view afterwards tries to "remove the source" of a move
-// (removeRows, or clearing the item data when it overwrites); the model implements neither,
-// so that clean-up can never delete the moved node.
+// Drag-and-drop: a dragged node dropped ON another node becomes its last child; dropped
+// between two nodes, it goes there. The model does not move anything itself: dropMimeData
+// asks for the move (MoveRequested), and the window makes it a step of the undo history. The
+// view afterwards tries to "remove the source" of a move (removeRows); the model does not
+// implement it, so that clean-up can never delete the moved node.
 
 #include <QAbstractItemModel>
 #include <QByteArray>
@@ -42,8 +43,9 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
                     const QModelIndex& Parent) override;
 
  signals:
-  // The tree asks for Index's children to be shown (one level).
-  void ExpandIndex(const QModelIndex& Index);
+  // A drop asks for Node to become child number Row of Parent, the row counted as
+  // TMenuTree::MoveTo counts it.
+  void MoveRequested(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* Parent, int Row);
   // The outermost batch update of the tree began or ended.
   void BatchStarted();
   void BatchFinished();
@@ -52,21 +54,24 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   void NodeAboutToBeInserted(Model::TMenuTreeNode* Parent, int Row) override;
   void NodeInserted(Model::TMenuTreeNode* Node) override;
   void NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) override;
-  void NodeDeleting(Model::TMenuTreeNode* Node) override;
   void NodeRemoved(Model::TMenuTreeNode* FormerParent, int FormerRow) override;
   void NodeAboutToBeMoved(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* NewParent,
                           int Row) override;
   void NodeMoved(Model::TMenuTreeNode* Node) override;
   void NodeChanged(Model::TMenuTreeNode* Node) override;
-  void ExpandRequested(Model::TMenuTreeNode* Node) override;
   void TreeAboutToBeReset() override;
   void TreeReset() override;
   void BatchBegun() override;
   void BatchEnded() override;
 
-  // The node a drop would move onto Target, or nullptr when the drop must be refused.
-  Model::TMenuTreeNode* DraggedNodeFor(const QMimeData* Data, Qt::DropAction Action, int Row,
-                                       int Column, const QModelIndex& Target) const;
+  // Where a drop puts the dragged node: child number Row of Parent.
+  struct TDropPlace {
+    Model::TMenuTreeNode* Node = nullptr;  // nullptr: the drop is refused
+    Model::TMenuTreeNode* Parent = nullptr;
+    int Row = 0;
+  };
+  TDropPlace DropPlaceFor(const QMimeData* Data, Qt::DropAction Action, int Row, int Column,
+                          const QModelIndex& Target) const;
 
   Model::TMenuTree& tree_;
   // Names this model in its drag data, so only its own drags are accepted.

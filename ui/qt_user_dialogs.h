@@ -7,8 +7,9 @@ namespace Editor {
 
 class TQtUserDialogs : public IUserDialogs {
  public:
-  QString AskImportFileName(QWidget* Parent) override;
-  QString AskExportFileName(QWidget* Parent) override;
+  QString AskImportFileName(QWidget* Parent, const QString& StartFolder) override;
+  QString AskExportFileName(QWidget* Parent, const QString& StartFile) override;
+  TUnexportedAnswer AskUnexportedChanges(QWidget* Parent, const QString& Action) override;
   void ShowMessage(QWidget* Parent, const QString& Text) override;
   void ShowError(QWidget* Parent, const QString& Text) override;
 };

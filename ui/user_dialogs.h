@@ -9,14 +9,22 @@ class QWidget;
 
 namespace Editor {
 
+// The answers to "the menu has changes that were not exported".
+enum class TUnexportedAnswer { Export, Discard, Cancel };
+
 class IUserDialogs {
  public:
   virtual ~IUserDialogs() = default;
 
-  // The menu file to import, or empty when the user cancels.
-  virtual QString AskImportFileName(QWidget* Parent) = 0;
-  // The menu file to export to, or empty when the user cancels.
-  virtual QString AskExportFileName(QWidget* Parent) = 0;
+  // The menu file to import, or empty when the user cancels. The dialog opens in the folder
+  // StartFolder when it is not empty.
+  virtual QString AskImportFileName(QWidget* Parent, const QString& StartFolder) = 0;
+  // The menu file to export to, or empty when the user cancels. The dialog opens on StartFile
+  // (a file name or a folder) when it is not empty.
+  virtual QString AskExportFileName(QWidget* Parent, const QString& StartFile) = 0;
+  // Whether to export the unexported changes before Action ("closing", "importing", ...)
+  // goes on, throw them away, or stop.
+  virtual TUnexportedAnswer AskUnexportedChanges(QWidget* Parent, const QString& Action) = 0;
   // A message with an OK button.
   virtual void ShowMessage(QWidget* Parent, const QString& Text) = 0;
   // An error message box.

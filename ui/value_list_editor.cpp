@@ -14,6 +14,9 @@ constexpr int kKeyColumnWidth = 84;
 constexpr int kValueColumnWidth = 127;
 constexpr int kRowPadding = 8;
 constexpr int kLightFaceShade = 106;
+// Room beside a key's text for the cell's margins, and beside the columns for the frame.
+constexpr int kKeyPadding = 12;
+constexpr int kGridMargin = 6;
 
 }  // namespace
 
@@ -41,6 +44,36 @@ TValueListEditor::TValueListEditor(QWidget* Parent)
 
   connect(this, &QTableWidget::itemChanged, this, &TValueListEditor::ItemChanged);
   connect(delegate_, &TValueEditDelegate::InputRefused, this, &TValueListEditor::InputRefused);
+}
+
+void TValueListEditor::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Hint) {
+  const QTableWidgetItem* key = item(currentRow(), kKeyColumn);
+  const QString finished = key ? key->text() : QString();
+  QTableWidget::closeEditor(Editor, Hint);
+  if (!finished.isEmpty()) emit EditFinished(finished);
+}
+
+void TValueListEditor::FitKeyColumn(const QStringList& Keys) {
+  int widest = kKeyColumnWidth;
+  const QFontMetrics metrics(font());
+  for (const QString& key : Keys) {
+    widest = std::max(widest, metrics.horizontalAdvance(key) + kKeyPadding);
+  }
+  setColumnWidth(kKeyColumn, widest);
+}
+
+int TValueListEditor::PreferredWidth() const {
+  return columnWidth(kKeyColumn) + kValueColumnWidth + 2 * frameWidth() + kGridMargin;
+}
+
+void TValueListEditor::SetValue(const QString& Key, const QString& Value) {
+  const int row = RowOfKey(Key);
+  QTableWidgetItem* value = row < 0 ? nullptr : item(row, kValueColumn);
+  if (!value) return;
+  const bool wasRefilling = refilling_;
+  refilling_ = true;
+  value->setText(Value);
+  refilling_ = wasRefilling;
 }
 
 void TValueListEditor::SetRows(const std::vector<TValueRow>& Rows) {
@@ -113,6 +146,7 @@ void TValueListEditor::MarkValue(const QString& Key, const QString& Problem) {
 void TValueListEditor::ItemChanged(QTableWidgetItem* Item) {
   if (refilling_ || Item->column() != kValueColumn) return;
   emit StringsChange();
+  if (const QTableWidgetItem* key = item(Item->row(), kKeyColumn)) emit ValueChanged(key->text());
 }
 
 }  // namespace Editor

@@ -34,6 +34,13 @@ class TValueListEditor : public QTableWidget {
 
   // Replaces every row. Reports no change: the values shown are the document's already.
   void SetRows(const std::vector<TValueRow>& Rows);
+  // Sets the value of Key's row without reporting a change.
+  void SetValue(const QString& Key, const QString& Value);
+
+  // Makes the key column wide enough for every one of Keys.
+  void FitKeyColumn(const QStringList& Keys);
+  // The width that shows both columns whole.
+  int PreferredWidth() const;
 
   // The value of the first row whose key equals Key, letter case ignored; empty when none.
   QString Values(const QString& Key) const;
@@ -57,8 +64,15 @@ class TValueListEditor : public QTableWidget {
  signals:
   // A value changed through editing.
   void StringsChange();
+  // The value of Key changed through editing.
+  void ValueChanged(const QString& Key);
+  // The editor of Key's value closed.
+  void EditFinished(const QString& Key);
   // A keystroke or paste was refused because it held a character the values cannot store.
   void InputRefused();
+
+ protected:
+  void closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Hint) override;
 
  private:
   void ItemChanged(QTableWidgetItem* Item);

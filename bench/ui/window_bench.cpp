@@ -36,8 +36,11 @@ namespace {
 class TSilentDialogs : public Editor::IUserDialogs {
  public:
   QString ImportAnswer;
-  QString AskImportFileName(QWidget*) override { return ImportAnswer; }
-  QString AskExportFileName(QWidget*) override { return {}; }
+  QString AskImportFileName(QWidget*, const QString&) override { return ImportAnswer; }
+  QString AskExportFileName(QWidget*, const QString&) override { return {}; }
+  Editor::TUnexportedAnswer AskUnexportedChanges(QWidget*, const QString&) override {
+    return Editor::TUnexportedAnswer::Discard;
+  }
   void ShowMessage(QWidget*, const QString&) override {}
   void ShowError(QWidget*, const QString& Text) override { qFatal("%s", qPrintable(Text)); }
 };

@@ -70,7 +70,8 @@ TEST_F(HostileFile, ReadsWhatTheBytesSay) {
   const std::string a = Row("00", "2", "A") + "\r\n";
   const std::string b = Row("00", "2", "B") + "\r\n";
   const TReadCase cases[] = {
-      {"NUL at the start ends the text", std::string(1, '\0') + a, kRootOnly, kWidthBefore},
+      {"NUL at the start of a line ends the text",
+       "/*OPTION CPL:5*/\r\n" + std::string(1, '\0') + a, kRootOnly, 5},
       {"NUL between rows", a + std::string(1, '\0') + b, kRootOnly + "1|A|2|\n", kWidthBefore},
       // The line ends inside the caption's quotes: an unterminated caption is empty.
       {"NUL inside a caption",
@@ -166,7 +167,10 @@ TEST_F(HostileFile, RandomBytesReadOrAreRefusedCleanly) {
         before_ = MenuFileTest::DescribeTree(document_.Tree);
       } else {
         EXPECT_FALSE(FirstLine(outcome.Error).empty());
-        EXPECT_EQ(AfterFirstLine(outcome.Error).rfind("Line ", 0), 0u) << outcome.Error;
+        // Refused either as no menu at all or at the line that is wrong.
+        if (FirstLine(outcome.Error).find("holds no menu") == std::string::npos) {
+          EXPECT_EQ(AfterFirstLine(outcome.Error).rfind("Line ", 0), 0u) << outcome.Error;
+        }
         EXPECT_EQ(MenuFileTest::DescribeTree(document_.Tree), before_);
         EXPECT_EQ(outcome.TreeEvents, 0);
       }

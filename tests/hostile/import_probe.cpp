@@ -17,12 +17,11 @@ class TEventCounter : public Model::TTreeListener {
   void NodeAboutToBeInserted(Model::TMenuTreeNode*, int) override { ++Count; }
   void NodeInserted(Model::TMenuTreeNode*) override { ++Count; }
   void NodeAboutToBeRemoved(Model::TMenuTreeNode*) override { ++Count; }
-  void NodeDeleting(Model::TMenuTreeNode*) override { ++Count; }
   void NodeRemoved(Model::TMenuTreeNode*, int) override { ++Count; }
   void NodeAboutToBeMoved(Model::TMenuTreeNode*, Model::TMenuTreeNode*, int) override { ++Count; }
   void NodeMoved(Model::TMenuTreeNode*) override { ++Count; }
   void NodeChanged(Model::TMenuTreeNode*) override { ++Count; }
-  void ExpandRequested(Model::TMenuTreeNode*) override { ++Count; }
+  void OptionsChanged() override { ++Count; }
   void TreeAboutToBeReset() override { ++Count; }
   void TreeReset() override { ++Count; }
   void BatchBegun() override { ++Count; }

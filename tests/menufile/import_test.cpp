@@ -110,6 +110,26 @@ TEST_F(ImportTest, AFileTheUserMayNotReadLeavesTheDocument) {
   EXPECT_EQ(result.Text, "Cannot open file \"" + target + "\". Permission denied");
 }
 
+TEST_F(ImportTest, AFileWithNothingOfAMenuIsRefused) {
+  for (const std::string& text : {std::string(), std::string("#define OTHER 1\r\nint x;\r\n"),
+                                  std::string("\x01\xfe\0binary", 9)}) {
+    WriteBytes(folder / "other.h", text);
+    EXPECT_EQ(ImportError(folder / "other.h"),
+              "\"" + (folder / "other.h") +
+                  "\" holds no menu: it has no Menu table, no caption width line and no menu "
+                  "row.\nNothing was imported.");
+    ExpectUntouched();
+  }
+  // Any one sign of a menu file is enough: a table without rows is an empty menu.
+  for (const std::string& text :
+       {std::string("flash unsigned char  Menu[]={\r\nMENU_END\r\n};\r\n"),
+        std::string("/*OPTION CPL:5*/\r\n")}) {
+    WriteBytes(folder / "empty.h", text);
+    Import(doc, folder / "empty.h");
+    EXPECT_EQ(doc.Tree.Count(), 1);
+  }
+}
+
 TEST_F(ImportTest, AFailingLineLeavesTheDocument) {
   WriteBytes(folder / "menu.h",
              "/*OPTION CPL:4*/\r\n"

@@ -7,6 +7,7 @@
 
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
+#include "model/subtree_records.h"
 
 using namespace Model;
 
@@ -45,7 +46,6 @@ struct Recorder : TTreeListener {
   void NodeAboutToBeRemoved(TMenuTreeNode* n) override {
     calls.push_back("remove " + n->Caption());
   }
-  void NodeDeleting(TMenuTreeNode* n) override { calls.push_back("deleting " + n->Caption()); }
   void NodeRemoved(TMenuTreeNode*, int row) override {
     calls.push_back("removed@" + std::to_string(row));
   }
@@ -53,7 +53,7 @@ struct Recorder : TTreeListener {
     calls.push_back("move " + n->Caption() + " to " + to->Caption() + "@" + std::to_string(row));
   }
   void NodeChanged(TMenuTreeNode* n) override { calls.push_back("changed " + n->Caption()); }
-  void ExpandRequested(TMenuTreeNode* n) override { calls.push_back("expand " + n->Caption()); }
+  void OptionsChanged() override { calls.push_back("options"); }
   void TreeAboutToBeReset() override { calls.push_back("reset"); }
   void BatchBegun() override { calls.push_back("begin"); }
   void BatchEnded() override { calls.push_back("end"); }
@@ -132,7 +132,7 @@ TEST_F(SampleTree, MoveCarriesTheSubtree) {
   EXPECT_EQ(a->Parent(), b);
   EXPECT_EQ(a->SiblingIndex(), 1);
   EXPECT_EQ(b->SiblingIndex(), 0);
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{"move A to B@1", "expand B"}));
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"move A to B@1"}));
   // Moving a node that is already the target's last child changes nothing.
   EXPECT_FALSE(tree.MoveAsLastChild(a, b));
   EXPECT_EQ(PreOrder(), "Main Menu B B1 A A1 A2");
@@ -147,11 +147,10 @@ TEST_F(SampleTree, DeletingLastChildrenLeavesNoChildren) {
   EXPECT_FALSE(a->HasChildren());
   EXPECT_EQ(tree.Count(), 4);
   EXPECT_EQ(PreOrder(), "Main Menu A B B1");
-  tree.Delete(b);  // a subtree: every removed node is reported
+  tree.Delete(b);  // a subtree goes as one
   EXPECT_EQ(tree.Count(), 2);
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{
-                           "remove A2", "deleting A2", "removed@1", "remove A1", "deleting A1",
-                           "removed@0", "remove B", "deleting B", "deleting B1", "removed@1"}));
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"remove A2", "removed@1", "remove A1", "removed@0",
+                                                 "remove B", "removed@1"}));
   tree.RemoveListener(&rec);
 }
 
@@ -194,6 +193,126 @@ TEST_F(SampleTree, ReplaceWithTakesTheOtherTree) {
   EXPECT_EQ(PreOrder(), "Main Menu X");
   EXPECT_EQ(other.Count(), 0);
   EXPECT_EQ(other.Root(), nullptr);
+}
+
+TEST_F(SampleTree, InsertAtAPlaceAmongSiblings) {
+  Recorder rec;
+  tree.AddListener(&rec);
+  TMenuTreeNode* first = tree.InsertChild(root, 0, "First");
+  TMenuTreeNode* middle = tree.InsertChild(a, 1, "Mid");
+  EXPECT_EQ(PreOrder(), "Main Menu First A A1 Mid A2 B B1");
+  EXPECT_EQ(first->SiblingIndex(), 0);
+  EXPECT_EQ(a->SiblingIndex(), 1);
+  EXPECT_EQ(middle->SiblingIndex(), 1);
+  EXPECT_EQ(a2->SiblingIndex(), 2);
+  EXPECT_EQ(tree.Count(), 8);
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"insert@0", "insert@1"}));
+  EXPECT_THROW(tree.InsertChild(b, 2, "Beyond"), std::logic_error);
+  tree.RemoveListener(&rec);
+}
+
+TEST_F(SampleTree, DetachedSubtreeComesBackWhereItWas) {
+  std::unique_ptr<TMenuTreeNode> owned = tree.Detach(a);
+  EXPECT_EQ(owned.get(), a);
+  EXPECT_EQ(a->Parent(), nullptr);
+  EXPECT_EQ(a->ChildCount(), 2);  // the subtree stays whole outside the tree
+  EXPECT_EQ(tree.Count(), 3);
+  EXPECT_EQ(PreOrder(), "Main Menu B B1");
+  EXPECT_EQ(tree.Attach(std::move(owned), root, 0), a);
+  EXPECT_EQ(tree.Count(), 6);
+  EXPECT_EQ(PreOrder(), "Main Menu A A1 A2 B B1");
+  const TMenuTreeNode* expected[] = {root, a, a1, a2, b, b1};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(tree.AbsoluteIndex(expected[i]), i);
+  EXPECT_THROW(tree.Detach(root), std::logic_error);
+}
+
+TEST_F(SampleTree, MoveToAnyPlace) {
+  TMenuTreeNode* c = tree.AddChild(root, "C");
+  TMenuTreeNode* d = tree.AddChild(root, "D");
+  Recorder rec;
+  tree.AddListener(&rec);
+  struct Case {
+    TMenuTreeNode* Node;
+    TMenuTreeNode* Parent;
+    int Row;
+    bool Moved;
+    const char* Order;
+  };
+  const Case cases[] = {
+      {d, root, 0, true, "Main Menu D A A1 A2 B B1 C"},   // far up among siblings
+      {d, root, 3, true, "Main Menu A A1 A2 B B1 C D"},   // and down to the end
+      {b, root, 1, false, "Main Menu A A1 A2 B B1 C D"},  // already there
+      {a, root, 4, false, "Main Menu A A1 A2 B B1 C D"},  // past the last place
+      {b, root, 0, true, "Main Menu B B1 A A1 A2 C D"},   // one step up
+      {c, a, 1, true, "Main Menu B B1 A A1 C A2 D"},      // into another parent
+      {a, a1, 0, false, "Main Menu B B1 A A1 C A2 D"},    // under its own descendant
+      {a2, root, 3, true, "Main Menu B B1 A A1 C D A2"},  // out to the end of the root
+  };
+  for (const Case& t : cases) {
+    EXPECT_EQ(tree.MoveTo(t.Node, t.Parent, t.Row), t.Moved) << t.Order;
+    EXPECT_EQ(PreOrder(), t.Order);
+    for (TMenuTreeNode* n = root; n; n = n->NextInPreOrder()) {
+      if (n->Parent()) {
+        ASSERT_EQ(n->Parent()->Child(n->SiblingIndex()), n) << n->Caption();
+      }
+    }
+  }
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"move D to Main Menu@0", "move D to Main Menu@3",
+                                                 "move B to Main Menu@0", "move C to A@1",
+                                                 "move A2 to Main Menu@3"}));
+  tree.RemoveListener(&rec);
+}
+
+TEST_F(SampleTree, SwapNodesExchangesTrees) {
+  TMenuTree other;
+  other.AddChild(other.AddRootNode(), "X");
+  Recorder rec;
+  tree.AddListener(&rec);
+  tree.SwapNodes(other);
+  EXPECT_EQ(PreOrder(), "Main Menu X");
+  EXPECT_EQ(other.Count(), 6);
+  EXPECT_EQ(other.Root(), root);
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"reset"}));
+  tree.RemoveListener(&rec);
+}
+
+TEST(MenuDocument, SetOptionsNotifies) {
+  TMenuDocument doc;
+  Recorder rec;
+  doc.Tree.AddListener(&rec);
+  doc.SetOptions({24});
+  EXPECT_EQ(doc.Options.MaxCaptionLength, 24);
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"options"}));
+  doc.Tree.RemoveListener(&rec);
+}
+
+TEST_F(SampleTree, SubtreeRecordsBuildAnEqualCopy) {
+  tree.SetStyle(a1, 4);
+  tree.SetDefine(a2, "second");
+  const std::vector<TNodeRecord> records = RecordSubtree(*a);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0], (TNodeRecord{0, "A", 0, ""}));
+  EXPECT_EQ(records[1], (TNodeRecord{1, "A1", 4, ""}));
+  EXPECT_EQ(records[2], (TNodeRecord{1, "A2", 0, "second"}));
+  TMenuTreeNode* copy = tree.Attach(BuildSubtree(records), b, 0);
+  EXPECT_EQ(PreOrder(), "Main Menu A A1 A2 B A A1 A2 B1");
+  EXPECT_EQ(RecordSubtree(*copy), records);
+  EXPECT_EQ(tree.Count(), 9);
+}
+
+TEST(SubtreeRecords, MalformedListsAreRefused) {
+  const std::vector<std::vector<TNodeRecord>> bad = {
+      {},
+      {{1, "deep first", 0, ""}},
+      {{0, "top", 0, ""}, {2, "skips a level", 0, ""}},
+      {{0, "top", 0, ""}, {0, "second top", 0, ""}},
+      {{0, "top", 0, ""}, {-1, "above the top", 0, ""}},
+  };
+  for (const auto& records : bad) EXPECT_THROW(BuildSubtree(records), std::invalid_argument);
+  // Down one level at a time and back up any number is fine.
+  const std::vector<TNodeRecord> good = {
+      {0, "t", 0, ""}, {1, "a", 0, ""}, {2, "b", 0, ""}, {3, "c", 0, ""}, {1, "d", 0, ""}};
+  EXPECT_EQ(RecordSubtree(*BuildSubtree(good)), good);
 }
 
 TEST(MenuStyles, NamesAndLookup) {

@@ -133,9 +133,11 @@ class ImportExportTest : public QObject {
     writer.Run("actExport");
 
     TWindow reader;
-    reader.Run("actAdd");  // something to replace
+    reader.Run("actAdd");  // something to replace, which the user agrees to throw away
+    reader.Log->UnexportedAnswer = Editor::TUnexportedAnswer::Discard;
     reader.Log->ImportAnswer = PathOf("roundtrip.h");
     reader.Run("actImport");
+    QCOMPARE(reader.Log->UnexportedAsked, QStringList({"importing"}));
     QCOMPARE(reader.Log->Errors, QStringList());
     QCOMPARE(reader.Log->Messages, QStringList());
     // A node with children comes back as a submenu (style 7).
@@ -151,9 +153,9 @@ class ImportExportTest : public QObject {
     QVERIFY(reader.Tree()->isExpanded(model.IndexOf(reader.Root())));
     QVERIFY(!reader.Tree()->isExpanded(model.IndexOf(reader.Root()->Child(0))));
 
-    // Exporting the imported tree gives the same file.
+    // Exporting the imported tree elsewhere gives the same file.
     reader.Log->ExportAnswer = PathOf("again.h");
-    reader.Run("actExport");
+    reader.Run("actExportAs");
     QCOMPARE(ReadFile(PathOf("again.h")), ReadFile(PathOf("roundtrip.h")));
   }
 
@@ -172,6 +174,8 @@ class ImportExportTest : public QObject {
         << QByteArray("/*MENU  ST:2, PD:-1, ID:01*/ \"A\", MENU_TEXT,\r\n") << "Invalid index"
         << "Line 1 of the file.";
     QTest::newRow("missing file") << QByteArray() << "Cannot open file \"" << QString();
+    QTest::newRow("nothing of a menu") << QByteArray("#define OTHER 1\r\nint x;\r\n") << "\""
+                                       << "Nothing was imported.";
   }
 
   void FailedImportChangesNothing() {

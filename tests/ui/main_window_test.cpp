@@ -2,6 +2,8 @@
 // commands, and the property editor following every selection change.
 
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,8 +21,10 @@ class MainWindowTest : public QObject {
  private slots:
   void StartsWithTheRootSelectedAndItsCaptionWidthShown() {
     TWindow w;
-    QCOMPARE(w.Form->windowTitle(), QStringLiteral("Quintrel General"));
-    QCOMPARE(w.Form->size(), QSize(516, 391));
+    // The title holds the modified mark's placeholder; a new menu has nothing to lose.
+    QCOMPARE(w.Form->windowTitle(), QStringLiteral("Quintrel General[*]"));
+    QVERIFY(!w.Form->isWindowModified());
+    QCOMPARE(w.Form->size(), QSize(760, 480));
     QCOMPARE(w.MenuTree().Count(), 1);
     QCOMPARE(TestSupport::CaptionOf(w.Root()), QStringLiteral("Main Menu"));
     QCOMPARE(w.Form->Selected(), w.Root());
@@ -34,23 +38,57 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Log->Errors, QStringList());
   }
 
-  void ToolbarShowsTheSixCommandsAsTextInOrder() {
+  void ToolbarShowsTheCommandsWithIconsInOrder() {
     TWindow w;
     auto* toolbar = w.Form->findChild<QToolBar*>(QStringLiteral("tlb1"));
     QVERIFY(toolbar);
-    QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QStringList shown;
     for (QAction* action : toolbar->actions()) {
       shown.append(action->isSeparator() ? QStringLiteral("|")
-                                         : action->objectName() + "=" + action->text());
+                                         : action->objectName() + "=" + action->iconText());
       if (!action->isSeparator()) {
+        QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
         auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
-        QVERIFY(button && button->isVisible());
+        QVERIFY2(button && button->isVisible(), qPrintable(action->objectName()));
       }
     }
     QCOMPARE(shown,
-             QStringList({"actImport=Import", "actExport=Export", "|", "actAdd=Add",
-                          "actAddChild=Add Child", "actDelete=Delete", "|", "actExit=Exit"}));
+             QStringList({"actImport=Import", "actExport=Export", "|", "actUndo=Undo",
+                          "actRedo=Redo", "|", "actAdd=Add", "actAddChild=Add Child",
+                          "actDelete=Delete", "|", "actMoveUp=Move Up", "actMoveDown=Move Down",
+                          "actIndent=Indent", "actOutdent=Outdent"}));
+  }
+
+  // The menu bar holds every command, each with its shortcut named in its tooltip.
+  void MenuBarHoldsEveryCommandWithItsShortcut() {
+    TWindow w;
+    QStringList menus;
+    for (QAction* menu : w.Form->menuBar()->actions()) menus.append(menu->text());
+    QCOMPARE(menus, QStringList({"&File", "&Edit"}));
+    const QList<QPair<const char*, QString>> shortcuts = {
+        {"actNew", "Ctrl+N"},         {"actImport", "Ctrl+O"},
+        {"actExport", "Ctrl+S"},      {"actExportAs", "Ctrl+Shift+S"},
+        {"actExit", "Ctrl+Q"},        {"actUndo", "Ctrl+Z"},
+        {"actRedo", "Ctrl+Y"},        {"actCut", "Ctrl+X"},
+        {"actCopy", "Ctrl+C"},        {"actPaste", "Ctrl+V"},
+        {"actDuplicate", "Ctrl+D"},   {"actAdd", "Ins"},
+        {"actAddChild", "Ctrl+Ins"},  {"actDelete", "Del"},
+        {"actEditCaption", "F2"},     {"actMoveUp", "Ctrl+Up"},
+        {"actMoveDown", "Ctrl+Down"}, {"actIndent", "Ctrl+Right"},
+        {"actOutdent", "Ctrl+Left"}};
+    QSet<QAction*> inMenus;
+    for (QMenu* menu : w.Form->menuBar()->findChildren<QMenu*>()) {
+      for (QAction* action : menu->actions()) inMenus.insert(action);
+    }
+    for (const auto& [name, keys] : shortcuts) {
+      QAction* action = w.Action(name);
+      QVERIFY2(action, name);
+      QVERIFY2(inMenus.contains(action), name);
+      QCOMPARE(action->shortcut().toString(), keys);
+      QVERIFY2(action->toolTip().endsWith("(" + keys + ")"), qPrintable(action->toolTip()));
+    }
+    QCOMPARE(w.Action("actRedo")->shortcuts().value(1).toString(), QStringLiteral("Ctrl+Shift+Z"));
   }
 
   void TreeAndPropertyEditorHaveTheirDesignedLayout() {
@@ -63,10 +101,13 @@ class MainWindowTest : public QObject {
              palette.color(QPalette::Active, QPalette::Highlight));
 
     Editor::TValueListEditor* grid = w.Grid();
-    QCOMPARE(grid->width(), 217);
+    QCOMPARE(grid->width(), grid->PreferredWidth());
     QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Property"));
     QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Value"));
-    QCOMPARE(grid->columnWidth(0), 84);
+    // The longest key is shown whole, not cut to "MaxCaptio...".
+    const QRect keyCell = grid->visualItemRect(grid->item(0, 0));
+    QVERIFY(grid->fontMetrics().horizontalAdvance(QStringLiteral("MaxCaptionLength")) + 6 <=
+            keyCell.width());
     QCOMPARE(grid->columnWidth(1), 127);
     QVERIFY(grid->x() > tree->x());
   }
@@ -75,15 +116,16 @@ class MainWindowTest : public QObject {
     TWindow w;
     auto* splitter = w.Form->findChild<QSplitter*>(QStringLiteral("spl1"));
     QSplitterHandle* handle = splitter->handle(1);
+    const int before = w.Grid()->width();
     const QPoint grip = handle->rect().center();
     QTest::mousePress(handle, Qt::LeftButton, {}, grip);
     QTest::mouseMove(handle, grip - QPoint(40, 0));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(40, 0));
-    QCOMPARE(w.Grid()->width(), 217 + 40);
+    QCOMPARE(w.Grid()->width(), before + 40);
 
     // Growing the window grows the tree, not the editor.
-    w.Form->resize(616, 391);
-    QTRY_COMPARE(w.Grid()->width(), 217 + 40);
+    w.Form->resize(860, 480);
+    QTRY_COMPARE(w.Grid()->width(), before + 40);
   }
 
   // The numbering of Add and Add Child, step by step as a user would go.
@@ -208,17 +250,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("New Item01"));
   }
 
-  void ExitAndCloseAskNothing() {
+  void ExitAndCloseAskNothingWhenNothingIsUnexported() {
     for (const char* how : {"exit", "close"}) {
       TWindow w;
-      w.Run("actAdd");
       if (QByteArray(how) == "exit") {
         w.Run("actExit");
       } else {
         QVERIFY(w.Form->close());
       }
       QVERIFY2(!w.Form->isVisible(), how);
-      QCOMPARE(w.Log->Messages + w.Log->Errors, QStringList());
+      QCOMPARE(w.Log->Messages + w.Log->Errors + w.Log->UnexportedAsked, QStringList());
       QCOMPARE(w.Log->ExportAsked, 0);
     }
   }

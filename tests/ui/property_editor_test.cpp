@@ -37,6 +37,12 @@ struct TItemWindow : TWindow {
   }
 };
 
+// The problem the cell of Key is marked with; empty when it is not marked.
+QString MarkOf(const TWindow& W, const QString& Key) {
+  const int row = W.Grid()->RowOfKey(Key);
+  return W.Grid()->item(row, 1)->data(Qt::ToolTipRole).toString();
+}
+
 }  // namespace
 
 class PropertyEditorTest : public QObject {
@@ -175,30 +181,75 @@ class PropertyEditorTest : public QObject {
     QCOMPARE(w.Open->Define(), std::string());
   }
 
-  void CaptionWidthTakesEveryIntegerAndRefusesTheRest() {
+  void CaptionWidthTakesEveryIntegerAndMarksTheRest() {
     TWindow w;
     Model::TOptionTreeNode& options = w.Form->Document().Options;
     w.Retype("MaxCaptionLength", "24");
     QCOMPARE(options.MaxCaptionLength, 24);
-    QCOMPARE(w.Log->Errors, QStringList());
+    QCOMPARE(MarkOf(w, "MaxCaptionLength"), QString());
 
-    // Clearing the cell, and then a letter: each fails, and the width stays.
+    // Clearing the cell, and then a letter: each is marked, and the width stays.
     w.Retype("MaxCaptionLength", "");
     QCOMPARE(options.MaxCaptionLength, 24);
+    QCOMPARE(MarkOf(w, "MaxCaptionLength"),
+             QStringLiteral("\"\" is not a whole number; the caption width stays 24."));
     QTest::keyClicks(w.EditLine("MaxCaptionLength"), "q");
     QCOMPARE(options.MaxCaptionLength, 24);
-    QCOMPARE(w.Log->Errors,
-             QStringList({"'' is not a valid integer value", "'q' is not a valid integer value"}));
+    QCOMPARE(MarkOf(w, "MaxCaptionLength"),
+             QStringLiteral("\"q\" is not a whole number; the caption width stays 24."));
 
-    // The next valid keystroke sets it again; zero, negative and hexadecimal are integers.
-    w.Log->Errors.clear();
+    // The next valid keystroke sets it again; zero, negative and hexadecimal are integers,
+    // and a negative width is marked as one Export refuses.
     for (const auto& [typed, width] :
          {std::pair<const char*, int>{"0", 0}, {"-3", -3}, {"$10", 16}}) {
       w.Retype("MaxCaptionLength", typed);
       QCOMPARE(options.MaxCaptionLength, width);
+      QCOMPARE(MarkOf(w, "MaxCaptionLength").isEmpty(), width >= 0);
     }
-    QCOMPARE(w.Log->Errors,
-             QStringList({"'-' is not a valid integer value", "'$' is not a valid integer value"}));
+    QCOMPARE(w.Log->Errors, QStringList());  // no box for any keystroke
+  }
+
+  // Leaving a cell that holds a value that cannot be kept puts back the one in force, and
+  // the status bar says so.
+  void LeavingAnInvalidCellPutsBackTheValueInForce_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("width") << "MaxCaptionLength"
+                           << "q"
+                           << "16";
+    QTest::newRow("style") << "Style"
+                           << "check"
+                           << "MENU_TEXT";
+  }
+
+  void LeavingAnInvalidCellPutsBackTheValueInForce() {
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    TItemWindow w;
+    if (key == "MaxCaptionLength") w.Form->SelectNode(w.Root());
+    w.Retype(key, typed);
+    QVERIFY(!MarkOf(w, key).isEmpty());
+    QCOMPARE(w.Grid()->Values(key), typed);
+    QTest::keyClick(w.Grid()->OpenEditor(), Qt::Key_Return);
+    QTRY_COMPARE(w.Grid()->Values(key), kept);  // the editor closes from the event loop
+    QCOMPARE(MarkOf(w, key), QString());
+    QCOMPARE(
+        w.Form->statusBar()->currentMessage(),
+        QStringLiteral("\"%1\" could not be kept as %2; it is %3 again.").arg(typed, key, kept));
+    QCOMPARE(w.Open->Style(), Model::MENU_TEXT);
+    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 16);
+  }
+
+  void CaptionLongerThanTheWidthIsMarkedWithTheCut() {
+    TItemWindow w;
+    w.Retype("Caption", "Sixteen chars ok");
+    QCOMPARE(MarkOf(w, "Caption"), QString());
+    w.Retype("Caption", "Seventeen chars!!");
+    QCOMPARE(MarkOf(w, "Caption"),
+             QStringLiteral("Longer than the caption width: will be cut to 16 characters."));
+    QCOMPARE(w.Open->Caption(), std::string("Seventeen chars!!"));  // kept whole all the same
   }
 
   void LatinOneCharactersAreStoredAsSingleBytes() {
@@ -225,40 +276,6 @@ class PropertyEditorTest : public QObject {
     line->selectAll();
     line->insert(QString::fromUtf8("x\xE2\x82\xAC"));
     QCOMPARE(w.Open->Caption(), std::string("AB"));
-  }
-
-  // With the program's own message box: the error box opens while the user is typing, and
-  // once it is closed the same cell takes the next keystrokes.
-  void ErrorBoxWhileTypingLeavesTheCellEditable() {
-    Editor::TForm1 form;  // the Qt dialogs and message boxes
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* grid = form.findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"));
-    auto* line = qobject_cast<QLineEdit*>(grid->EditValue(QStringLiteral("MaxCaptionLength")));
-    QVERIFY(line);
-    line->setFocus();
-    QVERIFY(line->hasFocus());
-
-    QStringList shown;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&shown] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        shown.append(box->text());
-        box->accept();
-      }
-    });
-    closer.start(10);
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Delete);
-    QCOMPARE(shown, QStringList({"'' is not a valid integer value"}));
-    QCOMPARE(form.Document().Options.MaxCaptionLength, 16);
-
-    QCoreApplication::processEvents();
-    QCOMPARE(grid->OpenEditor(), line);
-    QTest::keyClicks(line, "12");
-    QCOMPARE(form.Document().Options.MaxCaptionLength, 12);
   }
 
   // Edits go to the node whose properties are shown, never to another one.

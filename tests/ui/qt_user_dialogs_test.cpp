@@ -1,8 +1,10 @@
 // The program's own dialogs: the file dialogs offer menu files as designed, and an answer
 // comes back as a file name (with ".h" added to a bare name) or as nothing on cancel.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,14 +44,14 @@ class QtUserDialogsTest : public QObject {
     file.close();
 
     const QString chosen = AnswerFileDialog(
-        [&] { return dialogs.AskImportFileName(nullptr); },
+        [&] { return dialogs.AskImportFileName(nullptr, dir_.path()); },
         [&](QFileDialog& d) {
           QCOMPARE(d.objectName(), QStringLiteral("dlgOpen1"));
+          QCOMPARE(d.directory().absolutePath(), QDir(dir_.path()).absolutePath());
           QCOMPARE(d.nameFilters(), QStringList({"Menu File (*.h)", "All File(*.*)"}));
           QCOMPARE(d.defaultSuffix(), QStringLiteral("h"));
           QCOMPARE(d.fileMode(), QFileDialog::ExistingFile);
           QCOMPARE(d.acceptMode(), QFileDialog::AcceptOpen);
-          d.setDirectory(dir_.path());
           d.selectFile(existing);
           static_cast<QDialog&>(d).accept();  // as the OK button does
         });
@@ -59,13 +61,14 @@ class QtUserDialogsTest : public QObject {
   void ExportDialogAddsTheSuffixAndNeverAsksToReplace() {
     Editor::TQtUserDialogs dialogs;
     const QString chosen = AnswerFileDialog(
-        [&] { return dialogs.AskExportFileName(nullptr); },
+        [&] { return dialogs.AskExportFileName(nullptr, dir_.filePath("last.h")); },
         [&](QFileDialog& d) {
           QCOMPARE(d.objectName(), QStringLiteral("dlgSave1"));
+          // It opens on the file last used, in its folder.
+          QCOMPARE(d.directory().absolutePath(), QDir(dir_.path()).absolutePath());
           QCOMPARE(d.nameFilters(), QStringList({"Menu File (*.h)", "All File(*.*)"}));
           QCOMPARE(d.acceptMode(), QFileDialog::AcceptSave);
           QVERIFY(d.testOption(QFileDialog::DontConfirmOverwrite));
-          d.setDirectory(dir_.path());
           d.selectFile(dir_.filePath("menu"));
           static_cast<QDialog&>(d).accept();  // as the OK button does
         });
@@ -75,10 +78,40 @@ class QtUserDialogsTest : public QObject {
   void CancelAnswersNothing() {
     Editor::TQtUserDialogs dialogs;
     const auto cancel = [](QFileDialog& d) { d.reject(); };
-    QCOMPARE(AnswerFileDialog([&] { return dialogs.AskImportFileName(nullptr); }, cancel),
+    QCOMPARE(AnswerFileDialog([&] { return dialogs.AskImportFileName(nullptr, {}); }, cancel),
              QString());
-    QCOMPARE(AnswerFileDialog([&] { return dialogs.AskExportFileName(nullptr); }, cancel),
+    QCOMPARE(AnswerFileDialog([&] { return dialogs.AskExportFileName(nullptr, {}); }, cancel),
              QString());
+  }
+
+  void UnexportedChangesQuestionAnswersWithTheButtonPressed() {
+    Editor::TQtUserDialogs dialogs;
+    using Editor::TUnexportedAnswer;
+    const QList<QPair<QString, TUnexportedAnswer>> buttons = {
+        {"Export", TUnexportedAnswer::Export},
+        {"Discard", TUnexportedAnswer::Discard},
+        {"Cancel", TUnexportedAnswer::Cancel},
+        {"", TUnexportedAnswer::Cancel}};  // Escape
+    for (const auto& [caption, answer] : buttons) {
+      QTimer timer;
+      QString shown;
+      QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !shown.isEmpty()) return;
+        shown = box->text() + " " + box->informativeText();
+        if (caption.isEmpty()) {
+          QTest::keyClick(box, Qt::Key_Escape);
+          return;
+        }
+        for (QAbstractButton* button : box->buttons()) {
+          if (button->text().remove('&') == caption) button->click();
+        }
+      });
+      timer.start(10);
+      QCOMPARE(dialogs.AskUnexportedChanges(nullptr, QStringLiteral("closing")), answer);
+      QCOMPARE(shown, QStringLiteral("The menu has changes that were not exported. Export them "
+                                     "before closing?"));
+    }
   }
 };
 

@@ -29,6 +29,26 @@ class TreeModelTest : public QObject {
     }
   };
 
+  // Makes the moves a drop asks for, as the window does through its history.
+  static void MoveWhenAsked(Editor::TMenuTreeModel& Model, Model::TMenuTree& Tree) {
+    QObject::connect(&Model, &Editor::TMenuTreeModel::MoveRequested,
+                     [&Tree](TMenuTreeNode* Node, TMenuTreeNode* Parent, int Row) {
+                       QVERIFY(Tree.MoveTo(Node, Parent, Row));
+                     });
+  }
+
+  // The children of Node as "A(A1 A2) B(B1)".
+  static QString Shape(const TMenuTreeNode* Node) {
+    QStringList parts;
+    for (int i = 0; i < Node->ChildCount(); ++i) {
+      const TMenuTreeNode* child = Node->Child(i);
+      QString part = QString::fromStdString(child->Caption());
+      if (child->HasChildren()) part += "(" + Shape(child) + ")";
+      parts.append(part);
+    }
+    return parts.join(' ');
+  }
+
   // Drag data as the view gets it for Node.
   static std::unique_ptr<QMimeData> DragDataFor(Editor::TMenuTreeModel& Model,
                                                 TMenuTreeNode* Node) {
@@ -48,6 +68,11 @@ class TreeModelTest : public QObject {
     QVERIFY(t.MoveAsLastChild(s.A, s.B));
     QVERIFY(t.MoveAsLastChild(s.B1, t.Root()));
     QVERIFY(t.MoveAsLastChild(s.A1, s.A2));  // A2 gains its first child
+    t.InsertChild(t.Root(), 0, "First");
+    QVERIFY(t.MoveTo(s.B, t.Root(), 0));  // up its own list
+    QVERIFY(t.MoveTo(s.B, t.Root(), 2));  // and down again
+    std::unique_ptr<TMenuTreeNode> detached = t.Detach(s.A2);
+    t.Attach(std::move(detached), s.B, 0);
     t.Delete(s.A2);
     t.Delete(s.B);
 
@@ -129,53 +154,55 @@ class TreeModelTest : public QObject {
     QCOMPARE(reset.count(), 0);
   }
 
-  void ExpandRequestsReachTheViewSide() {
-    TSample s;
-    Editor::TMenuTreeModel model(s.Doc.Tree);
-    QSignalSpy expand(&model, &Editor::TMenuTreeModel::ExpandIndex);
-    s.Doc.Tree.MoveAsLastChild(s.B1, s.A2);
-    QCOMPARE(expand.count(), 1);
-    QCOMPARE(expand.at(0).at(0).toModelIndex(), model.IndexOf(s.A2));
-  }
-
-  void DropMovesOnlyOntoANodeOutsideTheDraggedSubtree_data() {
+  void DropPlacesFollowTheMoveRules_data() {
     QTest::addColumn<QString>("dragged");
     QTest::addColumn<QString>("target");  // "" = empty space
-    QTest::addColumn<int>("row");         // -1 = on the target, else between its children
-    QTest::addColumn<bool>("moves");
+    QTest::addColumn<int>("row");         // -1 = on the target, else the gap among its children
+    QTest::addColumn<QString>("order");   // the root's subtree afterwards; "" = refused
     QTest::newRow("onto a sibling") << "A"
-                                    << "B" << -1 << true;
+                                    << "B" << -1 << "B(B1 A(A1 A2))";
     QTest::newRow("onto the root") << "A1"
-                                   << "root" << -1 << true;
+                                   << "root" << -1 << "A(A2) B(B1) A1";
+    QTest::newRow("onto its own parent") << "A1"
+                                         << "A" << -1 << "A(A2 A1) B(B1)";
+    QTest::newRow("between another's children") << "A1"
+                                                << "B" << 0 << "A(A2) B(A1 B1)";
+    QTest::newRow("between, down its own list") << "A"
+                                                << "root" << 2 << "B(B1) A(A1 A2)";
+    QTest::newRow("between, up its own list") << "A2"
+                                              << "A" << 0 << "A(A2 A1) B(B1)";
+    QTest::newRow("the gap before itself") << "A2"
+                                           << "A" << 1 << "";
+    QTest::newRow("the gap after itself") << "A2"
+                                          << "A" << 2 << "";
     QTest::newRow("onto itself") << "A"
-                                 << "A" << -1 << false;
+                                 << "A" << -1 << "";
     QTest::newRow("onto its child") << "A"
-                                    << "A1" << -1 << false;
-    QTest::newRow("between nodes") << "A1"
-                                   << "B" << 0 << false;
+                                    << "A1" << -1 << "";
+    QTest::newRow("between its children") << "A"
+                                          << "A" << 1 << "";
+    QTest::newRow("beside the root") << "A1"
+                                     << "" << 1 << "";
     QTest::newRow("on empty space") << "A1"
-                                    << "" << -1 << false;
+                                    << "" << -1 << "";
   }
 
-  void DropMovesOnlyOntoANodeOutsideTheDraggedSubtree() {
+  void DropPlacesFollowTheMoveRules() {
     QFETCH(QString, dragged);
     QFETCH(QString, target);
     QFETCH(int, row);
-    QFETCH(bool, moves);
+    QFETCH(QString, order);
     TSample s;
     Editor::TMenuTreeModel model(s.Doc.Tree);
+    MoveWhenAsked(model, s.Doc.Tree);
     const QMap<QString, TMenuTreeNode*> nodes = {
-        {"root", s.Doc.Tree.Root()}, {"A", s.A}, {"A1", s.A1}, {"B", s.B}};
-    TMenuTreeNode* node = nodes.value(dragged);
-    TMenuTreeNode* onto = nodes.value(target);
-    TMenuTreeNode* oldParent = node->Parent();
-
-    auto data = DragDataFor(model, node);
-    const QModelIndex targetIndex = model.IndexOf(onto);
+        {"root", s.Doc.Tree.Root()}, {"A", s.A}, {"A1", s.A1}, {"A2", s.A2}, {"B", s.B}};
+    auto data = DragDataFor(model, nodes.value(dragged));
+    const QModelIndex targetIndex = model.IndexOf(nodes.value(target));
+    const bool moves = !order.isEmpty();
     QCOMPARE(model.canDropMimeData(data.get(), Qt::MoveAction, row, -1, targetIndex), moves);
     QCOMPARE(model.dropMimeData(data.get(), Qt::MoveAction, row, -1, targetIndex), moves);
-    QCOMPARE(node->Parent(), moves ? onto : oldParent);
-    if (moves) QCOMPARE(onto->LastChild(), node);
+    QCOMPARE(Shape(s.Doc.Tree.Root()), moves ? order : QStringLiteral("A(A1 A2) B(B1)"));
     QCOMPARE(s.Doc.Tree.Count(), 6);
   }
 
@@ -183,6 +210,7 @@ class TreeModelTest : public QObject {
   void ViewCleanUpAfterAMoveLeavesTheMovedNode() {
     TSample s;
     Editor::TMenuTreeModel model(s.Doc.Tree);
+    MoveWhenAsked(model, s.Doc.Tree);
     auto data = DragDataFor(model, s.A);
     const QModelIndex oldParent = model.IndexOf(s.Doc.Tree.Root());
     QVERIFY(model.dropMimeData(data.get(), Qt::MoveAction, -1, 0, model.IndexOf(s.B)));
@@ -216,6 +244,7 @@ class TreeModelTest : public QObject {
   void DragOfADeletedNodeIsForgotten() {
     TSample s;
     Editor::TMenuTreeModel model(s.Doc.Tree);
+    MoveWhenAsked(model, s.Doc.Tree);
     auto data = DragDataFor(model, s.A1);
     s.Doc.Tree.Delete(s.A);  // takes A1 with it
     QVERIFY(!model.dropMimeData(data.get(), Qt::MoveAction, -1, 0, model.IndexOf(s.B)));

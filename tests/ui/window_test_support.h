@@ -6,12 +6,15 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
 
 #include "model/menu_tree_node.h"
+#include "ui/document_edits.h"
 #include "ui/main_form.h"
 #include "ui/menu_tree_model.h"
 #include "ui/user_dialogs.h"
@@ -38,8 +41,12 @@ inline void TypeText(QWidget* Widget, const QString& Text) {
 struct TDialogLog {
   QString ImportAnswer;  // file name the next Import dialog returns ("" = cancel)
   QString ExportAnswer;  // likewise for Export
+  // What the question about unexported changes answers.
+  Editor::TUnexportedAnswer UnexportedAnswer = Editor::TUnexportedAnswer::Cancel;
   int ImportAsked = 0;
   int ExportAsked = 0;
+  QStringList UnexportedAsked;       // the action each question named
+  QString ImportStart, ExportStart;  // where the file dialogs last opened
   QStringList Messages;
   QStringList Errors;
 };
@@ -47,13 +54,19 @@ struct TDialogLog {
 class TScriptedDialogs : public Editor::IUserDialogs {
  public:
   explicit TScriptedDialogs(std::shared_ptr<TDialogLog> Log) : log_(std::move(Log)) {}
-  QString AskImportFileName(QWidget*) override {
+  QString AskImportFileName(QWidget*, const QString& StartFolder) override {
     ++log_->ImportAsked;
+    log_->ImportStart = StartFolder;
     return log_->ImportAnswer;
   }
-  QString AskExportFileName(QWidget*) override {
+  QString AskExportFileName(QWidget*, const QString& StartFile) override {
     ++log_->ExportAsked;
+    log_->ExportStart = StartFile;
     return log_->ExportAnswer;
+  }
+  Editor::TUnexportedAnswer AskUnexportedChanges(QWidget*, const QString& Action) override {
+    log_->UnexportedAsked.append(Action);
+    return log_->UnexportedAnswer;
   }
   void ShowMessage(QWidget*, const QString& Text) override { log_->Messages.append(Text); }
   void ShowError(QWidget*, const QString& Text) override { log_->Errors.append(Text); }
@@ -62,10 +75,17 @@ class TScriptedDialogs : public Editor::IUserDialogs {
   std::shared_ptr<TDialogLog> log_;
 };
 
+// Keeps the window's settings (last folder, recent files, geometry) in a folder of the test
+// run's own, never in the user's.
+inline void UseScratchSettings() {
+  static QTemporaryDir folder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+}
+
 // A shown window with scripted dialogs, and handles on its parts.
 struct TWindow {
   TWindow()
-      : Log(std::make_shared<TDialogLog>()),
+      : Log((UseScratchSettings(), std::make_shared<TDialogLog>())),
         Form(std::make_unique<Editor::TForm1>(std::make_unique<TScriptedDialogs>(Log))) {
     Form->show();
     if (!QTest::qWaitForWindowExposed(Form.get())) qWarning("window not exposed");
@@ -80,6 +100,7 @@ struct TWindow {
   }
   void Run(const char* ActionName) const { Action(ActionName)->trigger(); }
   Model::TMenuTree& MenuTree() const { return Form->Document().Tree; }
+  QUndoStack& History() const { return Form->Edits().Stack(); }
   Model::TMenuTreeNode* Root() const { return MenuTree().Root(); }
 
   // The line edit of the value cell of Key, opened for editing.

@@ -1,0 +1,57 @@
+#include "model/subtree_records.h"
+
+#include <stdexcept>
+
+namespace Model {
+
+std::vector<TNodeRecord> RecordSubtree(const TMenuTreeNode& Node) {
+  std::vector<TNodeRecord> records;
+  int depth = 0;
+  for (const TMenuTreeNode* n = &Node; n;) {
+    records.push_back({depth, n->Caption(), n->Style(), n->Define()});
+    if (n->HasChildren()) {
+      n = n->FirstChild();
+      ++depth;
+      continue;
+    }
+    // Climb until a next sibling exists, but never above Node.
+    while (n != &Node && !n->NextSibling()) {
+      n = n->Parent();
+      --depth;
+    }
+    n = n == &Node ? nullptr : n->NextSibling();
+  }
+  return records;
+}
+
+std::unique_ptr<TMenuTreeNode> BuildSubtree(const std::vector<TNodeRecord>& Records) {
+  if (Records.empty() || Records.front().Depth != 0) {
+    throw std::invalid_argument("A subtree starts with its top item");
+  }
+  auto top = std::make_unique<TMenuTreeNode>(Records.front().Caption);
+  // The last item made at each depth: the parent of the next item one level below it.
+  std::vector<TMenuTreeNode*> path;
+  for (const TNodeRecord& record : Records) {
+    TMenuTreeNode* node = nullptr;
+    if (path.empty()) {
+      node = top.get();
+    } else {
+      if (record.Depth < 1 || record.Depth > static_cast<int>(path.size())) {
+        throw std::invalid_argument("An item of a subtree lies deeper than its parent's children");
+      }
+      path.resize(static_cast<size_t>(record.Depth));
+      TMenuTreeNode* parent = path.back();
+      auto child = std::make_unique<TMenuTreeNode>(record.Caption);
+      child->parent_ = parent;
+      child->siblingIndex_ = parent->ChildCount();
+      node = child.get();
+      parent->children_.push_back(std::move(child));
+    }
+    node->style_ = record.Style;
+    node->define_ = record.Define;
+    path.push_back(node);
+  }
+  return top;
+}
+
+}  // namespace Model

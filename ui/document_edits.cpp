@@ -1,0 +1,138 @@
+#include "ui/document_edits.h"
+
+#include "model/menu_styles.h"
+#include "strtools/trim_format.h"
+#include "ui/text_convert.h"
+
+namespace Editor {
+
+namespace {
+
+const char* const kPropertyNames[] = {"Caption", "Style", "Define"};
+
+}  // namespace
+
+TDocumentEdits::TDocumentEdits(TEditTarget Target, QObject* Parent)
+    : QObject(Parent),
+      document_(Target.Document),
+      target_(std::move(Target)),
+      stack_(new QUndoStack(this)) {
+  stack_->setUndoLimit(kUndoLimit);
+}
+
+bool TDocumentEdits::CanRemove(const Model::TMenuTreeNode* Node) { return Node && Node->Parent(); }
+
+bool TDocumentEdits::CanMoveUp(const Model::TMenuTreeNode* Node) {
+  return CanRemove(Node) && Node->SiblingIndex() > 0;
+}
+
+bool TDocumentEdits::CanMoveDown(const Model::TMenuTreeNode* Node) {
+  return CanRemove(Node) && Node->NextSibling() != nullptr;
+}
+
+bool TDocumentEdits::CanIndent(const Model::TMenuTreeNode* Node) { return CanMoveUp(Node); }
+
+bool TDocumentEdits::CanOutdent(const Model::TMenuTreeNode* Node) {
+  return CanRemove(Node) && Node->Parent()->Parent() != nullptr;
+}
+
+QString TDocumentEdits::StepText(const QString& StepName, const Model::TMenuTreeNode& Node) {
+  return StepName + QStringLiteral(" \"") + FromLatin1(Node.Caption()) + QLatin1Char('"');
+}
+
+Model::TMenuTreeNode* TDocumentEdits::AddItem(Model::TMenuTreeNode* Parent,
+                                              const QString& StepName) {
+  // Named by its 1-based place among its siblings: "New Item01", "New Item02", ...
+  Model::TNodeRecord item;
+  item.Caption = "New Item" + StrTools::IncNumSuffix("00", Parent->ChildCount() + 1);
+  item.Style = Model::MENU_TEXT;
+  return Insert({item}, Parent, Parent->ChildCount(), StepName);
+}
+
+Model::TMenuTreeNode* TDocumentEdits::Insert(const std::vector<Model::TNodeRecord>& Records,
+                                             Model::TMenuTreeNode* Parent, int Row,
+                                             const QString& StepName) {
+  std::unique_ptr<Model::TMenuTreeNode> subtree = Model::BuildSubtree(Records);
+  const QString text = StepText(StepName, *subtree);
+  auto* command = new TInsertCommand(target_, text, std::move(subtree), Parent, Row,
+                                     target_.Shown ? target_.Shown() : nullptr);
+  Model::TMenuTreeNode* node = command->Node();
+  Push(command);
+  return node;
+}
+
+void TDocumentEdits::Remove(Model::TMenuTreeNode* Node, const QString& StepName) {
+  if (!CanRemove(Node)) return;
+  Model::TMenuTreeNode* neighbour = Node->NextSibling();
+  if (!neighbour) neighbour = Node->PrevSibling();
+  if (!neighbour) neighbour = Node->Parent();
+  Push(new TRemoveCommand(target_, StepText(StepName, *Node), Node, neighbour));
+}
+
+bool TDocumentEdits::Move(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* Parent, int Row,
+                          const QString& StepName) {
+  if (!CanRemove(Node) || !Parent || Node == Parent || Node->IsAncestorOf(Parent)) return false;
+  const bool sameParent = Node->Parent() == Parent;
+  const int places = Parent->ChildCount() - (sameParent ? 1 : 0);
+  if (Row < 0 || Row > places || (sameParent && Row == Node->SiblingIndex())) return false;
+  Push(new TMoveCommand(target_, StepText(StepName, *Node), Node, Parent, Row));
+  return true;
+}
+
+void TDocumentEdits::MoveUp(Model::TMenuTreeNode* Node) {
+  if (CanMoveUp(Node)) {
+    Move(Node, Node->Parent(), Node->SiblingIndex() - 1, QStringLiteral("Move Up"));
+  }
+}
+
+void TDocumentEdits::MoveDown(Model::TMenuTreeNode* Node) {
+  if (CanMoveDown(Node)) {
+    Move(Node, Node->Parent(), Node->SiblingIndex() + 1, QStringLiteral("Move Down"));
+  }
+}
+
+void TDocumentEdits::Indent(Model::TMenuTreeNode* Node) {
+  if (!CanIndent(Node)) return;
+  Model::TMenuTreeNode* newParent = Node->PrevSibling();
+  Move(Node, newParent, newParent->ChildCount(), QStringLiteral("Indent"));
+}
+
+void TDocumentEdits::Outdent(Model::TMenuTreeNode* Node) {
+  if (!CanOutdent(Node)) return;
+  Model::TMenuTreeNode* parent = Node->Parent();
+  Move(Node, parent->Parent(), parent->SiblingIndex() + 1, QStringLiteral("Outdent"));
+}
+
+void TDocumentEdits::SetItemProperty(Model::TMenuTreeNode* Node, TItemProperty Property,
+                                     const std::string& Text, int32_t Style, int Session) {
+  TItemValues values{Node->Caption(), Node->Style(), Node->Define()};
+  switch (Property) {
+    case TItemProperty::Caption:
+      values.Caption = Text;
+      break;
+    case TItemProperty::Style:
+      values.Style = Style;
+      break;
+    case TItemProperty::Define:
+      values.Define = Text;
+      break;
+  }
+  if (values == TItemValues{Node->Caption(), Node->Style(), Node->Define()}) return;
+  const int property = static_cast<int>(Property);
+  const QString text =
+      StepText(QStringLiteral("Edit %1 of").arg(QLatin1String(kPropertyNames[property])), *Node);
+  Push(new TItemValuesCommand(target_, text, Node, values, property, Session));
+}
+
+void TDocumentEdits::SetOptions(const Model::TOptionTreeNode& Options, int Session) {
+  if (Options == document_.Options) return;
+  Push(new TOptionsCommand(target_, QStringLiteral("Edit Caption Width"), Options, Session));
+}
+
+void TDocumentEdits::ReplaceDocument(std::unique_ptr<Model::TMenuTree> Tree,
+                                     const Model::TOptionTreeNode& Options,
+                                     const QString& StepName) {
+  Push(new TReplaceDocumentCommand(target_, StepName, std::move(Tree), Options));
+}
+
+}  // namespace Editor

@@ -1,0 +1,121 @@
+#include "ui/edit_commands.h"
+
+namespace Editor {
+
+namespace {
+
+// Command ids for merging: one per kind of mergeable edit.
+constexpr int kItemValuesId = 1;
+constexpr int kOptionsId = 2;
+
+}  // namespace
+
+void TEditCommand::redo() {
+  Do();
+  target_.Show(ShownAfterDo(), ExpandShown());
+}
+
+void TEditCommand::undo() {
+  Undo();
+  target_.Show(ShownAfterUndo(), ExpandShown());
+}
+
+TInsertCommand::TInsertCommand(TEditTarget& Target, const QString& Text,
+                               std::unique_ptr<Model::TMenuTreeNode> Subtree,
+                               Model::TMenuTreeNode* Parent, int Row,
+                               Model::TMenuTreeNode* ShownBefore)
+    : TEditCommand(Target, Text),
+      detached_(std::move(Subtree)),
+      node_(detached_.get()),
+      parent_(Parent),
+      row_(Row),
+      shownBefore_(ShownBefore) {}
+
+void TInsertCommand::Do() { Tree().Attach(std::move(detached_), parent_, row_); }
+
+void TInsertCommand::Undo() { detached_ = Tree().Detach(node_); }
+
+TRemoveCommand::TRemoveCommand(TEditTarget& Target, const QString& Text, Model::TMenuTreeNode* Node,
+                               Model::TMenuTreeNode* ShownAfter)
+    : TEditCommand(Target, Text),
+      node_(Node),
+      parent_(Node->Parent()),
+      row_(Node->SiblingIndex()),
+      shownAfter_(ShownAfter) {}
+
+void TRemoveCommand::Do() { detached_ = Tree().Detach(node_); }
+
+void TRemoveCommand::Undo() { Tree().Attach(std::move(detached_), parent_, row_); }
+
+TMoveCommand::TMoveCommand(TEditTarget& Target, const QString& Text, Model::TMenuTreeNode* Node,
+                           Model::TMenuTreeNode* Parent, int Row)
+    : TEditCommand(Target, Text),
+      node_(Node),
+      oldParent_(Node->Parent()),
+      oldRow_(Node->SiblingIndex()),
+      newParent_(Parent),
+      newRow_(Row) {}
+
+void TMoveCommand::Do() { Tree().MoveTo(node_, newParent_, newRow_); }
+
+void TMoveCommand::Undo() { Tree().MoveTo(node_, oldParent_, oldRow_); }
+
+TItemValuesCommand::TItemValuesCommand(TEditTarget& Target, const QString& Text,
+                                       Model::TMenuTreeNode* Node, const TItemValues& NewValues,
+                                       int Property, int Session)
+    : TEditCommand(Target, Text),
+      node_(Node),
+      old_{Node->Caption(), Node->Style(), Node->Define()},
+      new_(NewValues),
+      property_(Property),
+      session_(Session) {}
+
+int TItemValuesCommand::id() const { return kItemValuesId; }
+
+bool TItemValuesCommand::mergeWith(const QUndoCommand* Other) {
+  const auto* other = static_cast<const TItemValuesCommand*>(Other);
+  if (other->node_ != node_ || other->property_ != property_ || other->session_ != session_) {
+    return false;
+  }
+  new_ = other->new_;
+  setObsolete(new_ == old_);
+  return true;
+}
+
+void TItemValuesCommand::Do() { Apply(new_); }
+
+void TItemValuesCommand::Undo() { Apply(old_); }
+
+void TItemValuesCommand::Apply(const TItemValues& Values) {
+  Tree().SetCaption(node_, Values.Caption);
+  Tree().SetStyle(node_, Values.Style);
+  Tree().SetDefine(node_, Values.Define);
+}
+
+TOptionsCommand::TOptionsCommand(TEditTarget& Target, const QString& Text,
+                                 const Model::TOptionTreeNode& Options, int Session)
+    : TEditCommand(Target, Text), old_(Target.Document.Options), new_(Options), session_(Session) {}
+
+int TOptionsCommand::id() const { return kOptionsId; }
+
+bool TOptionsCommand::mergeWith(const QUndoCommand* Other) {
+  const auto* other = static_cast<const TOptionsCommand*>(Other);
+  if (other->session_ != session_) return false;
+  new_ = other->new_;
+  setObsolete(new_ == old_);
+  return true;
+}
+
+TReplaceDocumentCommand::TReplaceDocumentCommand(TEditTarget& Target, const QString& Text,
+                                                 std::unique_ptr<Model::TMenuTree> Tree,
+                                                 const Model::TOptionTreeNode& Options)
+    : TEditCommand(Target, Text), other_(std::move(Tree)), otherOptions_(Options) {}
+
+void TReplaceDocumentCommand::Swap() {
+  const Model::TOptionTreeNode current = Document().Options;
+  Tree().SwapNodes(*other_);
+  Document().SetOptions(otherOptions_);
+  otherOptions_ = current;
+}
+
+}  // namespace Editor
