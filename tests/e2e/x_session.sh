@@ -66,12 +66,16 @@ visible_titles() {
   echo "${titles[*]:-none}"
 }
 
-# Gives window $1 the keyboard focus and waits until the server says it has it.
+# Gives window $1 the keyboard focus and waits until the server says it has it. The request
+# is repeated while it has not taken: a window that has only just been mapped can refuse it.
 focus_window() {
-  xdotool windowfocus --sync "$1" || fail "could not focus window $1"
-  poll 5 _has_focus "$1" || fail "window $1 did not get the focus"
+  poll 5 _take_focus "$1" ||
+    fail "window $1 did not get the focus; it is on $(xdotool getwindowfocus 2>&1)"
 }
-_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+_take_focus() {
+  xdotool windowfocus "$1" 2>/dev/null
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
 
 # Real key presses to the focused window: key names as xdotool knows them (ctrl+s, F2, ...).
 press() {
