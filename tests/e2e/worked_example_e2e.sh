@@ -33,8 +33,10 @@ export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratc
   XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# Qt's own widgets on the private display, whatever desktop the test is started from: no
+# platform theme (it could swap in a desktop's file dialogs), no style override, no session.
 export QT_QPA_PLATFORM=xcb
-unset QT_QUICK_BACKEND SESSION_MANAGER
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 
 start_xvfb "$scratch"
 started=$SECONDS
