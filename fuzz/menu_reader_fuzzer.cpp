@@ -1,6 +1,6 @@
 // Fuzzer for the menu file reader: arbitrary bytes as a menu file. A refusal must be a menu
 // file error that says what and where; a file that reads must survive a differential round
-// trip: written out, read back and written again, it gives the same bytes.
+// trip: written out in its dialect, read back and written again, it gives the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,8 +40,8 @@ bool DefinesAreCNames(const Model::TMenuTree& Tree) {
   return true;
 }
 
-std::string Written(Model::TMenuTree& Tree, int32_t Width) {
-  return MenuFile::JoinLinesCrLf(MenuFile::BuildMenuLines(Tree, Width));
+std::string Written(const Model::TMenuTree& Tree, int32_t Width, Model::TMenuDialect Dialect) {
+  return MenuFile::JoinLinesCrLf(MenuFile::BuildMenuLines(Tree, Width, Dialect));
 }
 
 }  // namespace
@@ -67,14 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size) {
   if (!first.Tree || !first.Tree->Root()) FuzzCheck::Fail("a read gave no tree");
   if (first.MaxCaptionLength > kLargestWidthWritten || !DefinesAreCNames(*first.Tree)) return 0;
 
-  const std::string once = Written(*first.Tree, first.MaxCaptionLength);
+  // Written in the dialect the file names, then read and written again in the same one.
+  const std::string once = Written(*first.Tree, first.MaxCaptionLength, first.Dialect);
   // A file we wrote must read without a word: an exception escaping here is a finding.
   MenuFile::TParsedMenu second = MenuFile::ParseMenuText(once, kDocumentWidth + 1);
   ExpectEqual<int>(static_cast<int>(second.Skipped.size()), 0,
                    "rows skipped in our own file\n" + once);
   ExpectEqual<int>(second.MaxCaptionLength, first.MaxCaptionLength, "caption width read back");
   ExpectEqual<int>(second.Tree->Count(), first.Tree->Count(), "item count read back");
-  ExpectEqual<std::string>(Written(*second.Tree, second.MaxCaptionLength), once,
+  ExpectEqual<int>(static_cast<int>(second.Dialect), static_cast<int>(first.Dialect),
+                   "dialect read back");
+  ExpectEqual<std::string>(Written(*second.Tree, second.MaxCaptionLength, second.Dialect), once,
                            "written, read and written again");
   return 0;
 }

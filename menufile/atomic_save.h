@@ -4,15 +4,29 @@
 #include <string>
 #include <string_view>
 
+#include "menufile/file_output.h"
+
 namespace MenuFile {
 
 // Writes Bytes to a new file in FileName's folder, flushes it to the disk and renames it
-// over FileName, which therefore holds either its old content or all of Bytes. On failure
-// FileName is untouched, no temporary file is left behind, and EMenuFileError says
-// "Cannot create file "<full path>". <system reason>".
-// When the folder does not let us create a file but FileName exists and may be read and
-// written, it is written in place instead; a write that stops part way there puts back
-// the bytes it overwrote, so FileName still holds its old content.
+// over FileName, which therefore holds either its old content or all of Bytes, even when
+// the program is killed or the machine stops part way. Where the file system allows, the
+// new file has no name until it is complete, so that a crash leaves nothing behind. A write
+// past the process's file size limit fails like a full disk instead of ending the program.
+// Two saves to the same file at once leave one of them whole.
+//
+// Failure leaves FileName untouched and no temporary file behind, and raises EMenuFileError
+// "Cannot create file "<full path>". " followed by why:
+// - "The file is read-only." when FileName exists but may not be written, or has no write
+//   permission for anyone (as most editors, root is refused too);
+// - "The folder "<folder>" does not allow new files, so the file cannot be replaced
+//   safely." when FileName exists but its folder refuses the new file: writing over the
+//   file itself could leave it half old and half new;
+// - otherwise the system's reason.
+// Long paths are shortened in the message (ShortenedPath).
 void SaveFileAtomically(const std::string& FileName, std::string_view Bytes);
+
+// The same through Output, which tests replace with a disk that fails or writes slowly.
+void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFileOutput& Output);
 
 }  // namespace MenuFile

@@ -69,6 +69,15 @@ char* PutEscapedCaption(char* At, std::string_view Caption) {
 }
 
 void AppendEscapedCaption(std::string& Out, std::string_view Caption) {
+  // Most captions need no escape: they are copied in one piece.
+  const bool plain = std::none_of(Caption.begin(), Caption.end(), [](char C) {
+    const auto byte = static_cast<unsigned char>(C);
+    return C == '"' || C == '\\' || byte < 0x20 || byte == 0x7F;
+  });
+  if (plain) {
+    Out += Caption;
+    return;
+  }
   const size_t used = Out.size();
   Out.resize(used + 4 * Caption.size());
   char* end = PutEscapedCaption(&Out[used], Caption);

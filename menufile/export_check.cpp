@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "model/menu_styles.h"
+#include "menufile/menu_format.h"
 
 namespace MenuFile {
 
@@ -168,73 +168,80 @@ std::string OverLimit(const std::string& Figure, const std::string& Limit,
 
 }  // namespace
 
-std::string DefineName(const std::string& Define) {
-  const size_t first = Define.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  std::string name = Define.substr(first, Define.find_last_not_of(' ') - first + 1);
-  for (char& c : name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
-  }
-  return name;
-}
-
-std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
+std::vector<TExportProblem> ValidateForExport(const TTableImage& Image,
+                                              const Model::TMenuTree& Tree) {
   std::vector<TExportProblem> problems;
   const std::vector<TItem> items = ItemsOf(Tree);
   if (items.empty()) return problems;
 
-  const int rows = Tree.Count() - 1;
-  TExportProblem menu{nullptr, -1, {}};
+  TExportProblem menu{nullptr, -1, CaptionWidthReasons(Image)};
+  const long long rows = static_cast<long long>(Image.Rows().size());
   if (rows > kLargestByte) {
-    menu.Reasons.push_back(
-        OverLimit("it has " + std::to_string(rows) + " rows", "a MenuID", " rows"));
-  }
-  // Each row is the caption's bytes and a kind byte; MENU_END closes the table.
-  const long long captionBytes = CaptionWidth > 0 ? CaptionWidth : 0;
-  const long long tableBytes = rows * (captionBytes + 1) + 1;
-  if (tableBytes > kLargestTable) {
-    menu.Reasons.push_back("its Menu table takes " + std::to_string(tableBytes) + " bytes (" +
-                           std::to_string(rows) + " rows of " + std::to_string(captionBytes) +
-                           " caption bytes and a kind byte, then MENU_END), but a table holds "
-                           "at most " +
-                           std::to_string(kLargestTable) + " bytes");
+    menu.Reasons.insert(menu.Reasons.begin(),
+                        OverLimit("it has " + std::to_string(rows) + " rows", "a MenuID", " rows"));
   }
   if (!menu.Reasons.empty()) problems.push_back(std::move(menu));
 
   const TNameClashes clashes = FindNameClashes(items);
 
-  int subMenuIndex = 0;  // pre-order number of the nodes with children, as Export numbers them
   for (size_t i = 0; i < items.size(); ++i) {
     const TItem& item = items[i];
     const Model::TMenuTreeNode& node = *item.Node;
     TExportProblem problem{&node, item.AbsoluteIndex, {}};
-    if (node.HasChildren()) {
-      const int pair = subMenuIndex++;
-      if (node.ChildCount() > kLargestByte) {
-        problem.Reasons.push_back(OverLimit(
-            "it has " + std::to_string(node.ChildCount()) + " children", "a child count", ""));
-      }
-      const int kind = 6 + pair;
-      if (node.Parent() != nullptr && node.Style() != Model::MENU_RADIOMENU &&
-          kind > kLargestByte) {
-        problem.Reasons.push_back(OverLimit(
-            "its submenu kind MENU_SUBITEM+" + std::to_string(pair) + " is " + std::to_string(kind),
-            "a kind", ""));
-      }
-    } else if (node.Parent() != nullptr && node.Style() == Model::MENU_ROOT) {
-      problem.Reasons.push_back(
-          "its style MENU_ROOT belongs to the root, and the header defines no such kind");
+    if (node.ChildCount() > kLargestByte) {
+      problem.Reasons.push_back(OverLimit(
+          "it has " + std::to_string(node.ChildCount()) + " children", "a child count", ""));
     }
-    if (node.Parent() != nullptr && !node.Define().empty()) {
-      AddDefineTextReasons(node.Define(), problem.Reasons);
-      if (clashes.Group[i] >= 0) {
-        AddClashReasons(node, clashes.Clashes[static_cast<size_t>(clashes.Group[i])],
-                        problem.Reasons);
+    if (const TTableRow* row = Image.RowOfItem(item.AbsoluteIndex)) {
+      if (row->SubItem && row->Kind > kLargestByte) {
+        problem.Reasons.push_back(OverLimit("its submenu kind " + std::string(kSubItemKindName) +
+                                                "+" + std::to_string(row->Pair) + " is " +
+                                                std::to_string(row->Kind),
+                                            "a kind", ""));
+      }
+      if (row->Kind < 0) {
+        problem.Reasons.push_back("its style " + std::string(row->KindName) +
+                                  " belongs to the root, and the header defines no such kind");
+      }
+      if (!node.Define().empty()) {
+        AddDefineTextReasons(node.Define(), problem.Reasons);
+        if (clashes.Group[i] >= 0) {
+          AddClashReasons(node, clashes.Clashes[static_cast<size_t>(clashes.Group[i])],
+                          problem.Reasons);
+        }
       }
     }
     if (!problem.Reasons.empty()) problems.push_back(std::move(problem));
   }
   return problems;
+}
+
+std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
+  return ValidateForExport(TTableImage(Tree, CaptionWidth), Tree);
+}
+
+std::vector<std::string> CaptionWidthReasons(const TTableImage& Image) {
+  std::vector<std::string> reasons;
+  const int32_t width = Image.CaptionLength();
+  if (width < 0) {
+    reasons.push_back("its caption width is " + std::to_string(width) +
+                      ", but firmware steps through the Menu table by CAPTION_LENGTH + 1 bytes, "
+                      "so the width must be 0 or more");
+  }
+  const long long tableBytes = Image.MenuTableSize();
+  if (tableBytes > kLargestTable) {
+    reasons.push_back("its Menu table takes " + std::to_string(tableBytes) + " bytes (" +
+                      std::to_string(Image.Rows().size()) + " rows of " +
+                      std::to_string(Image.CaptionBytes()) +
+                      " caption bytes and a kind byte, then MENU_END), but a table holds "
+                      "at most " +
+                      std::to_string(kLargestTable) + " bytes");
+  }
+  return reasons;
+}
+
+std::vector<std::string> CaptionWidthProblems(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
+  return CaptionWidthReasons(TTableImage(Tree, CaptionWidth));
 }
 
 std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
@@ -254,24 +261,24 @@ std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
   return reasons;
 }
 
+std::string ProblemText(const TExportProblem& Problem) {
+  std::string text = Problem.Node == nullptr ? std::string("The menu")
+                                             : ItemLabel(*Problem.Node, Problem.AbsoluteIndex);
+  text += ": ";
+  for (size_t i = 0; i < Problem.Reasons.size(); ++i) {
+    if (i > 0) text += "; ";
+    text += Problem.Reasons[i];
+  }
+  return text + ".";
+}
+
 std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems) {
   std::string message =
       "Export refused: firmware would not compile this menu into the tables it shows.";
   // A message box shows the whole text: a menu with thousands of offending items lists the
   // first ones and counts the rest.
   const size_t listed = std::min(Problems.size(), kListedProblems);
-  for (size_t p = 0; p < listed; ++p) {
-    const TExportProblem& problem = Problems[p];
-    message += "\n";
-    message += problem.Node == nullptr ? std::string("The menu")
-                                       : ItemLabel(*problem.Node, problem.AbsoluteIndex);
-    message += ": ";
-    for (size_t i = 0; i < problem.Reasons.size(); ++i) {
-      if (i > 0) message += "; ";
-      message += problem.Reasons[i];
-    }
-    message += ".";
-  }
+  for (size_t p = 0; p < listed; ++p) message += "\n" + ProblemText(Problems[p]);
   if (Problems.size() > listed) {
     const size_t more = Problems.size() - listed;
     message += "\n" + std::to_string(more) + (more == 1 ? " more item has" : " more items have") +

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menufile/table_image.h"
 #include "model/menu_tree.h"
 
 namespace MenuFile {
@@ -25,9 +26,22 @@ struct TExportProblem {
 // signed, so a bigger Menu table does not compile.
 constexpr long long kLargestTable = 32767;
 
-// Every problem of Tree written with CaptionWidth, the whole menu's first, then the items in
-// pre-order; empty when the header will compile into the designed tables. Changes nothing.
+// Every problem of the menu whose image is Image, built from Tree: the whole menu's first,
+// then the items in pre-order; empty when the header will compile into the designed tables.
+// Changes nothing.
+std::vector<TExportProblem> ValidateForExport(const TTableImage& Image,
+                                              const Model::TMenuTree& Tree);
+
+// The same for Tree written with CaptionWidth.
 std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree, int32_t CaptionWidth);
+
+// The reasons the caption width keeps Image from compiling into the designed tables (a
+// negative width, a Menu table too large for a compiler); empty when it is fine.
+std::vector<std::string> CaptionWidthReasons(const TTableImage& Image);
+
+// The same for Tree with CaptionWidth. For the property editor, which shows them while the
+// user types the width.
+std::vector<std::string> CaptionWidthProblems(const Model::TMenuTree& Tree, int32_t CaptionWidth);
 
 // The reasons Node's Define would break the header (a character a C name cannot hold, "*/",
 // a name another item writes too); empty when the Define is fine. For the property editor,
@@ -38,12 +52,11 @@ std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
 // The most problems the refusal lists one by one.
 constexpr size_t kListedProblems = 20;
 
+// One problem as one sentence: "<item or The menu>: <reason>; <reason>."
+std::string ProblemText(const TExportProblem& Problem);
+
 // The one message that refuses an export with Problems: the first kListedProblems of them,
 // then how many more there are.
 std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems);
-
-// The MN_ / SD_ name part the writer makes of a Define: no blanks at either end, the letters
-// a to z turned into capitals.
-std::string DefineName(const std::string& Define);
 
 }  // namespace MenuFile

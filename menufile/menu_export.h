@@ -7,11 +7,15 @@
 
 namespace MenuFile {
 
-// Checks the menu (ValidateForExport), numbers the tree (stores MenuID and SubMenuIndex in
-// the nodes, which stay even when the save fails), builds the file and saves it atomically:
-// an existing file is replaced only by the complete new one. Failure: EMenuFileError with
-// ExportRefusalMessage when the check finds problems (nothing is numbered or written), or
+// Builds the document's table image, checks it (ValidateForExport), writes the file in the
+// document's dialect and saves it atomically: an existing file is replaced only by the
+// complete new one. The document is left as it was. Failure: EMenuFileError with
+// ExportRefusalMessage when the check finds problems (nothing is written), or
 // EMenuFileError("Cannot create file "<full path>". <system reason>").
-void Export(Model::TMenuDocument& Document, const std::string& FileName);
+void Export(const Model::TMenuDocument& Document, const std::string& FileName);
+
+// Export's check and writing without the save: the file's bytes, or EMenuFileError with
+// ExportRefusalMessage.
+std::string ExportedText(const Model::TMenuDocument& Document);
 
 }  // namespace MenuFile

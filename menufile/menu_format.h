@@ -1,5 +1,6 @@
 #pragma once
-// The fixed texts of the menu file, shared by the writer and the reader.
+// The fixed texts and values of the menu file, shared by the table image, the writers and the
+// reader.
 
 #include <array>
 #include <string_view>
@@ -14,12 +15,36 @@ constexpr std::string_view kBannerNote = "/* Row = CAPTION_LENGTH chars + kind *
 static_assert(kBannerRule.size() == 39 && kBannerTitle.size() == 39 && kBannerNote.size() == 39,
               "every banner line is 39 characters");
 
-// The item-kind constants of the header, with the values the firmware sees.
-constexpr std::array<std::string_view, 7> kKindDefines = {
-    "#define MENU_TEXT      1", "#define MENU_RADIO     2", "#define MENU_CHECK     3",
-    "#define MENU_SPACE     4", "#define MENU_RADIOMENU 5", "#define MENU_SUBITEM   6",
-    "#define MENU_END       0",
+// The item-kind constants of the header, with the values the firmware sees, in the order the
+// header defines them.
+struct TKindConstant {
+  std::string_view Name;
+  int Value;
 };
+constexpr std::array<TKindConstant, 7> kKindConstants = {{
+    {"MENU_TEXT", 1},
+    {"MENU_RADIO", 2},
+    {"MENU_CHECK", 3},
+    {"MENU_SPACE", 4},
+    {"MENU_RADIOMENU", 5},
+    {"MENU_SUBITEM", 6},
+    {"MENU_END", 0},
+}};
+// A kind's "#define" pads its name with blanks to this width, so the values line up.
+constexpr size_t kKindNameWidth = 15;
+
+// The value of the kind constant Name; -1 for a name the header does not define.
+constexpr int KindValue(std::string_view Name) {
+  for (const TKindConstant& kind : kKindConstants) {
+    if (kind.Name == Name) return kind.Value;
+  }
+  return -1;
+}
+constexpr std::string_view kSubItemKindName = "MENU_SUBITEM";  // followed by "+" and the pair
+constexpr std::string_view kEndKindName = "MENU_END";          // also closes the Menu table
+constexpr int kSubItemKind = KindValue(kSubItemKindName);
+constexpr int kEndKind = KindValue(kEndKindName);
+static_assert(kSubItemKind == 6 && kEndKind == 0, "the kinds firmware relies on");
 
 // Markers in the comments that carry the tree back to the reader.
 constexpr std::string_view kRowMarker = "/*MENU";        // a line that is a Menu row
@@ -27,9 +52,34 @@ constexpr std::string_view kRowHeaderStart = "/*MENU ";  // opens the row's head
 constexpr std::string_view kDefineMarker = "/*DEF";      // opens the row's define
 constexpr std::string_view kOptionMarker = "/*OPTION";   // a line that is an option
 constexpr std::string_view kOptionHeaderStart = "/*OPTION ";
+constexpr std::string_view kCommentStart = "/*";
 constexpr std::string_view kCommentEnd = "*/";
 constexpr std::string_view kCaptionWidthKey = "CPL";
 // The declaration of the Menu table.
 constexpr std::string_view kMenuTableMarker = "Menu[]";
+// Written only for a dialect other than flash, so a flash file stays as it always was.
+constexpr std::string_view kDialectKey = "DIALECT";
+
+// The fields of a row's header: "/*MENU  ST:<style>, PD:<parent>, ID:<row>*/".
+constexpr std::string_view kRowStyleField = " ST:";
+constexpr std::string_view kRowParentField = ", PD:";
+constexpr std::string_view kRowIdField = ", ID:";
+// A SubMenuDefine row: "/*SUBMENU of ID:<row> */ <first row>, <child count>,".
+constexpr std::string_view kSubMenuRowStart = "/*SUBMENU of ID:";
+
+// The tables' opening lines in the flash dialect.
+constexpr std::string_view kFlashMenuOpening = "flash unsigned char  Menu[]={";
+constexpr std::string_view kFlashSubMenuOpening = "flash unsigned char SubMenuDefine[]={";
+
+// The standard-C dialect: the firmware names the tables' qualifier with this macro, or gets
+// plain const.
+constexpr std::string_view kQualifierMacro = "MENU_FLASH";
+constexpr std::array<std::string_view, 3> kQualifierDefault = {
+    "#ifndef MENU_FLASH",
+    "#define MENU_FLASH const",
+    "#endif",
+};
+constexpr std::string_view kStandardMenuOpening = "MENU_FLASH unsigned char Menu[]={";
+constexpr std::string_view kStandardSubMenuOpening = "MENU_FLASH unsigned char SubMenuDefine[]={";
 
 }  // namespace MenuFile

@@ -18,8 +18,11 @@ TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentMaxCaptionL
 
 TImportReport Import(Model::TMenuDocument& Document, const std::string& FileName) {
   TParsedMenu parsed = ReadMenuFile(FileName, Document.Options.MaxCaptionLength);
+  Model::TOptionTreeNode options = Document.Options;
+  options.MaxCaptionLength = parsed.MaxCaptionLength;
+  options.Dialect = parsed.Dialect;
   Document.Tree.ReplaceWith(*parsed.Tree);
-  Document.Options.MaxCaptionLength = parsed.MaxCaptionLength;
+  Document.SetOptions(options);
   return TImportReport{std::move(parsed.Skipped)};
 }
 

@@ -1,9 +1,12 @@
 #include "menufile/menu_reader.h"
 
+#include <optional>
+
 #include "menufile/caption_escape.h"
 #include "menufile/line_splitter.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_format.h"
+#include "menufile/pre_order_index.h"
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
 #include "strtools/text_view.h"
@@ -25,7 +28,7 @@ class TMenuReader {
  public:
   explicit TMenuReader(int32_t CurrentMaxCaptionLength) {
     result_.Tree = std::make_unique<Model::TMenuTree>();
-    result_.Tree->AddRootNode();
+    rowNodes_.push_back(result_.Tree->AddRootNode());
     result_.MaxCaptionLength = CurrentMaxCaptionLength;
   }
 
@@ -51,7 +54,7 @@ class TMenuReader {
       ReadRow(Line, LineNumber);
     } else if (Contains(Line, kOptionMarker)) {
       result_.HoldsMenu = true;
-      ReadOption(Line);
+      ReadOption(Line, LineNumber);
     } else if (!result_.HoldsMenu && Contains(Line, kMenuTableMarker)) {
       result_.HoldsMenu = true;
     }
@@ -73,16 +76,17 @@ class TMenuReader {
                            std::to_string(tree.Count()) + " items read before it."});
       return;
     }
-    // Rows come in the writer's order, so the parents' indices only grow and each look-up
-    // steps on from the one before.
-    Model::TMenuTreeNode* parentNode = tree.NodeAtAbsoluteIndex(parent);
+    // Rows may name their parents in any order; the index finds each in O(log n).
+    const int parentRow = index_.RowAt(parent);
     if (!Model::IsKnownStyle(style)) {
       throw EMenuFileError("Style " + std::to_string(style) +
                            " is not a menu style; styles are 0 to 7." + LineNote(LineNumber));
     }
     size_t captionEnd = 0;
     const std::string caption = TrimmedCaptionBetweenQuotes(Line, &captionEnd);
-    Model::TMenuTreeNode* node = tree.AddChild(parentNode, caption);
+    Model::TMenuTreeNode* node = tree.AddChild(rowNodes_[static_cast<size_t>(parentRow)], caption);
+    index_.AddLastChild(parentRow);
+    rowNodes_.push_back(node);
     tree.SetStyle(node, style);
     // The define comment follows the caption, which may itself hold "/*DEF".
     const std::string_view define =
@@ -90,13 +94,25 @@ class TMenuReader {
     if (!define.empty()) tree.SetDefine(node, std::string(TrimBlanks(define)));
   }
 
-  void ReadOption(std::string_view Line) {
+  void ReadOption(std::string_view Line, int LineNumber) {
     const std::string_view header = BetweenNth(Line, kOptionHeaderStart, kCommentEnd, 1);
-    if (header.empty() || BeforeFirst(":", header) != kCaptionWidthKey) return;
-    result_.MaxCaptionLength = ToInteger(AfterFirst(":", header));
+    if (header.empty()) return;
+    const std::string_view key = BeforeFirst(":", header);
+    if (key == kCaptionWidthKey) {
+      result_.MaxCaptionLength = ToInteger(AfterFirst(":", header));
+    } else if (key == kDialectKey) {
+      const std::string_view name = AfterFirst(":", header);
+      const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(name);
+      if (!dialect)
+        throw EMenuFileError(Model::EUnknownDialect(name).what() + LineNote(LineNumber));
+      result_.Dialect = *dialect;
+    }
   }
 
   TParsedMenu result_;
+  // The nodes read so far by the order they were added, which is how the index names them.
+  TPreOrderIndex index_;
+  std::vector<Model::TMenuTreeNode*> rowNodes_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/menu_dialect.h"
 #include "model/menu_tree.h"
 
 namespace MenuFile {
@@ -21,16 +22,18 @@ struct TSkippedRow {
 struct TParsedMenu {
   std::unique_ptr<Model::TMenuTree> Tree;  // a complete new tree with its root
   int32_t MaxCaptionLength;                // the file's caption width, or the one passed in
-  std::vector<TSkippedRow> Skipped;        // rows skipped: parent beyond the count, empty header
+  Model::TMenuDialect Dialect = Model::TMenuDialect::Flash;  // flash unless the file names one
+  std::vector<TSkippedRow> Skipped;  // rows skipped: parent beyond the count, empty header
   // False when the text holds nothing of a menu file: no Menu table, no option, no row.
   bool HoldsMenu = false;
 };
 
-// Reads every Menu row (under the parent it names) and the caption width line; everything
-// else is ignored. A caption is read up to the first double quote that no backslash escapes,
-// and its C escapes are turned back. Failure: EMenuFileError whose first line says what is wrong
+// Reads every Menu row (under the parent it names), in either dialect, and the caption width
+// and dialect lines; everything else is ignored. A caption is read up to the first double quote
+// that no backslash escapes, and its C escapes are turned back. Failure: EMenuFileError whose first
+// line says what is wrong
 // ("'q' is not a valid integer value", "Invalid index", a style outside 0 to 7) and whose second
-// line names the line of the file.
+// line names the line of the file. A dialect line naming no dialect fails the same way.
 TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentMaxCaptionLength);
 
 }  // namespace MenuFile

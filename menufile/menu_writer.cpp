@@ -1,76 +1,79 @@
 #include "menufile/menu_writer.h"
 
-#include <algorithm>
-#include <stdexcept>
 #include <string_view>
 
 #include "menufile/caption_escape.h"
-#include "menufile/line_sink.h"
+#include "menufile/decimal_text.h"
 #include "menufile/menu_format.h"
-#include "menufile/menu_numbering.h"
-#include "menufile/number_text.h"
-#include "menufile/row_kind.h"
+#include "menufile/short_text.h"
+#include "menufile/standard_c_caption.h"
 
 namespace MenuFile {
 
 namespace {
 
-// Define names lose their blanks at both ends (all blanks give the empty name) and have
-// the letters a to z turned into capitals.
-char* PutDefineName(char* At, std::string_view Define) {
-  const size_t first = Define.find_first_not_of(' ');
-  if (first == std::string_view::npos) return At;
-  const size_t last = Define.find_last_not_of(' ');
-  for (const char c : Define.substr(first, last - first + 1)) {
-    *At++ = (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
-  }
-  return At;
-}
+constexpr std::string_view kLineEnd = "\r\n";
+// A row's header around its numbers, and what follows the caption.
+constexpr std::string_view kRowHead = "/*MENU  ST:";
+constexpr std::string_view kRowHeadEnd = "*/ ";
+constexpr std::string_view kKindSeparator = ", ";
+constexpr std::string_view kDefineStart = "/*DEF ";
+static_assert(kRowHead.substr(0, kRowHeaderStart.size()) == kRowHeaderStart &&
+                  kRowHead.substr(kRowHeaderStart.size()) == kRowStyleField &&
+                  kRowHeadEnd.substr(0, kCommentEnd.size()) == kCommentEnd &&
+                  kDefineStart.substr(0, kDefineMarker.size()) == kDefineMarker,
+              "the writer's row pieces are the reader's markers");
 
-// Writes the whole file into Sink. The numbering hands over the groups in the order of
-// the recursive description, so no pass recurses and a tree of any depth is safe.
-template <typename Sink>
+// Writes the whole file, line by line, from the table image.
 class TMenuWriter {
  public:
-  TMenuWriter(Model::TMenuTree& Tree, int32_t CaptionWidth, Sink& Out)
-      : tree_(Tree), width_(CaptionWidth), sink_(Out) {}
+  TMenuWriter(const TTableImage& Image, Model::TMenuDialect Dialect, std::string& Out)
+      : image_(Image), standardC_(Dialect == Model::TMenuDialect::StandardC), out_(Out) {}
 
   void Write() {
-    if (!tree_.Root()) throw std::logic_error("The menu tree has no root");
-
     Line(kBannerRule);
     Line(kBannerTitle);
     Line(kBannerNote);
     Line(kBannerRule);
     Line("");
-
-    const TMenuNumbering numbering = NumberMenuTree(tree_.Root());
-
     Line("#ifndef _MENU_INCLUDE");
     Line("");
-    for (const std::string_view kind : kKindDefines) Line(kind);
+    for (const TKindConstant& kind : kKindConstants) {
+      out_.append("#define ").append(kind.Name).append(kKindNameWidth - kind.Name.size(), ' ');
+      AppendDecimal(out_, kind.Value);
+      EndLine();
+    }
     Line("");
-    NumberLine("/*OPTION CPL:", width_, "*/");
-    NumberLine("#define CAPTION_LENGTH ", width_);
+    WriteOptions();
+    out_ += "#define CAPTION_LENGTH ";
+    AppendDecimal(out_, image_.CaptionLength());
+    EndLine();
     Line(" ");
-
-    WriteNameDefines(numbering.NamedNodes);
+    for (const TTableName& name : image_.Names()) {
+      out_.append("#define ").append(name.Name).append("    ");
+      AppendDecimal(out_, name.Value);
+      EndLine();
+    }
     Line(" ");
-    NumberLine("#define MENU_COUNT ", tree_.Count() - 1);
+    out_ += "#define MENU_COUNT ";
+    AppendDecimal(out_, static_cast<long long>(image_.Rows().size()));
+    EndLine();
     Line("");
-    Line("flash unsigned char  Menu[]={");
-
-    WriteMenuRows(numbering.Groups);
-    Line("MENU_END");
+    if (standardC_) {
+      for (const std::string_view line : kQualifierDefault) Line(line);
+      Line("");
+    }
+    Line(standardC_ ? kStandardMenuOpening : kFlashMenuOpening);
+    WriteMenuRows();
+    Line(kEndKindName);
     Line("};");
     Line("");
-
-    // The number of SubMenuDefine rows is known before the rows are written.
-    NumberLine("#define SUBMENUDEFINE_COUNT ", numbering.SubMenuCount);
+    out_ += "#define SUBMENUDEFINE_COUNT ";
+    AppendDecimal(out_, static_cast<long long>(image_.Pairs().size()));
+    EndLine();
     Line("");
-    Line("flash unsigned char SubMenuDefine[]={");
-
-    WriteSubMenuRows(numbering.Groups);
+    Line(standardC_ ? kStandardSubMenuOpening : kFlashSubMenuOpening);
+    WriteSubMenuRows();
     Line("0");
     Line("};");
     Line("");
@@ -80,126 +83,140 @@ class TMenuWriter {
   }
 
  private:
-  void Line(std::string_view Text) { sink_.EndLine(Put(sink_.BeginLine(Text.size()), Text)); }
+  void Line(std::string_view Text) { out_.append(Text).append(kLineEnd); }
+  void EndLine() { out_ += kLineEnd; }
 
-  void NumberLine(std::string_view Before, int32_t Value, std::string_view After = {}) {
-    char* at = sink_.BeginLine(Before.size() + kMaxDecimalLength + After.size());
-    at = PutDecimal(Put(at, Before), Value);
-    sink_.EndLine(Put(at, After));
+  void OptionLine(std::string_view Key, std::string_view Value) {
+    out_.append(kOptionHeaderStart).append(Key).append(":").append(Value).append(kCommentEnd);
+    EndLine();
   }
 
-  // For each node with a define, in row order: "#define MN_" and, for a node with children,
-  // "#define SD_".
-  void WriteNameDefines(const std::vector<const Model::TMenuTreeNode*>& Named) {
-    for (const Model::TMenuTreeNode* node : Named) {
-      const size_t room = 32 + node->Define().size();
-      char* at = PutDefineName(Put(sink_.BeginLine(room), "#define MN_"), node->Define());
-      sink_.EndLine(PutDecimal(Put(at, "    "), node->MenuID()));
-      if (node->HasChildren()) {
-        at = PutDefineName(Put(sink_.BeginLine(room), "#define SD_"), node->Define());
-        sink_.EndLine(PutDecimal(Put(at, "    "), node->SubMenuIndex()));
-      }
-    }
+  // The caption width always; the dialect only when it is not flash, whose files stay as
+  // they have always been.
+  void WriteOptions() {
+    std::string width;
+    AppendDecimal(width, image_.CaptionLength());
+    OptionLine(kCaptionWidthKey, width);
+    if (standardC_) OptionLine(kDialectKey, Model::DialectName(Model::TMenuDialect::StandardC));
   }
 
-  // Each group's rows followed by one empty line; the root's group comes first even when
-  // it is empty.
-  void WriteMenuRows(const std::vector<TMenuGroup>& Groups) {
-    for (const TMenuGroup& group : Groups) {
-      const int count = group.Node->ChildCount();
-      for (int i = 0; i < count; ++i) {
-        PrefetchChild(*group.Node, i + kPrefetchAhead);
-        WriteMenuRow(*group.Node->Child(i), group.AbsoluteIndex);
+  // The rows of each pair's group followed by one empty line; a root without children still
+  // has its (empty) group.
+  void WriteMenuRows() {
+    if (image_.Pairs().empty()) Line("");
+    for (const TSubMenuPair& pair : image_.Pairs()) {
+      for (int r = pair.FirstRow; r < pair.FirstRow + pair.ChildCount; ++r) {
+        WriteMenuRow(image_.Rows()[static_cast<size_t>(r - 1)], r);
       }
       Line("");
     }
   }
 
-  void WriteMenuRow(const Model::TMenuTreeNode& Node, int ParentIndex) {
-    const TRowKind kind = RowKindOf(Node);
-    const std::string& caption = Node.Caption();
-    const std::string& define = Node.Define();
-    const size_t width = width_ > 0 ? static_cast<size_t>(width_) : 0;
-    // A caption byte may take four characters once escaped for C.
-    char* at = Put(sink_.BeginLine(128 + 4 * width + define.size()), "/*MENU  ST:");
-    at = PutDecimal(at, kind.RowStyle);
-    at = PutTwoDigitField(Put(at, ", PD:"), ParentIndex);
-    at = PutTwoDigitField(Put(at, ", ID:"), Node.MenuID());
-    at = Put(at, "*/ \"");
-    // Exactly the width: the caption cut, or padded with blanks, then escaped for C so the
-    // literal still gives that many bytes; nothing for a width of 0 or below.
-    if (caption.size() < width) {
-      at = PutBlanks(PutEscapedCaption(at, caption), width - caption.size());
+  void WriteMenuRow(const TTableRow& Row, int MenuID) {
+    TShortText<kRowPieceRoom> head;
+    head << kRowHead << Row.RowStyle << kRowParentField;
+    head.TwoDigits(Row.ParentIndex) << kRowIdField;
+    head.TwoDigits(MenuID) << kRowHeadEnd;
+    out_ += head.View();
+    TShortText<kRowPieceRoom> kind;
+    if (standardC_) {
+      AppendCaptionComment(out_, Row.Caption, Row.Padding);
+      out_ += ' ';
+      if (image_.CaptionBytes() > 0) {
+        AppendCaptionBytes(out_, Row.Caption, Row.Padding);
+        kind << kKindSeparator;
+      }
     } else {
-      at = PutEscapedCaption(at, std::string_view(caption).substr(0, width));
+      // Escaped for C, so the literal still gives exactly the width's bytes.
+      out_ += '"';
+      AppendEscapedCaption(out_, Row.Caption);
+      out_.append(Row.Padding, ' ');
+      kind << "\"" << kKindSeparator;
     }
-    at = Put(at, "\"");
-    if (kind.SubItem) {
-      at = PutDecimal(Put(at, ", MENU_SUBITEM+"), Node.SubMenuIndex());
+    if (!Row.SubItem) {
+      kind << Row.KindName;
+    } else if (standardC_ && Row.Kind > kLargestSignedChar) {
+      // SDCC adds small constants in signed 8-bit arithmetic and warns when their sum passes
+      // 127; the cast says that the byte is meant.
+      kind << "(unsigned char)(" << Row.KindName << "+" << Row.Pair << ")";
     } else {
-      at = Put(Put(at, ", "), kind.KindName);
+      kind << Row.KindName << "+" << Row.Pair;
     }
-    at = Put(at, ",");
-    if (!define.empty()) at = Put(Put(Put(at, "/*DEF "), define), "*/");
-    sink_.EndLine(at);
+    kind << ",";
+    const std::string& define = Row.Node->Define();
+    if (define.empty()) {
+      kind << kLineEnd;
+      out_ += kind.View();
+      return;
+    }
+    out_ += kind.View();
+    out_.append(kDefineStart).append(define).append(kCommentEnd).append(kLineEnd);
   }
 
-  // One row per node with children, in pre-order: its MenuID, its first child's MenuID and
-  // its number of children.
-  void WriteSubMenuRows(const std::vector<TMenuGroup>& Groups) {
-    for (const TMenuGroup& group : Groups) {
-      const Model::TMenuTreeNode& node = *group.Node;
-      if (!node.HasChildren()) continue;
-      char* at = PutTwoDigitField(Put(sink_.BeginLine(64), "/*SUBMENU of ID:"), node.MenuID());
-      at = PutDecimal(Put(at, " */ "), node.FirstChild()->MenuID());
-      at = PutDecimal(Put(at, ", "), node.ChildCount());
-      sink_.EndLine(Put(at, ","));
+  static constexpr int kLargestSignedChar = 127;
+  // Room for a row's header or its kind: its fixed texts and three numbers at most.
+  static constexpr size_t kRowPieceRoom = 96;
+
+  // One row per pair: the MenuID of the node whose children it locates, the first child's
+  // MenuID and the number of children.
+  void WriteSubMenuRows() {
+    for (const TSubMenuPair& pair : image_.Pairs()) {
+      out_ += kSubMenuRowStart;
+      AppendTwoDigitField(out_, pair.MenuID);
+      out_ += " */ ";
+      AppendDecimal(out_, pair.FirstRow);
+      out_ += ", ";
+      AppendDecimal(out_, pair.ChildCount);
+      out_ += ',';
+      EndLine();
     }
   }
 
-  Model::TMenuTree& tree_;
-  const int32_t width_;
-  Sink& sink_;
+  const TTableImage& image_;
+  const bool standardC_;
+  std::string& out_;
 };
-
-// A generous guess of the file's size, so the text grows once or not at all. A width past
-// any real one counts as less: the guess is reserved at once, written or not.
-size_t EstimatedTextSize(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
-  constexpr size_t kLargestGuessedWidth = 256;
-  const size_t width =
-      CaptionWidth > 0 ? std::min(static_cast<size_t>(CaptionWidth), kLargestGuessedWidth) : 0;
-  return 1024 + static_cast<size_t>(Tree.Count()) * (width + 64);
-}
 
 }  // namespace
 
-std::vector<std::string> BuildMenuLines(Model::TMenuTree& Tree, int32_t MaxCaptionLength) {
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(Tree.Count()) * 2 + 64);
-  TLineListSink sink(lines);
-  TMenuWriter<TLineListSink>(Tree, MaxCaptionLength, sink).Write();
-  return lines;
+std::string BuildMenuText(const TTableImage& Image, Model::TMenuDialect Dialect) {
+  // Room for the rows' fixed texts and caption bytes, so the text seldom has to move while it
+  // grows; a smaller or larger figure only costs time.
+  std::string text;
+  const size_t captionBytes =
+      Dialect == Model::TMenuDialect::StandardC ? 6 * Image.CaptionBytes() : Image.CaptionBytes();
+  text.reserve(1024 + Image.Rows().size() * (64 + captionBytes));
+  TMenuWriter(Image, Dialect, text).Write();
+  return text;
 }
 
-std::string BuildMenuText(Model::TMenuTree& Tree, int32_t MaxCaptionLength) {
-  std::string text;
-  text.reserve(EstimatedTextSize(Tree, MaxCaptionLength));
-  {
-    TTextSink sink(text);
-    TMenuWriter<TTextSink>(Tree, MaxCaptionLength, sink).Write();
+std::string BuildMenuText(const Model::TMenuDocument& Document) {
+  return BuildMenuText(TTableImage(Document), Document.Options.Dialect);
+}
+
+std::string BuildMenuText(const Model::TMenuTree& Tree, int32_t MaxCaptionLength,
+                          Model::TMenuDialect Dialect) {
+  return BuildMenuText(TTableImage(Tree, MaxCaptionLength), Dialect);
+}
+
+std::vector<std::string> BuildMenuLines(const Model::TMenuTree& Tree, int32_t MaxCaptionLength,
+                                        Model::TMenuDialect Dialect) {
+  const std::string text = BuildMenuText(Tree, MaxCaptionLength, Dialect);
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find(kLineEnd, start);
+    lines.emplace_back(text, start, end - start);
+    start = end + kLineEnd.size();
   }
-  return text;
+  return lines;
 }
 
 std::string JoinLinesCrLf(const std::vector<std::string>& Lines) {
   size_t size = 0;
-  for (const std::string& line : Lines) size += line.size() + 2;
+  for (const std::string& line : Lines) size += line.size() + kLineEnd.size();
   std::string text;
   text.reserve(size);
-  for (const std::string& line : Lines) {
-    text += line;
-    text += "\r\n";
-  }
+  for (const std::string& line : Lines) text.append(line).append(kLineEnd);
   return text;
 }
 

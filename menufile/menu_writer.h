@@ -1,20 +1,29 @@
 #pragma once
-// The menu file writer: numbers the tree, then builds the header's lines.
+// The menu file writer: the header's text from the table image, in either dialect.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "model/menu_tree.h"
+#include "menufile/table_image.h"
+#include "model/menu_dialect.h"
+#include "model/menu_document.h"
 
 namespace MenuFile {
 
-// Numbers the tree (stores MenuID and SubMenuIndex in the nodes) and returns the file's
-// lines, without line ends. MaxCaptionLength is the width every caption is padded or cut to.
-std::vector<std::string> BuildMenuLines(Model::TMenuTree& Tree, int32_t MaxCaptionLength);
+// The file's bytes for Image in Dialect: every line followed by CR LF.
+std::string BuildMenuText(const TTableImage& Image, Model::TMenuDialect Dialect);
 
-// The same, as the file's bytes: every line followed by CR LF.
-std::string BuildMenuText(Model::TMenuTree& Tree, int32_t MaxCaptionLength);
+// The file's bytes for Document, in its dialect.
+std::string BuildMenuText(const Model::TMenuDocument& Document);
+
+// The file's bytes for Tree with the caption width MaxCaptionLength.
+std::string BuildMenuText(const Model::TMenuTree& Tree, int32_t MaxCaptionLength,
+                          Model::TMenuDialect Dialect = Model::TMenuDialect::Flash);
+
+// The same file as its lines, without line ends.
+std::vector<std::string> BuildMenuLines(const Model::TMenuTree& Tree, int32_t MaxCaptionLength,
+                                        Model::TMenuDialect Dialect = Model::TMenuDialect::Flash);
 
 // Every line followed by CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& Lines);

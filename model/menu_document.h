@@ -7,13 +7,21 @@
 namespace Model {
 
 struct TMenuDocument {
-  // A new document holds the root "Main Menu" and a caption width of 16.
+  // A new document holds the root "Main Menu", a caption width of 16 and the flash dialect.
   TMenuDocument() { Tree.AddRootNode(); }
 
   // Changes the options and tells the tree's listeners.
   void SetOptions(const TOptionTreeNode& Value) {
     Options = Value;
     Tree.NotifyOptionsChanged();
+  }
+
+  // Sets the dialect, telling the tree's listeners when it differs.
+  void SetDialect(TMenuDialect Dialect) {
+    if (Options.Dialect == Dialect) return;
+    TOptionTreeNode options = Options;
+    options.Dialect = Dialect;
+    SetOptions(options);
   }
 
   TMenuTree Tree;

@@ -30,7 +30,7 @@ class TTreeListener {
   // Caption, style or define changed.
   virtual void NodeChanged(TMenuTreeNode* /*Node*/) {}
 
-  // A document option (the caption width) changed.
+  // A document option (the caption width, the dialect) changed.
   virtual void OptionsChanged() {}
 
   // The whole tree is cleared or replaced.

@@ -126,7 +126,10 @@ void TDocumentEdits::SetItemProperty(Model::TMenuTreeNode* Node, TItemProperty P
 
 void TDocumentEdits::SetOptions(const Model::TOptionTreeNode& Options, int Session) {
   if (Options == document_.Options) return;
-  Push(new TOptionsCommand(target_, QStringLiteral("Edit Caption Width"), Options, Session));
+  const QString step = Options.Dialect != document_.Options.Dialect
+                           ? QStringLiteral("Edit Dialect")
+                           : QStringLiteral("Edit Caption Width");
+  Push(new TOptionsCommand(target_, step, Options, Session));
 }
 
 void TDocumentEdits::ReplaceDocument(std::unique_ptr<Model::TMenuTree> Tree,

@@ -18,10 +18,12 @@
 #include <QTreeView>
 #include <QUndoStack>
 #include <exception>
+#include <optional>
 
 #include "menufile/export_check.h"
 #include "menufile/menu_export.h"
 #include "menufile/menu_import.h"
+#include "model/menu_dialect.h"
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
 #include "ui/action_icons.h"
@@ -48,6 +50,7 @@ const QString kWidthKey = QStringLiteral("MaxCaptionLength");
 const QString kCaptionKey = QStringLiteral("Caption");
 const QString kStyleKey = QStringLiteral("Style");
 const QString kDefineKey = QStringLiteral("Define");
+const QString kDialectKey = QStringLiteral("Dialect");
 
 const QString kSettingsGeometry = QStringLiteral("window/geometry");
 const QString kSettingsSplitter = QStringLiteral("window/splitter");
@@ -292,7 +295,7 @@ void TForm1::CreatePropertyEditor() {
   vet1->setObjectName(QStringLiteral("vet1"));
   vet1->SetPickListHandler(
       [this](const QString& Key, QStringList& List) { vet1GetPickList(Key, List); });
-  vet1->FitKeyColumn({kWidthKey, kCaptionKey, kStyleKey, kDefineKey});
+  vet1->FitKeyColumn({kWidthKey, kDialectKey, kCaptionKey, kStyleKey, kDefineKey});
   connect(vet1, &TValueListEditor::ValueChanged, this, &TForm1::vet1ValueChanged);
   connect(vet1, &TValueListEditor::EditFinished, this, &TForm1::vet1EditFinished);
   connect(vet1, &TValueListEditor::InputRefused, this, &TForm1::vet1InputRefused);
@@ -344,6 +347,11 @@ void TForm1::ShowAfterEdit(Model::TMenuTreeNode* Node, bool ExpandNode) {
   SelectNode(Node);
   ShowNodeProperties(Node);
   if (ExpandNode) tv1->expand(index);
+  // The view's own scrollTo expands nothing while a drag is in progress, which is when a drop
+  // moves a node: open the way to it here.
+  for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
+    if (!tv1->isExpanded(parent)) tv1->expand(parent);
+  }
   tv1->scrollTo(index);
 }
 
@@ -398,6 +406,7 @@ void TForm1::ImportFile(const QString& FileName) {
       MenuFile::ReadMenuFile(FileSystemName(FileName), FDocument->Options.MaxCaptionLength);
   Model::TOptionTreeNode options = FDocument->Options;
   options.MaxCaptionLength = parsed.MaxCaptionLength;
+  options.Dialect = parsed.Dialect;
   FEdits->ReplaceDocument(std::move(parsed.Tree), options,
                           QStringLiteral("Import \"%1\"").arg(QFileInfo(FileName).fileName()));
   FCurrentFile = FileName;
@@ -584,7 +593,8 @@ void TForm1::ShowNodeProperties(Model::TMenuTreeNode* Node) {
         {kDefineKey, FromLatin1(Node->Define())},
     };
   } else if (Node) {
-    rows = {{kWidthKey, QString::number(FDocument->Options.MaxCaptionLength)}};
+    rows = {{kWidthKey, QString::number(FDocument->Options.MaxCaptionLength)},
+            {kDialectKey, FromLatin1(std::string(Model::DialectName(FDocument->Options.Dialect)))}};
   }
   vet1->SetRows(rows);
   if (Node && Node->Parent()) {
@@ -617,12 +627,25 @@ void TForm1::MarkItemCells(const Model::TMenuTreeNode& Node) {
 
 void TForm1::MarkCaptionWidthCell() {
   if (FRefusedKeys.contains(kWidthKey)) return;
-  vet1->MarkValue(kWidthKey, FDocument->Options.MaxCaptionLength < 0
-                                 ? QStringLiteral("Export will refuse a negative caption width.")
-                                 : QString());
+  QString problem;
+  for (const std::string& reason :
+       MenuFile::CaptionWidthProblems(FDocument->Tree, FDocument->Options.MaxCaptionLength)) {
+    problem += (problem.isEmpty() ? QStringLiteral("Export will refuse this width: ")
+                                  : QStringLiteral("; ")) +
+               FromLatin1(reason);
+  }
+  if (!problem.isEmpty()) problem += QLatin1Char('.');
+  vet1->MarkValue(kWidthKey, problem);
 }
 
 void TForm1::vet1GetPickList(const QString& Key, QStringList& List) const {
+  if (Key == kDialectKey) {
+    List.clear();
+    for (const Model::TMenuDialect dialect : Model::kDialects) {
+      List.append(FromLatin1(std::string(Model::DialectName(dialect))));
+    }
+    return;
+  }
   if (Key != kStyleKey) return;
   List.clear();
   for (int32_t style = Model::MENU_TEXT; style <= Model::MENU_SUMITEM; ++style) {
@@ -640,6 +663,24 @@ void TForm1::vet1ValueChanged(const QString& Key) {
     ~TWriting() { Flag = false; }
   } writing{FWritingCell};
   RunCommand([&] {
+    if (!node->Parent() && Key == kDialectKey) {
+      // Any letter case; a text that names no dialect is marked, and the dialect stays.
+      const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(text);
+      if (!dialect) {
+        FRefusedKeys.insert(Key);
+        vet1->MarkValue(
+            Key, QStringLiteral("\"%1\" is not a dialect; the dialect stays %2.")
+                     .arg(FromLatin1(text),
+                          FromLatin1(std::string(Model::DialectName(FDocument->Options.Dialect)))));
+        return;
+      }
+      FRefusedKeys.remove(Key);
+      vet1->MarkValue(Key, QString());
+      Model::TOptionTreeNode options = FDocument->Options;
+      options.Dialect = *dialect;
+      FEdits->SetOptions(options, FEditSession);
+      return;
+    }
     if (!node->Parent()) {
       if (Key != kWidthKey) return;
       int32_t width = 0;
@@ -689,7 +730,9 @@ void TForm1::vet1EditFinished(const QString& Key) {
   const Model::TMenuTreeNode* node = FShownNode;
   if (!node) return;
   const QString kept = node->Parent() ? FromLatin1(Model::StyleName(node->Style()))
-                                      : QString::number(FDocument->Options.MaxCaptionLength);
+                       : Key == kDialectKey
+                           ? FromLatin1(std::string(Model::DialectName(FDocument->Options.Dialect)))
+                           : QString::number(FDocument->Options.MaxCaptionLength);
   FRefusedKeys.remove(Key);
   vet1->SetValue(Key, kept);
   vet1->MarkValue(Key, QString());

@@ -1,9 +1,18 @@
 #include "bench_shapes.h"
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace MenuFileBench {
+
+namespace {
+
+// The row comments' number field: at least two digits.
+std::string TwoDigits(int Value) { return (Value < 10 ? "0" : "") + std::to_string(Value); }
+
+}  // namespace
 
 const char* ShapeName(TShape Shape) {
   switch (Shape) {
@@ -44,6 +53,37 @@ void BuildShape(Model::TMenuDocument& Document, TShape Shape, int Count) {
     if (i % 8 == 0) tree.SetDefine(node, "item_" + std::to_string(i + 1));
     added.push_back(node);
   }
+}
+
+const char* ParentOrderName(TParentOrder Order) {
+  switch (Order) {
+    case TParentOrder::Root:
+      return "root";
+    case TParentOrder::Alternating:
+      return "alternating";
+    case TParentOrder::Random:
+      return "random";
+  }
+  return "?";
+}
+
+std::string RowsWithParents(TParentOrder Order, int Count, int32_t CaptionWidth) {
+  std::mt19937 random(29);
+  std::string text = "/*OPTION CPL:" + std::to_string(CaptionWidth) + "*/\r\n";
+  text.reserve(static_cast<size_t>(Count) * static_cast<size_t>(50 + CaptionWidth));
+  for (int k = 1; k <= Count; ++k) {
+    int parent = 0;
+    if (Order == TParentOrder::Alternating && k % 2 == 0) parent = k - 1;
+    if (Order == TParentOrder::Random)
+      parent = std::uniform_int_distribution<int>(0, k - 1)(random);
+    std::string caption = "Item " + std::to_string(k);
+    caption.resize(static_cast<size_t>(std::max(CaptionWidth, 0)), ' ');
+    text += "/*MENU  ST:" + std::to_string(2 + (k - 1) % 5) + ", PD:" + TwoDigits(parent) +
+            ", ID:" + TwoDigits(k) + "*/ \"" + caption + "\", MENU_TEXT,";
+    if ((k - 1) % 8 == 0) text += "/*DEF item_" + std::to_string(k) + "*/";
+    text += "\r\n";
+  }
+  return text;
 }
 
 }  // namespace MenuFileBench

@@ -3,6 +3,7 @@
 // into a fresh buffer (export) and splitting them into lines (import).
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "menufile/menu_import.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
+#include "previous_writer/previous_writer.h"
 
 using namespace MenuFileBench;
 
@@ -167,6 +169,33 @@ void ExportToFile(benchmark::State& State, TShape Shape, int Count) {
   });
 }
 
+// The save alone, as Export runs it on the largest menu it accepts (255 rows).
+void SaveAtomically(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  const std::string target = ScratchFolder() + "/save.h";
+  Measure(State, sample, [&] { MenuFile::SaveFileAtomically(target, sample.Text); });
+}
+
+// Baseline: the least a safe save does. A fresh named file next to the target, written,
+// flushed to the disk and renamed over the target, and the folder flushed; no checks.
+void SaveRenameBaseline(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  const std::string target = ScratchFolder() + "/save.h";
+  const std::string temporary = ScratchFolder() + "/.save.h.tmp";
+  Measure(State, sample, [&] {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 ||
+        ::write(fd, sample.Text.data(), sample.Text.size()) !=
+            static_cast<ssize_t>(sample.Text.size()) ||
+        ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
+      State.SkipWithError("the baseline save failed");
+    }
+    const int folder = ::open(ScratchFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(folder);
+    ::close(folder);
+  });
+}
+
 // Export's firmware check over the whole menu, which at these sizes finds the row limits
 // broken and lists every item over them.
 void ExportCheck(benchmark::State& State, TShape Shape, int Count) {
@@ -185,6 +214,28 @@ void ImportInMemory(benchmark::State& State, TShape Shape, int Count) {
     if (parsed.Tree->Count() != sample.Document.Tree.Count()) State.SkipWithError("lost rows");
     return std::move(parsed.Tree);
   });
+}
+
+// Import of a hand-made file whose rows name their parents in the given order, against the
+// same rows all under the root, in one run: a parent's look-up must not depend on where it
+// lies.
+void ImportParentOrder(benchmark::State& State, TParentOrder Order, int Count) {
+  const std::string text = RowsWithParents(Order, Count, kCaptionWidth);
+  auto work = [&] {
+    MenuFile::TParsedMenu parsed = MenuFile::ParseMenuText(text, kCaptionWidth);
+    if (parsed.Tree->Count() != Count + 1) State.SkipWithError("lost rows");
+    return std::move(parsed.Tree);
+  };
+  { auto warmUp = work(); }
+  for (auto _ : State) {
+    auto tree = work();
+    State.PauseTiming();
+    tree = {};
+    State.ResumeTiming();
+  }
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
+                          static_cast<int64_t>(text.size()));
+  State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) * Count);
 }
 
 // Baseline: the same bytes split into lines, each a view into the text.
@@ -230,6 +281,37 @@ void ImportPeakMemory(benchmark::State& State, TShape Shape, int Count) {
       static_cast<double>(rise - static_cast<long long>(sample.Text.size())) / Count;
 }
 
+// The largest menu Export writes: 255 rows, as the bushy shape lays them out. The writer is
+// measured against the one it replaced, in the same run.
+constexpr int kLargestExport = 255;
+
+TSample& LargestExportSample() { return Sample(TShape::Bushy, kLargestExport); }
+
+void Export255Previous(benchmark::State& State) {
+  TSample& sample = LargestExportSample();
+  Measure(State, sample, [&] {
+    std::string text = PreviousWriter::BuildMenuText(sample.Document.Tree, kCaptionWidth);
+    benchmark::DoNotOptimize(text.data());
+  });
+}
+
+void Export255Flash(benchmark::State& State) {
+  TSample& sample = LargestExportSample();
+  Measure(State, sample, [&] {
+    std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth);
+    benchmark::DoNotOptimize(text.data());
+  });
+}
+
+void Export255StandardC(benchmark::State& State) {
+  TSample& sample = LargestExportSample();
+  Measure(State, sample, [&] {
+    std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth,
+                                               Model::TMenuDialect::StandardC);
+    benchmark::DoNotOptimize(text.data());
+  });
+}
+
 using TBenchFunction = void (*)(benchmark::State&, TShape, int);
 
 void Register(const char* Name, TBenchFunction Function) {
@@ -269,6 +351,34 @@ int main(int argc, char** argv) {
   Register("Import/split_baseline", SplitBaseline);
   Register("Import/split_strings_baseline", SplitToStringsBaseline);
   Register("Import/file", ImportFromFile);
+  benchmark::RegisterBenchmark("Export255/previous_writer", Export255Previous)
+      ->Unit(benchmark::kMicrosecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("Export255/flash", Export255Flash)
+      ->Unit(benchmark::kMicrosecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("Export255/standard_c", Export255StandardC)
+      ->Unit(benchmark::kMicrosecond)
+      ->UseRealTime();
+  for (TShape shape : kShapes) {
+    const std::string suffix = std::string("/") + ShapeName(shape) + "/255";
+    benchmark::RegisterBenchmark(("Save/atomic" + suffix).c_str(), SaveAtomically, shape, 255)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("Save/rename_baseline" + suffix).c_str(), SaveRenameBaseline,
+                                 shape, 255)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  for (TParentOrder order : {TParentOrder::Root, TParentOrder::Alternating, TParentOrder::Random}) {
+    for (int count : {1000, 10000, 100000}) {
+      const std::string name =
+          std::string("Import/parents/") + ParentOrderName(order) + "/" + std::to_string(count);
+      benchmark::RegisterBenchmark(name.c_str(), ImportParentOrder, order, count)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    }
+  }
   for (TShape shape : kShapes) {
     const std::string name = std::string("Import/peak_memory/") + ShapeName(shape) + "/1000000";
     benchmark::RegisterBenchmark(name.c_str(), ImportPeakMemory, shape, 1000000)

@@ -18,6 +18,7 @@ COMPARISONS = [
     ("import in memory / split into views", "Import/memory", "Import/split_baseline"),
     ("import in memory / split into strings", "Import/memory", "Import/split_strings_baseline"),
 ]
+PARENT_ORDERS = ["alternating", "random"]
 SCALED = ["Export/memory", "Export/lines", "Export/file", "Export/check", "Import/memory", "Import/file"]
 
 
@@ -27,11 +28,15 @@ def main(path):
     # With repetitions, take the median; otherwise the single run.
     times = defaultdict(dict)
     counters = {}
+    largest = {}
     for run in runs:
         if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
             continue
         name = run["run_name"] if "run_name" in run else run["name"]
         parts = name.split("/")
+        if parts[0] == "Export255":
+            largest[parts[1]] = run["real_time"]
+            continue
         op, shape, size = "/".join(parts[:2]), parts[2], int(parts[3])
         times[(op, shape)][size] = run["real_time"]
         if "bytes_per_item_over_file" in run:
@@ -46,6 +51,28 @@ def main(path):
                 a, b = times[(op, shape)].get(size), times[(base, shape)].get(size)
                 cells.append(f"{size:>8}: {a / b:5.2f}x" if a and b else f"{size:>8}:   n/a")
             print(f"    {shape:<6}" + "".join(cells))
+
+    if "previous_writer" in largest:
+        print("Export of the largest menu (255 rows) against the writer it replaced (target <= 2):")
+        for writer, time in sorted(largest.items()):
+            if writer != "previous_writer":
+                print(f"    {writer:<10} {time / largest['previous_writer']:5.2f}x")
+
+    print("Import of rows whose parents lie far apart / the same rows under the root "
+          "(target <= 3):")
+    base = times[("Import/parents", "root")]
+    for order in PARENT_ORDERS:
+        t = times[("Import/parents", order)]
+        cells = [f"{size:>8}: {t[size] / base[size]:5.2f}x" if size in t and size in base
+                 else f"{size:>8}:   n/a" for size in SIZES if size in base or size in t]
+        print(f"    {order:<12}" + "".join(cells))
+
+    print("Save of the largest menu Export accepts (255 rows) / a bare temporary file "
+          "renamed into place:")
+    for shape in SHAPES:
+        a, b = times[("Save/atomic", shape)].get(255), times[("Save/rename_baseline", shape)].get(255)
+        if a and b:
+            print(f"    {shape:<6} {a / b:5.2f}x")
 
     print("Growth: time for 10x the items, over the time for the items (target <= 12):")
     for op in SCALED:

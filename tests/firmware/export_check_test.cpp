@@ -246,3 +246,23 @@ TEST(ExportCheck, FindsTheSameClashesAsTheCheckOfOneItem) {
     }
   }
 }
+
+TEST(CaptionWidthProblems, NameTheCellsReasonsAsTheUserTypes) {
+  TMenuDocument document;
+  FirmwareTest::BuildWorkedExample(document);
+  const Model::TMenuTree& tree = document.Tree;
+  for (const int32_t fine : {0, 1, 16, 4679}) {
+    EXPECT_THAT(CaptionWidthProblems(tree, fine), ::testing::IsEmpty()) << fine;
+  }
+  EXPECT_THAT(CaptionWidthProblems(tree, -1),
+              ::testing::ElementsAre("its caption width is -1, but firmware steps through the "
+                                     "Menu table by CAPTION_LENGTH + 1 bytes, so the width must "
+                                     "be 0 or more"));
+  EXPECT_THAT(CaptionWidthProblems(tree, 4680),
+              ::testing::ElementsAre(::testing::StartsWith("its Menu table takes 32768 bytes")));
+  // Without rows the table is MENU_END alone; a negative width is still refused.
+  Model::TMenuTree rootOnly;
+  rootOnly.AddRootNode();
+  EXPECT_THAT(CaptionWidthProblems(rootOnly, 2000000000), ::testing::IsEmpty());
+  EXPECT_THAT(CaptionWidthProblems(rootOnly, -3), ::testing::SizeIs(1));
+}

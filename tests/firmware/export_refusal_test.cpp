@@ -97,6 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
                 [](TMenuDocument& d) { d.Options.MaxCaptionLength = 4680; },
                 "The menu: its Menu table takes 32768 bytes (7 rows of 4680 caption bytes and a "
                 "kind byte, then MENU_END), but a table holds at most 32767 bytes."},
+        Refusal{"NegativeCaptionWidth", [](TMenuDocument& d) { d.Options.MaxCaptionLength = -5; },
+                "The menu: its caption width is -5, but firmware steps through the Menu table "
+                "by CAPTION_LENGTH + 1 bytes, so the width must be 0 or more."},
+        Refusal{"NegativeCaptionWidthInStandardC",
+                [](TMenuDocument& d) {
+                  d.Options.MaxCaptionLength = -1;
+                  d.SetDialect(Model::TMenuDialect::StandardC);
+                },
+                "The menu: its caption width is -1, but firmware"},
         Refusal{"HugeCaptionWidth",
                 [](TMenuDocument& d) { d.Options.MaxCaptionLength = 2000000000; },
                 "The menu: its Menu table takes 14000000008 bytes"},

@@ -16,7 +16,8 @@ std::string CommandLine(const std::vector<std::string>& Argv) {
   return line;
 }
 
-// Runs one build step and throws when it does not exit with 0.
+}  // namespace
+
 TToolResult RunStep(const std::vector<std::string>& Argv, const TTempFolder& Scratch) {
   TToolResult result = RunTool(Argv, Scratch.Path());
   if (result.ExitCode != 0) {
@@ -26,6 +27,8 @@ TToolResult RunStep(const std::vector<std::string>& Argv, const TTempFolder& Scr
   }
   return result;
 }
+
+namespace {
 
 // Writes the rewritten header as "menu.h" into the scratch folder.
 std::string WriteRewrittenHeader(const std::string& Header, const TTempFolder& Scratch) {

@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <vector>
+
+#include "tests/firmware/tool_run.h"
 #include "tests/menufile/test_support.h"
 
 namespace FirmwareTest {
@@ -17,6 +20,10 @@ class EFirmwareStepFailed : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Runs one build step (Argv[0] looked up on PATH, its output collected in Scratch) and throws
+// EFirmwareStepFailed, with the command line and the output, when it does not exit with 0.
+TToolResult RunStep(const std::vector<std::string>& Argv, const TTempFolder& Scratch);
 
 // True when the host C compiler ("cc") can be run.
 bool HostCompilerPresent();

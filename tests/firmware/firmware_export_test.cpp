@@ -61,7 +61,6 @@ const std::vector<Design>& Designs() {
       {"WorkedExample", BuildWorkedExample},
       {"RootOnly", [](TMenuDocument&) {}},
       {"WidthZero", WorkedExampleOfWidth(0)},
-      {"WidthNegative", WorkedExampleOfWidth(-3)},
       {"WidthOne", WorkedExampleOfWidth(1)},
       {"WidthForty", WorkedExampleOfWidth(40)},
       {"CaptionsCutPaddedAndEmpty",
@@ -155,7 +154,7 @@ std::vector<Generated> GeneratedCases() {
   std::vector<Generated> cases;
   for (const TTreeShape shape : {TTreeShape::RootOnly, TTreeShape::Flat, TTreeShape::Chain,
                                  TTreeShape::Bushy, TTreeShape::Random}) {
-    for (const int32_t width : {-2, 0, 1, 7, 16, 33}) {
+    for (const int32_t width : {0, 1, 2, 7, 16, 33}) {
       cases.push_back({shape, width, width % 2 != 0});
     }
   }

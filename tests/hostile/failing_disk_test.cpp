@@ -53,7 +53,9 @@ class FailingDisk : public ::testing::Test {
     return RunInChild([&] {
       if (Limits.Unprivileged) MenuFileTest::BecomeUnprivileged();
       if (Limits.SmallFiles) {
-        ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+        // A write past the limit raises SIGXFSZ, which the save itself must keep from
+        // ending the process.
+        ::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{kSmallFileLimit, kSmallFileLimit};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
       }
@@ -97,34 +99,32 @@ TEST_F(FailingDisk, AWriteThatStopsHalfWayCreatesNothing) {
   EXPECT_TRUE(folder_.Entries().empty());
 }
 
-TEST_F(FailingDisk, AReadOnlyFolderAndAWriteThatStopsHalfWayKeepTheUsersFile) {
-  // The folder refuses new files, so the file the user owns is written in place; the
-  // write then stops at the size limit, and the bytes it overwrote must come back.
+TEST_F(FailingDisk, AFolderThatRefusesNewFilesKeepsTheUsersFileWhole) {
+  // The folder refuses new files, and the file the user owns could only be written in
+  // place, which a crash or a second save at the same moment would leave half old and half
+  // new: the save is refused before anything is written, size limit or not.
   const std::string target = folder_ / "menu.h";
-  const std::string users = "/* the user's own menu, which must survive */\r\n";
-  WriteBytes(target, users);
-  ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
-  const TChildResult result = ExportLimited({true, true}, target);
-  SKIP_WITHOUT_UNPRIVILEGED_CHILD(result);
-  EXPECT_EQ(result.Text, CannotCreate(target, "File too large"));
-  EXPECT_EQ(ReadBytes(target), users);
-  EXPECT_EQ(folder_.Entries(), Names{"menu.h"});
-}
-
-TEST_F(FailingDisk, AReadOnlyFolderKeepsALargerFileWhoseWriteStopsHalfWay) {
-  // The old file is longer than the limit: only its first bytes are overwritten before the
-  // write stops, and they must be put back with the rest left alone.
-  const std::string target = folder_ / "menu.h";
-  std::string users;
-  for (int line = 1; users.size() < 3 * kSmallFileLimit; ++line) {
-    users += "/* line " + std::to_string(line) + " of the user's file */\r\n";
+  std::string longer;
+  for (int line = 1; longer.size() < 3 * kSmallFileLimit; ++line) {
+    longer += "/* line " + std::to_string(line) + " of the user's file */\r\n";
   }
-  WriteBytes(target, users);
-  ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
-  const TChildResult result = ExportLimited({true, true}, target);
-  SKIP_WITHOUT_UNPRIVILEGED_CHILD(result);
-  EXPECT_EQ(result.Text, CannotCreate(target, "File too large"));
-  EXPECT_EQ(ReadBytes(target), users);
+  const std::string shorter = "/* the user's own menu, which must survive */\r\n";
+  const std::string refusal = CannotCreate(target, "The folder \"" + folder_.Path() +
+                                                       "\" does not allow new files, so the "
+                                                       "file cannot be replaced safely.");
+  for (const std::string& users : {shorter, longer}) {
+    for (const bool smallFiles : {false, true}) {
+      SCOPED_TRACE(std::to_string(users.size()) + " bytes" +
+                   (smallFiles ? ", small file size limit" : ""));
+      WriteBytes(target, users);
+      ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
+      const TChildResult result = ExportLimited({true, smallFiles}, target);
+      SKIP_WITHOUT_UNPRIVILEGED_CHILD(result);
+      EXPECT_EQ(result.Text, refusal);
+      EXPECT_EQ(ReadBytes(target), users);
+      EXPECT_EQ(folder_.Entries(), Names{"menu.h"});
+    }
+  }
 }
 
 TEST_F(FailingDisk, FailedExportsLeaveTheDocumentAsItWas) {
@@ -142,7 +142,7 @@ TEST_F(FailingDisk, FailedExportsLeaveTheDocumentAsItWas) {
       {"read-only folder, file of another user",
        {true, false},
        folder_ / "theirs.h",
-       "Permission denied"},
+       "The file is read-only."},
       {"write stops half way", {false, true}, folder_ / "theirs.h", "File too large"},
   };
   for (const auto& c : cases) {

@@ -10,11 +10,13 @@ namespace {
 // The writer's two-digit number field: at least two digits.
 std::string TwoDigits(int Value) { return (Value < 10 ? "0" : "") + std::to_string(Value); }
 
-std::string GeneratedRows(int Count, bool Nested) {
+// Count rows; ParentOf(k) is the pre-order index of row k's parent (rows from 1).
+template <typename Parent>
+std::string GeneratedRows(int Count, Parent ParentOf) {
   std::string text;
   text.reserve(static_cast<size_t>(Count) * 56);
   for (int k = 1; k <= Count; ++k) {
-    text += Row(TwoDigits(Nested ? k - 1 : 0), "2", RowCaption(k));
+    text += Row(TwoDigits(ParentOf(k)), "2", RowCaption(k));
     text += "\r\n";
   }
   return text;
@@ -32,9 +34,23 @@ std::string Row(const std::string& Parent, const std::string& Style, const std::
 
 std::string RowCaption(int Index) { return "N" + std::to_string(Index); }
 
-std::string NestedChain(int Count) { return GeneratedRows(Count, true); }
+std::string NestedChain(int Count) {
+  return GeneratedRows(Count, [](int k) { return k - 1; });
+}
 
-std::string FlatRows(int Count) { return GeneratedRows(Count, false); }
+std::string FlatRows(int Count) {
+  return GeneratedRows(Count, [](int) { return 0; });
+}
+
+std::string AlternatingParents(int Count) {
+  return GeneratedRows(Count, [](int k) { return k % 2 == 1 ? 0 : k - 1; });
+}
+
+std::string RandomParents(int Count, unsigned Seed) {
+  std::mt19937 random(Seed);
+  return GeneratedRows(
+      Count, [&random](int k) { return std::uniform_int_distribution<int>(0, k - 1)(random); });
+}
 
 std::string RandomBytes(unsigned Seed, size_t Length, bool Salted) {
   static const char* const pieces[] = {

@@ -21,6 +21,13 @@ std::string NestedChain(int Count);
 // Count rows, all under the root.
 std::string FlatRows(int Count);
 
+// Count rows whose parents take turns: the root, then the row read just before (which is
+// always the last in pre-order), so each parent is far from the one before.
+std::string AlternatingParents(int Count);
+
+// Count rows, each under a row drawn from Seed among the root and the rows before it.
+std::string RandomParents(int Count, unsigned Seed);
+
 // Length bytes drawn from Seed. Unsalted, any byte, NUL included. Salted, no NUL, and pieces
 // of menu file syntax (markers, comment ends, quotes, colons, commas, digits, every kind of
 // line end) mixed in, so that the reader gets past its first checks often.

@@ -1,6 +1,6 @@
-// Very large hostile files: a chain a million deep, a million siblings, a 50 MB line. Each
-// reads correctly, or is refused with a short message, and a million-item import stays
-// within its memory bound.
+// Very large hostile files: a chain a million deep, a million siblings, a million rows whose
+// parents lie far apart, a 50 MB line. Each reads correctly, or is refused with a short
+// message, and a million-item import stays within its memory bound.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +76,36 @@ TEST_F(LargeFile, AMillionRowsUnderTheRoot) {
     ASSERT_FALSE(root->Child(k - 1)->HasChildren());
   }
   ExpectWithinMemoryBound(kMillion);
+}
+
+TEST_F(LargeFile, AMillionRowsWhoseParentsTakeTurns) {
+  // Each parent lies at the other end of the tree from the one before: looked up by
+  // walking from the last one, a million rows would take half an hour.
+  const TImportOutcome outcome = ImportGenerated(HostileText::AlternatingParents(kMillion));
+  ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
+  ASSERT_EQ(document_.Tree.Count(), kMillion + 1);
+  const Model::TMenuTreeNode* root = document_.Tree.Root();
+  ASSERT_EQ(root->ChildCount(), kMillion / 2);
+  for (int k = 1; k <= kMillion; k += 2) {
+    const Model::TMenuTreeNode* odd = root->Child(k / 2);
+    ASSERT_EQ(odd->Caption(), HostileText::RowCaption(k));
+    ASSERT_EQ(odd->ChildCount(), 1) << "row " << k;
+    ASSERT_EQ(odd->FirstChild()->Caption(), HostileText::RowCaption(k + 1));
+    ASSERT_FALSE(odd->FirstChild()->HasChildren());
+  }
+  ExpectWithinMemoryBound(kMillion);
+}
+
+TEST_F(LargeFile, RowsUnderRandomParents) {
+  // Smaller than the others: the rows land all over the tree, which costs cache misses
+  // rather than steps, and the sanitizers make those slow.
+  constexpr int kRandomRows = 200000;
+  const TImportOutcome outcome = ImportGenerated(HostileText::RandomParents(kRandomRows, 11));
+  ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
+  ASSERT_EQ(document_.Tree.Count(), kRandomRows + 1);
+  EXPECT_EQ(HostileImport::WalkedCount(document_.Tree), kRandomRows + 1);
+  EXPECT_TRUE(outcome.Report.Skipped.empty());
+  ExpectWithinMemoryBound(kRandomRows);
 }
 
 TEST_F(LargeFile, FiftyMegabyteCaption) {

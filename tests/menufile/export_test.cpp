@@ -92,18 +92,28 @@ TEST_F(ExportTest, AMissingFolderIsReportedWithTheFullPath) {
   EXPECT_TRUE(folder.Entries().empty());
 }
 
-TEST_F(ExportTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
+TEST_F(ExportTest, AFileSizeLimitFailsTheSaveWithoutEndingTheProgram) {
+  // Nothing here ignores the signal that the limit raises: the save itself must keep it
+  // from ending the process, and leave the process's signal state as it found it.
   const std::string target = folder / "menu.h";
   WriteBytes(target, "the user's file");
   const TChildResult result = RunInChild([&] {
+    ::signal(SIGXFSZ, SIG_DFL);
     // Files of this process may not grow beyond 512 bytes; the menu file has about 1,400.
-    ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{512, 512};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
-    Export(doc, target);
-    return std::string("(no error)");
+    std::string message = ExportError(target);
+    sigset_t blocked, pending;
+    ::sigprocmask(SIG_BLOCK, nullptr, &blocked);
+    ::sigpending(&pending);
+    struct sigaction action;
+    ::sigaction(SIGXFSZ, nullptr, &action);
+    if (sigismember(&blocked, SIGXFSZ)) message += " (signal left blocked)";
+    if (sigismember(&pending, SIGXFSZ)) message += " (signal left pending)";
+    if (action.sa_handler != SIG_DFL) message += " (signal handling changed)";
+    return message;
   });
-  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Status, 0) << "ended by signal " << result.Status - 128;
   EXPECT_EQ(result.Text, "Cannot create file \"" + target + "\". File too large");
   EXPECT_EQ(ReadBytes(target), "the user's file");
   EXPECT_EQ(folder.Entries(), Names{"menu.h"});
@@ -129,26 +139,70 @@ TEST_F(ExportTest, AFolderThatRefusesNewFiles) {
   EXPECT_EQ(result.Text, "Cannot create file \"" + target + "\". Permission denied");
   EXPECT_TRUE(folder.Entries().empty());
 
-  // A file the user may not write either: it stays as it was.
+  // A file the user may not write: read-only to them, and it stays as it was.
   WriteBytes(target, "root's file");
   ::chmod(target.c_str(), 0644);
   result = exportAsUnprivileged();
   EXPECT_EQ(result.Status, 1);
-  EXPECT_EQ(result.Text, "Cannot create file \"" + target + "\". Permission denied");
+  EXPECT_EQ(result.Text, "Cannot create file \"" + target + "\". The file is read-only.");
   EXPECT_EQ(ReadBytes(target), "root's file");
 
-  // A file the user may write: it is written in place.
-  WriteBytes(target, "the user's own file, longer than nothing at all, and then some more text");
+  // A file the user may write: writing over it could leave it half old and half new, so
+  // it is refused, with the folder named, and stays as it was.
+  const std::string users =
+      "the user's own file, longer than nothing at all, and then some more text";
+  WriteBytes(target, users);
   ASSERT_EQ(::chown(target.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
   result = exportAsUnprivileged();
-  EXPECT_EQ(result.Status, 0) << result.Text;
-  EXPECT_EQ(ReadBytes(target), expected);
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Text, "Cannot create file \"" + target + "\". The folder \"" + folder.Path() +
+                             "\" does not allow new files, so the file cannot be replaced safely.");
+  EXPECT_EQ(ReadBytes(target), users);
   EXPECT_EQ(folder.Entries(), Names{"menu.h"});
 }
 
-TEST_F(ExportTest, NumbersStayInTheNodesWhenTheSaveFails) {
-  ExportError(folder / "missing/menu.h");
-  const Model::TMenuTreeNode* mode = doc.Tree.NodeAtAbsoluteIndex(5);
-  EXPECT_EQ(mode->MenuID(), 3);
-  EXPECT_EQ(mode->SubMenuIndex(), 2);
+TEST_F(ExportTest, WritesTheDocumentsDialect) {
+  doc.SetDialect(Model::TMenuDialect::StandardC);
+  const std::string target = folder / "menu.h";
+  Export(doc, target);
+  EXPECT_EQ(ReadBytes(target), Fixture("worked_example_c.h"));
+}
+
+struct TModeCase {
+  mode_t Mode;
+  bool Replaced;
+};
+
+TEST_F(ExportTest, AFileWithoutWritePermissionIsReadOnlyEvenToRoot) {
+  const std::string target = folder / "menu.h";
+  const TModeCase cases[] = {
+      {0444, false}, {0400, false}, {0555, false}, {0644, true}, {0600, true}, {0200, true},
+  };
+  for (const TModeCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Mode));
+    WriteBytes(target, "the user's file");
+    ASSERT_EQ(::chmod(target.c_str(), c.Mode), 0);
+    const std::string message = ExportError(target);
+    EXPECT_EQ(message, c.Replaced
+                           ? "(no error)"
+                           : "Cannot create file \"" + target + "\". The file is read-only.");
+    EXPECT_EQ(ReadBytes(target), c.Replaced ? expected : "the user's file");
+    struct stat info;
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.Mode);
+    EXPECT_EQ(folder.Entries(), Names{"menu.h"});
+    ::chmod(target.c_str(), 0644);
+  }
+}
+
+TEST_F(ExportTest, ALongPathIsShortenedInTheMessage) {
+  // 4.5 KB of folders that do not exist: the system refuses the name as too long.
+  std::string path = folder.Path();
+  while (path.size() < 4500) path += "/a-folder-that-does-not-exist";
+  path += "/menu.h";
+  const std::string message = ExportError(path);
+  EXPECT_LE(message.size(), 250u) << message.substr(0, 300);
+  EXPECT_EQ(message.rfind("Cannot create file \"" + folder.Path() + "/a-folder", 0), 0u) << message;
+  EXPECT_NE(message.find(".../menu.h\". "), std::string::npos) << message;
+  EXPECT_EQ(message.substr(message.size() - 18), "File name too long");
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/menu_document.h"
-#include "strtools/trim_format.h"
 #include "test_support.h"
 
 using namespace MenuFile;
@@ -78,20 +77,6 @@ TEST(MenuWriter, WorkedExampleIsByteExactAfterTheBanner) {
   EXPECT_EQ(text.substr(82 + 37, 4), "*/\r\n");
   EXPECT_EQ(text.substr(123), fixture.substr(123));
   EXPECT_EQ(text, JoinLinesCrLf(BuildMenuLines(tree, 8)));
-}
-
-TEST(MenuWriter, NumbersRowsInGroupOrderAndSubmenusInPreOrder) {
-  TMenuTree tree;
-  tree.AddRootNode();
-  BuildWorkedExample(tree);
-  BuildMenuLines(tree, 8);
-  std::string ids, subs;
-  for (TMenuTreeNode* n = tree.Root(); n; n = n->NextInPreOrder()) {
-    ids += n->Caption() + ":" + std::to_string(n->MenuID()) + " ";
-    if (n->HasChildren()) subs += n->Caption() + ":" + std::to_string(n->SubMenuIndex()) + " ";
-  }
-  EXPECT_EQ(ids, "Main Menu:0 File:1 Open:4 Exit:5 Sound:2 Mode:3 Fast:6 Slow:7 ");
-  EXPECT_EQ(subs, "Main Menu:0 File:1 Mode:2 ");
 }
 
 TEST_F(TDocumentFixture, RootAloneGivesEmptyBlocks) {
@@ -223,52 +208,4 @@ TEST(MenuWriter, ExportingTwiceGivesTheSameBytes) {
   tree.AddRootNode();
   BuildRandomTree(tree, 7, 300);
   EXPECT_EQ(BuildMenuText(tree, 12), BuildMenuText(tree, 12));
-}
-
-// The passes as their recursive description gives them, for comparison on small trees.
-namespace {
-
-struct TRecursiveWriter {
-  int32_t menuCounter = 1, subCounter = 0;
-  std::vector<std::pair<const TMenuTreeNode*, int>> rowOrder;  // node, its MenuID
-  std::vector<std::pair<const TMenuTreeNode*, int>> subOrder;  // node, its SubMenuIndex
-
-  void NumberMenuIDs(const TMenuTreeNode* n) {
-    for (int i = 0; i < n->ChildCount(); ++i) rowOrder.push_back({n->Child(i), menuCounter++});
-    for (int i = 0; i < n->ChildCount(); ++i) {
-      if (n->Child(i)->HasChildren()) NumberMenuIDs(n->Child(i));
-    }
-  }
-  void NumberSubMenus(const TMenuTreeNode* n) {
-    if (!n->HasChildren()) return;
-    subOrder.push_back({n, subCounter++});
-    for (int i = 0; i < n->ChildCount(); ++i) NumberSubMenus(n->Child(i));
-  }
-};
-
-}  // namespace
-
-TEST(MenuWriter, NumberingAgreesWithTheRecursiveDescriptionOnRandomTrees) {
-  for (unsigned seed = 1; seed <= 40; ++seed) {
-    TMenuTree tree;
-    tree.AddRootNode();
-    BuildRandomTree(tree, seed, static_cast<int>(seed * 5));
-    TRecursiveWriter reference;
-    reference.NumberMenuIDs(tree.Root());
-    reference.NumberSubMenus(tree.Root());
-
-    const std::vector<std::string> lines = BuildMenuLines(tree, 3);
-    for (const auto& [node, id] : reference.rowOrder) EXPECT_EQ(node->MenuID(), id);
-    for (const auto& [node, index] : reference.subOrder) EXPECT_EQ(node->SubMenuIndex(), index);
-    // Rows come in MenuID order, each naming its parent's absolute index.
-    const std::vector<std::string> rows = MenuRows(lines);
-    ASSERT_EQ(rows.size(), reference.rowOrder.size());
-    for (size_t r = 0; r < rows.size(); ++r) {
-      const TMenuTreeNode* node = reference.rowOrder[r].first;
-      const std::string expected =
-          "PD:" + StrTools::IncNumSuffix("00", tree.AbsoluteIndex(node->Parent())) +
-          ", ID:" + StrTools::IncNumSuffix("00", static_cast<int32_t>(r + 1)) + "*/";
-      EXPECT_NE(rows[r].find(expected), std::string::npos) << "seed " << seed << " row " << r;
-    }
-  }
 }

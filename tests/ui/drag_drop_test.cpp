@@ -120,6 +120,40 @@ class DragDropTest : public QObject {
     QCOMPARE(w.Log->Errors, QStringList());
   }
 
+  // Dropped on the upper or lower edge of a node, the dragged node goes between that node and
+  // its neighbour; the move is one step of the history.
+  void DropBetweenNodesPutsTheNodeThere_data() {
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("above");
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("above a node of another parent") << "B1"
+                                                    << "A1" << true << "Main Menu(A(B1,A1,A2),B)";
+    QTest::newRow("above its previous sibling") << "A2"
+                                                << "A1" << true << "Main Menu(A(A2,A1),B(B1))";
+    QTest::newRow("below a leaf") << "A1"
+                                  << "B1" << false << "Main Menu(A(A2),B(B1,A1))";
+  }
+
+  void DropBetweenNodesPutsTheNodeThere() {
+    QFETCH(QString, dragged);
+    QFETCH(QString, target);
+    QFETCH(bool, above);
+    QFETCH(QString, shape);
+    TDragWindow w;
+    TMenuTreeNode* node = w.Named(dragged);
+    const QRect rect = w.Tree()->visualRect(w.Form->TreeModel().IndexOf(w.Named(target)));
+    auto data = w.StartDrag(node);
+    w.DropAt(data.get(), QPoint(rect.center().x(), above ? rect.top() + 1 : rect.bottom() - 1));
+    QCOMPARE(w.Shape(), shape);
+    QCOMPARE(w.Form->Selected(), node);
+    QCOMPARE(w.History().count(), 1);
+    QCOMPARE(w.History().undoText(), QStringLiteral("Move \"%1\"").arg(dragged));
+    w.History().undo();
+    QCOMPARE(w.Shape(), kUnchanged);
+    QCOMPARE(w.Form->Selected(), node);
+  }
+
   void MovedNodeShowsItsNewPlace() {
     TDragWindow w;
     auto data = w.StartDrag(w.A);

@@ -32,7 +32,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Tree()->model()->rowCount(), 1);
 
     Editor::TValueListEditor* grid = w.Grid();
-    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("MaxCaptionLength"));
     QCOMPARE(grid->Values(QStringLiteral("MaxCaptionLength")), QStringLiteral("16"));
     QCOMPARE(w.Log->Errors, QStringList());

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "model/menu_dialect.h"
 #include "model/menu_styles.h"
 #include "window_test_support.h"
 
@@ -58,7 +59,7 @@ class PropertyEditorTest : public QObject {
     QCOMPARE(GridRows(w.Grid()),
              QStringList({"ID=3", "Caption=Exit", "Style=MENU_END", "Define=exit"}));
     w.Form->SelectNode(w.Root());
-    QCOMPARE(GridRows(w.Grid()), QStringList({"MaxCaptionLength=16"}));
+    QCOMPARE(GridRows(w.Grid()), QStringList({"MaxCaptionLength=16", "Dialect=flash"}));
   }
 
   void StyleWithoutANameShowsItsNumber() {
@@ -250,6 +251,33 @@ class PropertyEditorTest : public QObject {
     QCOMPARE(MarkOf(w, "Caption"),
              QStringLiteral("Longer than the caption width: will be cut to 16 characters."));
     QCOMPARE(w.Open->Caption(), std::string("Seventeen chars!!"));  // kept whole all the same
+  }
+
+  // The dialect is picked from its list or typed in any letter case; it is one step of the
+  // history, and Export writes the header in it.
+  void DialectIsPickedTypedAndUndone() {
+    TWindow w;
+    QCOMPARE(w.Grid()->PickList("Dialect"), QStringList({"flash", "C"}));
+    w.Retype("Dialect", "c");
+    QCOMPARE(w.Form->Document().Options.Dialect, Model::TMenuDialect::StandardC);
+    QCOMPARE(MarkOf(w, "Dialect"), QString());
+    w.Retype("Dialect", "ansi");
+    QCOMPARE(w.Form->Document().Options.Dialect, Model::TMenuDialect::StandardC);
+    QCOMPARE(MarkOf(w, "Dialect"),
+             QStringLiteral("\"ansi\" is not a dialect; the dialect stays C."));
+    QCOMPARE(w.History().undoText(), QStringLiteral("Edit Dialect"));
+    w.Run("actUndo");
+    QCOMPARE(w.Form->Document().Options.Dialect, Model::TMenuDialect::Flash);
+    QCOMPARE(w.Grid()->Values("Dialect"), QStringLiteral("flash"));
+  }
+
+  void NegativeWidthIsMarkedAsExportWouldRefuseIt() {
+    TWindow w;
+    w.Retype("MaxCaptionLength", "-5");
+    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, -5);
+    QVERIFY2(MarkOf(w, "MaxCaptionLength").startsWith("Export will refuse this width: "),
+             qPrintable(MarkOf(w, "MaxCaptionLength")));
+    QVERIFY(MarkOf(w, "MaxCaptionLength").contains("-5"));
   }
 
   void LatinOneCharactersAreStoredAsSingleBytes() {

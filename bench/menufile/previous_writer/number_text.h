@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace MenuFile {
+namespace PreviousWriter {
 
 // The most characters a decimal int32_t takes, sign included.
 constexpr size_t kMaxDecimalLength = 11;
@@ -75,4 +75,4 @@ inline char* PutTwoDigitField(char* At, int32_t Value) {
   return PutDecimal(At, Value);
 }
 
-}  // namespace MenuFile
+}  // namespace PreviousWriter

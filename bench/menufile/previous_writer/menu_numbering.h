@@ -6,7 +6,7 @@
 
 #include "model/menu_tree_node.h"
 
-namespace MenuFile {
+namespace PreviousWriter {
 
 // A node whose children form one group of Menu rows, with its own absolute index (the
 // parent number its children's rows carry).
@@ -45,4 +45,4 @@ inline void PrefetchChild(const Model::TMenuTreeNode& Parent, int Index) {
   if (Index < Parent.ChildCount()) __builtin_prefetch(Parent.Child(Index));
 }
 
-}  // namespace MenuFile
+}  // namespace PreviousWriter

@@ -1,8 +1,8 @@
-#include "menufile/menu_numbering.h"
+#include "previous_writer/menu_numbering.h"
 
 #include <cstdint>
 
-namespace MenuFile {
+namespace PreviousWriter {
 
 namespace {
 
@@ -85,4 +85,4 @@ TMenuNumbering NumberMenuTree(Model::TMenuTreeNode* Root) {
   return result;
 }
 
-}  // namespace MenuFile
+}  // namespace PreviousWriter

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace MenuFile {
+namespace PreviousWriter {
 
 // The file's bytes: every line followed by CR LF, nothing else.
 class TTextSink {
@@ -56,4 +56,4 @@ class TLineListSink {
   std::string scratch_;
 };
 
-}  // namespace MenuFile
+}  // namespace PreviousWriter

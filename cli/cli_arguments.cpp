@@ -1,0 +1,86 @@
+#include "cli/cli_arguments.h"
+
+#include "strtools/strict_int.h"
+
+namespace Cli {
+
+namespace {
+
+TArguments ParseConvert(const std::vector<std::string>& Args) {
+  TArguments arguments;
+  arguments.Command = TCommand::Convert;
+  bool outputGiven = false;
+  for (size_t i = 1; i < Args.size(); ++i) {
+    const std::string& arg = Args[i];
+    const bool takesValue = arg == "--dialect" || arg == "--width" || arg == "-o";
+    if (takesValue && i + 1 == Args.size()) throw EUsageError(arg + " needs a value");
+    if (arg == "--dialect") {
+      const std::string& name = Args[++i];
+      const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(name);
+      if (!dialect) throw EUsageError(Model::EUnknownDialect(name).what());
+      arguments.Dialect = dialect;
+    } else if (arg == "--width") {
+      try {
+        arguments.CaptionWidth = StrTools::StrToInt(Args[++i]);
+      } catch (const StrTools::EConvertError& error) {
+        throw EUsageError(std::string("--width: ") + error.what());
+      }
+    } else if (arg == "-o") {
+      if (outputGiven) throw EUsageError("-o is given twice");
+      arguments.Output = Args[++i];
+      outputGiven = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      throw EUsageError("unknown option " + arg + " for convert");
+    } else {
+      arguments.Files.push_back(arg);
+    }
+  }
+  if (arguments.Files.size() != 1) throw EUsageError("convert takes one input file");
+  if (!outputGiven) throw EUsageError("convert needs -o OUT (- for standard output)");
+  return arguments;
+}
+
+}  // namespace
+
+TArguments ParseArguments(const std::vector<std::string>& Args) {
+  if (Args.empty()) throw EUsageError("no command given");
+  const std::string& command = Args[0];
+  TArguments arguments;
+  if (command == "--help" || command == "-h") {
+    if (Args.size() > 1) throw EUsageError(command + " takes nothing after it");
+    arguments.Command = TCommand::Help;
+  } else if (command == "--version") {
+    if (Args.size() > 1) throw EUsageError(command + " takes nothing after it");
+    arguments.Command = TCommand::Version;
+  } else if (command == "check") {
+    arguments.Command = TCommand::Check;
+    arguments.Files.assign(Args.begin() + 1, Args.end());
+    if (arguments.Files.empty()) throw EUsageError("check needs at least one file");
+  } else if (command == "convert") {
+    arguments = ParseConvert(Args);
+  } else {
+    throw EUsageError("unknown command '" + command + "'");
+  }
+  return arguments;
+}
+
+std::string UsageText() {
+  return "Usage:\n"
+         "  quintrel-cli check FILE...\n"
+         "  quintrel-cli convert [--dialect flash|c] [--width N] IN -o OUT\n"
+         "  quintrel-cli --help\n"
+         "  quintrel-cli --version\n"
+         "\n"
+         "check    reads each menu file as the editor's Import does and runs Export's check on\n"
+         "         it. Every problem and every row Import would skip is printed on standard\n"
+         "         output as FILE:LINE: error: MESSAGE (FILE: error: MESSAGE without a line).\n"
+         "convert  reads IN and writes it in the chosen dialect (by default the one IN has) and\n"
+         "         caption width, replacing OUT only with the complete file; -o - writes to\n"
+         "         standard output. A menu that check would fault is not written, and its\n"
+         "         problems are printed as check prints them.\n"
+         "\n"
+         "Exit status: 0 clean, 1 a file has problems, 2 a usage error or a file that cannot\n"
+         "be read (the message goes to standard error).\n";
+}
+
+}  // namespace Cli

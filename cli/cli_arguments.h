@@ -1,0 +1,36 @@
+#pragma once
+// The command line of quintrel-cli, taken apart.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/menu_dialect.h"
+
+namespace Cli {
+
+// The command line is not one the program takes; the message says why.
+class EUsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class TCommand { Help, Version, Check, Convert };
+
+struct TArguments {
+  TCommand Command = TCommand::Help;
+  std::vector<std::string> Files;              // check: the files; convert: IN alone
+  std::string Output;                          // convert: OUT, "-" for standard output
+  std::optional<Model::TMenuDialect> Dialect;  // convert: --dialect
+  std::optional<int32_t> CaptionWidth;         // convert: --width
+};
+
+// Reads Args (without the program's name). Failure: EUsageError.
+TArguments ParseArguments(const std::vector<std::string>& Args);
+
+// What --help prints.
+std::string UsageText();
+
+}  // namespace Cli

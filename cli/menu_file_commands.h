@@ -1,0 +1,22 @@
+#pragma once
+// The commands of quintrel-cli on menu files.
+
+#include <ostream>
+
+#include "cli/cli_arguments.h"
+
+namespace Cli {
+
+// Exit statuses: every file clean, a file with problems, a usage error or an unreadable file.
+constexpr int kClean = 0;
+constexpr int kProblems = 1;
+constexpr int kCannotRun = 2;
+
+// check FILE...: the problems of every file on Out, unreadable files on Err.
+int RunCheck(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+
+// convert: the converted file to Arguments.Output (Out for "-"), problems on Out, or on Err
+// when Out carries the file.
+int RunConvert(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
+
+}  // namespace Cli

@@ -1,0 +1,27 @@
+#pragma once
+// The calls through which a save reaches the disk. The system's own by default; tests put in
+// a disk that fills up part way, one that writes slowly, or a file system that has no
+// unnamed files.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+
+namespace MenuFile {
+
+class TFileOutput {
+ public:
+  virtual ~TFileOutput() = default;
+
+  // As write(2): the number of bytes written, or -1 with errno set.
+  virtual ssize_t Write(int Fd, const char* Data, size_t Size);
+  // A new file without a name in Folder, open for writing (Linux's O_TMPFILE), or -1 with
+  // errno set. EOPNOTSUPP, EISDIR or EINVAL mean the file system cannot make one.
+  virtual int CreateUnnamed(const std::string& Folder, mode_t Mode);
+};
+
+// The system's calls, unchanged.
+TFileOutput& SystemFileOutput();
+
+}  // namespace MenuFile

@@ -1,0 +1,133 @@
+#include "menufile/pre_order_index.h"
+
+#include <algorithm>
+
+#include "model/menu_tree.h"
+
+namespace MenuFile {
+
+TPreOrderIndex::TPreOrderIndex() {
+  leaves_.emplace_back();
+  leaves_[0].Entries[0] = 0;
+  leaves_[0].Entries[1] = 1;
+  leaves_[0].Size = 2;
+  leafOf_ = {0, 0};
+}
+
+int TPreOrderIndex::RowAt(int Index) const {
+  if (Index < 0 || Index >= Count()) throw Model::EInvalidIndex();
+  int32_t node = top_;
+  int32_t wanted = Index;
+  for (int level = height_; level > 0; --level) {
+    const TBranch& branch = branches_[node];
+    int slot = 0;
+    while (wanted >= branch.Opens[slot]) wanted -= branch.Opens[slot++];
+    node = branch.Children[slot];
+  }
+  for (const int32_t entry : leaves_[node].Entries) {
+    if (IsOpen(entry) && wanted-- == 0) return entry / 2;
+  }
+  throw Model::EInvalidIndex();  // counts out of step: not reached
+}
+
+int TPreOrderIndex::AddLastChild(int Parent) {
+  const int32_t parentClose = 2 * Parent + 1;
+  if (leaves_[leafOf_[parentClose]].Size + 2 > kLeafSize) SplitLeaf(leafOf_[parentClose]);
+  const int32_t leafId = leafOf_[parentClose];
+  const int32_t open = static_cast<int32_t>(leafOf_.size());
+  TLeaf& leaf = leaves_[leafId];
+  int32_t* const end = leaf.Entries + leaf.Size;
+  int32_t* const at = std::find(leaf.Entries, end, parentClose);
+  std::copy_backward(at, end, end + 2);
+  at[0] = open;
+  at[1] = open + 1;
+  leaf.Size += 2;
+  leafOf_.push_back(leafId);
+  leafOf_.push_back(leafId);
+  // One more open under every branch above the leaf.
+  int32_t child = leafId;
+  for (int32_t up = leaf.Up; up >= 0; child = up, up = branches_[up].Up) {
+    TBranch& branch = branches_[up];
+    ++branch.Opens[std::find(branch.Children, branch.Children + branch.Size, child) -
+                   branch.Children];
+  }
+  return open / 2;
+}
+
+int32_t TPreOrderIndex::LeafOpens(int32_t Leaf) const {
+  const TLeaf& leaf = leaves_[Leaf];
+  return static_cast<int32_t>(
+      std::count_if(leaf.Entries, leaf.Entries + leaf.Size, [](int32_t e) { return IsOpen(e); }));
+}
+
+int32_t TPreOrderIndex::BranchOpens(int32_t Branch) const {
+  const TBranch& branch = branches_[Branch];
+  int32_t opens = 0;
+  for (int slot = 0; slot < branch.Size; ++slot) opens += branch.Opens[slot];
+  return opens;
+}
+
+int32_t& TPreOrderIndex::UpOf(int32_t Node, int Level) {
+  return Level == 0 ? leaves_[Node].Up : branches_[Node].Up;
+}
+
+void TPreOrderIndex::SplitLeaf(int32_t Leaf) {
+  const int32_t right = static_cast<int32_t>(leaves_.size());
+  leaves_.emplace_back();
+  TLeaf& old = leaves_[Leaf];
+  TLeaf& fresh = leaves_[right];
+  const int half = old.Size / 2;
+  std::copy(old.Entries + half, old.Entries + old.Size, fresh.Entries);
+  fresh.Size = old.Size - half;
+  old.Size = half;
+  for (int i = 0; i < fresh.Size; ++i) leafOf_[fresh.Entries[i]] = right;
+  fresh.Up = old.Up;
+  InsertAfter(Leaf, right, 0);
+}
+
+void TPreOrderIndex::SplitBranch(int32_t Branch, int Level) {
+  const int32_t right = static_cast<int32_t>(branches_.size());
+  branches_.emplace_back();
+  TBranch& old = branches_[Branch];
+  TBranch& fresh = branches_[right];
+  const int half = old.Size / 2;
+  std::copy(old.Children + half, old.Children + old.Size, fresh.Children);
+  std::copy(old.Opens + half, old.Opens + old.Size, fresh.Opens);
+  fresh.Size = old.Size - half;
+  old.Size = half;
+  fresh.Up = old.Up;
+  for (int i = 0; i < fresh.Size; ++i) UpOf(fresh.Children[i], Level - 1) = right;
+  InsertAfter(Branch, right, Level);
+}
+
+void TPreOrderIndex::InsertAfter(int32_t Left, int32_t Right, int Level) {
+  int32_t up = UpOf(Left, Level);
+  if (up < 0) {
+    up = static_cast<int32_t>(branches_.size());
+    branches_.emplace_back();
+    TBranch& root = branches_[up];
+    root.Children[0] = Left;
+    root.Size = 1;
+    UpOf(Left, Level) = up;
+    top_ = up;
+    ++height_;
+  }
+  if (branches_[up].Size == kBranchSize) {
+    SplitBranch(up, Level + 1);
+    up = UpOf(Left, Level);
+  }
+  TBranch& branch = branches_[up];
+  const int slot = static_cast<int>(
+      std::find(branch.Children, branch.Children + branch.Size, Left) - branch.Children);
+  std::copy_backward(branch.Children + slot + 1, branch.Children + branch.Size,
+                     branch.Children + branch.Size + 1);
+  std::copy_backward(branch.Opens + slot + 1, branch.Opens + branch.Size,
+                     branch.Opens + branch.Size + 1);
+  ++branch.Size;
+  branch.Children[slot + 1] = Right;
+  UpOf(Right, Level) = up;
+  branch.Opens[slot] = Level == 0 ? LeafOpens(Left) : BranchOpens(Left);
+  branch.Opens[slot + 1] = Level == 0 ? LeafOpens(Right) : BranchOpens(Right);
+}
+
+}  // namespace MenuFile

@@ -1,0 +1,90 @@
+#pragma once
+// The table image: a menu as the firmware sees it. The Menu rows in MenuID order with their
+// caption bytes and kind, the SubMenuDefine pairs, the MN_ and SD_ names with their values,
+// and the tables' sizes. Built once from a document that it leaves unchanged; the writers of
+// every dialect and Export's check read it, and nothing else numbers the tree.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/menu_document.h"
+
+namespace MenuFile {
+
+// One row of the Menu table.
+struct TTableRow {
+  const Model::TMenuTreeNode* Node;  // the item the row shows
+  int AbsoluteIndex;                 // the item's place in pre-order, as the property editor shows
+  int ParentIndex;                   // its parent's place in pre-order: the row's PD field
+  int32_t RowStyle;                  // the row's ST field
+  int Pair;                          // the SubMenuDefine pair of its children; -1 without children
+  bool SubItem;                      // the kind is MENU_SUBITEM + Pair
+  std::string_view KindName;         // the kind constant, kSubItemKindName for a submenu
+  int Kind;  // the kind's value; -1 for a kind the header does not define (MENU_ROOT)
+  std::string_view Caption;  // the caption cut to the width, a view into the item's caption
+  size_t Padding;            // blanks after Caption, up to the width
+};
+
+// One row of the SubMenuDefine table: where the children of one node lie in Menu.
+struct TSubMenuPair {
+  const Model::TMenuTreeNode* Node;  // the node whose children these are
+  int MenuID;                        // that node's own row; 0 for the root
+  int FirstRow;                      // the first child's row (MenuID)
+  int ChildCount;
+};
+
+// A name the header defines for an item: "MN_" with its row, "SD_" with its pair.
+struct TTableName {
+  std::string Name;
+  int Value;
+};
+
+// The MN_ / SD_ name part made of a Define: no blanks at either end, the letters a to z turned
+// into capitals.
+std::string DefineName(std::string_view Define);
+
+class TTableImage {
+ public:
+  // Numbers Tree without changing it: rows 1, 2, 3 ... group by group (a node's children
+  // form one group; the root's group first, then each child's groups in turn), pairs 0, 1,
+  // 2 ... in pre-order of the nodes with children. Works without recursion at any depth. The
+  // image holds views into the tree's nodes: it is valid while the tree is unchanged.
+  TTableImage(const Model::TMenuTree& Tree, int32_t CaptionLength);
+  explicit TTableImage(const Model::TMenuDocument& Document)
+      : TTableImage(Document.Tree, Document.Options.MaxCaptionLength) {}
+
+  // The width as the document sets it, 0 or negative included.
+  int32_t CaptionLength() const { return captionLength_; }
+  // The caption bytes of a row: the width, none when it is 0 or below.
+  size_t CaptionBytes() const { return captionBytes_; }
+
+  // Rows()[r] is the row with MenuID r + 1.
+  const std::vector<TTableRow>& Rows() const { return rows_; }
+  // Pair n's rows follow pair n - 1's; every row belongs to one pair.
+  const std::vector<TSubMenuPair>& Pairs() const { return pairs_; }
+  // In row order; an item's MN_ name, then its SD_ name when it has children.
+  const std::vector<TTableName>& Names() const { return names_; }
+  // The row of the item at AbsoluteIndex; nullptr for the root and outside the tree.
+  const TTableRow* RowOfItem(int AbsoluteIndex) const;
+
+  // Bytes of the Menu table: every row's caption bytes and kind byte, then MENU_END.
+  long long MenuTableSize() const;
+  // Bytes of the SubMenuDefine table: two per pair, then the closing 0.
+  long long SubMenuTableSize() const;
+  // The tables' bytes as the firmware reads them. A kind beyond one byte, which Export
+  // refuses, gives its lowest byte.
+  std::string MenuTable() const;
+  std::string SubMenuTable() const;
+
+ private:
+  int32_t captionLength_;
+  size_t captionBytes_;
+  std::vector<TTableRow> rows_;
+  std::vector<TSubMenuPair> pairs_;
+  std::vector<TTableName> names_;
+  std::vector<int> rowOfItem_;  // by absolute index: the row's index, -1 for the root
+};
+
+}  // namespace MenuFile

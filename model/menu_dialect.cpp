@@ -1,0 +1,49 @@
+#include "model/menu_dialect.h"
+
+namespace Model {
+
+namespace {
+
+bool EqualIgnoringCase(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < A.size(); ++i) {
+    const auto upper = [](char C) {
+      return C >= 'a' && C <= 'z' ? static_cast<char>(C - ('a' - 'A')) : C;
+    };
+    if (upper(A[i]) != upper(B[i])) return false;
+  }
+  return true;
+}
+
+std::string ChoiceList() {
+  std::string names;
+  for (size_t i = 0; i < kDialects.size(); ++i) {
+    if (i > 0) names += i + 1 == kDialects.size() ? " or " : ", ";
+    names += DialectName(kDialects[i]);
+  }
+  return names;
+}
+
+}  // namespace
+
+std::string_view DialectName(TMenuDialect Dialect) {
+  return Dialect == TMenuDialect::StandardC ? "C" : "flash";
+}
+
+std::optional<TMenuDialect> DialectFromName(std::string_view Text) {
+  for (const TMenuDialect dialect : kDialects) {
+    if (EqualIgnoringCase(Text, DialectName(dialect))) return dialect;
+  }
+  return std::nullopt;
+}
+
+EUnknownDialect::EUnknownDialect(std::string_view Text)
+    : std::invalid_argument("'" + std::string(Text) + "' is not a dialect; the dialects are " +
+                            ChoiceList()) {}
+
+TMenuDialect ParseDialect(std::string_view Text) {
+  if (const std::optional<TMenuDialect> dialect = DialectFromName(Text)) return *dialect;
+  throw EUnknownDialect(Text);
+}
+
+}  // namespace Model

@@ -1,0 +1,196 @@
+// quintrel-cli run as a program on real files: its output, its files and its exit status.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/firmware/tool_run.h"
+#include "tests/menufile/test_support.h"
+
+using MenuFileTest::Fixture;
+using MenuFileTest::ReadBytes;
+using MenuFileTest::TTempFolder;
+using MenuFileTest::WriteBytes;
+using ::testing::HasSubstr;
+
+namespace {
+
+class QuintrelCli : public ::testing::Test {
+ protected:
+  // Runs the program with Args in the test's folder.
+  FirmwareTest::TToolResult Run(std::vector<std::string> Args) {
+    Args.insert(Args.begin(), QUINTREL_CLI);
+    return FirmwareTest::RunTool(Args, output.Path());
+  }
+
+  // The worked example with From replaced by To, written as Name in the folder.
+  std::string Spoiled(const std::string& Name, const std::string& From, const std::string& To) {
+    std::string text = Fixture("worked_example.h");
+    const size_t at = text.find(From);
+    EXPECT_NE(at, std::string::npos) << From;
+    if (at != std::string::npos) text.replace(at, From.size(), To);
+    const std::string path = folder / Name;
+    WriteBytes(path, text);
+    return path;
+  }
+
+  std::string Copy(const std::string& FixtureName) {
+    const std::string path = folder / FixtureName;
+    WriteBytes(path, Fixture(FixtureName));
+    return path;
+  }
+
+  TTempFolder folder;  // the files the program reads and writes
+  TTempFolder output;  // its captured output
+};
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* error;  // a piece of the message on standard error
+};
+
+void PrintTo(const UsageCase& Case, std::ostream* Out) { *Out << Case.name; }
+
+class QuintrelCliUsage : public QuintrelCli, public ::testing::WithParamInterface<UsageCase> {};
+
+}  // namespace
+
+TEST_F(QuintrelCli, HelpAndVersionGoToStandardOutput) {
+  const auto help = Run({"--help"});
+  EXPECT_EQ(help.ExitCode, 0);
+  EXPECT_THAT(help.Stdout, ::testing::StartsWith("Usage:\n  quintrel-cli check FILE...\n"));
+  EXPECT_THAT(help.Stdout, HasSubstr("convert [--dialect flash|c] [--width N] IN -o OUT"));
+  EXPECT_EQ(help.Stderr, "");
+  const auto version = Run({"--version"});
+  EXPECT_EQ(version.ExitCode, 0);
+  EXPECT_EQ(version.Stdout, "quintrel-cli 1.0\n");
+}
+
+TEST_P(QuintrelCliUsage, IsRefusedWithStatusTwoOnStandardError) {
+  const auto result = Run(GetParam().args);
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_EQ(result.Stdout, "");
+  EXPECT_THAT(result.Stderr, HasSubstr(std::string("quintrel-cli: error: ") + GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuintrelCliUsage,
+    ::testing::Values(UsageCase{"NoCommand", {}, "no command given"},
+                      UsageCase{"UnknownCommand", {"verify", "a.h"}, "unknown command 'verify'"},
+                      UsageCase{"CheckWithoutFiles", {"check"}, "check needs at least one file"},
+                      UsageCase{"ConvertWithoutOutput", {"convert", "a.h"}, "convert needs -o OUT"},
+                      UsageCase{"ConvertWithTwoInputs",
+                                {"convert", "a.h", "b.h", "-o", "-"},
+                                "convert takes one input file"},
+                      UsageCase{"UnknownDialect",
+                                {"convert", "--dialect", "ansi", "a.h", "-o", "-"},
+                                "'ansi' is not a dialect; the dialects are flash or C"},
+                      UsageCase{"WidthNotANumber",
+                                {"convert", "--width", "8x", "a.h", "-o", "-"},
+                                "--width: '8x' is not a valid integer value"},
+                      UsageCase{"OptionWithoutValue", {"convert", "a.h", "-o"}, "-o needs a value"},
+                      UsageCase{"UnknownOption",
+                                {"convert", "--fast", "a.h", "-o", "-"},
+                                "unknown option --fast for convert"},
+                      UsageCase{
+                          "HelpWithMore", {"--help", "check"}, "--help takes nothing after it"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuintrelCli, CheckPassesCleanFilesOfBothDialectsSilently) {
+  const auto result = Run({"check", Copy("worked_example.h"), Copy("worked_example_c.h")});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Stdout, "");
+  EXPECT_EQ(result.Stderr, "");
+}
+
+TEST_F(QuintrelCli, CheckPrintsEveryProblemOfEveryFileAsCompilersDo) {
+  const std::string clean = Copy("worked_example.h");
+  const std::string names = Spoiled("names.h", "/*DEF exit*/", "/*DEF file*/");
+  const std::string width = Spoiled("width.h", "/*OPTION CPL:8*/", "/*OPTION CPL:-5*/");
+  const std::string skipped = Spoiled("skipped.h", "PD:05, ID:06", "PD:09, ID:06");
+  const std::string number = Spoiled("number.h", "ST:4, PD:00", "ST:q, PD:00");
+  const auto result = Run({"check", clean, names, width, skipped, number});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stderr, "");
+  EXPECT_EQ(result.Stdout,
+            names +
+                ": error: \"File\" (ID 1): its define writes the name MN_FILE, as does "
+                "\"Exit\" (ID 3).\n" +
+                names +
+                ": error: \"Exit\" (ID 3): its define writes the name MN_FILE, as does "
+                "\"File\" (ID 1).\n" +
+                width +
+                ": error: The menu: its caption width is -5, but firmware steps through "
+                "the Menu table by CAPTION_LENGTH + 1 bytes, so the width must be 0 or "
+                "more.\n" +
+                skipped +
+                ":33: error: row skipped: Its parent 9 is not among the 6 items read "
+                "before it.\n" +
+                number + ":27: error: 'q' is not a valid integer value\n");
+}
+
+TEST_F(QuintrelCli, CheckOfAFileThatCannotBeReadEndsWithStatusTwo) {
+  const std::string missing = folder / "missing.h";
+  const auto result = Run({"check", Copy("worked_example.h"), missing});
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_EQ(result.Stdout, "");
+  EXPECT_EQ(result.Stderr,
+            missing + ": error: Cannot open file \"" + missing + "\". No such file or directory\n");
+}
+
+TEST_F(QuintrelCli, ConvertWritesTheChosenDialectAndKeepsTheFilesOwnByDefault) {
+  const std::string flash = Copy("worked_example.h");
+  const std::string standard = folder / "menu_c.h";
+  auto result = Run({"convert", "--dialect", "c", flash, "-o", standard});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_EQ(result.Stdout + result.Stderr, "");
+  EXPECT_EQ(ReadBytes(standard), Fixture("worked_example_c.h"));
+
+  result = Run({"convert", standard, "-o", "-"});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Stdout, Fixture("worked_example_c.h"));
+
+  result = Run({"convert", standard, "-o", "-", "--dialect", "FLASH"});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Stdout, Fixture("worked_example.h"));
+
+  result = Run({"convert", "--width", "6", flash, "-o", "-"});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_THAT(result.Stdout, HasSubstr("\r\n/*OPTION CPL:6*/\r\n#define CAPTION_LENGTH 6\r\n"));
+  EXPECT_THAT(result.Stdout, HasSubstr("\"File  \", MENU_SUBITEM+1,"));
+}
+
+TEST_F(QuintrelCli, ConvertRefusesWhatCheckFaultsAndWritesNothing) {
+  const std::string flash = Copy("worked_example.h");
+  const std::string target = folder / "out.h";
+  WriteBytes(target, "the firmware's current menu");
+  auto result = Run({"convert", "--width", "-1", flash, "-o", target});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stdout, flash +
+                               ": error: The menu: its caption width is -1, but firmware "
+                               "steps through the Menu table by CAPTION_LENGTH + 1 bytes, "
+                               "so the width must be 0 or more.\n");
+  EXPECT_EQ(ReadBytes(target), "the firmware's current menu");
+
+  // With the file going to standard output, the problems go to standard error.
+  result = Run({"convert", Spoiled("skipped.h", "PD:05, ID:06", "PD:09, ID:06"), "-o", "-"});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stdout, "");
+  EXPECT_THAT(result.Stderr, HasSubstr("skipped.h:33: error: row skipped: Its parent 9"));
+}
+
+TEST_F(QuintrelCli, ConvertOfAMissingFileOrToAMissingFolderEndsWithStatusTwo) {
+  auto result = Run({"convert", folder / "missing.h", "-o", "-"});
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_THAT(result.Stderr, HasSubstr("missing.h: error: Cannot open file"));
+  const std::string target = folder / "no/such/folder/out.h";
+  result = Run({"convert", Copy("worked_example.h"), "-o", target});
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_EQ(result.Stderr,
+            target + ": error: Cannot create file \"" + target + "\". No such file or directory\n");
+}

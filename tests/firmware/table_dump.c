@@ -1,0 +1,20 @@
+/*
+ * Prints the bytes of an exported header's two tables, in hexadecimal: the Menu table on the
+ * first line, SubMenuDefine on the second. The header is included as "menu.h".
+ */
+#include <stddef.h>
+#include <stdio.h>
+
+#include "menu.h"
+
+static void PrintBytes(const unsigned char* Bytes, size_t Count) {
+  size_t i;
+  for (i = 0; i < Count; ++i) printf("%02x", (unsigned)Bytes[i]);
+  putchar('\n');
+}
+
+int main(void) {
+  PrintBytes(Menu, sizeof(Menu));
+  PrintBytes(SubMenuDefine, sizeof(SubMenuDefine));
+  return 0;
+}

@@ -1,0 +1,102 @@
+// The save through disks that fail part way, with and without unnamed files: the user's file
+// keeps its old content, nothing is left behind, and the message names the file and the
+// system's reason. No privileges are needed: the failing disk stands in for a full one.
+
+#include "menufile/atomic_save.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "menufile/menu_file_error.h"
+#include "menufile/menu_writer.h"
+#include "test_outputs.h"
+#include "test_support.h"
+
+namespace {
+
+using MenuFileTest::ReadBytes;
+using MenuFileTest::TFailingOutput;
+using MenuFileTest::WriteBytes;
+using Names = std::vector<std::string>;
+
+const std::string kOld = "/* the user's own menu, which must survive */\r\n";
+
+std::string MenuText() {
+  Model::TMenuTree tree;
+  tree.AddRootNode();
+  MenuFileTest::BuildRandomTree(tree, 3, 40);
+  return MenuFile::BuildMenuText(tree, 16);
+}
+
+// The message of the failed save, or "(no error)".
+std::string SaveError(const std::string& Target, const std::string& Bytes,
+                      MenuFile::TFileOutput& Output) {
+  try {
+    MenuFile::SaveFileAtomically(Target, Bytes, Output);
+  } catch (const MenuFile::EMenuFileError& error) {
+    return error.what();
+  }
+  return "(no error)";
+}
+
+struct TFailureCase {
+  size_t AllowedBytes;
+  int Error;
+  std::string Reason;
+};
+
+TEST(AtomicSave, ADiskThatFailsPartWayLeavesTheOldFileAndNothingElse) {
+  const std::string bytes = MenuText();
+  const TFailureCase failures[] = {
+      {0, ENOSPC, "No space left on device"},
+      {1, ENOSPC, "No space left on device"},
+      {bytes.size() / 2, EDQUOT, "Disk quota exceeded"},
+      {bytes.size() - 1, EIO, "Input/output error"},
+  };
+  for (const bool unnamedFiles : {true, false}) {
+    for (const bool existing : {true, false}) {
+      for (const TFailureCase& failure : failures) {
+        SCOPED_TRACE(std::string(unnamedFiles ? "unnamed" : "named") + " file, " +
+                     (existing ? "replacing" : "new") + ", fails after " +
+                     std::to_string(failure.AllowedBytes) + " bytes");
+        MenuFileTest::TTempFolder folder;
+        const std::string target = folder / "menu.h";
+        if (existing) WriteBytes(target, kOld);
+        TFailingOutput output(failure.AllowedBytes, failure.Error, !unnamedFiles);
+        EXPECT_EQ(SaveError(target, bytes, output),
+                  "Cannot create file \"" + target + "\". " + failure.Reason);
+        EXPECT_EQ(folder.Entries(), existing ? Names{"menu.h"} : Names{});
+        if (existing) {
+          EXPECT_EQ(ReadBytes(target), kOld);
+        }
+      }
+    }
+  }
+}
+
+TEST(AtomicSave, WithoutUnnamedFilesAHiddenFileTakesTheContentAndIsRenamed) {
+  const std::string bytes = MenuText();
+  for (const bool existing : {true, false}) {
+    SCOPED_TRACE(existing ? "replacing" : "new");
+    MenuFileTest::TTempFolder folder;
+    const std::string target = folder / "menu.h";
+    if (existing) {
+      WriteBytes(target, kOld);
+      ASSERT_EQ(::chmod(target.c_str(), 0604), 0);
+    }
+    TFailingOutput output(bytes.size(), ENOSPC, true);
+    EXPECT_EQ(SaveError(target, bytes, output), "(no error)");
+    EXPECT_EQ(ReadBytes(target), bytes);
+    EXPECT_EQ(folder.Entries(), Names{"menu.h"});
+    struct stat info;
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    if (existing) {
+      EXPECT_EQ(info.st_mode & 07777, 0604u);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The reader's index of rows by pre-order position, against a plain list of the rows in
+// pre-order: after additions in any order of parents, each position names the same row.
+
+#include "menufile/pre_order_index.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "model/menu_tree.h"
+
+namespace {
+
+using MenuFile::TPreOrderIndex;
+
+// The rows in pre-order with their depths; a new last child goes after its parent's
+// subtree, which ends at the first row that is no deeper than the parent.
+class TPreOrderList {
+ public:
+  int RowAt(int Index) const { return order_[static_cast<size_t>(Index)]; }
+  int Count() const { return static_cast<int>(order_.size()); }
+  int AddLastChild(int ParentIndex) {
+    const int parent = RowAt(ParentIndex);
+    auto end = order_.begin() + ParentIndex + 1;
+    while (end != order_.end() &&
+           depth_[static_cast<size_t>(*end)] > depth_[static_cast<size_t>(parent)]) {
+      ++end;
+    }
+    const int row = static_cast<int>(depth_.size());
+    depth_.push_back(depth_[static_cast<size_t>(parent)] + 1);
+    order_.insert(end, row);
+    return row;
+  }
+
+ private:
+  std::vector<int> order_{0};
+  std::vector<int> depth_{0};
+};
+
+// Picks the parent's pre-order index for the next row, given the rows so far.
+using TParentChoice = std::function<int(int Count, std::mt19937& Random)>;
+
+struct TShapeCase {
+  const char* Name;
+  TParentChoice Parent;
+};
+
+// Adds Rows rows to both, each under the row that Choose names by pre-order index, and
+// compares every position now and then and at the end. The sizes make the index split its
+// leaves and its branches and grow new levels.
+void ExpectIndexFollowsList(const TParentChoice& Choose, int Rows) {
+  TPreOrderList list;
+  TPreOrderIndex index;
+  std::mt19937 random(7);
+  for (int added = 1; added <= Rows; ++added) {
+    const int parent = Choose(list.Count(), random);
+    const int parentRow = index.RowAt(parent);
+    ASSERT_EQ(parentRow, list.RowAt(parent)) << "parent " << parent << " at row " << added;
+    ASSERT_EQ(index.AddLastChild(parentRow), list.AddLastChild(parent));
+    ASSERT_EQ(index.Count(), list.Count());
+    if (added % 700 != 0 && added != Rows) continue;
+    for (int i = 0; i < list.Count(); ++i) {
+      ASSERT_EQ(index.RowAt(i), list.RowAt(i)) << "position " << i << " after " << added << " rows";
+    }
+  }
+}
+
+TEST(PreOrderIndex, NamesTheSameRowAsAPlainListWhateverTheOrderOfTheParents) {
+  const TShapeCase cases[] = {
+      {"all under the root", [](int, std::mt19937&) { return 0; }},
+      {"each under the last row read", [](int Count, std::mt19937&) { return Count - 1; }},
+      {"root and last row by turns",
+       [](int Count, std::mt19937&) { return Count % 2 == 1 ? 0 : Count - 1; }},
+      {"any row read so far",
+       [](int Count, std::mt19937& Random) {
+         return std::uniform_int_distribution<int>(0, Count - 1)(Random);
+       }},
+      {"rows near the start",
+       [](int Count, std::mt19937& Random) {
+         return std::uniform_int_distribution<int>(0, std::min(Count - 1, 3))(Random);
+       }},
+      {"rows near the end",
+       [](int Count, std::mt19937& Random) {
+         return std::uniform_int_distribution<int>(std::max(0, Count - 5), Count - 1)(Random);
+       }},
+  };
+  for (const TShapeCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ExpectIndexFollowsList(c.Parent, 6000);
+  }
+}
+
+TEST(PreOrderIndex, PositionsOutsideTheTreeAreInvalid) {
+  TPreOrderIndex index;
+  index.AddLastChild(0);
+  EXPECT_EQ(index.RowAt(0), 0);
+  EXPECT_EQ(index.RowAt(1), 1);
+  for (const int bad : {-1, 2, -2147483647 - 1, 2147483647}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(index.RowAt(bad), Model::EInvalidIndex);
+  }
+}
+
+}  // namespace

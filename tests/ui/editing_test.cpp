@@ -1,0 +1,352 @@
+// Editing as a user meets it: every command is one step that Undo takes back and Redo makes
+// again, with the selection it had; commands are enabled only where they work; the keyboard
+// reaches every command; the clipboard carries subtrees between windows.
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QUndoStack>
+
+#include "model/menu_styles.h"
+#include "ui/subtree_clipboard.h"
+#include "window_test_support.h"
+
+using Model::TMenuTreeNode;
+using TestSupport::TWindow;
+
+namespace {
+
+// root(A(A1, A2), B(B1), C), built without the history, with Named nodes.
+struct TEditWindow : TWindow {
+  TEditWindow() {
+    Model::TMenuTree& t = MenuTree();
+    TMenuTreeNode* a = t.AddChild(Root(), "A");
+    t.AddChild(a, "A1");
+    t.AddChild(a, "A2");
+    t.SetDefine(t.AddChild(t.AddChild(Root(), "B"), "B1"), "b1");
+    t.AddChild(Root(), "C");
+    for (TMenuTreeNode* n = Root()->FirstChild(); n; n = n->NextInPreOrder()) {
+      if (n->Style() == 0) t.SetStyle(n, Model::MENU_TEXT);
+    }
+    Tree()->expandAll();
+  }
+
+  TMenuTreeNode* Named(const QString& Caption) const {
+    for (TMenuTreeNode* n = Root(); n; n = n->NextInPreOrder()) {
+      if (TestSupport::CaptionOf(n) == Caption) return n;
+    }
+    return nullptr;
+  }
+
+  // The tree as "A(A1,A2),B(B1),C".
+  QString Shape(const TMenuTreeNode* Node = nullptr) const {
+    if (!Node) Node = Root();
+    QStringList children;
+    for (int i = 0; i < Node->ChildCount(); ++i) {
+      const TMenuTreeNode* child = Node->Child(i);
+      children.append(TestSupport::CaptionOf(child) +
+                      (child->HasChildren() ? "(" + Shape(child) + ")" : QString()));
+    }
+    return children.join(',');
+  }
+
+  void MakeActive() const {
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+  }
+};
+
+const QString kStart = QStringLiteral("A(A1,A2),B(B1),C");
+
+}  // namespace
+
+class EditingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QApplication::clipboard()->clear(); }
+
+  void EveryCommandIsOneStepThatUndoAndRedoRepeat_data() {
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("shape");       // after the command
+    QTest::addColumn<QString>("shownAfter");  // the item selected after the command
+    QTest::addColumn<QString>("step");        // the Undo action's text
+    QTest::newRow("add") << "A1"
+                         << "actAdd"
+                         << "A(A1,A2,New Item03),B(B1),C"
+                         << "New Item03"
+                         << "Undo Add \"New Item03\"";
+    QTest::newRow("add child") << "B"
+                               << "actAddChild"
+                               << "A(A1,A2),B(B1,New Item02),C"
+                               << "New Item02"
+                               << "Undo Add Child \"New Item02\"";
+    QTest::newRow("delete a subtree") << "A"
+                                      << "actDelete"
+                                      << "B(B1),C"
+                                      << "B"
+                                      << "Undo Delete \"A\"";
+    QTest::newRow("move up") << "B"
+                             << "actMoveUp"
+                             << "B(B1),A(A1,A2),C"
+                             << "B"
+                             << "Undo Move Up \"B\"";
+    QTest::newRow("move down") << "A1"
+                               << "actMoveDown"
+                               << "A(A2,A1),B(B1),C"
+                               << "A1"
+                               << "Undo Move Down \"A1\"";
+    QTest::newRow("indent") << "C"
+                            << "actIndent"
+                            << "A(A1,A2),B(B1,C)"
+                            << "C"
+                            << "Undo Indent \"C\"";
+    QTest::newRow("outdent") << "A1"
+                             << "actOutdent"
+                             << "A(A2),A1,B(B1),C"
+                             << "A1"
+                             << "Undo Outdent \"A1\"";
+    QTest::newRow("duplicate") << "B"
+                               << "actDuplicate"
+                               << "A(A1,A2),B(B1),B(B1),C"
+                               << "B"
+                               << "Undo Duplicate \"B\"";
+    QTest::newRow("cut") << "B"
+                         << "actCut"
+                         << "A(A1,A2),C"
+                         << "C"
+                         << "Undo Cut \"B\"";
+  }
+
+  void EveryCommandIsOneStepThatUndoAndRedoRepeat() {
+    QFETCH(QString, selected);
+    QFETCH(QString, action);
+    QFETCH(QString, shape);
+    QFETCH(QString, shownAfter);
+    QFETCH(QString, step);
+    TEditWindow w;
+    TMenuTreeNode* start = w.Named(selected);
+    w.Form->SelectNode(start);
+    QVERIFY(!w.Action("actUndo")->isEnabled());
+    w.Run(qPrintable(action));
+    QCOMPARE(w.Shape(), shape);
+    QCOMPARE(TestSupport::CaptionOf(w.Form->Selected()), shownAfter);
+    QCOMPARE(w.History().count(), 1);
+    QCOMPARE(w.Action("actUndo")->text(), step);
+    QVERIFY(w.Action("actUndo")->isEnabled());
+    QVERIFY(!w.Action("actRedo")->isEnabled());
+
+    w.Run("actUndo");
+    QCOMPARE(w.Shape(), kStart);
+    // The selection and the property editor are back on the item the command started from.
+    QCOMPARE(w.Form->Selected(), start);
+    QCOMPARE(w.Grid()->Values("Caption"), selected);
+    QCOMPARE(w.Grid()->Values("ID"), QString::number(w.MenuTree().AbsoluteIndex(start)));
+    QCOMPARE(w.Action("actRedo")->text(), "Redo" + step.mid(4));
+
+    w.Run("actRedo");
+    QCOMPARE(w.Shape(), shape);
+    QCOMPARE(TestSupport::CaptionOf(w.Form->Selected()), shownAfter);
+    QCOMPARE(w.Log->Errors, QStringList());
+  }
+
+  // Commands that would do nothing, or would touch the root, are disabled.
+  void CommandsAreEnabledOnlyWhereTheyWork_data() {
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QStringList>("disabled");
+    const QStringList itemCommands = {"actDelete",    "actCut",         "actCopy",
+                                      "actDuplicate", "actEditCaption", "actMoveUp",
+                                      "actMoveDown",  "actIndent",      "actOutdent"};
+    QTest::newRow("root") << "Main Menu" << itemCommands;
+    QTest::newRow("first of the root's")
+        << "A" << QStringList({"actMoveUp", "actIndent", "actOutdent"});
+    QTest::newRow("middle of the root's") << "B" << QStringList({"actOutdent"});
+    QTest::newRow("last of the root's") << "C" << QStringList({"actMoveDown", "actOutdent"});
+    QTest::newRow("first of a submenu") << "A1" << QStringList({"actMoveUp", "actIndent"});
+    QTest::newRow("only child") << "B1" << QStringList({"actMoveUp", "actMoveDown", "actIndent"});
+  }
+
+  void CommandsAreEnabledOnlyWhereTheyWork() {
+    QFETCH(QString, selected);
+    QFETCH(QStringList, disabled);
+    TEditWindow w;
+    w.Form->SelectNode(w.Named(selected));
+    const QStringList all = {"actDelete",      "actCut",    "actCopy",     "actDuplicate",
+                             "actEditCaption", "actMoveUp", "actMoveDown", "actIndent",
+                             "actOutdent",     "actAdd",    "actAddChild"};
+    for (const QString& name : all) {
+      QCOMPARE(w.Action(qPrintable(name))->isEnabled(), !disabled.contains(name));
+    }
+    // A disabled command triggered anyway (a stale shortcut) changes nothing.
+    for (const QString& name : disabled) w.Action(qPrintable(name))->trigger();
+    QCOMPARE(w.Shape(), kStart);
+    QCOMPARE(w.History().count(), 0);
+  }
+
+  // Keystrokes into one cell of one item are one step; another cell or item starts another.
+  void KeystrokesInOneCellMergeIntoOneStep() {
+    TEditWindow w;
+    TMenuTreeNode* a1 = w.Named("A1");
+    w.Form->SelectNode(a1);
+    QLineEdit* caption = w.EditLine("Caption");
+    caption->end(false);
+    QTest::keyClicks(caption, "xyz");
+    QCOMPARE(a1->Caption(), std::string("A1xyz"));
+    QCOMPARE(w.History().count(), 1);
+    QCOMPARE(w.History().undoText(), QStringLiteral("Edit Caption of \"A1\""));
+    QTest::keyClicks(w.EditLine("Define"), "d");
+    QCOMPARE(w.History().count(), 2);
+
+    // Typing back to where a step began leaves no step behind.
+    QLineEdit* define = w.EditLine("Define");
+    QTest::keyClick(define, Qt::Key_Backspace);
+    QCOMPARE(w.History().count(), 1);
+
+    w.Form->SelectNode(w.Named("C"));
+    w.Run("actUndo");
+    QCOMPARE(a1->Caption(), std::string("A1"));
+    QCOMPARE(w.Form->Selected(), a1);
+    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("A1"));
+    w.Run("actRedo");
+    QCOMPARE(a1->Caption(), std::string("A1xyz"));
+
+    // After leaving the item and coming back, typing is a new step.
+    w.Form->SelectNode(w.Named("C"));
+    w.Form->SelectNode(a1);
+    QTest::keyClicks(w.EditLine("Caption"), "!");
+    QCOMPARE(w.History().count(), 2);
+  }
+
+  void StyleAndCaptionWidthEditsAreStepsToo() {
+    TEditWindow w;
+    TMenuTreeNode* c = w.Named("C");
+    w.Form->SelectNode(c);
+    w.Retype("Style", "menu_check");
+    QCOMPARE(c->Style(), Model::MENU_CHECK);
+    w.Form->SelectNode(w.Root());
+    w.Retype("MaxCaptionLength", "9");
+    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 9);
+    QCOMPARE(w.History().count(), 2);
+    w.Run("actUndo");
+    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 16);
+    QCOMPARE(w.Grid()->Values("MaxCaptionLength"), QStringLiteral("16"));
+    w.Run("actUndo");
+    QCOMPARE(c->Style(), Model::MENU_TEXT);
+    QCOMPARE(w.Grid()->Values("Style"), QStringLiteral("MENU_TEXT"));
+  }
+
+  void HistoryKeepsAThousandSteps() {
+    TEditWindow w;
+    QVERIFY(w.History().undoLimit() >= 1000);
+    w.Form->SelectNode(w.Root());
+    for (int i = 0; i < 1000; ++i) w.Run("actAdd");
+    QCOMPARE(w.Root()->ChildCount(), 1003);
+    for (int i = 0; i < 1000; ++i) w.Run("actUndo");
+    QCOMPARE(w.Shape(), kStart);
+    QVERIFY(!w.Action("actUndo")->isEnabled());
+  }
+
+  void KeyboardReachesTheCommands() {
+    TEditWindow w;
+    w.MakeActive();
+    TMenuTreeNode* b = w.Named("B");
+    w.Form->SelectNode(b);
+    w.Tree()->setFocus();
+    const auto press = [&](int Key, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(Key), Mods);
+    };
+    press(Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(w.Shape(), QStringLiteral("B(B1),A(A1,A2),C"));
+    press(Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(w.Shape(), kStart);
+    press(Qt::Key_Right, Qt::ControlModifier);  // indent under A
+    QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2,B(B1)),C"));
+    press(Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(w.Shape(), kStart);
+    press(Qt::Key_Insert);
+    QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1),C,New Item04"));
+    press(Qt::Key_Delete);
+    QCOMPARE(w.Shape(), kStart);
+    w.Form->SelectNode(b);
+    press(Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1,New Item02),C"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Shape(), kStart);
+    press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1,New Item02),C"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1,New Item02),C"));
+    press(Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1,New Item02,New Item02),C"));
+
+    // F2 opens the caption for typing; keys typed there edit text, not the tree.
+    press(Qt::Key_F2);
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(line);
+    QCOMPARE(line->selectedText(), QStringLiteral("New Item02"));
+    QTest::keyClicks(line, "Renamed");
+    press(Qt::Key_Left, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1,New Item02,enamed),C"));
+  }
+
+  void CopyInOneWindowPastesInAnother() {
+    TEditWindow source;
+    source.Form->SelectNode(source.Named("A"));
+    source.Run("actCopy");
+    const QMimeData* clip = QApplication::clipboard()->mimeData();
+    QVERIFY(clip->hasFormat(Editor::kSubtreeMimeType));
+    QCOMPARE(clip->text(), QStringLiteral("A\n  A1\n  A2\n"));
+
+    TEditWindow target;
+    target.Form->SelectNode(target.Named("B1"));
+    QVERIFY(target.Action("actPaste")->isEnabled());
+    target.Run("actPaste");
+    QCOMPARE(target.Shape(), QStringLiteral("A(A1,A2),B(B1,A(A1,A2)),C"));
+    QCOMPARE(target.History().undoText(), QStringLiteral("Paste \"A\""));
+    // On the root, the paste becomes its last child; defines and styles come along.
+    source.Form->SelectNode(source.Named("B"));
+    source.Run("actCopy");
+    target.Form->SelectNode(target.Root());
+    target.Run("actPaste");
+    QCOMPARE(target.Shape(), QStringLiteral("A(A1,A2),B(B1,A(A1,A2)),C,B(B1)"));
+    const TMenuTreeNode* pasted = target.Root()->LastChild()->FirstChild();
+    QCOMPARE(pasted->Define(), std::string("b1"));
+    QCOMPARE(pasted->Style(), Model::MENU_TEXT);
+  }
+
+  // Clipboard data from anywhere: damaged or foreign data pastes nothing.
+  void DamagedClipboardDataPastesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("wrong magic") << QByteArray("\x00\x00\x00\x01\x00\x00\x00\x01", 8);
+    QByteArray deep;
+    {
+      // A valid header, then an item two levels below the top.
+      QDataStream out(&deep, QIODevice::WriteOnly);
+      out.setVersion(QDataStream::Qt_6_0);
+      out << quint32(0x51535431) << quint32(2) << qint32(0) << qint32(2) << QByteArray("T")
+          << QByteArray() << qint32(2) << qint32(2) << QByteArray("X") << QByteArray();
+    }
+    QTest::newRow("skips a level") << deep;
+    QTest::newRow("cut short") << deep.left(deep.size() - 3);
+  }
+
+  void DamagedClipboardDataPastesNothing() {
+    QFETCH(QByteArray, bytes);
+    TEditWindow w;
+    auto* data = new QMimeData;
+    data->setData(Editor::kSubtreeMimeType, bytes);
+    QApplication::clipboard()->setMimeData(data);
+    w.Form->SelectNode(w.Named("C"));
+    w.Run("actPaste");
+    QCOMPARE(w.Shape(), kStart);
+    QCOMPARE(w.History().count(), 0);
+    QVERIFY(w.Form->statusBar()->currentMessage().contains("no menu items"));
+  }
+};
+
+QTEST_MAIN(EditingTest)
+#include "editing_test.moc"

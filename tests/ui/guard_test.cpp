@@ -1,0 +1,204 @@
+// The guarded document: the title tells whether there are unexported changes, and closing,
+// New and Import ask before they would throw such changes away. Export goes to the current
+// file once there is one, and the file dialogs open where the last file was.
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include "window_test_support.h"
+
+using Editor::TUnexportedAnswer;
+using TestSupport::TWindow;
+
+namespace {
+
+QByteArray ReadFile(const QString& Path) {
+  QFile file(Path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class GuardTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  QString PathOf(const QString& Name) const { return dir_.filePath(Name); }
+
+ private slots:
+  void initTestCase() { QVERIFY(dir_.isValid()); }
+
+  void TitleShowsTheFileAndTheModifiedMark() {
+    TWindow w;
+    QVERIFY(!w.Form->isWindowModified());
+    w.Run("actAdd");
+    QVERIFY(w.Form->isWindowModified());
+    w.Run("actUndo");
+    QVERIFY(!w.Form->isWindowModified());  // back where it started
+    w.Run("actAdd");
+    w.Log->ExportAnswer = PathOf("title.h");
+    w.Run("actExport");
+    QCOMPARE(w.Form->windowTitle(), QStringLiteral("title.h[*] - Quintrel General"));
+    QVERIFY(!w.Form->isWindowModified());
+    w.Run("actAdd");
+    QVERIFY(w.Form->isWindowModified());
+    w.Run("actUndo");  // undoing back to the exported state clears the mark
+    QVERIFY(!w.Form->isWindowModified());
+    w.Run("actUndo");
+    QVERIFY(w.Form->isWindowModified());
+  }
+
+  // Closing, New and Import with unexported changes, answered each way.
+  void UnexportedChangesAreGuarded_data() {
+    QTest::addColumn<QString>("how");  // "close", "new", "import"
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goesOn");  // the close, New or Import happened
+    for (const char* how : {"close", "new", "import"}) {
+      QTest::addRow("%s, cancel", how) << how << int(TUnexportedAnswer::Cancel) << false;
+      QTest::addRow("%s, discard", how) << how << int(TUnexportedAnswer::Discard) << true;
+      QTest::addRow("%s, export", how) << how << int(TUnexportedAnswer::Export) << true;
+    }
+  }
+
+  void UnexportedChangesAreGuarded() {
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+    const QString other = PathOf("other.h");
+    {
+      TWindow writer;
+      writer.Log->ExportAnswer = other;
+      writer.Run("actExport");
+    }
+    TWindow w;
+    w.Run("actAdd");
+    w.Log->UnexportedAnswer = TUnexportedAnswer(answer);
+    const QString target = PathOf(QStringLiteral("guard_%1_%2.h").arg(how).arg(answer));
+    w.Log->ExportAnswer = target;
+    w.Log->ImportAnswer = other;
+    if (how == "close") {
+      w.Form->close();
+    } else {
+      w.Run(how == "new" ? "actNew" : "actImport");
+    }
+    const QString action = how == "close" ? "closing"
+                           : how == "new" ? "starting a new menu"
+                                          : "importing";
+    QCOMPARE(w.Log->UnexportedAsked, QStringList({action}));
+    // Export writes the changes first, through the dialog as no file is current yet.
+    const bool exported = answer == int(TUnexportedAnswer::Export);
+    QCOMPARE(w.Log->ExportAsked, exported ? 1 : 0);
+    QCOMPARE(QFile::exists(target), exported);
+    if (exported) QVERIFY(ReadFile(target).contains("\"New Item01 "));
+    if (how == "close") {
+      QCOMPARE(w.Form->isVisible(), !goesOn);
+    } else {
+      QCOMPARE(w.Root()->ChildCount(), goesOn ? 0 : 1);
+    }
+    QCOMPARE(w.Log->Errors, QStringList());
+  }
+
+  // Export chosen in the question, then cancelled in its file dialog: nothing goes on.
+  void ExportCancelledInTheDialogKeepsEverything() {
+    TWindow w;
+    w.Run("actAdd");
+    w.Log->UnexportedAnswer = TUnexportedAnswer::Export;
+    w.Log->ExportAnswer.clear();
+    QVERIFY(!w.Form->close());
+    QVERIFY(w.Form->isVisible());
+    QCOMPARE(w.Root()->ChildCount(), 1);
+    QVERIFY(w.Form->isWindowModified());
+  }
+
+  // A failed export in the question keeps the window open and says why.
+  void FailedExportKeepsTheWindowOpen() {
+    TWindow w;
+    w.Run("actAdd");
+    w.Log->UnexportedAnswer = TUnexportedAnswer::Export;
+    w.Log->ExportAnswer = PathOf("missing/folder/menu.h");
+    QVERIFY(!w.Form->close());
+    QVERIFY(w.Form->isVisible());
+    QCOMPARE(w.Log->Errors.size(), 1);
+    QVERIFY(w.Form->isWindowModified());
+  }
+
+  void ExportAsksOnlyTheFirstTime() {
+    TWindow w;
+    w.Log->ExportAnswer = PathOf("first.h");
+    w.Run("actExport");
+    QCOMPARE(w.Log->ExportAsked, 1);
+    QCOMPARE(w.Form->CurrentFile(), PathOf("first.h"));
+    w.Run("actAdd");
+    w.Run("actExport");  // the current file, without a dialog
+    QCOMPARE(w.Log->ExportAsked, 1);
+    QVERIFY(ReadFile(PathOf("first.h")).contains("\"New Item01 "));
+    // Export As asks, opening on the current file, and the new file becomes current.
+    w.Log->ExportAnswer = PathOf("second.h");
+    w.Run("actExportAs");
+    QCOMPARE(w.Log->ExportAsked, 2);
+    QCOMPARE(w.Log->ExportStart, PathOf("first.h"));
+    QCOMPARE(w.Form->CurrentFile(), PathOf("second.h"));
+    QCOMPARE(ReadFile(PathOf("second.h")), ReadFile(PathOf("first.h")));
+  }
+
+  // The dialogs open in the folder of the last file used, also in a later session; the
+  // file is listed under Recent Files, which imports it.
+  void LastFolderAndRecentFilesAreRemembered() {
+    const QString path = PathOf("remembered.h");
+    {
+      TWindow w;
+      w.Run("actAddChild");
+      w.Log->ExportAnswer = path;
+      w.Run("actExport");
+    }
+    TWindow later;
+    later.Run("actImport");
+    QCOMPARE(later.Log->ImportStart, dir_.path());
+    auto* recent = later.Form->findChild<QMenu*>(QStringLiteral("mnuRecent"));
+    QVERIFY(recent && recent->isEnabled());
+    QCOMPARE(recent->actions().first()->text(), QStringLiteral("remembered.h"));
+    recent->actions().first()->trigger();
+    QCOMPARE(later.Root()->ChildCount(), 1);
+    QCOMPARE(later.Form->CurrentFile(), path);
+  }
+
+  // Import is one step: undoing it brings back the document, its width and its file.
+  void ImportIsOneStepThatUndoTakesBack() {
+    const QString imported = PathOf("imported.h");
+    {
+      TWindow writer;
+      writer.Run("actAdd");
+      writer.Run("actAdd");
+      writer.Log->ExportAnswer = imported;
+      writer.Run("actExport");
+    }
+    TWindow w;
+    w.Run("actAddChild");
+    w.Log->ExportAnswer = PathOf("mine.h");
+    w.Run("actExport");
+    w.Form->SelectNode(w.Root());
+    w.Retype("MaxCaptionLength", "9");
+    w.Log->UnexportedAnswer = TUnexportedAnswer::Discard;
+    w.Log->ImportAnswer = imported;
+    w.Run("actImport");
+    QCOMPARE(w.Root()->ChildCount(), 2);
+    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 16);
+    QCOMPARE(w.Form->CurrentFile(), imported);
+    QVERIFY(!w.Form->isWindowModified());
+    QCOMPARE(w.History().undoText(), QStringLiteral("Import \"imported.h\""));
+
+    w.Run("actUndo");
+    QCOMPARE(w.Root()->ChildCount(), 1);
+    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 9);
+    QVERIFY(w.Form->isWindowModified());
+    w.Run("actRedo");
+    QCOMPARE(w.Root()->ChildCount(), 2);
+    QVERIFY(!w.Form->isWindowModified());
+  }
+};
+
+QTEST_MAIN(GuardTest)
+#include "guard_test.moc"
