@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release, and starts the editor.
+# Installs what is missing, builds in Release, and starts the editor with this script's
+# arguments.
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Says "Installing …" itself, and only when something is missing.
 tools/install-deps.sh
 
 build=build-release
+echo "Building (first time: about 3 minutes) …"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUINTREL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" --target quintrel
 
-if [ -x "$build/ui/quintrel" ]; then
-  exec "$build/ui/quintrel" "$@"
-fi
-echo "Built the core libraries; the editor window is not part of this build yet."
+echo "Starting Quintrel"
+exec "$build/ui/quintrel" "$@"

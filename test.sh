@@ -4,7 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/install-deps.sh xvfb xauth gcc-avr avr-libc binutils-avr sdcc clang libclang-rt-14-dev
+# Beyond the build: Xvfb, xdotool, xprop and ImageMagick's import for the end-to-end test; the
+# avr toolchain and sdcc for the firmware tests; clang for the fuzzers; the desktop file
+# validators and dpkg-dev and file for the package test.
+tools/install-deps.sh xvfb xauth xdotool x11-utils imagemagick gcc-avr avr-libc binutils-avr \
+  sdcc clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
 
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUINTREL_SANITIZE=ON -DQUINTREL_BUILD_BENCH=ON >/dev/null
