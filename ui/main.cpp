@@ -11,5 +11,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintrel-256.png")));
   Editor::TForm1 form;
   form.show();
+  // A menu file named on the command line (as a file manager passes it) is imported at once.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) form.OpenFile(arguments.at(1));
   return QApplication::exec();
 }

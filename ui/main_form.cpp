@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -301,12 +302,28 @@ void TForm1::CreatePropertyEditor() {
   connect(vet1, &TValueListEditor::InputRefused, this, &TForm1::vet1InputRefused);
   // Text keys typed into the grid stay there.
   vet1->installEventFilter(this);
+  // F6 goes from the tree to the grid and back, as between the panes of other editors.
+  auto* switchPane = new QShortcut(QKeySequence(Qt::Key_F6), this);
+  connect(switchPane, &QShortcut::activated, this, [this] {
+    if (tv1->hasFocus()) {
+      vet1->setFocus();
+      if (!vet1->currentIndex().isValid()) vet1->setCurrentCell(0, 1);
+    } else {
+      tv1->setFocus();
+    }
+  });
 }
 
 bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
   if (Event->type() == QEvent::ShortcutOverride && Watched == vet1 &&
       IsGridKey(*static_cast<QKeyEvent*>(Event))) {
     Event->accept();
+    return true;
+  }
+  // Escape in the grid (an open editor takes it first, to close itself) goes back to the tree.
+  if (Event->type() == QEvent::KeyPress && Watched == vet1 &&
+      static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape) {
+    tv1->setFocus();
     return true;
   }
   return QMainWindow::eventFilter(Watched, Event);
@@ -400,6 +417,12 @@ void TForm1::actImportExecute() {
   ImportFile(fileName);
 }
 
+void TForm1::OpenFile(const QString& FileName) {
+  RunCommand([&] {
+    if (MayDiscardChanges(QStringLiteral("importing"))) ImportFile(FileName);
+  });
+}
+
 void TForm1::ImportFile(const QString& FileName) {
   // All or nothing: a file that cannot be read leaves tree, selection and width as they were.
   MenuFile::TParsedMenu parsed =
@@ -459,11 +482,7 @@ void TForm1::RebuildRecentFilesMenu() {
   for (const QString& path : recent) {
     QAction* open = mnuRecent->addAction(QFileInfo(path).fileName());
     open->setToolTip(path);
-    connect(open, &QAction::triggered, this, [this, path] {
-      RunCommand([this, path] {
-        if (MayDiscardChanges(QStringLiteral("importing"))) ImportFile(path);
-      });
-    });
+    connect(open, &QAction::triggered, this, [this, path] { OpenFile(path); });
   }
   mnuRecent->setEnabled(!recent.isEmpty());
 }

@@ -48,8 +48,11 @@ class TForm1 : public QMainWindow, private Model::TTreeListener {
   // Every command and every edit goes through here.
   void RunCommand(const std::function<void()>& Command);
 
-  // Imports FileName (after the question about unexported changes) as one step.
+  // Imports FileName as one step; the caller has asked about unexported changes.
   void ImportFile(const QString& FileName);
+  // Imports FileName as a command, after the question about unexported changes; an error
+  // shows in the error box.
+  void OpenFile(const QString& FileName);
 
  protected:
   void closeEvent(QCloseEvent* Event) override;

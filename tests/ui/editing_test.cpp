@@ -292,6 +292,22 @@ class EditingTest : public QObject {
     QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1,New Item02,enamed),C"));
   }
 
+  // F6 goes between the tree and the grid; Escape in the grid goes back to the tree.
+  void KeyboardMovesBetweenTreeAndGrid() {
+    TEditWindow w;
+    w.MakeActive();
+    w.Form->SelectNode(w.Named("A"));
+    w.Tree()->setFocus();
+    QTest::keyClick(w.Tree(), Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), w.Grid());
+    QTest::keyClick(w.Grid(), Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), w.Tree());
+    QTest::keyClick(w.Tree(), Qt::Key_F6);
+    QTest::keyClick(w.Grid(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), w.Tree());
+    QCOMPARE(w.Shape(), kStart);
+  }
+
   void CopyInOneWindowPastesInAnother() {
     TEditWindow source;
     source.Form->SelectNode(source.Named("A"));

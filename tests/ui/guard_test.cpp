@@ -158,6 +158,27 @@ class GuardTest : public QObject {
     QCOMPARE(later.Form->CurrentFile(), path);
   }
 
+  // A file named on the command line: imported into the new window, or refused with the
+  // reason in the error box, the window staying as it was.
+  void FileOpenedFromTheCommandLineIsImported() {
+    const QString path = PathOf("opened.h");
+    {
+      TWindow writer;
+      writer.Run("actAdd");
+      writer.Log->ExportAnswer = path;
+      writer.Run("actExport");
+    }
+    TWindow w;
+    w.Form->OpenFile(path);
+    QCOMPARE(w.Root()->ChildCount(), 1);
+    QCOMPARE(w.Form->CurrentFile(), path);
+    QCOMPARE(w.Log->UnexportedAsked, QStringList());
+    w.Form->OpenFile(PathOf("no such file.h"));
+    QCOMPARE(w.Log->Errors.size(), 1);
+    QCOMPARE(w.Root()->ChildCount(), 1);
+    QCOMPARE(w.Form->CurrentFile(), path);
+  }
+
   // Import is one step: undoing it brings back the document, its width and its file.
   void ImportIsOneStepThatUndoTakesBack() {
     const QString imported = PathOf("imported.h");
