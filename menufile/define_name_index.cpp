@@ -1,5 +1,8 @@
 #include "menufile/define_name_index.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "menufile/export_check.h"
 
 namespace MenuFile {
@@ -41,60 +44,50 @@ const std::vector<const Model::TMenuTreeNode*>& TDefineNameIndex::ItemsWriting(
   return found == names_.end() ? kNone : found->second;
 }
 
-void TDefineNameIndex::NodeInserted(Model::TMenuTreeNode* Node) { AddSubtree(Node); }
-
-void TDefineNameIndex::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) { RemoveSubtree(Node); }
-
-void TDefineNameIndex::NodeChanged(Model::TMenuTreeNode* Node) {
-  const auto listed = places_.find(Node);
-  if (!WritesName(*Node)) {
-    if (listed != places_.end()) Remove(Node);
-    return;
-  }
-  std::string name = DefineName(Node->Define());
-  if (listed != places_.end()) {
-    // A caption or style edit, or a Define that still writes the same name, changes nothing.
-    if (listed->second.Name->first == name) return;
-    Remove(Node);
-  }
-  Add(Node, std::move(name));
+void TDefineNameIndex::NodeInserted(Model::TMenuTreeNode* Node) {
+  ForEachInSubtree(Node, [this](const Model::TMenuTreeNode& Item) { Add(Item); });
 }
+
+void TDefineNameIndex::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
+  ForEachInSubtree(Node, [this](const Model::TMenuTreeNode& Item) { Remove(Item); });
+}
+
+// A change is seen on both sides: the item leaves the list of the name its Define wrote before
+// and joins that of the name it writes after.
+void TDefineNameIndex::NodeAboutToChange(Model::TMenuTreeNode* Node) { Remove(*Node); }
+
+void TDefineNameIndex::NodeChanged(Model::TMenuTreeNode* Node) { Add(*Node); }
 
 void TDefineNameIndex::TreeReset() {
   names_.clear();
-  places_.clear();
-  if (tree_.Root()) AddSubtree(tree_.Root());
+  emptyNames_ = 0;
+  if (tree_.Root()) NodeInserted(tree_.Root());
 }
 
-void TDefineNameIndex::AddSubtree(const Model::TMenuTreeNode* Top) {
-  ForEachInSubtree(Top, [this](const Model::TMenuTreeNode& Node) {
-    if (WritesName(Node)) Add(&Node, DefineName(Node.Define()));
-  });
+void TDefineNameIndex::Add(const Model::TMenuTreeNode& Node) {
+  if (!WritesName(Node)) return;
+  const auto [named, added] = names_.try_emplace(DefineName(Node.Define()));
+  TItems& items = named->second;
+  if (!added && items.empty()) --emptyNames_;
+  items.push_back(&Node);
 }
 
-void TDefineNameIndex::RemoveSubtree(const Model::TMenuTreeNode* Top) {
-  ForEachInSubtree(Top, [this](const Model::TMenuTreeNode& Node) { Remove(&Node); });
-}
-
-void TDefineNameIndex::Add(const Model::TMenuTreeNode* Node, std::string Name) {
-  TNames::value_type& named = *names_.try_emplace(std::move(Name)).first;
-  places_[Node] = {&named, named.second.size()};
-  named.second.push_back(Node);
-}
-
-void TDefineNameIndex::Remove(const Model::TMenuTreeNode* Node) {
-  const auto listed = places_.find(Node);
-  if (listed == places_.end()) return;
-  const TPlace place = listed->second;
-  places_.erase(listed);
-  // The last item of the list takes the freed slot.
-  TItems& items = place.Name->second;
-  if (place.Slot + 1 != items.size()) {
-    items[place.Slot] = items.back();
-    places_.find(items[place.Slot])->second.Slot = place.Slot;
-  }
+void TDefineNameIndex::Remove(const Model::TMenuTreeNode& Node) {
+  if (!WritesName(Node)) return;
+  const auto named = names_.find(DefineName(Node.Define()));
+  if (named == names_.end()) return;
+  TItems& items = named->second;
+  const auto listed = std::find(items.begin(), items.end(), &Node);
+  if (listed == items.end()) return;
+  *listed = items.back();
   items.pop_back();
-  if (items.empty()) names_.erase(names_.find(place.Name->first));
+  if (!items.empty()) return;
+  constexpr size_t kAlwaysKept = 1024;
+  if (++emptyNames_ < kAlwaysKept || emptyNames_ * 2 < names_.size()) return;
+  for (auto n = names_.begin(); n != names_.end();) {
+    n = n->second.empty() ? names_.erase(n) : std::next(n);
+  }
+  emptyNames_ = 0;
 }
 
 }  // namespace MenuFile

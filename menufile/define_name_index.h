@@ -26,28 +26,23 @@ class TDefineNameIndex : private Model::TTreeListener {
 
  private:
   using TItems = std::vector<const Model::TMenuTreeNode*>;
-  using TNames = std::unordered_map<std::string, TItems>;
-  // Where an item is listed: its name's list (which stays put while other names come and go)
-  // and its place in it.
-  struct TPlace {
-    TNames::value_type* Name;
-    size_t Slot;
-  };
 
   void NodeInserted(Model::TMenuTreeNode* Node) override;
   void NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) override;
+  void NodeAboutToChange(Model::TMenuTreeNode* Node) override;
   void NodeChanged(Model::TMenuTreeNode* Node) override;
   void TreeReset() override;
 
-  // Lists or unlists Top and every node below it.
-  void AddSubtree(const Model::TMenuTreeNode* Top);
-  void RemoveSubtree(const Model::TMenuTreeNode* Top);
-  void Add(const Model::TMenuTreeNode* Node, std::string Name);
-  void Remove(const Model::TMenuTreeNode* Node);
+  // Lists or unlists Node under the name its Define writes now.
+  void Add(const Model::TMenuTreeNode& Node);
+  void Remove(const Model::TMenuTreeNode& Node);
 
   Model::TMenuTree& tree_;
-  TNames names_;
-  std::unordered_map<const Model::TMenuTreeNode*, TPlace> places_;
+  // A name whose items have all gone keeps its empty list for a while, so that items that
+  // leave and come back (a delete undone, a subtree dragged) cost no allocation; they are
+  // swept out once they are half of the names.
+  std::unordered_map<std::string, TItems> names_;
+  size_t emptyNames_ = 0;
 };
 
 }  // namespace MenuFile

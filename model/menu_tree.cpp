@@ -138,18 +138,21 @@ void TMenuTree::SwapNodes(TMenuTree& Other) {
 
 void TMenuTree::SetCaption(TMenuTreeNode* Node, const std::string& Caption) {
   if (Node->caption_ == Caption) return;
+  Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
   Node->caption_ = Caption;
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 
 void TMenuTree::SetStyle(TMenuTreeNode* Node, int32_t Style) {
   if (Node->style_ == Style) return;
+  Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
   Node->style_ = Style;
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 
 void TMenuTree::SetDefine(TMenuTreeNode* Node, const std::string& Define) {
   if (Node->define_ == Define) return;
+  Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
   Node->define_ = Define;
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }

@@ -97,6 +97,34 @@ TEST_F(DefineNameIndex, AnIndexStartedLateSeesWhatIsThere) {
   EXPECT_TRUE(index.ItemsWriting("file").empty());  // names are listed as the writer makes them
 }
 
+TEST_F(DefineNameIndex, ManyNamesComeAndGo) {
+  // Enough names that lists left empty are swept out between the edits.
+  constexpr int kItems = 3000;
+  MenuFile::TDefineNameIndex index(tree);
+  TMenuTreeNode* group = tree.AddChild(root, "Group");
+  std::vector<TMenuTreeNode*> items;
+  for (int i = 0; i < kItems; ++i) {
+    items.push_back(tree.AddChild(group, "i"));
+    tree.SetDefine(items.back(), "n" + std::to_string(i));
+  }
+  const auto expectNames = [&](const std::string& Prefix, bool Listed, const char* Edit) {
+    for (int i = 0; i < kItems; i += 7) {
+      const std::string name = Prefix + std::to_string(i);
+      EXPECT_EQ(index.ItemsWriting(name), Listed ? TItemList{items[i]} : TItemList{})
+          << Edit << ", " << name;
+    }
+  };
+  expectNames("N", true, "as built");
+  std::unique_ptr<TMenuTreeNode> detached = tree.Detach(group);
+  expectNames("N", false, "detached");
+  tree.Attach(std::move(detached), b, 0);
+  expectNames("N", true, "attached again");
+  for (int i = 0; i < kItems; ++i) tree.SetDefine(items[i], "m" + std::to_string(i));
+  expectNames("N", false, "renamed");
+  expectNames("M", true, "renamed");
+  EXPECT_EQ(Sorted(index.ItemsWriting("FILE")), Sorted({a, a1}));
+}
+
 namespace {
 
 // Defines that clash in many ways: in letter case and blanks, by holding bytes a C name
