@@ -3,9 +3,9 @@
 //   each interaction with 100,000 items against 255 items (an interaction that does not grow
 //   with the menu costs about the same); "do" is the command itself, "undo" and "redo" the
 //   history's steps back and forth over it;
-//   the flat menu's structural edits against BareView (the same change shown by a bare
-//   QTreeView over a QStandardItemModel, and over our model with nothing of the window):
-//   what Qt's own view costs for a long list;
+//   the flat menu's structural edits and far selection against BareView (the same change
+//   shown by a bare QTreeView over a QStandardItemModel, and over our model with nothing of
+//   the window): what Qt's own view costs for a long list;
 //   ImportCommand against BareImport (a 10,000-item file),
 //   StartupEditor against StartupEmptyMainWindow (whole programs, start to first window;
 //   StartupOneLineOfText and StartupSameWidgetsPlainQt show where the difference comes from).
@@ -257,12 +257,12 @@ void RegisterInteractions() {
   }
 }
 
-// The baseline for a flat menu's structural edits: the same change to a list of Items rows
-// under one expanded row, shown by a bare QTreeView of the window's size with uniform row
-// heights. The model is either Qt's QStandardItemModel or ours over a bare tree, with nothing
-// of the window (no history, no property editor, no define index).
+// The baseline for a flat menu's structural edits and far selection: the same change to a list
+// of Items rows under one expanded row, shown by a bare QTreeView of about the window's size
+// with uniform row heights. The model is either Qt's QStandardItemModel or ours over a bare
+// tree, with nothing of the window (no history, no property editor, no define index).
 enum TBareModel { kStandardItemModel = 0, kMenuTreeModel = 1 };
-enum TBareEdit { kBareMoveUp = 0, kBareAdd = 1 };
+enum TBareEdit { kBareMoveUp = 0, kBareAdd = 1, kBareSelectFar = 2 };
 
 void BM_BareView(benchmark::State& State) {
   const int items = static_cast<int>(State.range(0));
@@ -293,8 +293,12 @@ void BM_BareView(benchmark::State& State) {
   view.setCurrentIndex(view.model()->index(items - 1, 0, top));
   Settle();
   Model::TMenuTreeNode* root = tree->Root();
+  bool flip = false;
   for (auto _ : State) {
-    if (kind == kStandardItemModel) {
+    if (edit == kBareSelectFar) {
+      // As Select does: halfway up the list and back.
+      view.setCurrentIndex(view.model()->index((flip = !flip) ? items / 2 : items - 1, 0, top));
+    } else if (kind == kStandardItemModel) {
       if (edit == kBareMoveUp) {
         // QStandardItemModel has no move of its own: a row taken out and put back one higher.
         list->insertRow(items - 2, list->takeRow(items - 1));
@@ -320,10 +324,10 @@ void BM_BareView(benchmark::State& State) {
   }
 }
 BENCHMARK(BM_BareView)
-    ->ArgNames({"items", "ours", "add"})
+    ->ArgNames({"items", "ours", "edit"})
     ->ArgsProduct({{kSmallMenu, kLargeMenu},
                    {kStandardItemModel, kMenuTreeModel},
-                   {kBareMoveUp, kBareAdd}})
+                   {kBareMoveUp, kBareAdd, kBareSelectFar}})
     ->Unit(benchmark::kMicrosecond);
 
 // A 10,000-item menu file of each shape, written once into a temporary folder. Export
