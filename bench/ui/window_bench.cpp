@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -110,26 +111,33 @@ struct TWindow {
     Last = LastInPreOrder(tree.Root());
     Halfway = tree.NodeAtAbsoluteIndex(tree.Count() / 2);
     Largest = tree.Root()->FirstChild();
+    Grid = Form->findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"));
     Form->show();
     if (!QTest::qWaitForWindowExposed(Form.get())) qFatal("window not exposed");
     Form->SelectNode(Last);
     Settle();
   }
 
-  void Undo() {
-    ActionOf(*Form, "actUndo")->trigger();
+  // The window's action called Name, looked up once.
+  QAction* Action(const char* Name) {
+    QAction*& action = Actions[Name];
+    if (!action) action = ActionOf(*Form, Name);
+    return action;
+  }
+  void Trigger(const char* Name) {
+    Action(Name)->trigger();
     Settle();
   }
-  void Redo() {
-    ActionOf(*Form, "actRedo")->trigger();
-    Settle();
-  }
+  void Undo() { Trigger("actUndo"); }
+  void Redo() { Trigger("actRedo"); }
 
   std::unique_ptr<Editor::TForm1> Form;
-  Model::TMenuTreeNode* Last;     // the last item in pre-order: a leaf far down
-  Model::TMenuTreeNode* Halfway;  // the item halfway through the menu
-  Model::TMenuTreeNode* Largest;  // the root's first child: its largest subtree
+  Model::TMenuTreeNode* Last;      // the last item in pre-order: a leaf far down
+  Model::TMenuTreeNode* Halfway;   // the item halfway through the menu
+  Model::TMenuTreeNode* Largest;   // the root's first child: its largest subtree
+  Editor::TValueListEditor* Grid;  // the property editor
   bool Flip = false;
+  std::map<std::string, QAction*> Actions;  // looked up by name once
 };
 
 // What the user does, from an action, a key or a drop up to the repainted window.
@@ -141,7 +149,7 @@ struct TInteraction {
 };
 
 void TypeInto(TWindow& Window, const char* Key, char Character) {
-  auto* grid = Window.Form->findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"));
+  Editor::TValueListEditor* grid = Window.Grid;
   auto* line = qobject_cast<QLineEdit*>(grid->OpenEditor());
   if (!line || grid->RowOfKey(QString::fromLatin1(Key)) != grid->currentRow()) {
     line = qobject_cast<QLineEdit*>(grid->EditValue(QString::fromLatin1(Key)));
@@ -168,21 +176,12 @@ const std::vector<TInteraction>& Interactions() {
        }},
       // Add beside the item far down.
       {"Add", true, [](TWindow& W) { W.Form->SelectNode(W.Last); },
-       [](TWindow& W) {
-         ActionOf(*W.Form, "actAdd")->trigger();
-         Settle();
-       }},
+       [](TWindow& W) { W.Trigger("actAdd"); }},
       // Delete of the root's first child with its subtree: a tenth of a bushy menu.
       {"DeleteLargest", true, [](TWindow& W) { W.Form->SelectNode(W.Largest); },
-       [](TWindow& W) {
-         ActionOf(*W.Form, "actDelete")->trigger();
-         Settle();
-       }},
+       [](TWindow& W) { W.Trigger("actDelete"); }},
       {"MoveUp", true, [](TWindow& W) { W.Form->SelectNode(W.Last); },
-       [](TWindow& W) {
-         ActionOf(*W.Form, "actMoveUp")->trigger();
-         Settle();
-       }},
+       [](TWindow& W) { W.Trigger("actMoveUp"); }},
       // The item far down dragged and dropped between the root's first two children, through
       // the model's drop as the view makes it.
       {"DragMove", true, [](TWindow& W) { W.Form->SelectNode(W.Last); },
