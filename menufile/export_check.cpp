@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "menufile/define_name_index.h"
 #include "menufile/menu_format.h"
 
 namespace MenuFile {
@@ -257,6 +258,22 @@ std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
       sameName.push_back(item);
     }
   }
+  AddClashReasons(Node, sameName, reasons);
+  return reasons;
+}
+
+std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDefineNameIndex& Names,
+                                        const Model::TMenuTreeNode& Node) {
+  std::vector<std::string> reasons;
+  if (Node.Parent() == nullptr || Node.Define().empty()) return reasons;
+  AddDefineTextReasons(Node.Define(), reasons);
+  std::vector<TItem> sameName;
+  for (const Model::TMenuTreeNode* item : Names.ItemsWriting(DefineName(Node.Define()))) {
+    sameName.push_back({item, Tree.AbsoluteIndex(item)});
+  }
+  // The clash names the other items in pre-order.
+  std::sort(sameName.begin(), sameName.end(),
+            [](const TItem& A, const TItem& B) { return A.AbsoluteIndex < B.AbsoluteIndex; });
   AddClashReasons(Node, sameName, reasons);
   return reasons;
 }

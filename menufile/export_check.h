@@ -12,6 +12,8 @@
 
 namespace MenuFile {
 
+class TDefineNameIndex;
+
 // The largest value of one unsigned char: the tables hold bytes, and ExecuteMenu takes one.
 constexpr int kLargestByte = 255;
 
@@ -47,6 +49,10 @@ std::vector<std::string> CaptionWidthProblems(const Model::TMenuTree& Tree, int3
 // a name another item writes too); empty when the Define is fine. For the property editor,
 // which shows them while the user types.
 std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
+                                        const Model::TMenuTreeNode& Node);
+// The same reasons, with the items that share Node's name taken from Names, an index that
+// follows Tree: the cost grows with those items, not with the menu.
+std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDefineNameIndex& Names,
                                         const Model::TMenuTreeNode& Node);
 
 // The most problems the refusal lists one by one.

@@ -3,28 +3,11 @@
 #include <algorithm>
 
 #include "model/menu_styles.h"
+#include "model/subtree_sizes.h"
 
 namespace Model {
 
 namespace {
-
-// Visits Node and its subtree in pre-order without recursion; returns the number visited.
-template <typename Visit>
-int WalkSubtree(TMenuTreeNode* Node, Visit visit) {
-  int visited = 0;
-  for (TMenuTreeNode* n = Node; n;) {
-    visit(n);
-    ++visited;
-    if (n->HasChildren()) {
-      n = n->FirstChild();
-      continue;
-    }
-    // Climb until a next sibling exists, but never leave Node's subtree.
-    while (n != Node && !n->NextSibling()) n = n->Parent();
-    n = n == Node ? nullptr : n->NextSibling();
-  }
-  return visited;
-}
 
 // Up to this many ancestors are checked before a remembered look-up is dropped on insert.
 constexpr int kLookupAncestorCheck = 64;
@@ -58,7 +41,7 @@ std::unique_ptr<TMenuTreeNode> TMenuTree::Detach(TMenuTreeNode* Node) {
   if (!Node || !Node->parent_)
     throw std::logic_error("Only an item below the root can be detached");
   Notify([Node](TTreeListener& l) { l.NodeAboutToBeRemoved(Node); });
-  const int removed = WalkSubtree(Node, [](TMenuTreeNode*) {});
+  const int removed = TSubtreeSizes::SizeOf(Node);
   TMenuTreeNode* parent = Node->parent_;
   const int row = Node->siblingIndex_;
   std::unique_ptr<TMenuTreeNode> owned = Unlink(Node);
@@ -74,7 +57,7 @@ TMenuTreeNode* TMenuTree::Attach(std::unique_ptr<TMenuTreeNode> Subtree, TMenuTr
     throw std::logic_error("A subtree is attached only to a place that exists");
   }
   Notify([Parent, Row](TTreeListener& l) { l.NodeAboutToBeInserted(Parent, Row); });
-  const int added = WalkSubtree(Subtree.get(), [](TMenuTreeNode*) {});
+  const int added = TSubtreeSizes::SizeOf(Subtree.get());
   TMenuTreeNode* node = Link(std::move(Subtree), Parent, Row);
   count_ += added;
   KeepLookupAfterInsertUnder(Parent);
@@ -104,6 +87,7 @@ bool TMenuTree::MoveTo(TMenuTreeNode* Node, TMenuTreeNode* Parent, int Row) {
     for (int i = std::min(from, Row); i <= std::max(from, Row); ++i) {
       children[static_cast<size_t>(i)]->siblingIndex_ = i;
     }
+    TSubtreeSizes::ChildrenChanged(Parent, std::min(from, Row), false);
   } else {
     Link(Unlink(Node), Parent, Row);
   }
@@ -154,18 +138,21 @@ void TMenuTree::SwapNodes(TMenuTree& Other) {
 
 void TMenuTree::SetCaption(TMenuTreeNode* Node, const std::string& Caption) {
   if (Node->caption_ == Caption) return;
+  Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
   Node->caption_ = Caption;
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 
 void TMenuTree::SetStyle(TMenuTreeNode* Node, int32_t Style) {
   if (Node->style_ == Style) return;
+  Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
   Node->style_ = Style;
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 
 void TMenuTree::SetDefine(TMenuTreeNode* Node, const std::string& Define) {
   if (Node->define_ == Define) return;
+  Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
   Node->define_ = Define;
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
@@ -175,33 +162,30 @@ void TMenuTree::NotifyOptionsChanged() const {
 }
 
 int TMenuTree::AbsoluteIndex(const TMenuTreeNode* Node) const {
-  if (!Node) return -1;
+  if (!Node || !root_) return -1;
   if (Node == lookupNode_) return lookupIndex_;
-  int index = 0;
-  for (TMenuTreeNode* n = root_.get(); n; n = n->NextInPreOrder(), ++index) {
-    if (n == Node) {
-      Remember(n, index);
-      return index;
-    }
-  }
-  return -1;
+  const TMenuTreeNode* top = Node;
+  while (top->Parent()) top = top->Parent();
+  return top == root_.get() ? TSubtreeSizes::PositionOf(Node) : -1;
 }
 
 TMenuTreeNode* TMenuTree::NodeAtAbsoluteIndex(int Index) const {
   if (Index < 0 || Index >= count_) throw EInvalidIndex();
-  TMenuTreeNode* node = root_.get();
-  int at = 0;
+  TMenuTreeNode* node = nullptr;
   if (lookupNode_ && Index >= lookupIndex_ - 1) {
     node = lookupNode_;
-    at = lookupIndex_;
+    int at = lookupIndex_;
     if (Index == at - 1) {
       node = node->PrevInPreOrder();
       at = Index;
     }
-  }
-  while (at < Index && node) {
-    node = node->NextInPreOrder();
-    ++at;
+    while (at < Index && node) {
+      node = node->NextInPreOrder();
+      ++at;
+    }
+  } else {
+    // Down from the root by the subtrees' sizes.
+    node = TSubtreeSizes::NodeAt(root_.get(), Index);
   }
   if (!node) throw EInvalidIndex();
   Remember(node, Index);
@@ -233,6 +217,7 @@ std::unique_ptr<TMenuTreeNode> TMenuTree::Unlink(TMenuTreeNode* Node) {
   std::unique_ptr<TMenuTreeNode> owned = std::move(siblings[row]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(row));
   for (size_t i = row; i < siblings.size(); ++i) siblings[i]->siblingIndex_ = static_cast<int>(i);
+  TSubtreeSizes::ChildrenChanged(Node->parent_, static_cast<int>(row), true);
   owned->parent_ = nullptr;
   owned->siblingIndex_ = 0;
   return owned;
@@ -247,6 +232,7 @@ TMenuTreeNode* TMenuTree::Link(std::unique_ptr<TMenuTreeNode> Subtree, TMenuTree
   for (size_t i = static_cast<size_t>(Row); i < siblings.size(); ++i) {
     siblings[i]->siblingIndex_ = static_cast<int>(i);
   }
+  TSubtreeSizes::ChildrenChanged(Parent, Row, true);
   return node;
 }
 

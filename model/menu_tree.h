@@ -65,10 +65,12 @@ class TMenuTree {
   // Tells the listeners that a document option changed; the options live beside the tree.
   void NotifyOptionsChanged() const;
 
-  // 0-based position in a pre-order walk (root 0).
+  // 0-based position in a pre-order walk (root 0); -1 for a node not in this tree. Costs the
+  // node's depth, not the tree's size (see TSubtreeSizes).
   int AbsoluteIndex(const TMenuTreeNode* Node) const;
   // Inverse of AbsoluteIndex; throws EInvalidIndex outside 0 .. Count() - 1. Successive
-  // look-ups that move forward in pre-order step on from the previous one.
+  // look-ups that move forward in pre-order step on from the previous one; any other goes
+  // down from the root by the subtrees' sizes.
   TMenuTreeNode* NodeAtAbsoluteIndex(int Index) const;
 
   // Batches nest; listeners hear only the outermost begin and end.

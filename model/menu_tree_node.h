@@ -51,6 +51,7 @@ class TMenuTreeNode {
 
  private:
   friend class TMenuTree;
+  friend class TSubtreeSizes;
   friend std::unique_ptr<TMenuTreeNode> BuildSubtree(const std::vector<TNodeRecord>& Records);
   struct TNodeRecord;
 
@@ -63,6 +64,11 @@ class TMenuTreeNode {
   TMenuTreeNode* parent_ = nullptr;
   int siblingIndex_ = 0;
   std::vector<std::unique_ptr<TMenuTreeNode>> children_;
+
+  // What TSubtreeSizes keeps so that pre-order positions are cheap; look-ups bring it up to date.
+  mutable int subtreeSize_ = 1;   // nodes in this subtree, this one included; 0 while stale
+  mutable int offset_ = 0;        // nodes in the subtrees of the earlier siblings
+  mutable int offsetsKnown_ = 0;  // how many of the children, from the first, know their offset
 };
 
 }  // namespace Model

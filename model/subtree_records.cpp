@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "model/subtree_sizes.h"
+
 namespace Model {
 
 std::vector<TNodeRecord> RecordSubtree(const TMenuTreeNode& Node) {
@@ -46,6 +48,7 @@ std::unique_ptr<TMenuTreeNode> BuildSubtree(const std::vector<TNodeRecord>& Reco
       child->siblingIndex_ = parent->ChildCount();
       node = child.get();
       parent->children_.push_back(std::move(child));
+      TSubtreeSizes::ChildrenChanged(parent, node->siblingIndex_, true);
     }
     node->style_ = record.Style;
     node->define_ = record.Define;

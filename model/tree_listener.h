@@ -27,7 +27,8 @@ class TTreeListener {
                                   int /*Row*/) {}
   virtual void NodeMoved(TMenuTreeNode* /*Node*/) {}
 
-  // Caption, style or define changed.
+  // Caption, style or define will change, and changed.
+  virtual void NodeAboutToChange(TMenuTreeNode* /*Node*/) {}
   virtual void NodeChanged(TMenuTreeNode* /*Node*/) {}
 
   // A document option (the caption width, the dialect) changed.

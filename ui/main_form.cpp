@@ -21,6 +21,7 @@
 #include <exception>
 #include <optional>
 
+#include "menufile/define_name_index.h"
 #include "menufile/export_check.h"
 #include "menufile/menu_export.h"
 #include "menufile/menu_import.h"
@@ -89,7 +90,8 @@ bool IsGridKey(const QKeyEvent& Key) {
 TForm1::TForm1(std::unique_ptr<IUserDialogs> Dialogs, QWidget* Parent)
     : QMainWindow(Parent),
       FDialogs(Dialogs ? std::move(Dialogs) : std::make_unique<TQtUserDialogs>()),
-      FDocument(std::make_unique<Model::TMenuDocument>()) {
+      FDocument(std::make_unique<Model::TMenuDocument>()),
+      FDefineNames(std::make_unique<MenuFile::TDefineNameIndex>(FDocument->Tree)) {
   setObjectName(QStringLiteral("Form1"));
 
   FEdits = new TDocumentEdits(
@@ -634,7 +636,8 @@ void TForm1::MarkItemCells(const Model::TMenuTreeNode& Node) {
   }
   if (!FRefusedKeys.contains(kDefineKey)) {
     QString problem;
-    for (const std::string& reason : MenuFile::DefineProblems(FDocument->Tree, Node)) {
+    for (const std::string& reason :
+         MenuFile::DefineProblems(FDocument->Tree, *FDefineNames, Node)) {
       problem += (problem.isEmpty() ? QStringLiteral("Export will refuse this define: ")
                                     : QStringLiteral("; ")) +
                  FromLatin1(reason);

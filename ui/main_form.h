@@ -18,6 +18,10 @@ class QSplitter;
 class QToolBar;
 class QTreeView;
 
+namespace MenuFile {
+class TDefineNameIndex;
+}
+
 namespace Editor {
 
 class TDocumentEdits;
@@ -117,6 +121,9 @@ class TForm1 : public QMainWindow, private Model::TTreeListener {
 
   std::unique_ptr<IUserDialogs> FDialogs;
   std::unique_ptr<Model::TMenuDocument> FDocument;
+  // The items that write each define name, for marking the Define cell without a walk of the
+  // whole menu; it follows the document before any view does.
+  std::unique_ptr<MenuFile::TDefineNameIndex> FDefineNames;
   TDocumentEdits* FEdits = nullptr;
   // The node whose properties the editor shows; edits are written only while it is the
   // selected node, so one node's values can never land in another.

@@ -72,7 +72,9 @@ Qt::ItemFlags TMenuTreeModel::flags(const QModelIndex& Index) const {
   if (!Index.isValid()) return Qt::NoItemFlags;
   // Labels are never edited in place: captions change only through the property editor.
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
-  if (NodeOf(Index)->Parent()) flags |= Qt::ItemIsDragEnabled;  // the root stays where it is
+  // The root stays where it is. Told apart by its address: the view asks for the flags of
+  // every row it lays out, and a long list is not read node by node for it.
+  if (NodeOf(Index) != tree_.Root()) flags |= Qt::ItemIsDragEnabled;
   return flags;
 }
 

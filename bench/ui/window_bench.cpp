@@ -1,21 +1,34 @@
-// The window's cost per user action, at two menu sizes, and its start-up against an empty
-// main window. Compare the pairs of one run:
-//   Keystroke and Add with 10,000 items against 100 items,
+// The window's cost per user action at two menu sizes, and its start-up against an empty main
+// window. Compare the pairs of one run:
+//   each interaction with 100,000 items against 255 items (an interaction that does not grow
+//   with the menu costs about the same); "do" is the command itself, "undo" and "redo" the
+//   history's steps back and forth over it;
+//   the flat menu's structural edits and far selection against BareView (the same change
+//   shown by a bare QTreeView over a QStandardItemModel, and over our model with nothing of
+//   the window): what Qt's own view costs for a long list;
 //   ImportCommand against BareImport (a 10,000-item file),
 //   StartupEditor against StartupEmptyMainWindow (whole programs, start to first window;
 //   StartupOneLineOfText and StartupSameWidgetsPlainQt show where the difference comes from).
-// Two menu shapes: "Grouped" (submenus of 100 items, the root expanded one level) and "Flat"
-// (every item a child of the root, all of them listed in the view).
+// Every item has a define of its own. Two menu shapes: "bushy" (ten children to a node, filled
+// level by level: 100,000 items lie five levels deep, and each child of the root holds a tenth
+// of them) and "flat" (every item a child of the root, all of them listed in the view).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,7 +40,9 @@
 #include "menufile/menu_writer.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
+#include "ui/document_edits.h"
 #include "ui/main_form.h"
+#include "ui/menu_tree_model.h"
 #include "ui/user_dialogs.h"
 #include "ui/value_list_editor.h"
 
@@ -45,85 +60,274 @@ class TSilentDialogs : public Editor::IUserDialogs {
   void ShowError(QWidget*, const QString& Text) override { qFatal("%s", qPrintable(Text)); }
 };
 
-enum TShape { kGrouped = 0, kFlat = 1 };
+enum TShape { kBushy = 0, kFlat = 1 };
 
-// Items nodes besides the root: in submenus of 100 (the submenu nodes counted), or all
-// under the root. Returns the last node added.
-Model::TMenuTreeNode* AddItems(Model::TMenuTree& Tree, int Items, TShape Shape) {
-  Model::TMenuTreeNode* parent = Tree.Root();
-  Model::TMenuTreeNode* last = parent;
-  for (int i = 0; i < Items; ++i) {
-    if (Shape == kGrouped && i % 100 == 0) {
-      parent = Tree.AddChild(Tree.Root(), "Submenu");
-      Tree.SetStyle(parent, Model::MENU_SUMITEM);
-      last = parent;
-      continue;
+// The two menu sizes every interaction is measured at: the most a firmware table numbers, and
+// a menu far beyond it.
+constexpr int kSmallMenu = 255;
+constexpr int kLargeMenu = 100000;
+constexpr int kBushyFanOut = 10;
+
+// A tree of Items nodes below the root, each with a define of its own, in the given shape.
+std::unique_ptr<Model::TMenuTree> MenuWithItems(int Items, TShape Shape) {
+  auto tree = std::make_unique<Model::TMenuTree>();
+  Model::TMenuTreeNode* root = tree->AddRootNode();
+  std::vector<Model::TMenuTreeNode*> levelOrder{root};
+  size_t parent = 0;
+  for (int i = 1; i <= Items; ++i) {
+    Model::TMenuTreeNode* under = Shape == kFlat ? root : levelOrder[parent];
+    Model::TMenuTreeNode* node = tree->AddChild(under, "Item");
+    tree->SetStyle(node, Model::MENU_TEXT);
+    tree->SetDefine(node, "ITEM_" + std::to_string(i));
+    if (Shape == kBushy) {
+      levelOrder.push_back(node);
+      if (under->ChildCount() == kBushyFanOut) ++parent;
     }
-    last = Tree.AddChild(parent, "Item");
-    Tree.SetStyle(last, Model::MENU_TEXT);
   }
-  return last;
+  return tree;
 }
 
-// A shown window holding Items nodes besides the root, with the last node selected.
-std::unique_ptr<Editor::TForm1> WindowWithItems(int Items, TShape Shape) {
-  auto form = std::make_unique<Editor::TForm1>(std::make_unique<TSilentDialogs>());
-  Model::TMenuTreeNode* last = AddItems(form->Document().Tree, Items, Shape);
-  form->show();
-  if (!QTest::qWaitForWindowExposed(form.get())) qFatal("window not exposed");
-  form->SelectNode(last);
-  QCoreApplication::processEvents();
-  return form;
+Model::TMenuTreeNode* LastInPreOrder(Model::TMenuTreeNode* Node) {
+  while (Node->HasChildren()) Node = Node->LastChild();
+  return Node;
 }
 
 QAction* ActionOf(Editor::TForm1& Form, const char* Name) {
-  return Form.findChild<QAction*>(QString::fromLatin1(Name));
+  QAction* action = Form.findChild<QAction*>(QString::fromLatin1(Name));
+  if (!action) qFatal("no action %s", Name);
+  return action;
 }
 
-// The per-action benchmarks run with 100 and with 10,000 items in both shapes, so that each
-// size can be compared with the other.
-void SmallAndLargeMenus(benchmark::internal::Benchmark* Benchmark) {
-  Benchmark->ArgNames({"items", "flat"});
-  for (const TShape shape : {kGrouped, kFlat}) {
-    for (const int items : {100, 10000}) Benchmark->Args({items, shape});
+void Settle() { QCoreApplication::processEvents(); }
+
+// A shown window whose document holds a menu of Items items, and the items the interactions
+// work on. The menu is put in place as a whole, not as a step of the history.
+struct TWindow {
+  TWindow(int Items, TShape Shape)
+      : Form(std::make_unique<Editor::TForm1>(std::make_unique<TSilentDialogs>())) {
+    std::unique_ptr<Model::TMenuTree> menu = MenuWithItems(Items, Shape);
+    Model::TMenuTree& tree = Form->Document().Tree;
+    tree.SwapNodes(*menu);
+    Last = LastInPreOrder(tree.Root());
+    Halfway = tree.NodeAtAbsoluteIndex(tree.Count() / 2);
+    Largest = tree.Root()->FirstChild();
+    Grid = Form->findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"));
+    Form->show();
+    if (!QTest::qWaitForWindowExposed(Form.get())) qFatal("window not exposed");
+    Form->SelectNode(Last);
+    Settle();
   }
-}
 
-// One keystroke typed into the Caption cell and undone: two write-backs, with the repaint.
-void BM_Keystroke(benchmark::State& State) {
-  auto form = WindowWithItems(static_cast<int>(State.range(0)), TShape(State.range(1)));
-  auto* grid = form->findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"));
-  auto* line = qobject_cast<QLineEdit*>(grid->EditValue(QStringLiteral("Caption")));
-  if (!line) qFatal("no caption editor");
+  // The window's action called Name, looked up once.
+  QAction* Action(const char* Name) {
+    QAction*& action = Actions[Name];
+    if (!action) action = ActionOf(*Form, Name);
+    return action;
+  }
+  void Trigger(const char* Name) {
+    Action(Name)->trigger();
+    Settle();
+  }
+  void Undo() { Trigger("actUndo"); }
+  void Redo() { Trigger("actRedo"); }
+
+  std::unique_ptr<Editor::TForm1> Form;
+  Model::TMenuTreeNode* Last;      // the last item in pre-order: a leaf far down
+  Model::TMenuTreeNode* Halfway;   // the item halfway through the menu
+  Model::TMenuTreeNode* Largest;   // the root's first child: its largest subtree
+  Editor::TValueListEditor* Grid;  // the property editor
+  bool Flip = false;
+  std::map<std::string, QAction*> Actions;  // looked up by name once
+};
+
+// What the user does, from an action, a key or a drop up to the repainted window.
+struct TInteraction {
+  const char* Name;
+  bool Undoable;
+  std::function<void(TWindow&)> Prepare;  // untimed, once
+  std::function<void(TWindow&)> Do;
+};
+
+void TypeInto(TWindow& Window, const char* Key, char Character) {
+  Editor::TValueListEditor* grid = Window.Grid;
+  auto* line = qobject_cast<QLineEdit*>(grid->OpenEditor());
+  if (!line || grid->RowOfKey(QString::fromLatin1(Key)) != grid->currentRow()) {
+    line = qobject_cast<QLineEdit*>(grid->EditValue(QString::fromLatin1(Key)));
+  }
+  if (!line) qFatal("no editor for %s", Key);
   line->end(false);
-  Model::TMenuTreeNode* node = form->Selected();
-  for (auto _ : State) {
-    QTest::keyClick(line, 'x');
-    QTest::keyClick(line, Qt::Key_Backspace);
-    QCoreApplication::processEvents();
-  }
-  if (node->Caption() != "Item") State.SkipWithError("the caption did not follow");
-  State.SetItemsProcessed(State.iterations() * 2);
+  QTest::keyClick(line, Character);
 }
-BENCHMARK(BM_Keystroke)->Apply(SmallAndLargeMenus)->Unit(benchmark::kMicrosecond);
 
-// Add beside the last node, with the view's refresh; the new node is removed untimed.
-void BM_Add(benchmark::State& State) {
-  auto form = WindowWithItems(static_cast<int>(State.range(0)), TShape(State.range(1)));
-  Model::TMenuTree& tree = form->Document().Tree;
-  Model::TMenuTreeNode* selected = form->Selected();
-  QAction* add = ActionOf(*form, "actAdd");
+const std::vector<TInteraction>& Interactions() {
+  static const std::vector<TInteraction> interactions = {
+      // A click on an item far down, then on one halfway, and so on: the property editor
+      // shows each one's ID and marks its define.
+      {"Select", false, [](TWindow&) {},
+       [](TWindow& W) {
+         W.Form->SelectNode((W.Flip = !W.Flip) ? W.Halfway : W.Last);
+         Settle();
+       }},
+      // One character typed into the Caption cell of the item far down.
+      {"Keystroke", true, [](TWindow& W) { W.Form->SelectNode(W.Last); },
+       [](TWindow& W) {
+         TypeInto(W, "Caption", 'x');
+         Settle();
+       }},
+      // Add beside the item far down.
+      {"Add", true, [](TWindow& W) { W.Form->SelectNode(W.Last); },
+       [](TWindow& W) { W.Trigger("actAdd"); }},
+      // Delete of the root's first child with its subtree: a tenth of a bushy menu.
+      {"DeleteLargest", true, [](TWindow& W) { W.Form->SelectNode(W.Largest); },
+       [](TWindow& W) { W.Trigger("actDelete"); }},
+      {"MoveUp", true, [](TWindow& W) { W.Form->SelectNode(W.Last); },
+       [](TWindow& W) { W.Trigger("actMoveUp"); }},
+      // The item far down dragged and dropped between the root's first two children, through
+      // the model's drop as the view makes it.
+      {"DragMove", true, [](TWindow& W) { W.Form->SelectNode(W.Last); },
+       [](TWindow& W) {
+         Editor::TMenuTreeModel& model = W.Form->TreeModel();
+         std::unique_ptr<QMimeData> data(model.mimeData({model.IndexOf(W.Last)}));
+         const QModelIndex root = model.IndexOf(W.Form->Document().Tree.Root());
+         if (!model.dropMimeData(data.get(), Qt::MoveAction, 1, 0, root)) qFatal("drop refused");
+         Settle();
+       }},
+  };
+  return interactions;
+}
+
+enum TPhase { kDo, kUndo, kRedo };
+
+// Times one phase of an interaction: the interaction itself (undone, untimed, after each
+// time), its undo (redone, untimed), or its redo (undone, untimed).
+void BM_Interaction(benchmark::State& State, const TInteraction& Interaction, TPhase Phase) {
+  TWindow window(static_cast<int>(State.range(0)), TShape(State.range(1)));
+  Interaction.Prepare(window);
+  Settle();
+  const int steps = window.Form->Edits().Stack().count();
+  if (Phase != kDo) Interaction.Do(window);
+  if (Phase == kRedo) window.Undo();
   for (auto _ : State) {
-    add->trigger();
-    QCoreApplication::processEvents();
-    State.PauseTiming();
-    tree.Delete(form->Selected());
-    form->SelectNode(selected);
-    QCoreApplication::processEvents();
-    State.ResumeTiming();
+    switch (Phase) {
+      case kDo:
+        Interaction.Do(window);
+        if (!Interaction.Undoable) break;
+        State.PauseTiming();
+        window.Undo();
+        State.ResumeTiming();
+        break;
+      case kUndo:
+        window.Undo();
+        State.PauseTiming();
+        window.Redo();
+        State.ResumeTiming();
+        break;
+      case kRedo:
+        window.Redo();
+        State.PauseTiming();
+        window.Undo();
+        State.ResumeTiming();
+        break;
+    }
+  }
+  if (Interaction.Undoable && window.Form->Edits().Stack().count() != steps + 1) {
+    State.SkipWithError("the interaction was not one step of the history");
   }
 }
-BENCHMARK(BM_Add)->Apply(SmallAndLargeMenus)->Unit(benchmark::kMicrosecond);
+
+// Every interaction runs at both sizes in both shapes.
+void BothSizes(benchmark::internal::Benchmark* Benchmark) {
+  Benchmark->ArgNames({"items", "flat"});
+  for (const TShape shape : {kBushy, kFlat}) {
+    for (const int items : {kSmallMenu, kLargeMenu}) Benchmark->Args({items, shape});
+  }
+}
+
+void RegisterInteractions() {
+  const std::pair<TPhase, const char*> phases[] = {{kDo, "do"}, {kUndo, "undo"}, {kRedo, "redo"}};
+  for (const TInteraction& interaction : Interactions()) {
+    for (const auto& [phase, phaseName] : phases) {
+      if (phase != kDo && !interaction.Undoable) continue;
+      const std::string name = std::string("BM_") + interaction.Name + "/" + phaseName;
+      benchmark::RegisterBenchmark(name.c_str(), BM_Interaction, std::cref(interaction), phase)
+          ->Apply(BothSizes)
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+}
+
+// The baseline for a flat menu's structural edits and far selection: the same change to a list
+// of Items rows under one expanded row, shown by a bare QTreeView of about the window's size
+// with uniform row heights. The model is either Qt's QStandardItemModel or ours over a bare
+// tree, with nothing of the window (no history, no property editor, no define index).
+enum TBareModel { kStandardItemModel = 0, kMenuTreeModel = 1 };
+enum TBareEdit { kBareMoveUp = 0, kBareAdd = 1, kBareSelectFar = 2 };
+
+void BM_BareView(benchmark::State& State) {
+  const int items = static_cast<int>(State.range(0));
+  const auto kind = TBareModel(State.range(1));
+  const auto edit = TBareEdit(State.range(2));
+  QTreeView view;
+  view.setHeaderHidden(true);
+  view.setUniformRowHeights(true);
+  view.resize(560, 480);
+  QStandardItemModel standard;
+  std::unique_ptr<Model::TMenuTree> tree = MenuWithItems(items, kFlat);
+  Editor::TMenuTreeModel ours(*tree);
+  QStandardItem* list = nullptr;
+  if (kind == kStandardItemModel) {
+    list = new QStandardItem(QStringLiteral("Main Menu"));
+    QList<QStandardItem*> rows;
+    for (int i = 0; i < items; ++i) rows.append(new QStandardItem(QStringLiteral("Item")));
+    list->appendRows(rows);
+    standard.appendRow(list);
+    view.setModel(&standard);
+  } else {
+    view.setModel(&ours);
+  }
+  const QModelIndex top = view.model()->index(0, 0);
+  view.expand(top);
+  view.show();
+  if (!QTest::qWaitForWindowExposed(&view)) qFatal("view not exposed");
+  view.setCurrentIndex(view.model()->index(items - 1, 0, top));
+  Settle();
+  Model::TMenuTreeNode* root = tree->Root();
+  bool flip = false;
+  for (auto _ : State) {
+    if (edit == kBareSelectFar) {
+      // As Select does: halfway up the list and back.
+      view.setCurrentIndex(view.model()->index((flip = !flip) ? items / 2 : items - 1, 0, top));
+    } else if (kind == kStandardItemModel) {
+      if (edit == kBareMoveUp) {
+        // QStandardItemModel has no move of its own: a row taken out and put back one higher.
+        list->insertRow(items - 2, list->takeRow(items - 1));
+      } else {
+        list->appendRow(new QStandardItem(QStringLiteral("New Item")));
+      }
+    } else if (edit == kBareMoveUp) {
+      tree->MoveTo(root->LastChild(), root, items - 2);
+    } else {
+      tree->AddChild(root, "New Item");
+    }
+    Settle();
+    if (edit == kBareAdd) {
+      State.PauseTiming();
+      if (kind == kStandardItemModel) {
+        list->removeRow(items);
+      } else {
+        tree->Delete(root->LastChild());
+      }
+      Settle();
+      State.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_BareView)
+    ->ArgNames({"items", "ours", "edit"})
+    ->ArgsProduct({{kSmallMenu, kLargeMenu},
+                   {kStandardItemModel, kMenuTreeModel},
+                   {kBareMoveUp, kBareAdd, kBareSelectFar}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A 10,000-item menu file of each shape, written once into a temporary folder. Export
 // itself refuses a menu of more rows than firmware tables can number, so the file is
@@ -133,11 +337,10 @@ const std::string& LargeMenuFile(TShape Shape) {
   static std::string paths[2];
   std::string& path = paths[Shape];
   if (path.empty()) {
-    Model::TMenuDocument document;
-    AddItems(document.Tree, 10000, Shape);
-    path = folder.filePath(Shape == kFlat ? "flat.h" : "grouped.h").toStdString();
+    std::unique_ptr<Model::TMenuTree> tree = MenuWithItems(10000, Shape);
+    path = folder.filePath(Shape == kFlat ? "flat.h" : "bushy.h").toStdString();
     MenuFile::SaveFileAtomically(
-        path, MenuFile::BuildMenuText(document.Tree, document.Options.MaxCaptionLength));
+        path, MenuFile::BuildMenuText(*tree, Model::TOptionTreeNode{}.MaxCaptionLength));
   }
   return path;
 }
@@ -151,7 +354,7 @@ void BM_BareImport(benchmark::State& State) {
   }
   if (document.Tree.Count() != 10001) State.SkipWithError("the file did not read back");
 }
-BENCHMARK(BM_BareImport)->ArgName("flat")->Arg(kGrouped)->Arg(kFlat)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareImport)->ArgName("flat")->Arg(kBushy)->Arg(kFlat)->Unit(benchmark::kMillisecond);
 
 // The Import command on a shown window, up to the refreshed view and property editor.
 void BM_ImportCommand(benchmark::State& State) {
@@ -170,7 +373,7 @@ void BM_ImportCommand(benchmark::State& State) {
 }
 BENCHMARK(BM_ImportCommand)
     ->ArgName("flat")
-    ->Arg(kGrouped)
+    ->Arg(kBushy)
     ->Arg(kFlat)
     ->Unit(benchmark::kMillisecond);
 
@@ -243,6 +446,7 @@ BENCHMARK(BM_StartupSameWidgetsPlainQt)->Unit(benchmark::kMillisecond)->UseRealT
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  RegisterInteractions();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

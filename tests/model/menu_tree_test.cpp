@@ -52,6 +52,7 @@ struct Recorder : TTreeListener {
   void NodeAboutToBeMoved(TMenuTreeNode* n, TMenuTreeNode* to, int row) override {
     calls.push_back("move " + n->Caption() + " to " + to->Caption() + "@" + std::to_string(row));
   }
+  void NodeAboutToChange(TMenuTreeNode* n) override { calls.push_back("changing " + n->Caption()); }
   void NodeChanged(TMenuTreeNode* n) override { calls.push_back("changed " + n->Caption()); }
   void OptionsChanged() override { calls.push_back("options"); }
   void TreeAboutToBeReset() override { calls.push_back("reset"); }
@@ -178,7 +179,9 @@ TEST_F(SampleTree, ClearAndChangesNotify) {
   EXPECT_EQ(tree.Count(), 0);
   EXPECT_EQ(tree.Root(), nullptr);
   EXPECT_THROW(tree.NodeAtAbsoluteIndex(0), EInvalidIndex);
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{"changed Alpha", "changed Alpha", "changed Alpha",
+  // Each change is announced while the node still holds its old values.
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"changing A", "changed Alpha", "changing Alpha",
+                                                 "changed Alpha", "changing Alpha", "changed Alpha",
                                                  "begin", "reset", "end"}));
   tree.RemoveListener(&rec);
   EXPECT_NE(tree.AddRootNode(), nullptr);
