@@ -100,7 +100,8 @@ void TMenuLayout::ReadLevels(const TDeviceTables& Tables) {
     }
     const int from = std::max(first, 1);
     const int to = std::min(last, rows);
-    levels_[n] = {from - 1, std::max(0, to - from + 1)};
+    // A level wholly beyond the rows is empty and starts at the end: it names no row at all.
+    levels_[n] = {std::min(from - 1, rows), std::max(0, to - from + 1)};
   }
   if (levels_.empty() && rows > 0) {
     Fault("The SubMenuDefine table has no pair for the main menu, so no row is shown.");

@@ -148,6 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "holds 21 bytes, not rows of 6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MalformedTable, PairWhollyBeyondTheRowsIsAnEmptyLevelWithinThem) {
+  TMenuDevice device({kMenu, Pairs({{1, 2}, {70, 7}}), 4});
+  EXPECT_THAT(device.Faults(), ::testing::Contains(::testing::HasSubstr("names rows 70 to 76")));
+  const MenuSim::TLevel& level = device.Layout().Level(1);
+  EXPECT_EQ(level.Count, 0);
+  EXPECT_LE(level.FirstRow, device.Layout().RowCount());
+  device.Press(MenuSim::TDeviceKey::Enter);
+  EXPECT_EQ(device.Depth(), 1);
+  EXPECT_EQ(device.CursorRow(), -1);
+  EXPECT_THAT(device.Lines(), ::testing::Each(kBlank));
+}
+
 TEST(MalformedTable, RowsThatOpenTheirOwnLevelStopAtTheDeepestPath) {
   TMenuDevice device({WithKind(1, 6), kPairs, 4});
   for (size_t i = 0; i < TMenuDevice::kDeepestPath + 10; ++i) {
