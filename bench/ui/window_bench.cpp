@@ -2,6 +2,7 @@
 // main window. Compare the pairs of one run:
 //   Keystroke and Add with 10,000 items against 100 items,
 //   ImportCommand against BareImport (a 10,000-item file),
+//   PreviewRefresh and ExportStatusRecount with 255 rows against 10 rows,
 //   StartupEditor against StartupEmptyMainWindow (whole programs, start to first window;
 //   StartupOneLineOfText and StartupSameWidgetsPlainQt show where the difference comes from).
 // Two menu shapes: "Grouped" (submenus of 100 items, the root expanded one level) and "Flat"
@@ -27,6 +28,9 @@
 #include "menufile/menu_writer.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
+#include "ui/device_preview.h"
+#include "ui/export_status.h"
+#include "ui/lcd_view.h"
 #include "ui/main_form.h"
 #include "ui/user_dialogs.h"
 #include "ui/value_list_editor.h"
@@ -106,6 +110,54 @@ void BM_Keystroke(benchmark::State& State) {
   State.SetItemsProcessed(State.iterations() * 2);
 }
 BENCHMARK(BM_Keystroke)->Apply(SmallAndLargeMenus)->Unit(benchmark::kMicrosecond);
+
+// The Device Preview after one keystroke typed into the Caption cell of the last of Rows items
+// under the root: the edited row's bytes rewritten and the display redrawn. The keystroke,
+// with the property editor's own work, is not timed; turns of 'x' and Backspace keep the
+// caption from growing.
+void BM_PreviewRefresh(benchmark::State& State) {
+  auto form = WindowWithItems(static_cast<int>(State.range(0)), kFlat);
+  auto* preview = form->findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
+  auto* grid = form->findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"));
+  auto* line = qobject_cast<QLineEdit*>(grid->EditValue(QStringLiteral("Caption")));
+  if (!preview || !line) qFatal("no preview or caption editor");
+  line->end(false);
+  preview->Refresh();
+  const int rebuilds = preview->Rebuilds();
+  bool typeLetter = true;
+  for (auto _ : State) {
+    State.PauseTiming();
+    if (typeLetter) {
+      QTest::keyClick(line, 'x');
+    } else {
+      QTest::keyClick(line, Qt::Key_Backspace);
+    }
+    typeLetter = !typeLetter;
+    State.ResumeTiming();
+    preview->Refresh();
+    preview->Display()->repaint();
+  }
+  if (preview->Rebuilds() != rebuilds) State.SkipWithError("the preview read the tables again");
+  if (!preview->DisplayLines().join(QString()).contains(QStringLiteral("Item"))) {
+    State.SkipWithError("the preview does not show the edited item");
+  }
+}
+BENCHMARK(BM_PreviewRefresh)->ArgName("rows")->Arg(10)->Arg(255)->Unit(benchmark::kMicrosecond);
+
+// The status bar's count of what Export would refuse, for a menu of Rows items: what a burst
+// of edits that can change it costs once.
+void BM_ExportStatusRecount(benchmark::State& State) {
+  auto form = WindowWithItems(static_cast<int>(State.range(0)), kFlat);
+  auto* status = form->findChild<Editor::TExportStatus*>(QStringLiteral("lblExportStatus"));
+  if (!status) qFatal("no export status");
+  for (auto _ : State) status->Recount();
+  if (!status->Ready()) State.SkipWithError("the menu is refused");
+}
+BENCHMARK(BM_ExportStatusRecount)
+    ->ArgName("rows")
+    ->Arg(10)
+    ->Arg(255)
+    ->Unit(benchmark::kMicrosecond);
 
 // Add beside the last node, with the view's refresh; the new node is removed untimed.
 void BM_Add(benchmark::State& State) {
