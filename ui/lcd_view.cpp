@@ -68,15 +68,11 @@ void TLcdView::paintEvent(QPaintEvent*) {
   painter.fillRect(glass, hasFocus() ? kGlass.lighter(115) : kGlass);
   painter.setPen(kCharacter);
   const QFontMetrics metrics(font());
-  const int advance = metrics.horizontalAdvance(QLatin1Char('M'));
+  const int x = glass.left() + kPadding;
   int y = glass.top() + kPadding + metrics.ascent();
+  // A line at a time: the font is of fixed pitch, so every character keeps its column.
   for (const QString& line : lines_) {
-    // Character by character, so that every cell sits in its column whatever the font.
-    int x = glass.left() + kPadding;
-    for (const QChar c : line) {
-      painter.drawText(x, y, QString(c));
-      x += advance;
-    }
+    painter.drawText(x, y, line);
     y += metrics.height();
   }
 }
