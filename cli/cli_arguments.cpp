@@ -1,5 +1,8 @@
 #include "cli/cli_arguments.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "strtools/strict_int.h"
 
 namespace Cli {
@@ -40,6 +43,56 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
   return arguments;
 }
 
+// The display sizes the device comes in.
+constexpr int kDisplayRows[] = {2, 4, 8};
+
+std::vector<MenuSim::TDeviceKey> ParseKeys(const std::string& List) {
+  std::vector<MenuSim::TDeviceKey> keys;
+  size_t start = 0;
+  while (start <= List.size() && !List.empty()) {
+    size_t end = List.find(',', start);
+    if (end == std::string::npos) end = List.size();
+    const std::string name = List.substr(start, end - start);
+    const std::optional<MenuSim::TDeviceKey> key = MenuSim::DeviceKeyFromName(name);
+    if (!key) {
+      throw EUsageError("--keys: '" + name +
+                        "' is not a key; the keys are up, down, enter and back");
+    }
+    keys.push_back(*key);
+    start = end + 1;
+  }
+  return keys;
+}
+
+TArguments ParseSimulate(const std::vector<std::string>& Args) {
+  TArguments arguments;
+  arguments.Command = TCommand::Simulate;
+  for (size_t i = 1; i < Args.size(); ++i) {
+    const std::string& arg = Args[i];
+    const bool takesValue = arg == "--rows" || arg == "--keys";
+    if (takesValue && i + 1 == Args.size()) throw EUsageError(arg + " needs a value");
+    if (arg == "--rows") {
+      int32_t rows = 0;
+      const std::string& value = Args[++i];
+      if (!StrTools::TryStrToInt(value, rows) ||
+          std::find(std::begin(kDisplayRows), std::end(kDisplayRows), rows) ==
+              std::end(kDisplayRows)) {
+        throw EUsageError("--rows: '" + value + "' is not 2, 4 or 8");
+      }
+      arguments.DisplayRows = rows;
+    } else if (arg == "--keys") {
+      const std::vector<MenuSim::TDeviceKey> keys = ParseKeys(Args[++i]);
+      arguments.Keys.insert(arguments.Keys.end(), keys.begin(), keys.end());
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      throw EUsageError("unknown option " + arg + " for simulate");
+    } else {
+      arguments.Files.push_back(arg);
+    }
+  }
+  if (arguments.Files.size() != 1) throw EUsageError("simulate takes one file");
+  return arguments;
+}
+
 }  // namespace
 
 TArguments ParseArguments(const std::vector<std::string>& Args) {
@@ -58,6 +111,8 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
     if (arguments.Files.empty()) throw EUsageError("check needs at least one file");
   } else if (command == "convert") {
     arguments = ParseConvert(Args);
+  } else if (command == "simulate") {
+    arguments = ParseSimulate(Args);
   } else {
     throw EUsageError("unknown command '" + command + "'");
   }
@@ -68,6 +123,7 @@ std::string UsageText() {
   return "Usage:\n"
          "  quintrel-cli check FILE...\n"
          "  quintrel-cli convert [--dialect flash|c] [--width N] IN -o OUT\n"
+         "  quintrel-cli simulate FILE [--rows 2|4|8] [--keys KEY,...]\n"
          "  quintrel-cli --help\n"
          "  quintrel-cli --version\n"
          "\n"
@@ -78,6 +134,10 @@ std::string UsageText() {
          "         caption width, replacing OUT only with the complete file; -o - writes to\n"
          "         standard output. A menu that check would fault is not written, and its\n"
          "         problems are printed as check prints them.\n"
+         "simulate shows FILE's menu on the simulated device's display (4 rows unless --rows\n"
+         "         says otherwise) after the keys, each up, down, enter or back, and prints\n"
+         "         one line per display row. What check reports, and any fault in the\n"
+         "         tables, goes to standard error.\n"
          "\n"
          "Exit status: 0 clean, 1 a file has problems, 2 a usage error or a file that cannot\n"
          "be read (the message goes to standard error).\n";

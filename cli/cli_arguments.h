@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menusim/device_key.h"
 #include "model/menu_dialect.h"
 
 namespace Cli {
@@ -17,14 +18,16 @@ class EUsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class TCommand { Help, Version, Check, Convert };
+enum class TCommand { Help, Version, Check, Convert, Simulate };
 
 struct TArguments {
   TCommand Command = TCommand::Help;
-  std::vector<std::string> Files;              // check: the files; convert: IN alone
+  std::vector<std::string> Files;              // check: the files; convert, simulate: one
   std::string Output;                          // convert: OUT, "-" for standard output
   std::optional<Model::TMenuDialect> Dialect;  // convert: --dialect
   std::optional<int32_t> CaptionWidth;         // convert: --width
+  int DisplayRows = 4;                         // simulate: --rows
+  std::vector<MenuSim::TDeviceKey> Keys;       // simulate: --keys, in order
 };
 
 // Reads Args (without the program's name). Failure: EUsageError.

@@ -1,4 +1,5 @@
-// quintrel-cli: checks menu files and converts them between dialects, for firmware builds.
+// quintrel-cli: checks menu files, converts them between dialects and shows them on the
+// simulated device, for firmware builds.
 
 #include <iostream>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "cli/cli_arguments.h"
 #include "cli/menu_file_commands.h"
+#include "cli/simulate_command.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
         return Cli::RunCheck(arguments, std::cout, std::cerr);
       case Cli::TCommand::Convert:
         return Cli::RunConvert(arguments, std::cout, std::cerr);
+      case Cli::TCommand::Simulate:
+        return Cli::RunSimulate(arguments, std::cout, std::cerr);
     }
   } catch (const Cli::EUsageError& error) {
     std::cerr << "quintrel-cli: error: " << error.what()

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -29,7 +30,9 @@
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
 #include "ui/action_icons.h"
+#include "ui/device_preview.h"
 #include "ui/document_edits.h"
+#include "ui/export_status.h"
 #include "ui/menu_tree_model.h"
 #include "ui/qt_user_dialogs.h"
 #include "ui/skipped_rows_message.h"
@@ -41,7 +44,7 @@ namespace Editor {
 
 namespace {
 
-constexpr int kClientWidth = 760;
+constexpr int kClientWidth = 1040;
 constexpr int kClientHeight = 480;
 constexpr int kTreeIndent = 15;
 constexpr int kStatusMessageMs = 5000;
@@ -116,6 +119,7 @@ TForm1::TForm1(std::unique_ptr<IUserDialogs> Dialogs, QWidget* Parent)
   spl1->setStretchFactor(1, 0);
   setCentralWidget(spl1);
   statusBar()->setSizeGripEnabled(false);
+  CreatePreview();
 
   resize(kClientWidth, kClientHeight);
   spl1->setSizes({kClientWidth - vet1->PreferredWidth(), vet1->PreferredWidth()});
@@ -134,6 +138,9 @@ TForm1::TForm1(std::unique_ptr<IUserDialogs> Dialogs, QWidget* Parent)
 }
 
 TForm1::~TForm1() {
+  // The panel and the status field follow the document: they go before it.
+  delete dckPreview;
+  delete FExportStatus;
   FDocument->Tree.RemoveListener(this);
   // The view and its model go before the document they show, and tell this window nothing
   // on the way; so does the history with the subtrees it keeps.
@@ -775,5 +782,31 @@ void TForm1::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
 }
 
 void TForm1::TreeAboutToBeReset() { FShownNode = nullptr; }
+
+void TForm1::CreatePreview() {
+  FPreview = new TDevicePreview(*FDocument);
+  dckPreview = new QDockWidget(QStringLiteral("Device Preview"), this);
+  dckPreview->setObjectName(QStringLiteral("dckPreview"));
+  dckPreview->setWidget(FPreview);
+  addDockWidget(Qt::RightDockWidgetArea, dckPreview);
+  menuBar()->addMenu(QStringLiteral("&View"))->addAction(dckPreview->toggleViewAction());
+  connect(tv1->selectionModel(), &QItemSelectionModel::currentChanged, FPreview,
+          [this] { FPreview->ShowNode(Selected()); });
+  connect(FPreview, &TDevicePreview::ItemChosen, this, &TForm1::SelectNode);
+
+  FExportStatus = new TExportStatus(*FDocument);
+  statusBar()->addPermanentWidget(FExportStatus);
+  // Export is offered only for a menu it would write; the tooltip says why not.
+  const QString exportTip = actExport->toolTip(), exportAsTip = actExportAs->toolTip();
+  connect(FExportStatus, &TExportStatus::ReadinessChanged, this,
+          [this, exportTip, exportAsTip](bool Ready, const QString& Reason) {
+            const QString why = Ready ? QString() : QStringLiteral("\n") + Reason;
+            actExport->setEnabled(Ready);
+            actExport->setToolTip(exportTip + why);
+            actExportAs->setEnabled(Ready);
+            actExportAs->setToolTip(exportAsTip + why);
+          });
+  FExportStatus->Recount();
+}
 
 }  // namespace Editor

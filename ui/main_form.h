@@ -13,6 +13,7 @@
 #include "ui/user_dialogs.h"
 
 class QAction;
+class QDockWidget;
 class QMenu;
 class QSplitter;
 class QToolBar;
@@ -24,7 +25,9 @@ class TDefineNameIndex;
 
 namespace Editor {
 
+class TDevicePreview;
 class TDocumentEdits;
+class TExportStatus;
 class TMenuTreeModel;
 class TValueListEditor;
 
@@ -68,6 +71,8 @@ class TForm1 : public QMainWindow, private Model::TTreeListener {
   void CreateToolBar();
   void CreateTreeView();
   void CreatePropertyEditor();
+  // The Device Preview panel and the status bar's export figures, following the selection.
+  void CreatePreview();
   void RestoreSettings();
 
   // Commands.
@@ -144,6 +149,9 @@ class TForm1 : public QMainWindow, private Model::TTreeListener {
   QTreeView* tv1 = nullptr;
   TValueListEditor* vet1 = nullptr;
   QMenu* mnuRecent = nullptr;
+  QDockWidget* dckPreview = nullptr;
+  TDevicePreview* FPreview = nullptr;
+  TExportStatus* FExportStatus = nullptr;
   QAction* actNew = nullptr;
   QAction* actImport = nullptr;
   QAction* actExport = nullptr;

@@ -40,7 +40,10 @@
 #include "menufile/menu_writer.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
+#include "ui/device_preview.h"
 #include "ui/document_edits.h"
+#include "ui/export_status.h"
+#include "ui/lcd_view.h"
 #include "ui/main_form.h"
 #include "ui/menu_tree_model.h"
 #include "ui/user_dialogs.h"
@@ -376,6 +379,53 @@ BENCHMARK(BM_ImportCommand)
     ->Arg(kBushy)
     ->Arg(kFlat)
     ->Unit(benchmark::kMillisecond);
+
+// The Device Preview after one keystroke typed into the Caption cell of the last of Rows items
+// under the root: the edited row's bytes rewritten and the display redrawn. The keystroke,
+// with the property editor's own work, is not timed; turns of 'x' and Backspace keep the
+// caption from growing.
+void BM_PreviewRefresh(benchmark::State& State) {
+  TWindow window(static_cast<int>(State.range(0)), kFlat);
+  auto* preview = window.Form->findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
+  auto* line = qobject_cast<QLineEdit*>(window.Grid->EditValue(QStringLiteral("Caption")));
+  if (!preview || !line) qFatal("no preview or caption editor");
+  line->end(false);
+  preview->Refresh();
+  const int rebuilds = preview->Rebuilds();
+  bool typeLetter = true;
+  for (auto _ : State) {
+    State.PauseTiming();
+    if (typeLetter) {
+      QTest::keyClick(line, 'x');
+    } else {
+      QTest::keyClick(line, Qt::Key_Backspace);
+    }
+    typeLetter = !typeLetter;
+    State.ResumeTiming();
+    preview->Refresh();
+    preview->Display()->repaint();
+  }
+  if (preview->Rebuilds() != rebuilds) State.SkipWithError("the preview read the tables again");
+  if (!preview->DisplayLines().join(QString()).contains(QStringLiteral("Item"))) {
+    State.SkipWithError("the preview does not show the edited item");
+  }
+}
+BENCHMARK(BM_PreviewRefresh)->ArgName("rows")->Arg(10)->Arg(255)->Unit(benchmark::kMicrosecond);
+
+// The status bar's count of what Export would refuse, for a menu of Rows items: what a burst
+// of edits that can change it costs once.
+void BM_ExportStatusRecount(benchmark::State& State) {
+  TWindow window(static_cast<int>(State.range(0)), kFlat);
+  auto* status = window.Form->findChild<Editor::TExportStatus*>(QStringLiteral("lblExportStatus"));
+  if (!status) qFatal("no export status");
+  for (auto _ : State) status->Recount();
+  if (!status->Ready()) State.SkipWithError("the menu is refused");
+}
+BENCHMARK(BM_ExportStatusRecount)
+    ->ArgName("rows")
+    ->Arg(10)
+    ->Arg(255)
+    ->Unit(benchmark::kMicrosecond);
 
 // Start-up as the user meets it: from starting a whole program to its first window on
 // screen. Each probe program writes one line (its processor time so far) when its window is

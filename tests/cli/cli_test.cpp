@@ -65,6 +65,7 @@ TEST_F(QuintrelCli, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.ExitCode, 0);
   EXPECT_THAT(help.Stdout, ::testing::StartsWith("Usage:\n  quintrel-cli check FILE...\n"));
   EXPECT_THAT(help.Stdout, HasSubstr("convert [--dialect flash|c] [--width N] IN -o OUT"));
+  EXPECT_THAT(help.Stdout, HasSubstr("simulate FILE [--rows 2|4|8] [--keys KEY,...]"));
   EXPECT_EQ(help.Stderr, "");
   const auto version = Run({"--version"});
   EXPECT_EQ(version.ExitCode, 0);
@@ -99,6 +100,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 "unknown option --fast for convert"},
                       UsageCase{
                           "HelpWithMore", {"--help", "check"}, "--help takes nothing after it"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Simulate, QuintrelCliUsage,
+    ::testing::Values(UsageCase{"WithoutFile", {"simulate"}, "simulate takes one file"},
+                      UsageCase{"RowsNotADisplay",
+                                {"simulate", "a.h", "--rows", "3"},
+                                "--rows: '3' is not 2, 4 or 8"},
+                      UsageCase{"UnknownKey",
+                                {"simulate", "a.h", "--keys", "down,left"},
+                                "--keys: 'left' is not a key"},
+                      UsageCase{"EmptyKey", {"simulate", "a.h", "--keys", "down,"},
+                                "--keys: '' is not a key"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuintrelCli, CheckPassesCleanFilesOfBothDialectsSilently) {
@@ -193,4 +207,60 @@ TEST_F(QuintrelCli, ConvertOfAMissingFileOrToAMissingFolderEndsWithStatusTwo) {
   EXPECT_EQ(result.ExitCode, 2);
   EXPECT_EQ(result.Stderr,
             target + ": error: Cannot create file \"" + target + "\". No such file or directory\n");
+}
+
+struct SimulateCase {
+  const char* name;
+  std::vector<std::string> options;
+  const char* display;
+};
+
+void PrintTo(const SimulateCase& Case, std::ostream* Out) { *Out << Case.name; }
+
+class QuintrelCliSimulate : public QuintrelCli,
+                            public ::testing::WithParamInterface<SimulateCase> {};
+
+TEST_P(QuintrelCliSimulate, PrintsTheDisplayAfterTheKeys) {
+  std::vector<std::string> args = {"simulate", Copy("worked_example.h")};
+  args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+  const auto result = Run(args);
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_EQ(result.Stdout, GetParam().display);
+  EXPECT_EQ(result.Stderr, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuintrelCliSimulate,
+    ::testing::Values(
+        SimulateCase{"NoKeys", {}, ">File    >\n Sound   .\n Mode    >\n          \n"},
+        SimulateCase{"TwoRows", {"--rows", "2"}, ">File    >\n Sound   .\n"},
+        SimulateCase{"KeysInTwoOptions",
+                     {"--keys", "down,down", "--rows", "2", "--keys", "enter,down,enter"},
+                     " Fast    o\n>Slow    *\n"},
+        SimulateCase{"BackToWhereItCameFrom",
+                     {"--rows", "8", "--keys", "enter,back,down,enter"},
+                     " File    >\n>Sound   X\n Mode    >\n          \n          \n          \n"
+                     "          \n          \n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuintrelCli, SimulateShowsTheDisplayOfAMenuWithProblemsAndEndsWithStatusOne) {
+  // Two items write MN_EXIT: Export refuses the menu, and the display still shows it.
+  const std::string file = Spoiled("clash.h", "/*DEF file*/", "/*DEF exit*/");
+  const auto result = Run({"simulate", file, "--rows", "2"});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stdout, ">File    >\n Sound   .\n");
+  EXPECT_THAT(result.Stderr, HasSubstr(file + ": error: \"File\" (ID 1): its define writes the "
+                                              "name MN_EXIT"));
+}
+
+TEST_F(QuintrelCli, SimulateOfAFileImportRefusesOrOfNoFile) {
+  const std::string number = Spoiled("number.h", "ST:4, PD:00", "ST:q, PD:00");
+  const auto refused = Run({"simulate", number});
+  EXPECT_EQ(refused.ExitCode, 1);
+  EXPECT_EQ(refused.Stdout, "");
+  EXPECT_THAT(refused.Stderr, HasSubstr(number + ":27: error: "));
+  const auto missing = Run({"simulate", folder / "missing.h"});
+  EXPECT_EQ(missing.ExitCode, 2);
+  EXPECT_EQ(missing.Stdout, "");
+  EXPECT_THAT(missing.Stderr, HasSubstr("missing.h"));
 }

@@ -1,5 +1,7 @@
 // The standard-C dialect compiles without a warning under every compiler it promises, and each
 // of them lays out exactly the tables that the flash dialect gives and the table image holds.
+// The simulated device reads the tables each compiler laid out and reaches every item the
+// tree designs.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,8 +13,10 @@
 
 #include "menufile/menu_writer.h"
 #include "menufile/table_image.h"
+#include "menusim/menu_device.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
+#include "tests/firmware/device_tour.h"
 #include "tests/firmware/expected_menu.h"
 #include "tests/firmware/firmware_build.h"
 #include "tests/firmware/standard_c_build.h"
@@ -133,6 +137,19 @@ TEST_P(StandardCFirmware, EveryCompilerTakesItWithoutAWarningAndFindsTheDesigned
   EXPECT_EQ(Hex(standard.Menu), Hex(menu));
   EXPECT_EQ(Hex(standard.SubMenuDefine), Hex(pairs));
 
+  // The device, given nothing but the bytes, tours the items the tree designs.
+  const int32_t width = document.Options.MaxCaptionLength;
+  const std::string tour = ExpectedTour(document.Tree, width);
+  const auto expectTour = [&](const TTableBytes& Tables, const std::string& Compiler) {
+    const MenuSim::TDeviceTables device{Tables.Menu, Tables.SubMenuDefine, width};
+    EXPECT_EQ(DeviceTour(device), tour) << Compiler;
+    if (!RadioMenusAmbiguous(document.Tree)) {
+      EXPECT_THAT(MenuSim::TMenuDevice(device).Faults(), ::testing::IsEmpty()) << Compiler;
+    }
+  };
+  expectTour(flash, "flash dialect, host compiler");
+  expectTour(standard, "C dialect, host compiler");
+
   const std::string expected =
       ExpectedWalkerReport(document.Tree, document.Options.MaxCaptionLength);
   for (const THostCompiler& compiler : HostCompilersPresent()) {
@@ -151,6 +168,7 @@ TEST_P(StandardCFirmware, EveryCompilerTakesItWithoutAWarningAndFindsTheDesigned
       const TTableBytes tables = StandardTablesOnTarget(header, compiler, scratch);
       EXPECT_EQ(Hex(tables.Menu), Hex(menu)) << compiler.Name;
       EXPECT_EQ(Hex(tables.SubMenuDefine), Hex(pairs)) << compiler.Name;
+      expectTour(tables, compiler.Name);
     } catch (const EFirmwareStepFailed& e) {
       ADD_FAILURE() << compiler.Name << ": " << e.what();
     }

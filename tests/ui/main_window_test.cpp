@@ -24,7 +24,8 @@ class MainWindowTest : public QObject {
     // The title holds the modified mark's placeholder; a new menu has nothing to lose.
     QCOMPARE(w.Form->windowTitle(), QStringLiteral("Quintrel General[*]"));
     QVERIFY(!w.Form->isWindowModified());
-    QCOMPARE(w.Form->size(), QSize(760, 480));
+    // Wide enough for the tree, the property editor and the Device Preview side by side.
+    QCOMPARE(w.Form->size(), QSize(1040, 480));
     QCOMPARE(w.MenuTree().Count(), 1);
     QCOMPARE(TestSupport::CaptionOf(w.Root()), QStringLiteral("Main Menu"));
     QCOMPARE(w.Form->Selected(), w.Root());
@@ -65,7 +66,7 @@ class MainWindowTest : public QObject {
     TWindow w;
     QStringList menus;
     for (QAction* menu : w.Form->menuBar()->actions()) menus.append(menu->text());
-    QCOMPARE(menus, QStringList({"&File", "&Edit"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&View"}));
     const QList<QPair<const char*, QString>> shortcuts = {
         {"actNew", "Ctrl+N"},         {"actImport", "Ctrl+O"},
         {"actExport", "Ctrl+S"},      {"actExportAs", "Ctrl+Shift+S"},

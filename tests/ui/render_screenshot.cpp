@@ -1,5 +1,7 @@
 // Renders the editor window with a small menu into a PNG file, for the README.
-// Usage (on a display, e.g. under xvfb-run): render_screenshot OUTPUT.png
+// Usage (on a display, e.g. under xvfb-run): render_screenshot OUTPUT.png [preview]
+// With "preview", the Device Preview has the keyboard and shows the radio menu's items with
+// one picked; otherwise the Style cell of the selected item is being edited.
 
 #include <QApplication>
 #include <QTest>
@@ -7,13 +9,16 @@
 #include <cstdio>
 
 #include "model/menu_styles.h"
+#include "ui/device_preview.h"
+#include "ui/lcd_view.h"
 #include "ui/main_form.h"
 #include "ui/value_list_editor.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+  const bool preview = argc == 3 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("preview");
+  if (argc != 2 && !preview) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png [preview]\n", argv[0]);
     return 2;
   }
   QApplication::setApplicationName(QStringLiteral("Quintrel"));
@@ -41,8 +46,17 @@ int main(int argc, char* argv[]) {
 
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
-  // Show the Style cell being edited, with its drop-down button.
-  if (auto* grid = form.findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"))) {
+  if (preview) {
+    // Down to the radio menu, into it, pick Fast, then down to Slow: the tree follows.
+    auto* panel = form.findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
+    if (!panel) return 1;
+    panel->Display()->setFocus();
+    for (const Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return, Qt::Key_Down}) {
+      QTest::keyClick(panel->Display(), key);
+    }
+  } else if (auto* grid = form.findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"))) {
+    // Show the Style cell being edited, with its drop-down button.
     grid->EditValue(QStringLiteral("Style"));
   }
   QTest::qWait(200);

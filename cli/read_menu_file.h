@@ -1,0 +1,25 @@
+#pragma once
+// A menu file read as the editor's Import reads it, for every command that takes one.
+
+#include <string>
+#include <vector>
+
+#include "model/menu_document.h"
+
+namespace Cli {
+
+// A file read into a new document, with every diagnostic about it: the rows Import skips, a
+// line it refuses, Export's problems.
+struct TReadFile {
+  bool Readable = false;  // false: the file could not be opened; Diagnostics says why
+  Model::TMenuDocument Document;
+  std::vector<std::string> Diagnostics;
+};
+
+// Reads File into Result. A file that holds no menu leaves Result's tree empty.
+void ReadFile(const std::string& File, TReadFile& Result);
+
+// Adds Export's problems with the document as it stands.
+void AddExportProblems(const std::string& File, TReadFile& Result);
+
+}  // namespace Cli

@@ -1,0 +1,15 @@
+#pragma once
+// The four keys of the simulated device and their names on the command line.
+
+#include <optional>
+#include <string_view>
+
+namespace MenuSim {
+
+enum class TDeviceKey { Up, Down, Enter, Back };
+
+// "up", "down", "enter" or "back"; nothing for any other text.
+std::optional<TDeviceKey> DeviceKeyFromName(std::string_view Name);
+std::string_view DeviceKeyName(TDeviceKey Key);
+
+}  // namespace MenuSim

@@ -1,0 +1,31 @@
+#pragma once
+// The two byte tables a device holds in flash, exactly as a compiler lays them out, and the
+// one figure that gives them their shape. Nothing else reaches the simulated device.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace MenuSim {
+
+// The kind bytes the firmware tells rows apart by.
+constexpr unsigned char kEndKind = 0;
+constexpr unsigned char kTextKind = 1;
+constexpr unsigned char kRadioKind = 2;
+constexpr unsigned char kCheckKind = 3;
+constexpr unsigned char kSpaceKind = 4;
+constexpr unsigned char kRadioMenuKind = 5;
+constexpr unsigned char kSubItemKind = 6;  // MENU_SUBITEM + n opens pair n
+
+struct TDeviceTables {
+  // Rows of CaptionBytes() caption bytes and one kind byte, then MENU_END.
+  std::string Menu;
+  // Pairs of (first row's MenuID, row count), then a closing 0.
+  std::string SubMenuDefine;
+  // CAPTION_LENGTH as the header defines it; 0 or below gives rows of the kind byte alone.
+  int32_t CaptionLength = 0;
+
+  size_t CaptionBytes() const { return CaptionLength > 0 ? static_cast<size_t>(CaptionLength) : 0; }
+};
+
+}  // namespace MenuSim

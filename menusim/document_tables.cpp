@@ -1,0 +1,52 @@
+#include "menusim/document_tables.h"
+
+#include <algorithm>
+
+#include "menufile/menu_format.h"
+#include "menufile/row_kind.h"
+#include "menufile/table_image.h"
+
+namespace MenuSim {
+
+TDeviceTables TablesOf(const MenuFile::TTableImage& Image) {
+  return {Image.MenuTable(), Image.SubMenuTable(), Image.CaptionLength()};
+}
+
+TDocumentTables::TDocumentTables(const Model::TMenuDocument& Document) {
+  const MenuFile::TTableImage image(Document);
+  tables_ = TablesOf(image);
+  nodes_.reserve(image.Rows().size());
+  pairs_.reserve(image.Rows().size());
+  rows_.reserve(image.Rows().size());
+  for (const MenuFile::TTableRow& row : image.Rows()) {
+    rows_.emplace(row.Node, static_cast<int>(nodes_.size()));
+    nodes_.push_back(row.Node);
+    pairs_.push_back(row.Pair);
+  }
+}
+
+int TDocumentTables::RowOf(const Model::TMenuTreeNode* Node) const {
+  const auto found = rows_.find(Node);
+  return found == rows_.end() ? -1 : found->second;
+}
+
+const Model::TMenuTreeNode* TDocumentTables::NodeOf(int Row) const {
+  return Row >= 0 && static_cast<size_t>(Row) < nodes_.size() ? nodes_[static_cast<size_t>(Row)]
+                                                              : nullptr;
+}
+
+std::optional<TRowBytes> TDocumentTables::RowBytesOf(const Model::TMenuTreeNode& Node) const {
+  const int row = RowOf(&Node);
+  if (row < 0) return std::nullopt;
+  // The same bytes the table image gives the row: the caption cut or padded, and the kind,
+  // a submenu's with its pair, reduced to one byte.
+  const size_t width = tables_.CaptionBytes();
+  std::string caption = Node.Caption().substr(0, width);
+  caption.resize(width, ' ');
+  const MenuFile::TRowKind kind = MenuFile::RowKindOf(Node);
+  const int value =
+      kind.SubItem ? MenuFile::kSubItemKind + pairs_[static_cast<size_t>(row)] : kind.Kind;
+  return TRowBytes{row, std::move(caption), static_cast<unsigned char>(value & 0xFF)};
+}
+
+}  // namespace MenuSim

@@ -1,0 +1,51 @@
+#pragma once
+// The bridge from an edited document to the simulated device: the tables' bytes as Export
+// would write them, and which item each row shows, so that an edit of one item's caption or
+// style becomes new bytes for its row alone.
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "menusim/device_tables.h"
+#include "model/menu_document.h"
+
+namespace MenuFile {
+class TTableImage;
+}
+
+namespace MenuSim {
+
+// The bytes of the device tables that Image holds.
+TDeviceTables TablesOf(const MenuFile::TTableImage& Image);
+
+// New bytes for one row.
+struct TRowBytes {
+  int Row;              // MenuID - 1
+  std::string Caption;  // cut or padded to the caption width
+  unsigned char Kind;
+};
+
+class TDocumentTables {
+ public:
+  // Numbers Document's tree once. Valid while the tree keeps its shape: captions, styles and
+  // defines may change, nodes may not come, go or move.
+  explicit TDocumentTables(const Model::TMenuDocument& Document);
+
+  const TDeviceTables& Tables() const { return tables_; }
+  // The row showing Node; -1 for the root and for a node the tables do not hold.
+  int RowOf(const Model::TMenuTreeNode* Node) const;
+  // The node that Row shows; nullptr outside the rows.
+  const Model::TMenuTreeNode* NodeOf(int Row) const;
+  // The bytes Node's row holds now, after a change of its caption or style.
+  std::optional<TRowBytes> RowBytesOf(const Model::TMenuTreeNode& Node) const;
+
+ private:
+  TDeviceTables tables_;
+  std::vector<const Model::TMenuTreeNode*> nodes_;  // by row
+  std::vector<int> pairs_;                          // by row: the pair of its children, -1
+  std::unordered_map<const Model::TMenuTreeNode*, int> rows_;
+};
+
+}  // namespace MenuSim

@@ -1,0 +1,100 @@
+#pragma once
+// The simulated device: a character display of a few rows showing one level of the menu at a
+// time, driven by four keys, reading nothing but the two byte tables. Drawing a display costs
+// the rows shown, whatever the size of the menu.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menusim/device_key.h"
+#include "menusim/device_tables.h"
+#include "menusim/menu_layout.h"
+
+namespace MenuSim {
+
+// A setting the device cannot take; the message says which.
+class EDeviceError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+class TMenuDevice {
+ public:
+  static constexpr int kDefaultRows = 4;
+  static constexpr int kMostRows = 64;
+  // The deepest the levels nest: a table whose rows open their own ancestors stops here.
+  static constexpr size_t kDeepestPath = 256;
+
+  // Starts on the main menu with the cursor on its first row that is not a spacer. Every
+  // check item is off and no radio item is picked, as in a device's RAM after reset.
+  explicit TMenuDevice(TDeviceTables Tables, int Rows = kDefaultRows);
+
+  // Rows from 1 to kMostRows; anything else throws EDeviceError.
+  void SetRows(int Rows);
+  int Rows() const { return rows_; }
+  // CAPTION_LENGTH + 2: the cursor column, the caption, the mark column.
+  int Columns() const { return static_cast<int>(tables_.CaptionBytes()) + 2; }
+
+  void Press(TDeviceKey Key);
+
+  // The display, one string of Columns() characters per row.
+  std::vector<std::string> Lines() const;
+  std::string Line(int DisplayRow) const;
+
+  // The Menu row (MenuID - 1) under the cursor; -1 when the level has nothing to select.
+  int CursorRow() const;
+  // The pair whose level is shown.
+  int LevelPair() const { return path_.back().Pair; }
+  // How many levels deep the display is: 0 on the main menu.
+  int Depth() const { return static_cast<int>(path_.size()) - 1; }
+
+  // Opens the levels down to Row's and puts the cursor on it; false, changing nothing, when
+  // no level the main menu leads to shows Row.
+  bool ShowRow(int Row);
+
+  // What the tables' bytes keep the firmware from relying on; empty for a sound table.
+  const std::vector<std::string>& Faults() const { return layout_.Faults(); }
+  const TMenuLayout& Layout() const { return layout_; }
+  const TDeviceTables& Tables() const { return tables_; }
+  // What the last key did that the display cannot show (ExecuteMenu called, a level that
+  // cannot open); empty when there is nothing to say.
+  const std::string& Message() const { return message_; }
+
+  // New tables for the same device: the levels are read again, the marks are cleared, and
+  // the display returns to the main menu.
+  void ReplaceTables(TDeviceTables Tables);
+  // New bytes for one row, its caption and kind, without reading the other rows again
+  // unless the kind changes how levels open. Caption holds CaptionBytes() bytes.
+  void PatchRow(int Row, std::string_view Caption, unsigned char Kind);
+
+ private:
+  // One open level: its pair, the cursor and the first row shown, both counted in the level.
+  struct TOpenLevel {
+    int Pair;
+    int Cursor;  // -1: nothing to select
+    int Top;
+  };
+
+  // Clears the marks and shows the main menu.
+  void Reset();
+  const TLevel& LevelShown() const;
+  bool Selectable(int Row) const;
+  int FirstSelectable(const TLevel& Level) const;
+  void Open(int Pair, int Cursor);
+  void MoveCursor(int Step);
+  void ScrollToCursor(TOpenLevel& Open) const;
+  void Enter();
+  void PickRadio(int Row);
+  char MarkOf(int Row) const;
+
+  TDeviceTables tables_;
+  TMenuLayout layout_;
+  int rows_ = kDefaultRows;
+  std::vector<TOpenLevel> path_;
+  std::vector<bool> on_;  // by row: a check item checked, a radio item picked
+  std::string message_;
+};
+
+}  // namespace MenuSim

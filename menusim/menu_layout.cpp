@@ -1,0 +1,209 @@
+#include "menusim/menu_layout.h"
+
+#include <algorithm>
+
+namespace MenuSim {
+
+namespace {
+
+std::string Hex(unsigned char Byte) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  return std::string("0x") + kDigits[Byte >> 4] + kDigits[Byte & 15];
+}
+
+// A pair of the walk from the main menu whose rows are being visited.
+struct TOpenPair {
+  int Pair;
+  int Next;  // the next row of its level, counted from the level's first
+};
+
+}  // namespace
+
+unsigned char KindOf(const TDeviceTables& Tables, int Row) {
+  const size_t rowBytes = Tables.CaptionBytes() + 1;
+  return static_cast<unsigned char>(
+      Tables.Menu[static_cast<size_t>(Row) * rowBytes + rowBytes - 1]);
+}
+
+TMenuLayout::TMenuLayout(const TDeviceTables& Tables) {
+  ReadShape(Tables);
+  ReadLevels(Tables);
+  std::vector<bool> named(levels_.size(), false);  // pairs that a submenu row names
+  ReadSubmenuRows(Tables, named);
+  ChooseRadioLinks(Tables, named);
+  Walk(Tables, named);
+  if (unlistedFaults_ > 0) {
+    faults_.push_back(std::to_string(unlistedFaults_) +
+                      (unlistedFaults_ == 1 ? " more fault." : " more faults."));
+  }
+}
+
+void TMenuLayout::Fault(std::string Text) {
+  if (faults_.size() < kListedFaults) {
+    faults_.push_back(std::move(Text));
+  } else {
+    ++unlistedFaults_;
+  }
+}
+
+void TMenuLayout::ReadShape(const TDeviceTables& Tables) {
+  const size_t rowBytes = Tables.CaptionBytes() + 1;
+  const std::string& menu = Tables.Menu;
+  size_t rows = 0;
+  if (menu.empty()) {
+    Fault("The Menu table is empty: it lacks even its closing MENU_END.");
+  } else {
+    rows = (menu.size() - 1) / rowBytes;
+    if ((menu.size() - 1) % rowBytes != 0) {
+      Fault("The Menu table holds " + std::to_string(menu.size()) + " bytes, not rows of " +
+            std::to_string(rowBytes) + " (CAPTION_LENGTH and the kind) and MENU_END; the " +
+            std::to_string((menu.size() - 1) % rowBytes) + " bytes left over are not shown.");
+    }
+    if (static_cast<unsigned char>(menu.back()) != kEndKind) {
+      Fault("The Menu table ends with " + Hex(static_cast<unsigned char>(menu.back())) +
+            " instead of MENU_END.");
+    }
+  }
+  // A row index must fit an int; tables that large cannot come from any compiler.
+  rows = std::min<size_t>(rows, 1u << 24);
+  opens_.assign(rows, -1);
+  levelOf_.assign(rows, -1);
+}
+
+void TMenuLayout::ReadLevels(const TDeviceTables& Tables) {
+  const std::string& pairs = Tables.SubMenuDefine;
+  if (pairs.empty()) {
+    Fault("The SubMenuDefine table is empty: it lacks even its closing 0.");
+    return;
+  }
+  if ((pairs.size() - 1) % 2 != 0) {
+    Fault("The SubMenuDefine table holds " + std::to_string(pairs.size()) +
+          " bytes, not pairs and a closing 0; the byte left over is not read.");
+  }
+  if (pairs.back() != 0) {
+    Fault("The SubMenuDefine table ends with " + Hex(static_cast<unsigned char>(pairs.back())) +
+          " instead of 0.");
+  }
+  const int rows = RowCount();
+  levels_.resize(std::min<size_t>((pairs.size() - 1) / 2, 1u << 24));
+  ownerOf_.assign(levels_.size(), -1);
+  for (size_t n = 0; n < levels_.size(); ++n) {
+    const int first = static_cast<unsigned char>(pairs[2 * n]);
+    const int count = static_cast<unsigned char>(pairs[2 * n + 1]);
+    const int last = first + count - 1;
+    const std::string name = "Pair " + std::to_string(n);
+    if (count == 0) {
+      Fault(name + " holds no rows.");
+    } else if (first == 0 || last > rows) {
+      Fault(name + " names rows " + std::to_string(first) + " to " + std::to_string(last) +
+            ", but the Menu table has rows 1 to " + std::to_string(rows) + ".");
+    }
+    const int from = std::max(first, 1);
+    const int to = std::min(last, rows);
+    // A level wholly beyond the rows is empty and starts at the end: it names no row at all.
+    levels_[n] = {std::min(from - 1, rows), std::max(0, to - from + 1)};
+  }
+  if (levels_.empty() && rows > 0) {
+    Fault("The SubMenuDefine table has no pair for the main menu, so no row is shown.");
+  }
+}
+
+void TMenuLayout::ReadSubmenuRows(const TDeviceTables& Tables, std::vector<bool>& Named) {
+  for (int row = 0; row < RowCount(); ++row) {
+    const unsigned char kind = KindOf(Tables, row);
+    if (kind < kSubItemKind) continue;
+    const int pair = kind - kSubItemKind;
+    if (pair >= PairCount()) {
+      Fault("Row " + std::to_string(row + 1) + " opens pair " + std::to_string(pair) +
+            ", but the SubMenuDefine table has " + std::to_string(PairCount()) + " pairs.");
+      continue;
+    }
+    if (pair == 0) Fault("Row " + std::to_string(row + 1) + " opens pair 0, the main menu.");
+    opens_[static_cast<size_t>(row)] = pair;
+    Named[static_cast<size_t>(pair)] = true;
+  }
+}
+
+void TMenuLayout::ChooseRadioLinks(const TDeviceTables& Tables, const std::vector<bool>& Named) {
+  int radioMenus = 0;
+  for (int row = 0; row < RowCount(); ++row) {
+    if (KindOf(Tables, row) == kRadioMenuKind) ++radioMenus;
+  }
+  int unnamed = 0;
+  for (size_t n = 1; n < Named.size(); ++n) {
+    if (!Named[n]) ++unnamed;
+  }
+  if (unnamed == 0) {
+    radioLinks_ = TRadioLinks::None;
+  } else if (unnamed == radioMenus) {
+    radioLinks_ = TRadioLinks::InOrder;
+  } else {
+    radioLinks_ = TRadioLinks::Ambiguous;
+    if (unnamed > radioMenus) {
+      Fault(std::to_string(unnamed) + " pairs are opened by no submenu row, but there are only " +
+            std::to_string(radioMenus) + " radio menus to own them.");
+    }
+  }
+}
+
+// Visits the levels from the main menu in pre-order, the order in which the pairs were
+// numbered, so that the n-th pair opened is pair n. Each pair is visited once, so a table
+// whose rows open their own ancestors cannot keep the walk going.
+void TMenuLayout::Walk(const TDeviceTables& Tables, const std::vector<bool>& Named) {
+  if (levels_.empty()) return;
+  std::vector<bool> visited(levels_.size(), false);
+  std::vector<TOpenPair> path{{0, 0}};
+  visited[0] = true;
+  int opened = 1;       // pairs opened so far: the next pair in pre-order
+  bool inOrder = true;  // the submenu rows met so far open the pairs in pre-order
+  while (!path.empty()) {
+    TOpenPair& top = path.back();
+    const TLevel& level = levels_[static_cast<size_t>(top.Pair)];
+    if (top.Next == level.Count) {
+      path.pop_back();
+      continue;
+    }
+    const int row = level.FirstRow + top.Next++;
+    int& shownIn = levelOf_[static_cast<size_t>(row)];
+    if (shownIn >= 0) continue;  // a pair that overlaps another: its rows are walked once
+    shownIn = top.Pair;
+
+    int pair = opens_[static_cast<size_t>(row)];
+    if (pair >= 0 && pair != opened) inOrder = false;
+    if (KindOf(Tables, row) == kRadioMenuKind && radioLinks_ == TRadioLinks::InOrder) {
+      if (inOrder && opened < PairCount() && !Named[static_cast<size_t>(opened)]) {
+        pair = opened;
+        opens_[static_cast<size_t>(row)] = pair;
+      } else {
+        Fault("Radio menu row " + std::to_string(row + 1) +
+              " finds no pair of its own where the pre-order puts it.");
+      }
+    }
+    if (pair < 0) continue;
+    ++opened;
+    if (visited[static_cast<size_t>(pair)]) {
+      if (pair != 0) {
+        Fault("Row " + std::to_string(row + 1) + " opens pair " + std::to_string(pair) +
+              ", which row " + std::to_string(ownerOf_[static_cast<size_t>(pair)] + 1) +
+              " opens too.");
+      }
+      continue;
+    }
+    visited[static_cast<size_t>(pair)] = true;
+    ownerOf_[static_cast<size_t>(pair)] = row;
+    path.push_back({pair, 0});  // may move path: `top` is not used after this
+  }
+
+  int unshown = 0, firstUnshown = 0;
+  for (int row = 0; row < RowCount(); ++row) {
+    if (levelOf_[static_cast<size_t>(row)] >= 0) continue;
+    if (unshown++ == 0) firstUnshown = row;
+  }
+  if (unshown > 0) {
+    Fault(std::to_string(unshown) + (unshown == 1 ? " row is" : " rows are") +
+          " in no level the main menu leads to, the first being row " +
+          std::to_string(firstUnshown + 1) + ".");
+  }
+}
+
+}  // namespace MenuSim

@@ -1,0 +1,232 @@
+// The Device Preview panel and the status bar's export figures in the real window: they follow
+// every edit, the selection and the preview's own keys, and Export is offered only for a menu
+// it would write.
+
+#include <QDockWidget>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "menusim/device_key.h"
+#include "model/menu_styles.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/device_preview.h"
+#include "ui/export_status.h"
+#include "ui/lcd_view.h"
+
+using namespace TestSupport;
+
+namespace {
+
+// A window holding the worked example: File (Open, Exit), Sound (check), Mode (radio menu of
+// Fast and Slow); caption width 8.
+struct TPreviewWindow : TWindow {
+  TPreviewWindow() {
+    Model::TMenuTree& tree = MenuTree();
+    const auto add = [&tree](Model::TMenuTreeNode* Parent, const char* Caption, int32_t Style) {
+      Model::TMenuTreeNode* node = tree.AddChild(Parent, Caption);
+      tree.SetStyle(node, Style);
+      return node;
+    };
+    File = add(Root(), "File", Model::MENU_SUMITEM);
+    Open = add(File, "Open", Model::MENU_TEXT);
+    Exit = add(File, "Exit", Model::MENU_TEXT);
+    Sound = add(Root(), "Sound", Model::MENU_CHECK);
+    Mode = add(Root(), "Mode", Model::MENU_RADIOMENU);
+    Fast = add(Mode, "Fast", Model::MENU_RADIO);
+    Slow = add(Mode, "Slow", Model::MENU_RADIO);
+    Model::TOptionTreeNode options = Form->Document().Options;
+    options.MaxCaptionLength = 8;
+    Form->Document().SetOptions(options);
+    Tree()->expandAll();
+    QCoreApplication::processEvents();
+  }
+
+  Editor::TDevicePreview* Preview() const {
+    return Form->findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
+  }
+  Editor::TExportStatus* Status() const {
+    return Form->findChild<Editor::TExportStatus*>(QStringLiteral("lblExportStatus"));
+  }
+  QStringList Lines() const { return Preview()->DisplayLines(); }
+  void Key(Qt::Key Key) const { QTest::keyClick(Preview()->Display(), Key); }
+
+  Model::TMenuTreeNode *File, *Open, *Exit, *Sound, *Mode, *Fast, *Slow;
+};
+
+const QString kBlank(10, QLatin1Char(' '));
+
+}  // namespace
+
+class DevicePreviewTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void PanelIsADockBesideTheTree() {
+    TPreviewWindow w;
+    auto* dock = w.Form->findChild<QDockWidget*>(QStringLiteral("dckPreview"));
+    QVERIFY(dock);
+    QCOMPARE(dock->windowTitle(), QStringLiteral("Device Preview"));
+    QCOMPARE(w.Form->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    QVERIFY(dock->isVisible());
+  }
+
+  void ShowsTheMainMenuOfTheDocument() {
+    TPreviewWindow w;
+    QCOMPARE(w.Lines(), QStringList({">File    >", " Sound   .", " Mode    >", kBlank}));
+  }
+
+  void CaptionKeystrokeRewritesItsRowAlone() {
+    TPreviewWindow w;
+    w.Form->SelectNode(w.Sound);
+    QCoreApplication::processEvents();
+    const int rebuilds = w.Preview()->Rebuilds();
+    w.Retype(QStringLiteral("Caption"), QStringLiteral("Beeper"));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Lines(), QStringList({" File    >", ">Beeper  .", " Mode    >", kBlank}));
+    QCOMPARE(w.Preview()->Rebuilds(), rebuilds);
+  }
+
+  void StyleTypedChangesTheMark() {
+    TPreviewWindow w;
+    w.Form->SelectNode(w.Sound);
+    w.Retype(QStringLiteral("Style"), QStringLiteral("menu_radio"));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Lines().at(1), QStringLiteral(">Sound   o"));
+  }
+
+  void AddAndUndoChangeTheLevelShown() {
+    TPreviewWindow w;
+    w.Form->SelectNode(w.Exit);
+    w.Run("actAdd");
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Lines(), QStringList({" Open     ", " Exit     ", ">New Item ", kBlank}));
+    w.History().undo();
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Lines(), QStringList({" Open     ", ">Exit     ", kBlank, kBlank}));
+  }
+
+  void WidthChangeRedrawsEveryRow() {
+    TPreviewWindow w;
+    w.Form->SelectNode(w.Root());
+    w.Retype(QStringLiteral("MaxCaptionLength"), QStringLiteral("3"));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Lines(), QStringList({">Fil>", " Sou.", " Mod>", QStringLiteral("     ")}));
+  }
+
+  void SelectingATreeItemMovesThePreviewToIt() {
+    TPreviewWindow w;
+    w.Form->SelectNode(w.Slow);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Lines(), QStringList({" Fast    o", ">Slow    o", kBlank, kBlank}));
+    w.Form->SelectNode(w.Root());
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Preview()->Device().Depth(), 0);
+  }
+
+  void ArrowKeysDriveThePreviewAndSelectTheItem() {
+    TPreviewWindow w;
+    w.Preview()->Display()->setFocus();
+    w.Key(Qt::Key_Down);
+    QCOMPARE(w.Form->Selected(), w.Sound);
+    w.Key(Qt::Key_Return);  // the check item toggles and stays selected
+    QCOMPARE(w.Lines().at(1), QStringLiteral(">Sound   X"));
+    w.Key(Qt::Key_Up);
+    w.Key(Qt::Key_Right);
+    QCOMPARE(w.Form->Selected(), w.Open);
+    w.Key(Qt::Key_Down);
+    QCOMPARE(w.Form->Selected(), w.Exit);
+    w.Key(Qt::Key_Left);
+    QCOMPARE(w.Form->Selected(), w.File);
+    QCOMPARE(w.Lines(), QStringList({">File    >", " Sound   X", " Mode    >", kBlank}));
+  }
+
+  void ButtonsDriveThePreview() {
+    TPreviewWindow w;
+    const auto click = [&w](const char* Name) {
+      auto* button = w.Preview()->findChild<QToolButton*>(QString::fromLatin1(Name));
+      QVERIFY2(button, Name);
+      button->click();
+    };
+    click("btnPreviewDown");
+    click("btnPreviewDown");
+    click("btnPreviewEnter");
+    click("btnPreviewEnter");
+    QCOMPARE(w.Lines(), QStringList({">Fast    *", " Slow    o", kBlank, kBlank}));
+    QCOMPARE(w.Form->Selected(), w.Fast);
+    click("btnPreviewBack");
+    click("btnPreviewUp");
+    QCOMPARE(w.Form->Selected(), w.Sound);
+  }
+
+  void RowsOfTheDisplayArePicked() {
+    TPreviewWindow w;
+    auto* rows = w.Preview()->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"));
+    QVERIFY(rows);
+    rows->setCurrentIndex(rows->findData(2));
+    QCOMPARE(w.Lines(), QStringList({">File    >", " Sound   ."}));
+    rows->setCurrentIndex(rows->findData(8));
+    QCOMPARE(w.Lines().size(), 8);
+  }
+
+  void StatusShowsTheTablesAndReady() {
+    TPreviewWindow w;
+    QCOMPARE(
+        w.Status()->text(),
+        QStringLiteral("7 rows \u00b7 Menu 64 bytes \u00b7 SubMenuDefine 7 bytes \u00b7 ready"));
+    QVERIFY(w.Action("actExport")->isEnabled());
+    QVERIFY(w.Action("actExportAs")->isEnabled());
+  }
+
+  void RefusedMenuTurnsExportOffWithTheReason() {
+    TPreviewWindow w;
+    w.Form->SelectNode(w.Open);
+    w.Retype(QStringLiteral("Define"), QStringLiteral("op-en"));
+    QCoreApplication::processEvents();
+    QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 1 problem")),
+             qPrintable(w.Status()->text()));
+    QVERIFY(w.Status()->toolTip().contains(QStringLiteral("\"Open\" (ID 2): its define name")));
+    for (const char* name : {"actExport", "actExportAs"}) {
+      QVERIFY(!w.Action(name)->isEnabled());
+      QVERIFY(w.Action(name)->toolTip().contains(QStringLiteral("\"OP-EN\" holds \"-\"")));
+    }
+    w.History().undo();
+    QCoreApplication::processEvents();
+    QVERIFY(w.Status()->text().endsWith(QStringLiteral("ready")));
+    QVERIFY(w.Action("actExport")->isEnabled());
+    QCOMPARE(w.Action("actExport")->toolTip(), QStringLiteral("Export (Ctrl+S)"));
+  }
+
+  void CaptionOfAnItemWithoutProblemsIsNotCounted() {
+    TPreviewWindow w;
+    w.Form->SelectNode(w.Sound);
+    QCoreApplication::processEvents();
+    const int recounts = w.Status()->Recounts();
+    w.Retype(QStringLiteral("Caption"), QStringLiteral("Beeper"));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Status()->Recounts(), recounts);
+    w.Retype(QStringLiteral("Define"), QStringLiteral("beep"));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Status()->Recounts(), recounts + 1);
+  }
+
+  void BurstOfEditsIsCountedOnce() {
+    TPreviewWindow w;
+    const int recounts = w.Status()->Recounts();
+    const int rebuilds = w.Preview()->Rebuilds();
+    for (int i = 0; i < 20; ++i) w.Run("actAdd");
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Status()->Recounts(), recounts + 1);
+    QCOMPARE(w.Preview()->Rebuilds(), rebuilds + 1);
+    QVERIFY(w.Status()->text().startsWith(QStringLiteral("27 rows")));
+  }
+
+  void RemovedItemLeavesThePreviewOnItsNeighbour() {
+    TPreviewWindow w;
+    w.Form->SelectNode(w.Fast);
+    w.Run("actDelete");
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Lines(), QStringList({">Slow    o", kBlank, kBlank, kBlank}));
+  }
+};
+
+QTEST_MAIN(DevicePreviewTest)
+#include "device_preview_test.moc"

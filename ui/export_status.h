@@ -1,0 +1,65 @@
+#pragma once
+// The status bar's account of what Export would write: the rows, the flash bytes of both
+// tables, and "ready" or how many items Export would refuse, with the list in the tooltip.
+// It counts again once per burst of edits, and not at all for an edit that cannot change the
+// count: a caption typed into an item without problems.
+
+#include <QLabel>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "model/menu_document.h"
+#include "model/tree_listener.h"
+
+class QTimer;
+
+namespace Editor {
+
+class TExportStatus : public QLabel, private Model::TTreeListener {
+  Q_OBJECT
+ public:
+  explicit TExportStatus(Model::TMenuDocument& Document, QWidget* Parent = nullptr);
+  ~TExportStatus() override;
+
+  // Counts now and tells ReadinessChanged; the edits of one event otherwise count once,
+  // after the event.
+  void Recount();
+
+  bool Ready() const { return problems_ == 0; }
+  int ProblemCount() const { return problems_; }
+  // How many times the menu was counted: for tests of what an edit costs.
+  int Recounts() const { return recounts_; }
+
+ signals:
+  // Export may run (Ready) or would refuse the menu, Reason saying why.
+  void ReadinessChanged(bool Ready, const QString& Reason);
+
+ private:
+  void NodeInserted(Model::TMenuTreeNode* Node) override;
+  void NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) override;
+  void NodeMoved(Model::TMenuTreeNode* Node) override;
+  void NodeChanged(Model::TMenuTreeNode* Node) override;
+  void OptionsChanged() override;
+  void TreeAboutToBeReset() override;
+  void TreeReset() override;
+
+  void Schedule();
+  // False when Node's edit leaves the count and the list as they are.
+  bool MayChangeTheCount(const Model::TMenuTreeNode& Node) const;
+
+  // What of an item the count depends on, as of the last count.
+  struct TCounted {
+    int32_t Style;
+    std::string Define;
+  };
+
+  Model::TMenuDocument& document_;
+  QTimer* recountTimer_;
+  int problems_ = 0;
+  int recounts_ = 0;
+  std::unordered_map<const Model::TMenuTreeNode*, TCounted> counted_;
+  std::unordered_set<const Model::TMenuTreeNode*> listed_;  // items with problems
+};
+
+}  // namespace Editor
