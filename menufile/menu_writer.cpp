@@ -26,6 +26,10 @@ static_assert(kRowHead.substr(0, kRowHeaderStart.size()) == kRowHeaderStart &&
 
 // Writes the whole file, line by line, from the table image.
 class TMenuWriter {
+  static constexpr int kLargestSignedChar = 127;
+  // Room for a row's header or its kind: its fixed texts and three numbers at most.
+  static constexpr size_t kRowPieceRoom = 96;
+
  public:
   TMenuWriter(const TTableImage& Image, Model::TMenuDialect Dialect, std::string& Out)
       : image_(Image), standardC_(Dialect == Model::TMenuDialect::StandardC), out_(Out) {}
@@ -117,21 +121,48 @@ class TMenuWriter {
     head << kRowHead << Row.RowStyle << kRowParentField;
     head.TwoDigits(Row.ParentIndex) << kRowIdField;
     head.TwoDigits(MenuID) << kRowHeadEnd;
+    const TShortText<kRowPieceRoom> kind = KindText(Row);
+    const std::string& define = Row.Node->Define();
+    if (!standardC_) {
+      // A row of the usual size is put together on the stack and added to the text at once.
+      TShortText<kFlashRowRoom> row;
+      const size_t most = head.View().size() + 2 + kMostEscapedBytes * Row.Caption.size() +
+                          Row.Padding + kind.View().size() + kDefineStart.size() + define.size() +
+                          kCommentEnd.size() + kLineEnd.size();
+      if (most <= kFlashRowRoom) {
+        // Escaped for C, so the literal still gives exactly the width's bytes.
+        row << head.View() << "\"";
+        row.Put([&Row](char* At) { return PutEscapedCaption(At, Row.Caption); });
+        row.Blanks(Row.Padding);
+        row << kind.View();
+        if (!define.empty()) row << kDefineStart << define << kCommentEnd;
+        row << kLineEnd;
+        out_ += row.View();
+        return;
+      }
+    }
     out_ += head.View();
-    TShortText<kRowPieceRoom> kind;
     if (standardC_) {
       AppendCaptionComment(out_, Row.Caption, Row.Padding);
       out_ += ' ';
-      if (image_.CaptionBytes() > 0) {
-        AppendCaptionBytes(out_, Row.Caption, Row.Padding);
-        kind << kKindSeparator;
-      }
+      if (image_.CaptionBytes() > 0) AppendCaptionBytes(out_, Row.Caption, Row.Padding);
     } else {
-      // Escaped for C, so the literal still gives exactly the width's bytes.
       out_ += '"';
       AppendEscapedCaption(out_, Row.Caption);
       out_.append(Row.Padding, ' ');
+    }
+    out_ += kind.View();
+    if (!define.empty()) out_.append(kDefineStart).append(define).append(kCommentEnd);
+    out_ += kLineEnd;
+  }
+
+  // What follows a row's caption bytes, up to the define: the kind and its comma.
+  TShortText<kRowPieceRoom> KindText(const TTableRow& Row) const {
+    TShortText<kRowPieceRoom> kind;
+    if (!standardC_) {
       kind << "\"" << kKindSeparator;
+    } else if (image_.CaptionBytes() > 0) {
+      kind << kKindSeparator;
     }
     if (!Row.SubItem) {
       kind << Row.KindName;
@@ -143,19 +174,13 @@ class TMenuWriter {
       kind << Row.KindName << "+" << Row.Pair;
     }
     kind << ",";
-    const std::string& define = Row.Node->Define();
-    if (define.empty()) {
-      kind << kLineEnd;
-      out_ += kind.View();
-      return;
-    }
-    out_ += kind.View();
-    out_.append(kDefineStart).append(define).append(kCommentEnd).append(kLineEnd);
+    return kind;
   }
 
-  static constexpr int kLargestSignedChar = 127;
-  // Room for a row's header or its kind: its fixed texts and three numbers at most.
-  static constexpr size_t kRowPieceRoom = 96;
+  // A flash row whose caption and define are of the usual size fits here.
+  static constexpr size_t kFlashRowRoom = 512;
+  // An escaped caption byte takes at most four characters (\ooo).
+  static constexpr size_t kMostEscapedBytes = 4;
 
   // One row per pair: the MenuID of the node whose children it locates, the first child's
   // MenuID and the number of children.

@@ -34,6 +34,21 @@ class TShortText {
     return *this << Value;
   }
 
+  // Count blanks.
+  TShortText& Blanks(size_t Count) {
+    if (Count > Capacity - size_) throw std::length_error("A short text is too long");
+    std::memset(text_ + size_, ' ', Count);
+    size_ += Count;
+    return *this;
+  }
+  // Lets Write put characters at the end, where the caller has made sure there is room;
+  // Write returns the position after the last one.
+  template <typename TWrite>
+  TShortText& Put(TWrite Write) {
+    size_ = static_cast<size_t>(Write(text_ + size_) - text_);
+    return *this;
+  }
+
   std::string_view View() const { return {text_, size_}; }
 
  private:

@@ -123,6 +123,32 @@ TEST_F(TDocumentFixture, CaptionsAreCutOrPaddedToTheWidth) {
   EXPECT_EQ(rows[4], "/*MENU  ST:2, PD:00, ID:05*/ \"  lead  \", MENU_TEXT,");
 }
 
+// Short rows and rows far longer than usual (wide captions, every byte escaped, long defines)
+// come out alike: the caption escaped and padded to the width, then the kind and the define.
+TEST_F(TDocumentFixture, RowsOfAnyLengthAreWrittenAlike) {
+  const std::string caption = "Q\"\\" + std::string(150, '\x01') + "end";
+  const std::string define(120, 'd');
+  Add(root, caption, 2, define);
+  for (const int32_t width : {8, 160, 400}) {
+    const std::string cut = caption.substr(0, std::min<size_t>(caption.size(), width));
+    std::string escaped;
+    for (const char c : cut) {
+      if (c == '"' || c == '\\') {
+        escaped += std::string("\\") + c;
+      } else if (c == '\x01') {
+        escaped += "\\001";
+      } else {
+        escaped += c;
+      }
+    }
+    escaped.append(static_cast<size_t>(width) - cut.size(), ' ');
+    EXPECT_EQ(MenuRows(Lines(width)),
+              std::vector<std::string>{"/*MENU  ST:2, PD:00, ID:01*/ \"" + escaped +
+                                       "\", MENU_TEXT,/*DEF " + define + "*/"})
+        << "width " << width;
+  }
+}
+
 TEST_F(TDocumentFixture, WidthZeroOrNegativeWritesEmptyCaptions) {
   Add(root, "Item", 2);
   for (const int32_t width : {0, -3}) {
