@@ -11,6 +11,7 @@
 
 #include "menusim/document_tables.h"
 #include "ui/lcd_view.h"
+#include "ui/refresh_delay.h"
 #include "ui/text_convert.h"
 
 namespace Editor {
@@ -118,7 +119,8 @@ TDevicePreview::~TDevicePreview() { document_.Tree.RemoveListener(this); }
 void TDevicePreview::ShowNode(const Model::TMenuTreeNode* Node) {
   shownNode_ = Node && Node->Parent() ? Node : nullptr;
   if (!tables_) {
-    refreshTimer_->start();  // the refresh shows it once the tables are read again
+    refreshTimer_->start(
+        RefreshDelayMs(document_.Tree));  // the refresh shows it once the tables are read again
     return;
   }
   if (shownNode_) {
@@ -200,7 +202,7 @@ bool TDevicePreview::eventFilter(QObject* Watched, QEvent* Event) {
 void TDevicePreview::ShapeChanged() {
   tables_.reset();
   changed_.clear();
-  refreshTimer_->start();
+  refreshTimer_->start(RefreshDelayMs(document_.Tree));
 }
 
 void TDevicePreview::NodeInserted(Model::TMenuTreeNode*) { ShapeChanged(); }
@@ -215,7 +217,7 @@ void TDevicePreview::NodeMoved(Model::TMenuTreeNode*) { ShapeChanged(); }
 void TDevicePreview::NodeChanged(Model::TMenuTreeNode* Node) {
   if (!tables_) return;  // the next refresh reads everything afresh
   changed_.push_back(Node);
-  refreshTimer_->start();
+  refreshTimer_->start(RefreshDelayMs(document_.Tree));
 }
 
 void TDevicePreview::OptionsChanged() { ShapeChanged(); }

@@ -4,6 +4,7 @@
 
 #include "menufile/export_check.h"
 #include "menufile/table_image.h"
+#include "ui/refresh_delay.h"
 #include "ui/text_convert.h"
 
 namespace Editor {
@@ -60,7 +61,7 @@ void TExportStatus::Recount() {
   emit ReadinessChanged(false, reason);
 }
 
-void TExportStatus::Schedule() { recountTimer_->start(); }
+void TExportStatus::Schedule() { recountTimer_->start(RefreshDelayMs(document_.Tree)); }
 
 bool TExportStatus::MayChangeTheCount(const Model::TMenuTreeNode& Node) const {
   // An item with problems is named in the list by its caption.

@@ -419,12 +419,34 @@ void BM_ExportStatusRecount(benchmark::State& State) {
   auto* status = window.Form->findChild<Editor::TExportStatus*>(QStringLiteral("lblExportStatus"));
   if (!status) qFatal("no export status");
   for (auto _ : State) status->Recount();
-  if (!status->Ready()) State.SkipWithError("the menu is refused");
+  // A menu of more rows than a table numbers is refused; a small one must be ready.
+  if (status->Ready() != (State.range(0) <= 255)) State.SkipWithError("the count is wrong");
 }
 BENCHMARK(BM_ExportStatusRecount)
     ->ArgName("rows")
     ->Arg(10)
     ->Arg(255)
+    ->Arg(kLargeMenu)
+    ->Unit(benchmark::kMicrosecond);
+
+// The Device Preview reading the tables afresh, as it does once after items are added, removed
+// or moved: for a large menu, the work that waits for the user's pause.
+void BM_PreviewRebuild(benchmark::State& State) {
+  TWindow window(static_cast<int>(State.range(0)), kFlat);
+  auto* preview = window.Form->findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
+  if (!preview) qFatal("no preview");
+  const int rebuilds = preview->Rebuilds();
+  Model::TMenuDocument& document = window.Form->Document();
+  for (auto _ : State) {
+    document.SetOptions(document.Options);  // tells the preview its tables are stale
+    preview->Refresh();
+  }
+  if (preview->Rebuilds() <= rebuilds) State.SkipWithError("the preview did not read the tables");
+}
+BENCHMARK(BM_PreviewRebuild)
+    ->ArgName("rows")
+    ->Arg(255)
+    ->Arg(kLargeMenu)
     ->Unit(benchmark::kMicrosecond);
 
 // Start-up as the user meets it: from starting a whole program to its first window on

@@ -12,6 +12,7 @@
 #include "ui/device_preview.h"
 #include "ui/export_status.h"
 #include "ui/lcd_view.h"
+#include "ui/refresh_delay.h"
 
 using namespace TestSupport;
 
@@ -225,6 +226,26 @@ class DevicePreviewTest : public QObject {
     w.Run("actDelete");
     QCoreApplication::processEvents();
     QCOMPARE(w.Lines(), QStringList({">Slow    o", kBlank, kBlank, kBlank}));
+  }
+
+  // A menu beyond what any table numbers is read whole only once the user pauses: the edit
+  // itself returns without that read, and the views catch up afterwards.
+  void LargeMenusAreReadAgainAfterAPause() {
+    TPreviewWindow w;
+    Model::TMenuTree& tree = w.MenuTree();
+    for (int i = 0; i < Editor::kPromptRefreshItems; ++i) tree.AddChild(w.Root(), "Item");
+    QTRY_VERIFY(
+        w.Status()->text().startsWith(QString::number(tree.Count() - 1) + QStringLiteral(" rows")));
+    const int recounts = w.Status()->Recounts();
+    const int rebuilds = w.Preview()->Rebuilds();
+    w.Form->SelectNode(w.Sound);
+    w.Run("actAdd");
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Status()->Recounts(), recounts);
+    QCOMPARE(w.Preview()->Rebuilds(), rebuilds);
+    QTRY_COMPARE(w.Status()->Recounts(), recounts + 1);
+    QTRY_COMPARE(w.Preview()->Rebuilds(), rebuilds + 1);
+    QVERIFY(w.Status()->text().startsWith(QString::number(tree.Count() - 1) + " rows"));
   }
 };
 
