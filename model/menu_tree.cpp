@@ -65,13 +65,18 @@ TMenuTreeNode* TMenuTree::Attach(std::unique_ptr<TMenuTreeNode> Subtree, TMenuTr
   return node;
 }
 
-bool TMenuTree::MoveTo(TMenuTreeNode* Node, TMenuTreeNode* Parent, int Row) {
+bool TMenuTree::CanMoveTo(const TMenuTreeNode* Node, const TMenuTreeNode* Parent, int Row) {
   if (!Node || !Parent || Node == Parent || !Node->parent_ || Node->IsAncestorOf(Parent)) {
     return false;
   }
   const bool sameParent = Node->parent_ == Parent;
   const int places = Parent->ChildCount() - (sameParent ? 1 : 0);
-  if (Row < 0 || Row > places || (sameParent && Row == Node->siblingIndex_)) return false;
+  return Row >= 0 && Row <= places && !(sameParent && Row == Node->siblingIndex_);
+}
+
+bool TMenuTree::MoveTo(TMenuTreeNode* Node, TMenuTreeNode* Parent, int Row) {
+  if (!CanMoveTo(Node, Parent, Row)) return false;
+  const bool sameParent = Node->parent_ == Parent;
   Notify([Node, Parent, Row](TTreeListener& l) { l.NodeAboutToBeMoved(Node, Parent, Row); });
   if (sameParent) {
     // Only the siblings between the old and the new place shift: a step up or down in a long

@@ -47,6 +47,8 @@ class TMenuTree {
   // be once Node has left its old place. Does nothing, and returns false, when Parent is Node
   // or one of its descendants, when Node is the root, or when Node is there already.
   bool MoveTo(TMenuTreeNode* Node, TMenuTreeNode* Parent, int Row);
+  // Whether MoveTo(Node, Parent, Row) would move anything.
+  static bool CanMoveTo(const TMenuTreeNode* Node, const TMenuTreeNode* Parent, int Row);
   // MoveTo as Target's last child.
   bool MoveAsLastChild(TMenuTreeNode* Node, TMenuTreeNode* Target);
   // Removes Node and its subtree and frees them; the root clears the tree.

@@ -71,10 +71,7 @@ void TDocumentEdits::Remove(Model::TMenuTreeNode* Node, const QString& StepName)
 
 bool TDocumentEdits::Move(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* Parent, int Row,
                           const QString& StepName) {
-  if (!CanRemove(Node) || !Parent || Node == Parent || Node->IsAncestorOf(Parent)) return false;
-  const bool sameParent = Node->Parent() == Parent;
-  const int places = Parent->ChildCount() - (sameParent ? 1 : 0);
-  if (Row < 0 || Row > places || (sameParent && Row == Node->SiblingIndex())) return false;
+  if (!Model::TMenuTree::CanMoveTo(Node, Parent, Row)) return false;
   Push(new TMoveCommand(target_, StepText(StepName, *Node), Node, Parent, Row));
   return true;
 }

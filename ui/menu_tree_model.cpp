@@ -101,7 +101,6 @@ TMenuTreeModel::TDropPlace TMenuTreeModel::DropPlaceFor(const QMimeData* Data,
   Model::TMenuTreeNode* parent = NodeOf(Target);
   // Nothing goes beside the root: between top-level rows, or on empty space, is no place.
   if (!parent || !dragNode_) return {};
-  if (dragNode_ == parent || dragNode_->IsAncestorOf(parent)) return {};
   const bool sameParent = dragNode_->Parent() == parent;
   int row = 0;
   if (Row < 0) {
@@ -112,7 +111,7 @@ TMenuTreeModel::TDropPlace TMenuTreeModel::DropPlaceFor(const QMimeData* Data,
     row = std::min(Row, parent->ChildCount());
     if (sameParent && row > dragNode_->SiblingIndex()) --row;
   }
-  if (sameParent && row == dragNode_->SiblingIndex()) return {};
+  if (!Model::TMenuTree::CanMoveTo(dragNode_, parent, row)) return {};
   return {dragNode_, parent, row};
 }
 
