@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "menufile/export_check.h"
+#include "model/subtree_walk.h"
 
 namespace MenuFile {
 
@@ -12,20 +13,6 @@ namespace {
 // The root writes no name, and neither does an item without a Define.
 bool WritesName(const Model::TMenuTreeNode& Node) {
   return Node.Parent() != nullptr && !Node.Define().empty();
-}
-
-// Visits Top and its subtree in pre-order, without recursion.
-template <typename Visit>
-void ForEachInSubtree(const Model::TMenuTreeNode* Top, Visit visit) {
-  for (const Model::TMenuTreeNode* n = Top; n;) {
-    visit(*n);
-    if (n->HasChildren()) {
-      n = n->FirstChild();
-      continue;
-    }
-    while (n != Top && !n->NextSibling()) n = n->Parent();
-    n = n == Top ? nullptr : n->NextSibling();
-  }
 }
 
 }  // namespace
@@ -45,11 +32,11 @@ const std::vector<const Model::TMenuTreeNode*>& TDefineNameIndex::ItemsWriting(
 }
 
 void TDefineNameIndex::NodeInserted(Model::TMenuTreeNode* Node) {
-  ForEachInSubtree(Node, [this](const Model::TMenuTreeNode& Item) { Add(Item); });
+  Model::ForEachInSubtree(*Node, [this](const Model::TMenuTreeNode& Item, int) { Add(Item); });
 }
 
 void TDefineNameIndex::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
-  ForEachInSubtree(Node, [this](const Model::TMenuTreeNode& Item) { Remove(Item); });
+  Model::ForEachInSubtree(*Node, [this](const Model::TMenuTreeNode& Item, int) { Remove(Item); });
 }
 
 // A change is seen on both sides: the item leaves the list of the name its Define wrote before

@@ -11,8 +11,6 @@
 
 namespace Model {
 
-struct TMenuDocument;
-
 // Raised for an absolute index outside the tree; the message is the one the user sees.
 class EInvalidIndex : public std::out_of_range {
  public:

@@ -53,7 +53,6 @@ class TMenuTreeNode {
   friend class TMenuTree;
   friend class TSubtreeSizes;
   friend std::unique_ptr<TMenuTreeNode> BuildSubtree(const std::vector<TNodeRecord>& Records);
-  struct TNodeRecord;
 
   std::string caption_;
   int32_t style_ = 0;

@@ -3,26 +3,15 @@
 #include <stdexcept>
 
 #include "model/subtree_sizes.h"
+#include "model/subtree_walk.h"
 
 namespace Model {
 
 std::vector<TNodeRecord> RecordSubtree(const TMenuTreeNode& Node) {
   std::vector<TNodeRecord> records;
-  int depth = 0;
-  for (const TMenuTreeNode* n = &Node; n;) {
-    records.push_back({depth, n->Caption(), n->Style(), n->Define()});
-    if (n->HasChildren()) {
-      n = n->FirstChild();
-      ++depth;
-      continue;
-    }
-    // Climb until a next sibling exists, but never above Node.
-    while (n != &Node && !n->NextSibling()) {
-      n = n->Parent();
-      --depth;
-    }
-    n = n == &Node ? nullptr : n->NextSibling();
-  }
+  ForEachInSubtree(Node, [&records](const TMenuTreeNode& N, int Depth) {
+    records.push_back({Depth, N.Caption(), N.Style(), N.Define()});
+  });
   return records;
 }
 
