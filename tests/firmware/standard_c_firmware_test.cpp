@@ -52,8 +52,8 @@ std::string Hex(const std::string& Bytes) {
 void EveryByteCaptions(TMenuDocument& Document) {
   Document.Options.MaxCaptionLength = 8;
   TMenuTreeNode* root = Document.Tree.Root();
-  const char* const special[] = {"*/ end", "/* open", "say \"hi\"", "C:\\",
-                                 "it's",   "??/ ??=", "a*/*/b",     "//x"};
+  const char* const special[] = {"*/ end", "/* open",   "say \"hi\"", "C:\\",
+                                 "it's",   "?\?/ ?\?=", "a*/*/b",     "//x"};
   for (const char* caption : special) {
     Document.Tree.SetStyle(Document.Tree.AddChild(root, caption), Model::MENU_TEXT);
   }
