@@ -20,6 +20,7 @@
 #include <QTreeView>
 #include <QUndoStack>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 
 #include "menufile/define_name_index.h"
@@ -86,6 +87,34 @@ bool IsGridKey(const QKeyEvent& Key) {
       return Key.matches(QKeySequence::Cut) || Key.matches(QKeySequence::Copy) ||
              Key.matches(QKeySequence::Paste);
   }
+}
+
+// The tooltip of a value Export would refuse: "Export will refuse this <What>: <reason>;
+// <reason>."; empty when there is no reason.
+QString RefusalTip(const QString& What, const std::vector<std::string>& Reasons) {
+  if (Reasons.empty()) return QString();
+  QStringList reasons;
+  for (const std::string& reason : Reasons) reasons.append(FromLatin1(reason));
+  return QStringLiteral("Export will refuse this %1: %2.")
+      .arg(What, reasons.join(QStringLiteral("; ")));
+}
+
+// Puts Actions on Bar (a menu or a toolbar) in order, a separator for each nullptr.
+template <typename TBar>
+void AddActions(TBar* Bar, std::initializer_list<QAction*> Actions) {
+  for (QAction* action : Actions) {
+    if (action) {
+      Bar->addAction(action);
+    } else {
+      Bar->addSeparator();
+    }
+  }
+}
+
+// Action's text with its first shortcut, for its tooltip: "Undo Add (Ctrl+Z)".
+QString ShortcutToolTip(const QAction& Action) {
+  return QStringLiteral("%1 (%2)").arg(Action.text(),
+                                       Action.shortcut().toString(QKeySequence::NativeText));
 }
 
 }  // namespace
@@ -157,10 +186,7 @@ void TForm1::CreateActions() {
     Action = new QAction(Icon, QString::fromLatin1(Caption), this);
     Action->setObjectName(QString::fromLatin1(Name));
     Action->setShortcuts(Keys);
-    if (!Keys.isEmpty()) {
-      Action->setToolTip(QStringLiteral("%1 (%2)").arg(
-          Action->text(), Keys.first().toString(QKeySequence::NativeText)));
-    }
+    if (!Keys.isEmpty()) Action->setToolTip(ShortcutToolTip(*Action));
     connect(Action, &QAction::triggered, this,
             [this, Handler] { RunCommand([this, Handler] { (this->*Handler)(); }); });
   };
@@ -207,11 +233,9 @@ void TForm1::CreateActions() {
   actRedo->setIcon(ActionIcon(TActionIcon::Redo));
   actRedo->setIconText(QStringLiteral("Redo"));
   actRedo->setShortcuts({K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  // Their tooltips follow the text as it names the step.
   for (QAction* action : {actUndo, actRedo}) {
-    const QString key = action->shortcut().toString(QKeySequence::NativeText);
-    const auto tip = [action, key] {
-      action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(), key));
-    };
+    const auto tip = [action] { action->setToolTip(ShortcutToolTip(*action)); };
     connect(action, &QAction::changed, this, tip);
     tip();
   }
@@ -232,16 +256,9 @@ void TForm1::CreateMenus() {
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
-  for (QAction* action :
-       {actUndo, actRedo, static_cast<QAction*>(nullptr), actCut, actCopy, actPaste, actDuplicate,
-        static_cast<QAction*>(nullptr), actAdd, actAddChild, actDelete, actEditCaption,
-        static_cast<QAction*>(nullptr), actMoveUp, actMoveDown, actIndent, actOutdent}) {
-    if (action) {
-      edit->addAction(action);
-    } else {
-      edit->addSeparator();
-    }
-  }
+  AddActions(edit, {actUndo, actRedo, nullptr, actCut, actCopy, actPaste, actDuplicate, nullptr,
+                    actAdd, actAddChild, actDelete, actEditCaption, nullptr, actMoveUp, actMoveDown,
+                    actIndent, actOutdent});
   RebuildRecentFilesMenu();
 }
 
@@ -252,16 +269,8 @@ void TForm1::CreateToolBar() {
   tlb1->setFloatable(false);
   tlb1->setContextMenuPolicy(Qt::PreventContextMenu);
   tlb1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  for (QAction* action :
-       {actImport, actExport, static_cast<QAction*>(nullptr), actUndo, actRedo,
-        static_cast<QAction*>(nullptr), actAdd, actAddChild, actDelete,
-        static_cast<QAction*>(nullptr), actMoveUp, actMoveDown, actIndent, actOutdent}) {
-    if (action) {
-      tlb1->addAction(action);
-    } else {
-      tlb1->addSeparator();
-    }
-  }
+  AddActions(tlb1, {actImport, actExport, nullptr, actUndo, actRedo, nullptr, actAdd, actAddChild,
+                    actDelete, nullptr, actMoveUp, actMoveDown, actIndent, actOutdent});
   addToolBar(Qt::TopToolBarArea, tlb1);
 }
 
@@ -385,8 +394,7 @@ bool TForm1::MayDiscardChanges(const QString& Action) {
   if (FEdits->Stack().isClean()) return true;
   switch (FDialogs->AskUnexportedChanges(this, Action)) {
     case TUnexportedAnswer::Export:
-      return FCurrentFile.isEmpty() ? (actExportAsExecute(), FEdits->Stack().isClean())
-                                    : ExportTo(FCurrentFile);
+      return FCurrentFile.isEmpty() ? ExportAs() : ExportTo(FCurrentFile);
     case TUnexportedAnswer::Discard:
       return true;
     case TUnexportedAnswer::Cancel:
@@ -456,11 +464,13 @@ void TForm1::actExportExecute() {
   }
 }
 
-void TForm1::actExportAsExecute() {
+void TForm1::actExportAsExecute() { ExportAs(); }
+
+bool TForm1::ExportAs() {
   const QString start =
       FCurrentFile.isEmpty() ? Settings().value(kSettingsFolder).toString() : FCurrentFile;
   const QString fileName = FDialogs->AskExportFileName(this, start);
-  if (!fileName.isEmpty()) ExportTo(fileName);
+  return !fileName.isEmpty() && ExportTo(fileName);
 }
 
 bool TForm1::ExportTo(const QString& FileName) {
@@ -642,29 +652,17 @@ void TForm1::MarkItemCells(const Model::TMenuTreeNode& Node) {
                                      : QString());
   }
   if (!FRefusedKeys.contains(kDefineKey)) {
-    QString problem;
-    for (const std::string& reason :
-         MenuFile::DefineProblems(FDocument->Tree, *FDefineNames, Node)) {
-      problem += (problem.isEmpty() ? QStringLiteral("Export will refuse this define: ")
-                                    : QStringLiteral("; ")) +
-                 FromLatin1(reason);
-    }
-    if (!problem.isEmpty()) problem += QLatin1Char('.');
-    vet1->MarkValue(kDefineKey, problem);
+    vet1->MarkValue(kDefineKey,
+                    RefusalTip(QStringLiteral("define"),
+                               MenuFile::DefineProblems(FDocument->Tree, *FDefineNames, Node)));
   }
 }
 
 void TForm1::MarkCaptionWidthCell() {
   if (FRefusedKeys.contains(kWidthKey)) return;
-  QString problem;
-  for (const std::string& reason :
-       MenuFile::CaptionWidthProblems(FDocument->Tree, FDocument->Options.MaxCaptionLength)) {
-    problem += (problem.isEmpty() ? QStringLiteral("Export will refuse this width: ")
-                                  : QStringLiteral("; ")) +
-               FromLatin1(reason);
-  }
-  if (!problem.isEmpty()) problem += QLatin1Char('.');
-  vet1->MarkValue(kWidthKey, problem);
+  vet1->MarkValue(kWidthKey, RefusalTip(QStringLiteral("width"),
+                                        MenuFile::CaptionWidthProblems(
+                                            FDocument->Tree, FDocument->Options.MaxCaptionLength)));
 }
 
 void TForm1::vet1GetPickList(const QString& Key, QStringList& List) const {
@@ -692,76 +690,75 @@ void TForm1::vet1ValueChanged(const QString& Key) {
     ~TWriting() { Flag = false; }
   } writing{FWritingCell};
   RunCommand([&] {
-    if (!node->Parent() && Key == kDialectKey) {
-      // Any letter case; a text that names no dialect is marked, and the dialect stays.
-      const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(text);
-      if (!dialect) {
-        FRefusedKeys.insert(Key);
-        vet1->MarkValue(
-            Key, QStringLiteral("\"%1\" is not a dialect; the dialect stays %2.")
-                     .arg(FromLatin1(text),
-                          FromLatin1(std::string(Model::DialectName(FDocument->Options.Dialect)))));
-        return;
-      }
-      FRefusedKeys.remove(Key);
-      vet1->MarkValue(Key, QString());
-      Model::TOptionTreeNode options = FDocument->Options;
-      options.Dialect = *dialect;
-      FEdits->SetOptions(options, FEditSession);
-      return;
+    if (node->Parent()) {
+      WriteItemValue(*node, Key, text);
+    } else {
+      WriteOptionValue(Key, text);
     }
-    if (!node->Parent()) {
-      if (Key != kWidthKey) return;
-      int32_t width = 0;
-      if (!StrTools::TryStrToInt(text, width)) {
-        FRefusedKeys.insert(Key);
-        vet1->MarkValue(Key, QStringLiteral("\"%1\" is not a whole number; the caption width "
-                                            "stays %2.")
-                                 .arg(FromLatin1(text))
-                                 .arg(FDocument->Options.MaxCaptionLength));
-        return;
-      }
-      FRefusedKeys.remove(Key);
-      Model::TOptionTreeNode options = FDocument->Options;
-      options.MaxCaptionLength = width;
-      FEdits->SetOptions(options, FEditSession);
-      MarkCaptionWidthCell();
-      return;
-    }
-    if (Key == kCaptionKey) {
-      FEdits->SetItemProperty(node, TItemProperty::Caption, text, 0, FEditSession);
-    } else if (Key == kStyleKey) {
-      // Any letter case; a text that names no style is marked, and the style stays.
-      const int32_t style = Model::StyleFromName(text);
-      if (style < 0) {
-        FRefusedKeys.insert(Key);
-        vet1->MarkValue(Key,
-                        QStringLiteral("\"%1\" is not a style; the style stays %2.")
-                            .arg(FromLatin1(text), FromLatin1(Model::StyleName(node->Style()))));
-        return;
-      }
-      FRefusedKeys.remove(Key);
-      vet1->MarkValue(Key, QString());
-      FEdits->SetItemProperty(node, TItemProperty::Style, std::string(), style, FEditSession);
-    } else if (Key == kDefineKey) {
-      FEdits->SetItemProperty(node, TItemProperty::Define, text, 0, FEditSession);
-    }
-    MarkItemCells(*node);
   });
+}
+
+void TForm1::WriteOptionValue(const QString& Key, const std::string& Text) {
+  Model::TOptionTreeNode options = FDocument->Options;
+  if (Key == kDialectKey) {
+    // Any letter case; a text that names no dialect is marked, and the dialect stays.
+    const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(Text);
+    if (!dialect) return RefuseValue(Key, Text, "dialect", "dialect");
+    options.Dialect = *dialect;
+  } else if (Key == kWidthKey) {
+    if (!StrTools::TryStrToInt(Text, options.MaxCaptionLength)) {
+      return RefuseValue(Key, Text, "whole number", "caption width");
+    }
+  } else {
+    return;
+  }
+  FRefusedKeys.remove(Key);
+  vet1->MarkValue(Key, QString());
+  FEdits->SetOptions(options, FEditSession);
+  MarkCaptionWidthCell();
+}
+
+void TForm1::WriteItemValue(Model::TMenuTreeNode& Node, const QString& Key,
+                            const std::string& Text) {
+  if (Key == kCaptionKey) {
+    FEdits->SetItemProperty(&Node, TItemProperty::Caption, Text, 0, FEditSession);
+  } else if (Key == kStyleKey) {
+    // Any letter case; a text that names no style is marked, and the style stays.
+    const int32_t style = Model::StyleFromName(Text);
+    if (style < 0) return RefuseValue(Key, Text, "style", "style");
+    FRefusedKeys.remove(Key);
+    vet1->MarkValue(Key, QString());
+    FEdits->SetItemProperty(&Node, TItemProperty::Style, std::string(), style, FEditSession);
+  } else if (Key == kDefineKey) {
+    FEdits->SetItemProperty(&Node, TItemProperty::Define, Text, 0, FEditSession);
+  }
+  MarkItemCells(Node);
+}
+
+void TForm1::RefuseValue(const QString& Key, const std::string& Typed, const char* Kind,
+                         const char* Subject) {
+  FRefusedKeys.insert(Key);
+  vet1->MarkValue(Key, QStringLiteral("\"%1\" is not a %2; the %3 stays %4.")
+                           .arg(FromLatin1(Typed), QLatin1String(Kind), QLatin1String(Subject),
+                                ValueInForce(Key)));
+}
+
+QString TForm1::ValueInForce(const QString& Key) const {
+  if (Key == kWidthKey) return QString::number(FDocument->Options.MaxCaptionLength);
+  if (Key == kDialectKey) {
+    return FromLatin1(std::string(Model::DialectName(FDocument->Options.Dialect)));
+  }
+  if (Key == kStyleKey && FShownNode) return FromLatin1(Model::StyleName(FShownNode->Style()));
+  return QString();
 }
 
 void TForm1::vet1EditFinished(const QString& Key) {
   // The next keystrokes in any cell are a step of their own.
   ++FEditSession;
-  if (!FRefusedKeys.contains(Key)) return;
+  if (!FRefusedKeys.contains(Key) || !FShownNode) return;
   // Leaving a cell that holds a value that could not be kept puts back the value in force.
   const QString typed = vet1->Values(Key);
-  const Model::TMenuTreeNode* node = FShownNode;
-  if (!node) return;
-  const QString kept = node->Parent() ? FromLatin1(Model::StyleName(node->Style()))
-                       : Key == kDialectKey
-                           ? FromLatin1(std::string(Model::DialectName(FDocument->Options.Dialect)))
-                           : QString::number(FDocument->Options.MaxCaptionLength);
+  const QString kept = ValueInForce(Key);
   FRefusedKeys.remove(Key);
   vet1->SetValue(Key, kept);
   vet1->MarkValue(Key, QString());

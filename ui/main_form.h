@@ -96,6 +96,8 @@ class TForm1 : public QMainWindow, private Model::TTreeListener {
 
   // Exports to FileName; true when the file was written.
   bool ExportTo(const QString& FileName);
+  // Asks for a file name and exports to it; true when the file was written.
+  bool ExportAs();
   // Asks about unexported changes before Action; true when the caller may go on.
   bool MayDiscardChanges(const QString& Action);
   void RememberFile(const QString& FileName);
@@ -115,6 +117,14 @@ class TForm1 : public QMainWindow, private Model::TTreeListener {
   void vet1GetPickList(const QString& Key, QStringList& List) const;
   void vet1ValueChanged(const QString& Key);
   void vet1EditFinished(const QString& Key);
+  // A keystroke's value written into the options, or into Node.
+  void WriteOptionValue(const QString& Key, const std::string& Text);
+  void WriteItemValue(Model::TMenuTreeNode& Node, const QString& Key, const std::string& Text);
+  // Marks Key's cell as holding Typed, which is no Kind, so the Subject stays as it is.
+  void RefuseValue(const QString& Key, const std::string& Typed, const char* Kind,
+                   const char* Subject);
+  // The value in force for Key's cell of the shown item or the options.
+  QString ValueInForce(const QString& Key) const;
   void vet1InputRefused();
   // Marks every value of the shown item that Export would refuse or that cannot be kept.
   void MarkItemCells(const Model::TMenuTreeNode& Node);

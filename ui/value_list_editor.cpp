@@ -145,7 +145,6 @@ void TValueListEditor::MarkValue(const QString& Key, const QString& Problem) {
 
 void TValueListEditor::ItemChanged(QTableWidgetItem* Item) {
   if (refilling_ || Item->column() != kValueColumn) return;
-  emit StringsChange();
   if (const QTableWidgetItem* key = item(Item->row(), kKeyColumn)) emit ValueChanged(key->text());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A two-column grid of key/value rows. Keys are fixed; values are typed in place, or picked
 // from a drop-down list for keys that have one, and every keystroke is applied to the row at
-// once and reported through StringsChange().
+// once and reported through ValueChanged().
 
 #include <QColor>
 #include <QPointer>
@@ -62,8 +62,6 @@ class TValueListEditor : public QTableWidget {
   QWidget* OpenEditor() const;
 
  signals:
-  // A value changed through editing.
-  void StringsChange();
   // The value of Key changed through editing.
   void ValueChanged(const QString& Key);
   // The editor of Key's value closed.
