@@ -102,7 +102,8 @@ void TDocumentEdits::Outdent(Model::TMenuTreeNode* Node) {
 
 void TDocumentEdits::SetItemProperty(Model::TMenuTreeNode* Node, TItemProperty Property,
                                      const std::string& Text, int32_t Style, int Session) {
-  TItemValues values{Node->Caption(), Node->Style(), Node->Define()};
+  const TItemValues current = TItemValues::Of(*Node);
+  TItemValues values = current;
   switch (Property) {
     case TItemProperty::Caption:
       values.Caption = Text;
@@ -114,7 +115,7 @@ void TDocumentEdits::SetItemProperty(Model::TMenuTreeNode* Node, TItemProperty P
       values.Define = Text;
       break;
   }
-  if (values == TItemValues{Node->Caption(), Node->Style(), Node->Define()}) return;
+  if (values == current) return;
   const int property = static_cast<int>(Property);
   const QString text =
       StepText(QStringLiteral("Edit %1 of").arg(QLatin1String(kPropertyNames[property])), *Node);

@@ -65,7 +65,7 @@ TItemValuesCommand::TItemValuesCommand(TEditTarget& Target, const QString& Text,
                                        int Property, int Session)
     : TEditCommand(Target, Text),
       node_(Node),
-      old_{Node->Caption(), Node->Style(), Node->Define()},
+      old_(TItemValues::Of(*Node)),
       new_(NewValues),
       property_(Property),
       session_(Session) {}

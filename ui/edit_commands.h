@@ -111,6 +111,10 @@ struct TItemValues {
   std::string Caption;
   int32_t Style = 0;
   std::string Define;
+
+  static TItemValues Of(const Model::TMenuTreeNode& Node) {
+    return {Node.Caption(), Node.Style(), Node.Define()};
+  }
   bool operator==(const TItemValues& Other) const {
     return Caption == Other.Caption && Style == Other.Style && Define == Other.Define;
   }
