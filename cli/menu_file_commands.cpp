@@ -5,7 +5,7 @@
 
 #include "cli/diagnostics.h"
 #include "cli/read_menu_file.h"
-#include "menufile/atomic_save.h"
+#include "fileio/atomic_save.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_writer.h"
 
@@ -59,8 +59,8 @@ int RunConvert(const TArguments& Arguments, std::ostream& Out, std::ostream& Err
     return Out.flush() ? kClean : kCannotRun;
   }
   try {
-    MenuFile::SaveFileAtomically(Arguments.Output, text);
-  } catch (const MenuFile::EMenuFileError& error) {
+    FileIO::SaveFileAtomically(Arguments.Output, text);
+  } catch (const FileIO::EFileError& error) {
     Err << ErrorLine(Arguments.Output, 0, error.what()) << '\n';
     return kCannotRun;
   }

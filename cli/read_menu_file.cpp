@@ -2,7 +2,7 @@
 
 #include "cli/diagnostics.h"
 #include "menufile/export_check.h"
-#include "menufile/file_load.h"
+#include "fileio/file_load.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_reader.h"
 #include "menufile/table_image.h"
@@ -12,8 +12,8 @@ namespace Cli {
 void ReadFile(const std::string& File, TReadFile& Result) {
   std::string text;
   try {
-    text = MenuFile::LoadFile(File);
-  } catch (const MenuFile::EMenuFileError& error) {
+    text = FileIO::LoadFile(File);
+  } catch (const FileIO::EFileError& error) {
     Result.Diagnostics.push_back(ErrorLine(File, 0, error.what()));
     return;
   }

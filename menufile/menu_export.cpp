@@ -1,6 +1,6 @@
 #include "menufile/menu_export.h"
 
-#include "menufile/atomic_save.h"
+#include "fileio/atomic_save.h"
 #include "menufile/export_check.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_writer.h"
@@ -18,7 +18,7 @@ std::string ExportedText(const Model::TMenuDocument& Document) {
 void Export(const Model::TMenuDocument& Document, const std::string& FileName) {
   // A menu that firmware would not compile into its tables is refused before the file is
   // touched, so an existing file stays as it was.
-  SaveFileAtomically(FileName, ExportedText(Document));
+  FileIO::SaveFileAtomically(FileName, ExportedText(Document));
 }
 
 }  // namespace MenuFile

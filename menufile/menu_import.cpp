@@ -1,15 +1,15 @@
 #include "menufile/menu_import.h"
 
-#include "menufile/file_load.h"
-#include "menufile/full_path.h"
+#include "fileio/file_load.h"
+#include "fileio/full_path.h"
 #include "menufile/menu_file_error.h"
 
 namespace MenuFile {
 
 TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentMaxCaptionLength) {
-  TParsedMenu parsed = ParseMenuText(LoadFile(FileName), CurrentMaxCaptionLength);
+  TParsedMenu parsed = ParseMenuText(FileIO::LoadFile(FileName), CurrentMaxCaptionLength);
   if (!parsed.HoldsMenu) {
-    throw EMenuFileError("\"" + FullPath(FileName) +
+    throw EMenuFileError("\"" + FileIO::FullPath(FileName) +
                          "\" holds no menu: it has no Menu table, no caption width line and no "
                          "menu row.\nNothing was imported.");
   }

@@ -21,7 +21,7 @@
 
 #include "bench_shapes.h"
 #include "import_memory.h"
-#include "menufile/atomic_save.h"
+#include "fileio/atomic_save.h"
 #include "menufile/export_check.h"
 #include "menufile/line_splitter.h"
 #include "menufile/menu_import.h"
@@ -64,7 +64,7 @@ TSample& Sample(TShape Shape, int Count) {
     sample->Text = MenuFile::BuildMenuText(sample->Document.Tree, kCaptionWidth);
     sample->FileName =
         ScratchFolder() + "/" + ShapeName(Shape) + "-" + std::to_string(Count) + ".h";
-    MenuFile::SaveFileAtomically(sample->FileName, sample->Text);
+    FileIO::SaveFileAtomically(sample->FileName, sample->Text);
   }
   return *sample;
 }
@@ -164,7 +164,7 @@ void ExportToFile(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   const std::string target = ScratchFolder() + "/export.h";
   Measure(State, sample, [&] {
-    MenuFile::SaveFileAtomically(target,
+    FileIO::SaveFileAtomically(target,
                                  MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth));
   });
 }
@@ -173,7 +173,7 @@ void ExportToFile(benchmark::State& State, TShape Shape, int Count) {
 void SaveAtomically(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   const std::string target = ScratchFolder() + "/save.h";
-  Measure(State, sample, [&] { MenuFile::SaveFileAtomically(target, sample.Text); });
+  Measure(State, sample, [&] { FileIO::SaveFileAtomically(target, sample.Text); });
 }
 
 // Baseline: the least a safe save does. A fresh named file next to the target, written,

@@ -35,7 +35,7 @@
 #include <unistd.h>
 #include <cstdlib>
 
-#include "menufile/atomic_save.h"
+#include "fileio/atomic_save.h"
 #include "menufile/menu_import.h"
 #include "menufile/menu_writer.h"
 #include "model/menu_document.h"
@@ -342,7 +342,7 @@ const std::string& LargeMenuFile(TShape Shape) {
   if (path.empty()) {
     std::unique_ptr<Model::TMenuTree> tree = MenuWithItems(10000, Shape);
     path = folder.filePath(Shape == kFlat ? "flat.h" : "bushy.h").toStdString();
-    MenuFile::SaveFileAtomically(
+    FileIO::SaveFileAtomically(
         path, MenuFile::BuildMenuText(*tree, Model::TOptionTreeNode{}.MaxCaptionLength));
   }
   return path;

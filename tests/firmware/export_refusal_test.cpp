@@ -17,7 +17,7 @@
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
 #include "tests/firmware/worked_example.h"
-#include "tests/menufile/test_support.h"
+#include "tests/support/test_support.h"
 
 using namespace FirmwareTest;
 using MenuFileTest::ReadBytes;

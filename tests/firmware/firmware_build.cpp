@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/firmware/literal_rewrite.h"
-#include "tests/firmware/tool_run.h"
+#include "tests/support/tool_run.h"
 
 namespace FirmwareTest {
 

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "tests/firmware/tool_run.h"
-#include "tests/menufile/test_support.h"
+#include "tests/support/tool_run.h"
+#include "tests/support/test_support.h"
 
 namespace FirmwareTest {
 

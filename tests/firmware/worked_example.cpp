@@ -1,6 +1,6 @@
 #include "tests/firmware/worked_example.h"
 
-#include "tests/menufile/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace FirmwareTest {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../menufile/test_support.h"
+#include "tests/support/test_support.h"
 #include "menufile/menu_export.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_import.h"
@@ -63,7 +63,7 @@ class FailingDisk : public ::testing::Test {
       std::string message = "(no error)";
       try {
         Command(document_);
-      } catch (const MenuFile::EMenuFileError& error) {
+      } catch (const FileIO::EFileError& error) {
         message = error.what();
       }
       if (MenuFileTest::DescribeTree(document_.Tree) != before ||

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../menufile/test_support.h"
+#include "tests/support/test_support.h"
 #include "hostile_text.h"
 #include "import_probe.h"
 

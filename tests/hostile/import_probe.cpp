@@ -43,7 +43,7 @@ TImportOutcome ImportFile(Model::TMenuDocument& Document, const std::string& Fil
   try {
     outcome.Report = MenuFile::Import(Document, FileName);
     outcome.Succeeded = true;
-  } catch (const MenuFile::EMenuFileError& error) {
+  } catch (const FileIO::EFileError& error) {
     outcome.Error = error.what();
   }
   Document.Tree.RemoveListener(&counter);

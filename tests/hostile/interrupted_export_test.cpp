@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "../menufile/test_outputs.h"
-#include "../menufile/test_support.h"
-#include "menufile/atomic_save.h"
+#include "tests/support/test_outputs.h"
+#include "tests/support/test_support.h"
+#include "fileio/atomic_save.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_writer.h"
 
@@ -78,8 +78,8 @@ class InterruptedExport : public ::testing::Test {
     MenuFileTest::TPacedOutput output(kChunkBytes, kPauseMicroseconds, ProgressFd,
                                       Folder.NoUnnamedFiles);
     try {
-      MenuFile::SaveFileAtomically(target_, Bytes, output);
-    } catch (const MenuFile::EMenuFileError&) {
+      FileIO::SaveFileAtomically(target_, Bytes, output);
+    } catch (const FileIO::EFileError&) {
       ::_exit(kRefused);
     }
     ::_exit(kSaved);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../menufile/test_support.h"
+#include "tests/support/test_support.h"
 #include "heap_peak.h"
 #include "hostile_text.h"
 #include "import_probe.h"

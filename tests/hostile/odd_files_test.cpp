@@ -15,10 +15,10 @@
 #include <functional>
 #include <string>
 
-#include "../menufile/test_support.h"
+#include "tests/support/test_support.h"
 #include "hostile_text.h"
 #include "import_probe.h"
-#include "menufile/file_load.h"
+#include "fileio/file_load.h"
 #include "menufile/menu_file_error.h"
 
 namespace {
@@ -118,7 +118,7 @@ TEST_F(OddFile, AFileLargerThanAMenuFileMayBeIsRefusedBeforeItIsRead) {
   // Sparse: it takes no room on the disk, but reading it would fill the memory.
   const std::string path = folder_ / "huge.h";
   HostileImport::WriteFile(path, "");
-  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(MenuFile::kMenuFileSizeLimit + 1)), 0);
+  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(FileIO::kMenuFileSizeLimit + 1)), 0);
   const TChildResult result = ImportInChild(path);
   EXPECT_EQ(result.Status, 0) << "ended by signal " << result.Status - 128;
   EXPECT_EQ(result.Text, CannotOpen(path,
@@ -151,8 +151,8 @@ TEST_F(OddFile, TheSizeLimitHoldsBeforeAndWhileReading) {
     SCOPED_TRACE(c.Name);
     std::string outcome;
     try {
-      outcome = std::to_string(MenuFile::LoadFile(c.FileName, c.Limit).size());
-    } catch (const MenuFile::EMenuFileError& error) {
+      outcome = std::to_string(FileIO::LoadFile(c.FileName, c.Limit).size());
+    } catch (const FileIO::EFileError& error) {
       outcome = error.what();
     }
     EXPECT_EQ(outcome, c.Loads ? c.Outcome : CannotOpen(c.FileName, c.Outcome));

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../menufile/test_support.h"
+#include "tests/support/test_support.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 

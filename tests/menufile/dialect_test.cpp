@@ -10,7 +10,7 @@
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "model/menu_styles.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;

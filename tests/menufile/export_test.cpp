@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "menufile/menu_file_error.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;
@@ -31,7 +31,7 @@ struct ExportTest : ::testing::Test {
   std::string ExportError(const std::string& FileName) {
     try {
       Export(doc, FileName);
-    } catch (const EMenuFileError& error) {
+    } catch (const FileIO::EFileError& error) {
       return error.what();
     }
     return "(no error)";

@@ -10,7 +10,7 @@
 #include "menufile/menu_export.h"
 #include "menufile/menu_file_error.h"
 #include "model/tree_listener.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;
@@ -40,7 +40,7 @@ struct ImportTest : ::testing::Test {
   std::string ImportError(const std::string& FileName) {
     try {
       Import(doc, FileName);
-    } catch (const EMenuFileError& error) {
+    } catch (const FileIO::EFileError& error) {
       return error.what();
     }
     return "(no error)";

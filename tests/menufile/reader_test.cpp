@@ -7,7 +7,7 @@
 
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_writer.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;

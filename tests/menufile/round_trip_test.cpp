@@ -4,7 +4,7 @@
 
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;

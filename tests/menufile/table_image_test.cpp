@@ -7,7 +7,7 @@
 
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;

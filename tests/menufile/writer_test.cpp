@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/menu_document.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;

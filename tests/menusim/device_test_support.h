@@ -10,11 +10,11 @@
 #include "menusim/device_key.h"
 #include "menusim/document_tables.h"
 #include "menusim/menu_device.h"
-#include "tests/menufile/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace DeviceTest {
 
-// The tables of tests/menufile/fixtures/worked_example.h as Import reads them: File (submenu
+// The tables of tests/support/fixtures/worked_example.h as Import reads them: File (submenu
 // of Open and Exit), Sound (check), Mode (radio menu of Fast and Slow); caption width 8.
 inline MenuSim::TDeviceTables WorkedExampleTables() {
   const MenuFile::TParsedMenu parsed =

@@ -7,7 +7,7 @@
 #include "menusim/document_tables.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
-#include "tests/menufile/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Paths as messages show them: whole when short, the start and the file name when long.
 
-#include "menufile/full_path.h"
+#include "fileio/full_path.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 namespace {
 
-using MenuFile::kLongestPathInMessages;
-using MenuFile::ShortenedPath;
+using FileIO::kLongestPathInMessages;
+using FileIO::ShortenedPath;
 
 // n folders named "folder<i>", then Name.
 std::string Nested(int n, const std::string& Name) {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace MenuFile {
+namespace FileIO {
 
 // The most bytes a menu file may hold. A menu that fits a microcontroller takes a few
 // kilobytes and a million items some 75 MB; the limit keeps an endless or enormous file
@@ -15,9 +15,9 @@ constexpr size_t kMenuFileSizeLimit = size_t{256} << 20;
 // and a pipe or a device is never waited on: the name is looked at before it is opened and
 // opened without waiting. The size is checked before reading and again while reading, for
 // a file that grows or says it is smaller than it is.
-// Failure: EMenuFileError("Cannot open file "<full path>". " + why): the system's reason,
+// Failure: EFileError("Cannot open file "<full path>". " + why): the system's reason,
 // "It is a pipe, not a regular file." (or a device or a socket), or the file's size and the
 // limit. Long paths are shortened (ShortenedPath).
 std::string LoadFile(const std::string& FileName, size_t SizeLimit = kMenuFileSizeLimit);
 
-}  // namespace MenuFile
+}  // namespace FileIO

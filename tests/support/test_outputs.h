@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "menufile/file_output.h"
+#include "fileio/file_output.h"
 
 namespace MenuFileTest {
 
 // Takes AllowedBytes in all, then fails every write with Error, as a full disk does. With
 // NoUnnamedFiles it stands for a file system that cannot make unnamed files.
-class TFailingOutput : public MenuFile::TFileOutput {
+class TFailingOutput : public FileIO::TFileOutput {
  public:
   TFailingOutput(size_t AllowedBytes, int Error = ENOSPC, bool NoUnnamedFiles = false)
       : left_(AllowedBytes), error_(Error), noUnnamedFiles_(NoUnnamedFiles) {}
@@ -28,7 +28,7 @@ class TFailingOutput : public MenuFile::TFileOutput {
 // Writes at most ChunkBytes a call; after each it writes one byte to ProgressFd (when it
 // is not -1) and pauses for PauseMicroseconds, so that a test can stop the process between
 // two writes of its choice, or let two processes write by turns.
-class TPacedOutput : public MenuFile::TFileOutput {
+class TPacedOutput : public FileIO::TFileOutput {
  public:
   TPacedOutput(size_t ChunkBytes, unsigned PauseMicroseconds, int ProgressFd = -1,
                bool NoUnnamedFiles = false)

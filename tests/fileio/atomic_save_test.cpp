@@ -2,7 +2,7 @@
 // keeps its old content, nothing is left behind, and the message names the file and the
 // system's reason. No privileges are needed: the failing disk stands in for a full one.
 
-#include "menufile/atomic_save.h"
+#include "fileio/atomic_save.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "menufile/menu_file_error.h"
-#include "menufile/menu_writer.h"
-#include "test_outputs.h"
-#include "test_support.h"
+#include "fileio/file_error.h"
+#include "tests/support/test_outputs.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -24,19 +23,19 @@ using Names = std::vector<std::string>;
 
 const std::string kOld = "/* the user's own menu, which must survive */\r\n";
 
+// A few kilobytes of lines, as a menu file holds.
 std::string MenuText() {
-  Model::TMenuTree tree;
-  tree.AddRootNode();
-  MenuFileTest::BuildRandomTree(tree, 3, 40);
-  return MenuFile::BuildMenuText(tree, 16);
+  std::string text;
+  for (int row = 0; row < 120; ++row) text += "  {" + std::to_string(row) + ", 0, \"Item\"},\r\n";
+  return text;
 }
 
 // The message of the failed save, or "(no error)".
 std::string SaveError(const std::string& Target, const std::string& Bytes,
-                      MenuFile::TFileOutput& Output) {
+                      FileIO::TFileOutput& Output) {
   try {
-    MenuFile::SaveFileAtomically(Target, Bytes, Output);
-  } catch (const MenuFile::EMenuFileError& error) {
+    FileIO::SaveFileAtomically(Target, Bytes, Output);
+  } catch (const FileIO::EFileError& error) {
     return error.what();
   }
   return "(no error)";

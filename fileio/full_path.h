@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace MenuFile {
+namespace FileIO {
 
 // FileName made absolute against the working folder (not resolved further); FileName itself
 // when the working folder cannot be found.
@@ -24,4 +24,4 @@ std::string PathForMessage(const std::string& FileName);
 // The system's text for an errno value.
 std::string SystemReason(int ErrorNumber);
 
-}  // namespace MenuFile
+}  // namespace FileIO

@@ -3,7 +3,7 @@
 
 #include <unistd.h>
 
-namespace MenuFile {
+namespace FileIO {
 
 class TFileDescriptor {
  public:
@@ -37,4 +37,4 @@ class TFileDescriptor {
   int fd_;
 };
 
-}  // namespace MenuFile
+}  // namespace FileIO

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-namespace MenuFile {
+namespace FileIO {
 
 class TFileOutput {
  public:
@@ -24,4 +24,4 @@ class TFileOutput {
 // The system's calls, unchanged.
 TFileOutput& SystemFileOutput();
 
-}  // namespace MenuFile
+}  // namespace FileIO

@@ -1,4 +1,4 @@
-#include "menufile/replacement_file.h"
+#include "fileio/replacement_file.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -7,9 +7,9 @@
 #include <atomic>
 #include <utility>
 
-#include "menufile/path_parts.h"
+#include "fileio/path_parts.h"
 
-namespace MenuFile {
+namespace FileIO {
 
 namespace {
 
@@ -104,4 +104,4 @@ int TReplacementFile::LinkUnnamedUnderHiddenName() {
   return EEXIST;
 }
 
-}  // namespace MenuFile
+}  // namespace FileIO

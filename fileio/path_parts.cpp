@@ -1,6 +1,6 @@
-#include "menufile/path_parts.h"
+#include "fileio/path_parts.h"
 
-namespace MenuFile {
+namespace FileIO {
 
 std::string FolderOf(const std::string& Path) {
   const size_t slash = Path.find_last_of('/');
@@ -14,4 +14,4 @@ std::string BaseNameOf(const std::string& Path) {
   return slash == std::string::npos ? Path : Path.substr(slash + 1);
 }
 
-}  // namespace MenuFile
+}  // namespace FileIO

@@ -1,9 +1,9 @@
-#include "menufile/file_size_signal.h"
+#include "fileio/file_size_signal.h"
 
 #include <pthread.h>
 #include <time.h>
 
-namespace MenuFile {
+namespace FileIO {
 
 namespace {
 
@@ -32,4 +32,4 @@ TFileSizeSignalBlock::~TFileSizeSignalBlock() {
   ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
-}  // namespace MenuFile
+}  // namespace FileIO

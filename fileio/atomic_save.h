@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "menufile/file_output.h"
+#include "fileio/file_output.h"
 
-namespace MenuFile {
+namespace FileIO {
 
 // Writes Bytes to a new file in FileName's folder, flushes it to the disk and renames it
 // over FileName, which therefore holds either its old content or all of Bytes, even when
@@ -15,7 +15,7 @@ namespace MenuFile {
 // past the process's file size limit fails like a full disk instead of ending the program.
 // Two saves to the same file at once leave one of them whole.
 //
-// Failure leaves FileName untouched and no temporary file behind, and raises EMenuFileError
+// Failure leaves FileName untouched and no temporary file behind, and raises EFileError
 // "Cannot create file "<full path>". " followed by why:
 // - "The file is read-only." when FileName exists but may not be written, or has no write
 //   permission for anyone (as most editors, root is refused too);
@@ -29,4 +29,4 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes);
 // The same through Output, which tests replace with a disk that fails or writes slowly.
 void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFileOutput& Output);
 
-}  // namespace MenuFile
+}  // namespace FileIO

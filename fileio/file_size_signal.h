@@ -3,7 +3,7 @@
 
 #include <signal.h>
 
-namespace MenuFile {
+namespace FileIO {
 
 // By default a write past the process's file size limit ends the program with SIGXFSZ, and
 // the open document with it. While this object lives, the signal is blocked for the calling
@@ -22,4 +22,4 @@ class TFileSizeSignalBlock {
   bool blocked_ = false;
 };
 
-}  // namespace MenuFile
+}  // namespace FileIO

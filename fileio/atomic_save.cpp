@@ -1,4 +1,4 @@
-#include "menufile/atomic_save.h"
+#include "fileio/atomic_save.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -9,19 +9,19 @@
 
 #include <optional>
 
-#include "menufile/file_descriptor.h"
-#include "menufile/file_size_signal.h"
-#include "menufile/full_path.h"
-#include "menufile/menu_file_error.h"
-#include "menufile/path_parts.h"
-#include "menufile/replacement_file.h"
+#include "fileio/file_descriptor.h"
+#include "fileio/file_size_signal.h"
+#include "fileio/full_path.h"
+#include "fileio/file_error.h"
+#include "fileio/path_parts.h"
+#include "fileio/replacement_file.h"
 
-namespace MenuFile {
+namespace FileIO {
 
 namespace {
 
 [[noreturn]] void ThrowCannotCreate(const std::string& FileName, const std::string& Why) {
-  throw EMenuFileError("Cannot create file \"" + PathForMessage(FileName) + "\". " + Why);
+  throw EFileError("Cannot create file \"" + PathForMessage(FileName) + "\". " + Why);
 }
 
 [[noreturn]] void ThrowCannotCreate(const std::string& FileName, int ErrorNumber) {
@@ -126,4 +126,4 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFi
   ThrowCannotCreate(FileName, result.Error);
 }
 
-}  // namespace MenuFile
+}  // namespace FileIO

@@ -1,4 +1,4 @@
-#include "test_outputs.h"
+#include "tests/support/test_outputs.h"
 
 #include <time.h>
 #include <unistd.h>

@@ -1,10 +1,10 @@
-#include "menufile/file_output.h"
+#include "fileio/file_output.h"
 
 #include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace MenuFile {
+namespace FileIO {
 
 ssize_t TFileOutput::Write(int Fd, const char* Data, size_t Size) {
   return ::write(Fd, Data, Size);
@@ -26,4 +26,4 @@ TFileOutput& SystemFileOutput() {
   return system;
 }
 
-}  // namespace MenuFile
+}  // namespace FileIO

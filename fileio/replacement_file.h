@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "menufile/file_descriptor.h"
-#include "menufile/file_output.h"
+#include "fileio/file_descriptor.h"
+#include "fileio/file_output.h"
 
-namespace MenuFile {
+namespace FileIO {
 
 // Created in the target's folder, so that putting it in place is a rename within one file
 // system. An unnamed file gets a name only once it is complete, so a crash before that
@@ -47,4 +47,4 @@ class TReplacementFile {
   std::string hiddenName_;
 };
 
-}  // namespace MenuFile
+}  // namespace FileIO

@@ -1,10 +1,10 @@
-#include "menufile/full_path.h"
+#include "fileio/full_path.h"
 
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-namespace MenuFile {
+namespace FileIO {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::string PathForMessage(const std::string& FileName) {
 
 std::string SystemReason(int ErrorNumber) { return std::strerror(ErrorNumber); }
 
-}  // namespace MenuFile
+}  // namespace FileIO

@@ -1,4 +1,4 @@
-#include "menufile/file_load.h"
+#include "fileio/file_load.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -8,18 +8,18 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "menufile/file_descriptor.h"
-#include "menufile/full_path.h"
-#include "menufile/menu_file_error.h"
+#include "fileio/file_descriptor.h"
+#include "fileio/full_path.h"
+#include "fileio/file_error.h"
 
-namespace MenuFile {
+namespace FileIO {
 
 namespace {
 
 constexpr size_t kMebibyte = size_t{1} << 20;
 
 [[noreturn]] void ThrowCannotOpen(const std::string& FileName, const std::string& Why) {
-  throw EMenuFileError("Cannot open file \"" + PathForMessage(FileName) + "\". " + Why);
+  throw EFileError("Cannot open file \"" + PathForMessage(FileName) + "\". " + Why);
 }
 
 [[noreturn]] void ThrowCannotOpen(const std::string& FileName, int ErrorNumber) {
@@ -95,4 +95,4 @@ std::string LoadFile(const std::string& FileName, size_t SizeLimit) {
   return bytes;
 }
 
-}  // namespace MenuFile
+}  // namespace FileIO

@@ -1,4 +1,4 @@
-#include "tests/firmware/tool_run.h"
+#include "tests/support/tool_run.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "tests/menufile/test_support.h"
+#include "tests/support/test_support.h"
 
 extern char** environ;
 

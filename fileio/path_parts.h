@@ -3,11 +3,11 @@
 
 #include <string>
 
-namespace MenuFile {
+namespace FileIO {
 
 // Everything before the last '/': "." when there is none, "/" for a file in the root.
 std::string FolderOf(const std::string& Path);
 // Everything after the last '/'.
 std::string BaseNameOf(const std::string& Path);
 
-}  // namespace MenuFile
+}  // namespace FileIO
