@@ -1,19 +1,10 @@
 #include "model/menu_dialect.h"
 
+#include "model/ascii_case.h"
+
 namespace Model {
 
 namespace {
-
-bool EqualIgnoringCase(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (size_t i = 0; i < A.size(); ++i) {
-    const auto upper = [](char C) {
-      return C >= 'a' && C <= 'z' ? static_cast<char>(C - ('a' - 'A')) : C;
-    };
-    if (upper(A[i]) != upper(B[i])) return false;
-  }
-  return true;
-}
 
 std::string ChoiceList() {
   std::string names;
@@ -32,7 +23,7 @@ std::string_view DialectName(TMenuDialect Dialect) {
 
 std::optional<TMenuDialect> DialectFromName(std::string_view Text) {
   for (const TMenuDialect dialect : kDialects) {
-    if (EqualIgnoringCase(Text, DialectName(dialect))) return dialect;
+    if (EqualIgnoringAsciiCase(Text, DialectName(dialect))) return dialect;
   }
   return std::nullopt;
 }
