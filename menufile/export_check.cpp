@@ -6,6 +6,7 @@
 
 #include "menufile/define_name_index.h"
 #include "menufile/menu_format.h"
+#include "model/caption_text.h"
 
 namespace MenuFile {
 
@@ -15,16 +16,28 @@ bool IsNameChar(char C) {
   return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_';
 }
 
-std::string DescribeByte(unsigned char Byte) {
-  if (Byte == ' ') return "a blank";
-  if (Byte > 0x20 && Byte < 0x7F) return std::string("\"") + static_cast<char>(Byte) + "\"";
+std::string HexByte(unsigned char Byte) {
   char text[16];
-  std::snprintf(text, sizeof text, "byte 0x%02X", Byte);
+  std::snprintf(text, sizeof text, "0x%02X", Byte);
   return text;
 }
 
+std::string DescribeByte(unsigned char Byte) {
+  if (Byte == ' ') return "a blank";
+  if (Byte > 0x20 && Byte < 0x7F) return std::string("\"") + static_cast<char>(Byte) + "\"";
+  return "byte " + HexByte(Byte);
+}
+
+// "<caption> (ID n)" with the caption's bytes as they are.
 std::string ItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex) {
   return "\"" + Node.Caption() + "\" (ID " + std::to_string(AbsoluteIndex) + ")";
+}
+
+// The same in UTF-8, with the caption as Charset's display shows it.
+std::string ShownItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex,
+                           Model::TCharset Charset) {
+  return "\"" + Model::DecodeCaptionUtf8(Node.Caption(), Charset) + "\" (ID " +
+         std::to_string(AbsoluteIndex) + ")";
 }
 
 std::string ListOf(const std::vector<std::string>& Parts) {
@@ -204,6 +217,9 @@ std::vector<TExportProblem> ValidateForExport(const TTableImage& Image,
         problem.Reasons.push_back("its style " + std::string(row->KindName) +
                                   " belongs to the root, and the header defines no such kind");
       }
+      for (std::string& reason : CaptionCharsetReasons(row->Caption, Image.Charset())) {
+        problem.Reasons.push_back(std::move(reason));
+      }
       if (!node.Define().empty()) {
         AddDefineTextReasons(node.Define(), problem.Reasons);
         if (clashes.Group[i] >= 0) {
@@ -238,11 +254,53 @@ std::vector<std::string> CaptionWidthReasons(const TTableImage& Image) {
                       "at most " +
                       std::to_string(kLargestTable) + " bytes");
   }
+  for (std::string& reason : DisplayReasons(width, Image.Display())) {
+    reasons.push_back(std::move(reason));
+  }
   return reasons;
 }
 
-std::vector<std::string> CaptionWidthProblems(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
-  return CaptionWidthReasons(TTableImage(Tree, CaptionWidth));
+std::vector<std::string> CaptionWidthProblems(const Model::TMenuTree& Tree, int32_t CaptionWidth,
+                                              const Model::TDisplaySize& Display) {
+  std::vector<std::string> reasons = CaptionWidthReasons(TTableImage(Tree, CaptionWidth));
+  for (std::string& reason : DisplayReasons(CaptionWidth, Display)) {
+    reasons.push_back(std::move(reason));
+  }
+  return reasons;
+}
+
+std::vector<std::string> DisplayReasons(int32_t CaptionWidth, const Model::TDisplaySize& Display) {
+  std::vector<std::string> reasons;
+  // A row on the display is the cursor's column, the caption and the mark's column.
+  constexpr long long kMarkColumns = 2;
+  const long long caption = CaptionWidth > 0 ? CaptionWidth : 0;
+  if (Display.IsSet() && caption + kMarkColumns > Display.Columns) {
+    reasons.push_back("a caption of " + std::to_string(caption) + " and its marks need " +
+                      std::to_string(caption + kMarkColumns) + " columns; the display has " +
+                      std::to_string(Display.Columns));
+  }
+  return reasons;
+}
+
+std::vector<std::string> CaptionCharsetReasons(std::string_view WrittenBytes,
+                                               Model::TCharset Charset) {
+  std::vector<std::string> reasons;
+  if (Charset == Model::TCharset::Latin1) return reasons;
+  std::vector<std::string> unknown;
+  std::string seen;
+  for (const char c : WrittenBytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!Model::IsUnknownCode(byte, Charset) || seen.find(c) != std::string::npos) continue;
+    seen += c;
+    unknown.push_back(HexByte(byte));
+  }
+  if (!unknown.empty()) {
+    reasons.push_back("its caption holds " + ListOf(unknown) +
+                      (unknown.size() == 1 ? ", which shows" : ", which show") +
+                      " no known character on an " + std::string(Model::CharsetName(Charset)) +
+                      " display");
+  }
+  return reasons;
 }
 
 std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
@@ -278,9 +336,11 @@ std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDef
   return reasons;
 }
 
-std::string ProblemText(const TExportProblem& Problem) {
-  std::string text = Problem.Node == nullptr ? std::string("The menu")
-                                             : ItemLabel(*Problem.Node, Problem.AbsoluteIndex);
+namespace {
+
+// "<Label>: <reason>; <reason>."
+std::string ProblemSentence(const TExportProblem& Problem, const std::string& Label) {
+  std::string text = Problem.Node == nullptr ? std::string("The menu") : Label;
   text += ": ";
   for (size_t i = 0; i < Problem.Reasons.size(); ++i) {
     if (i > 0) text += "; ";
@@ -289,19 +349,44 @@ std::string ProblemText(const TExportProblem& Problem) {
   return text + ".";
 }
 
-std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems) {
+template <typename Text>
+std::string RefusalMessage(const std::vector<TExportProblem>& Problems, Text ProblemTextOf) {
   std::string message =
       "Export refused: firmware would not compile this menu into the tables it shows.";
   // A message box shows the whole text: a menu with thousands of offending items lists the
   // first ones and counts the rest.
   const size_t listed = std::min(Problems.size(), kListedProblems);
-  for (size_t p = 0; p < listed; ++p) message += "\n" + ProblemText(Problems[p]);
+  for (size_t p = 0; p < listed; ++p) message += "\n" + ProblemTextOf(Problems[p]);
   if (Problems.size() > listed) {
     const size_t more = Problems.size() - listed;
     message += "\n" + std::to_string(more) + (more == 1 ? " more item has" : " more items have") +
                " problems too.";
   }
   return message + "\nNothing was written.";
+}
+
+}  // namespace
+
+std::string ProblemText(const TExportProblem& Problem) {
+  return ProblemSentence(
+      Problem, Problem.Node ? ItemLabel(*Problem.Node, Problem.AbsoluteIndex) : std::string());
+}
+
+std::string ProblemText(const TExportProblem& Problem, Model::TCharset Charset) {
+  return ProblemSentence(
+      Problem,
+      Problem.Node ? ShownItemLabel(*Problem.Node, Problem.AbsoluteIndex, Charset) : std::string());
+}
+
+std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems) {
+  return RefusalMessage(Problems,
+                        [](const TExportProblem& Problem) { return ProblemText(Problem); });
+}
+
+std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems,
+                                 Model::TCharset Charset) {
+  return RefusalMessage(
+      Problems, [Charset](const TExportProblem& Problem) { return ProblemText(Problem, Charset); });
 }
 
 }  // namespace MenuFile

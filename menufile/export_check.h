@@ -1,13 +1,17 @@
 #pragma once
 // What keeps a menu from compiling into the tables that were designed: define names that are
-// not C names or that two items share, and figures too large for the tables' single bytes.
-// Export refuses such a menu before it writes anything.
+// not C names or that two items share, figures too large for the tables' single bytes, and,
+// for the display the menu is made for, caption bytes that show no known character and rows
+// wider than the display. Export refuses such a menu before it writes anything.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "menufile/table_image.h"
+#include "model/display_size.h"
+#include "model/lcd_charset.h"
 #include "model/menu_tree.h"
 
 namespace MenuFile {
@@ -38,12 +42,24 @@ std::vector<TExportProblem> ValidateForExport(const TTableImage& Image,
 std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree, int32_t CaptionWidth);
 
 // The reasons the caption width keeps Image from compiling into the designed tables (a
-// negative width, a Menu table too large for a compiler); empty when it is fine.
+// negative width, a Menu table too large for a compiler, rows wider than the image's display);
+// empty when it is fine.
 std::vector<std::string> CaptionWidthReasons(const TTableImage& Image);
 
-// The same for Tree with CaptionWidth. For the property editor, which shows them while the
-// user types the width.
-std::vector<std::string> CaptionWidthProblems(const Model::TMenuTree& Tree, int32_t CaptionWidth);
+// The same for Tree with CaptionWidth, on Display. For the property editor, which shows them
+// while the user types the width or the display size.
+std::vector<std::string> CaptionWidthProblems(const Model::TMenuTree& Tree, int32_t CaptionWidth,
+                                              const Model::TDisplaySize& Display = {});
+
+// The reason rows of CaptionWidth do not fit Display: "a caption of 16 and its marks need 18
+// columns; the display has 16". Empty when they fit or the display size is not set.
+std::vector<std::string> DisplayReasons(int32_t CaptionWidth, const Model::TDisplaySize& Display);
+
+// The reasons the caption bytes a row writes (the caption cut to the width) keep Charset's
+// display from showing them: codes whose character nobody knows. Empty for Latin-1, whose
+// bytes are written as typed. For the property editor, which shows them as the user types.
+std::vector<std::string> CaptionCharsetReasons(std::string_view WrittenBytes,
+                                               Model::TCharset Charset);
 
 // The reasons Node's Define would break the header (a character a C name cannot hold, "*/",
 // a name another item writes too); empty when the Define is fine. For the property editor,
@@ -58,11 +74,17 @@ std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDef
 // The most problems the refusal lists one by one.
 constexpr size_t kListedProblems = 20;
 
-// One problem as one sentence: "<item or The menu>: <reason>; <reason>."
+// One problem as one sentence: "<item or The menu>: <reason>; <reason>.", with the caption's
+// bytes as they are.
 std::string ProblemText(const TExportProblem& Problem);
+// The same in UTF-8, with the caption as Charset's display shows it.
+std::string ProblemText(const TExportProblem& Problem, Model::TCharset Charset);
 
 // The one message that refuses an export with Problems: the first kListedProblems of them,
 // then how many more there are.
 std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems);
+// The same in UTF-8, with the captions as Charset's display shows them.
+std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems,
+                                 Model::TCharset Charset);
 
 }  // namespace MenuFile

@@ -59,6 +59,10 @@ constexpr std::string_view kCaptionWidthKey = "CPL";
 constexpr std::string_view kMenuTableMarker = "Menu[]";
 // Written only for a dialect other than flash, so a flash file stays as it always was.
 constexpr std::string_view kDialectKey = "DIALECT";
+// The display's character set and size, each written only when it is not the default
+// (Latin-1, a size derived from the caption width), for the same reason.
+constexpr std::string_view kCharsetKey = "CHARSET";
+constexpr std::string_view kDisplayKey = "DISPLAY";
 
 // The fields of a row's header: "/*MENU  ST:<style>, PD:<parent>, ID:<row>*/".
 constexpr std::string_view kRowStyleField = " ST:";

@@ -21,6 +21,8 @@ TImportReport Import(Model::TMenuDocument& Document, const std::string& FileName
   Model::TOptionTreeNode options = Document.Options;
   options.MaxCaptionLength = parsed.MaxCaptionLength;
   options.Dialect = parsed.Dialect;
+  options.Charset = parsed.Charset;
+  options.Display = parsed.Display;
   Document.Tree.ReplaceWith(*parsed.Tree);
   Document.SetOptions(options);
   return TImportReport{std::move(parsed.Skipped)};

@@ -87,6 +87,7 @@ class TMenuReader {
     Model::TMenuTreeNode* node = tree.AddChild(rowNodes_[static_cast<size_t>(parentRow)], caption);
     index_.AddLastChild(parentRow);
     rowNodes_.push_back(node);
+    result_.RowLines.emplace(node, LineNumber);
     tree.SetStyle(node, style);
     // The define comment follows the caption, which may itself hold "/*DEF".
     const std::string_view define =
@@ -106,6 +107,19 @@ class TMenuReader {
       if (!dialect)
         throw EMenuFileError(Model::EUnknownDialect(name).what() + LineNote(LineNumber));
       result_.Dialect = *dialect;
+    } else if (key == kCharsetKey) {
+      const std::string_view name = AfterFirst(":", header);
+      const std::optional<Model::TCharset> charset = Model::CharsetFromName(name);
+      if (!charset) {
+        throw EMenuFileError(Model::EUnknownCharset(name).what() + LineNote(LineNumber));
+      }
+      result_.Charset = *charset;
+    } else if (key == kDisplayKey) {
+      try {
+        result_.Display = Model::ParseDisplaySize(AfterFirst(":", header));
+      } catch (const Model::EDisplaySizeError& error) {
+        throw EMenuFileError(error.what() + LineNote(LineNumber));
+      }
     }
   }
 

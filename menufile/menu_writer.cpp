@@ -95,13 +95,17 @@ class TMenuWriter {
     EndLine();
   }
 
-  // The caption width always; the dialect only when it is not flash, whose files stay as
-  // they have always been.
+  // The caption width always; the dialect, the character set and the display size only when
+  // they are not the defaults, so that a file using none of them stays as it has always been.
   void WriteOptions() {
     std::string width;
     AppendDecimal(width, image_.CaptionLength());
     OptionLine(kCaptionWidthKey, width);
     if (standardC_) OptionLine(kDialectKey, Model::DialectName(Model::TMenuDialect::StandardC));
+    if (image_.Charset() != Model::TCharset::Latin1) {
+      OptionLine(kCharsetKey, Model::CharsetFileName(image_.Charset()));
+    }
+    if (image_.Display().IsSet()) OptionLine(kDisplayKey, Model::DisplaySizeName(image_.Display()));
   }
 
   // The rows of each pair's group followed by one empty line; a root without children still

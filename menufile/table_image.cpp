@@ -29,6 +29,12 @@ std::string DefineName(std::string_view Define) {
   return name;
 }
 
+TTableImage::TTableImage(const Model::TMenuDocument& Document)
+    : TTableImage(Document.Tree, Document.Options.MaxCaptionLength) {
+  charset_ = Document.Options.Charset;
+  display_ = Document.Options.Display;
+}
+
 TTableImage::TTableImage(const Model::TMenuTree& Tree, int32_t CaptionLength)
     : captionLength_(CaptionLength),
       captionBytes_(CaptionLength > 0 ? static_cast<size_t>(CaptionLength) : 0) {

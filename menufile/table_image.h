@@ -52,13 +52,17 @@ class TTableImage {
   // 2 ... in pre-order of the nodes with children. Works without recursion at any depth. The
   // image holds views into the tree's nodes: it is valid while the tree is unchanged.
   TTableImage(const Model::TMenuTree& Tree, int32_t CaptionLength);
-  explicit TTableImage(const Model::TMenuDocument& Document)
-      : TTableImage(Document.Tree, Document.Options.MaxCaptionLength) {}
+  // The document's tree and caption width, with the display it is made for.
+  explicit TTableImage(const Model::TMenuDocument& Document);
 
   // The width as the document sets it, 0 or negative included.
   int32_t CaptionLength() const { return captionLength_; }
   // The caption bytes of a row: the width, none when it is 0 or below.
   size_t CaptionBytes() const { return captionBytes_; }
+  // The display the menu is made for: what its bytes show, and its size. Latin-1 and unset
+  // for an image of a tree alone.
+  Model::TCharset Charset() const { return charset_; }
+  const Model::TDisplaySize& Display() const { return display_; }
 
   // Rows()[r] is the row with MenuID r + 1.
   const std::vector<TTableRow>& Rows() const { return rows_; }
@@ -81,6 +85,8 @@ class TTableImage {
  private:
   int32_t captionLength_;
   size_t captionBytes_;
+  Model::TCharset charset_ = Model::TCharset::Latin1;
+  Model::TDisplaySize display_;
   std::vector<TTableRow> rows_;
   std::vector<TSubMenuPair> pairs_;
   std::vector<TTableName> names_;
