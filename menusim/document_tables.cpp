@@ -5,11 +5,22 @@
 #include "menufile/menu_format.h"
 #include "menufile/row_kind.h"
 #include "menufile/table_image.h"
+#include "menusim/menu_device.h"
 
 namespace MenuSim {
 
 TDeviceTables TablesOf(const MenuFile::TTableImage& Image) {
   return {Image.MenuTable(), Image.SubMenuTable(), Image.CaptionLength()};
+}
+
+static_assert(TMenuDevice::kMostRows == Model::kMostDisplayRows &&
+                  TMenuDevice::kMostColumns == Model::kMostDisplayColumns,
+              "the device takes every display size a document can name");
+
+void SizeDevice(TMenuDevice& Device, const Model::TOptionTreeNode& Options, int Rows) {
+  const Model::TDisplaySize& display = Options.Display;
+  Device.SetColumns(display.IsSet() ? display.Columns : 0);
+  Device.SetRows(Rows > 0 ? Rows : display.IsSet() ? display.Rows : TMenuDevice::kDefaultRows);
 }
 
 TDocumentTables::TDocumentTables(const Model::TMenuDocument& Document) {

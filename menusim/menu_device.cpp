@@ -33,6 +33,14 @@ void TMenuDevice::SetRows(int Rows) {
   for (TOpenLevel& open : path_) ScrollToCursor(open);
 }
 
+void TMenuDevice::SetColumns(int Columns) {
+  if (Columns < 0 || Columns > kMostColumns) {
+    throw EDeviceError("A display has 1 to " + std::to_string(kMostColumns) + " columns, not " +
+                       std::to_string(Columns) + ".");
+  }
+  columns_ = Columns;
+}
+
 void TMenuDevice::ReplaceTables(TDeviceTables Tables) {
   tables_ = std::move(Tables);
   layout_ = TMenuLayout(tables_);
@@ -233,21 +241,28 @@ char TMenuDevice::MarkOf(int Row) const {
   }
 }
 
-std::string TMenuDevice::Line(int DisplayRow) const {
-  std::string line(static_cast<size_t>(Columns()), kBlankGlyph);
+std::string TMenuDevice::ByteLine(int DisplayRow) const {
+  const size_t captionBytes = tables_.CaptionBytes();
+  std::string line(captionBytes + 2, kBlankGlyph);
   const TOpenLevel& open = path_.back();
   const TLevel& level = LevelShown();
   const int index = open.Top + DisplayRow;
-  if (DisplayRow < 0 || DisplayRow >= rows_ || index >= level.Count) return line;
-  const int row = level.FirstRow + index;
-  if (index == open.Cursor) line.front() = kCursorGlyph;
-  if (!Selectable(row)) return line;
-  const size_t captionBytes = tables_.CaptionBytes();
-  const char* caption = tables_.Menu.data() + static_cast<size_t>(row) * (captionBytes + 1);
-  for (size_t i = 0; i < captionBytes; ++i) {
-    line[i + 1] = Shown(static_cast<unsigned char>(caption[i]));
+  if (DisplayRow >= 0 && DisplayRow < rows_ && index < level.Count) {
+    const int row = level.FirstRow + index;
+    if (index == open.Cursor) line.front() = kCursorGlyph;
+    if (Selectable(row)) {
+      line.replace(1, captionBytes, tables_.Menu, static_cast<size_t>(row) * (captionBytes + 1),
+                   captionBytes);
+      line.back() = MarkOf(row);
+    }
   }
-  line.back() = MarkOf(row);
+  line.resize(static_cast<size_t>(Columns()), kBlankGlyph);
+  return line;
+}
+
+std::string TMenuDevice::Line(int DisplayRow) const {
+  std::string line = ByteLine(DisplayRow);
+  for (char& c : line) c = Shown(static_cast<unsigned char>(c));
   return line;
 }
 
@@ -255,6 +270,13 @@ std::vector<std::string> TMenuDevice::Lines() const {
   std::vector<std::string> lines;
   lines.reserve(static_cast<size_t>(rows_));
   for (int i = 0; i < rows_; ++i) lines.push_back(Line(i));
+  return lines;
+}
+
+std::vector<std::string> TMenuDevice::ByteLines() const {
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(rows_));
+  for (int i = 0; i < rows_; ++i) lines.push_back(ByteLine(i));
   return lines;
 }
 

@@ -24,6 +24,7 @@ class TMenuDevice {
  public:
   static constexpr int kDefaultRows = 4;
   static constexpr int kMostRows = 64;
+  static constexpr int kMostColumns = 255;
   // The deepest the levels nest: a table whose rows open their own ancestors stops here.
   static constexpr size_t kDeepestPath = 256;
 
@@ -34,14 +35,25 @@ class TMenuDevice {
   // Rows from 1 to kMostRows; anything else throws EDeviceError.
   void SetRows(int Rows);
   int Rows() const { return rows_; }
-  // CAPTION_LENGTH + 2: the cursor column, the caption, the mark column.
-  int Columns() const { return static_cast<int>(tables_.CaptionBytes()) + 2; }
+  // Columns from 1 to kMostColumns, or 0 for as many as a row needs; anything else throws
+  // EDeviceError. A row is laid out the same on any display: the cursor column, the caption,
+  // the mark column, then blanks; a narrower display cuts it.
+  void SetColumns(int Columns);
+  // As set, or CAPTION_LENGTH + 2: the cursor column, the caption, the mark column.
+  int Columns() const {
+    return columns_ > 0 ? columns_ : static_cast<int>(tables_.CaptionBytes()) + 2;
+  }
 
   void Press(TDeviceKey Key);
 
-  // The display, one string of Columns() characters per row.
+  // The display, one string of Columns() characters per row, in plain ASCII where a caption
+  // byte is a control code (kUnshownByteGlyph).
   std::vector<std::string> Lines() const;
   std::string Line(int DisplayRow) const;
+  // The same rows as the bytes the display receives, caption bytes untouched, for a view that
+  // draws them through the display's character set.
+  std::vector<std::string> ByteLines() const;
+  std::string ByteLine(int DisplayRow) const;
 
   // The Menu row (MenuID - 1) under the cursor; -1 when the level has nothing to select.
   int CursorRow() const;
@@ -92,6 +104,7 @@ class TMenuDevice {
   TDeviceTables tables_;
   TMenuLayout layout_;
   int rows_ = kDefaultRows;
+  int columns_ = 0;  // 0: as many as a row needs
   std::vector<TOpenLevel> path_;
   std::vector<bool> on_;  // by row: a check item checked, a radio item picked
   std::string message_;

@@ -1,0 +1,61 @@
+// The simulated display at the size of the display the menu is made for, and the bytes it
+// receives, which a view draws through the display's character set.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "menusim/document_tables.h"
+#include "menusim/menu_device.h"
+#include "model/caption_text.h"
+#include "tests/menusim/device_test_support.h"
+
+using namespace DeviceTest;
+using MenuSim::TMenuDevice;
+using ::testing::ElementsAre;
+
+TEST(DeviceDisplaySize, ColumnsCutOrPadTheRowsLaidOutAsEver) {
+  TMenuDevice device(WorkedExampleTables(), 2);
+  EXPECT_EQ(device.Columns(), 10);
+  device.SetColumns(16);
+  EXPECT_THAT(device.Lines(), ElementsAre(">File    >      ", " Sound   .      "));
+  device.SetColumns(6);
+  EXPECT_THAT(device.Lines(), ElementsAre(">File ", " Sound"));
+  device.SetColumns(0);
+  EXPECT_THAT(device.Lines(), ElementsAre(">File    >", " Sound   ."));
+  for (const int wrong : {-1, 256}) EXPECT_THROW(device.SetColumns(wrong), MenuSim::EDeviceError);
+  EXPECT_EQ(device.Columns(), 10);
+}
+
+TEST(DeviceDisplaySize, TheDocumentsDisplayGivesTheSizeAndChosenRowsOverrideIt) {
+  TMenuDevice device(WorkedExampleTables(), 4);
+  Model::TOptionTreeNode options;
+  const struct {
+    Model::TDisplaySize display;
+    int rows;  // the preview's or the command line's choice, 0 for none
+    int columns, shownRows;
+  } cases[] = {
+      {{}, 0, 10, 4},      {{}, 2, 10, 2},      {{16, 2}, 0, 16, 2},
+      {{20, 4}, 8, 20, 8}, {{40, 2}, 0, 40, 2}, {{8, 2}, 0, 8, 2},
+  };
+  for (const auto& c : cases) {
+    options.Display = c.display;
+    MenuSim::SizeDevice(device, options, c.rows);
+    EXPECT_EQ(device.Columns(), c.columns);
+    EXPECT_EQ(device.Rows(), c.shownRows);
+    EXPECT_EQ(device.Lines().size(), static_cast<size_t>(c.shownRows));
+    EXPECT_EQ(device.Lines().front().size(), static_cast<size_t>(c.columns));
+  }
+}
+
+TEST(DeviceDisplaySize, ByteLinesKeepTheCaptionBytesThatLinesShowAsAQuestionMark) {
+  // A02 shows Cyrillic at 0x80 to 0x9F, which Latin-1 takes for control codes.
+  const std::string caption =
+      "\x80\x94"
+      "b\xFC";
+  TMenuDevice device({Menu({Row(caption, MenuSim::kCheckKind)}), Pairs({{1, 1}}), 4}, 1);
+  EXPECT_THAT(device.Lines(), ElementsAre(">??b\xFC."));
+  EXPECT_THAT(device.ByteLines(), ElementsAre(">" + caption + "."));
+  EXPECT_EQ(Model::DisplayText(device.ByteLine(0), Model::TCharset::HD44780A02), ">БΣbü.");
+  device.SetColumns(3);
+  EXPECT_THAT(device.ByteLines(), ElementsAre(">\x80\x94"));
+}
