@@ -15,7 +15,8 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
   bool outputGiven = false;
   for (size_t i = 1; i < Args.size(); ++i) {
     const std::string& arg = Args[i];
-    const bool takesValue = arg == "--dialect" || arg == "--width" || arg == "-o";
+    const bool takesValue = arg == "--dialect" || arg == "--width" || arg == "--charset" ||
+                            arg == "--display" || arg == "-o";
     if (takesValue && i + 1 == Args.size()) throw EUsageError(arg + " needs a value");
     if (arg == "--dialect") {
       const std::string& name = Args[++i];
@@ -27,6 +28,18 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
         arguments.CaptionWidth = StrTools::StrToInt(Args[++i]);
       } catch (const StrTools::EConvertError& error) {
         throw EUsageError(std::string("--width: ") + error.what());
+      }
+    } else if (arg == "--charset") {
+      const std::string& name = Args[++i];
+      const std::optional<Model::TCharset> charset = Model::CharsetFromName(name);
+      if (!charset)
+        throw EUsageError("--charset: " + std::string(Model::EUnknownCharset(name).what()));
+      arguments.Charset = charset;
+    } else if (arg == "--display") {
+      try {
+        arguments.Display = Model::ParseDisplaySize(Args[++i]);
+      } catch (const Model::EDisplaySizeError& error) {
+        throw EUsageError(std::string("--display: ") + error.what());
       }
     } else if (arg == "-o") {
       if (outputGiven) throw EUsageError("-o is given twice");
@@ -123,21 +136,27 @@ std::string UsageText() {
   return "Usage:\n"
          "  quintrel-cli check FILE...\n"
          "  quintrel-cli convert [--dialect flash|c] [--width N] IN -o OUT\n"
+         "                       [--charset latin1|a00|a02|st7066-0b] [--display COLSxROWS]\n"
          "  quintrel-cli simulate FILE [--rows 2|4|8] [--keys KEY,...]\n"
          "  quintrel-cli --help\n"
          "  quintrel-cli --version\n"
          "\n"
          "check    reads each menu file as the editor's Import does and runs Export's check on\n"
-         "         it. Every problem and every row Import would skip is printed on standard\n"
-         "         output as FILE:LINE: error: MESSAGE (FILE: error: MESSAGE without a line).\n"
+         "         it, caption bytes the file's display cannot show included. Every problem and\n"
+         "         every row Import would skip is printed on standard output as\n"
+         "         FILE:LINE: error: MESSAGE (FILE: error: MESSAGE without a line).\n"
          "convert  reads IN and writes it in the chosen dialect (by default the one IN has) and\n"
          "         caption width, replacing OUT only with the complete file; -o - writes to\n"
-         "         standard output. A menu that check would fault is not written, and its\n"
-         "         problems are printed as check prints them.\n"
-         "simulate shows FILE's menu on the simulated device's display (4 rows unless --rows\n"
-         "         says otherwise) after the keys, each up, down, enter or back, and prints\n"
-         "         one line per display row. What check reports, and any fault in the\n"
-         "         tables, goes to standard error.\n"
+         "         standard output. --charset writes the captions with the codes of another\n"
+         "         display character set, keeping their text; --display sets the size of the\n"
+         "         display the menu is made for (16x2, 20x4 ...). A menu that check would\n"
+         "         fault, or a caption the new character set cannot write, is not written,\n"
+         "         and the problems are printed as check prints them.\n"
+         "simulate shows FILE's menu on the simulated device's display (the size FILE names,\n"
+         "         else 4 rows; --rows overrides the rows) after the keys, each up, down,\n"
+         "         enter or back, and prints one line per display row, in UTF-8 as the\n"
+         "         display's character set shows it. What check reports, and any fault in\n"
+         "         the tables, goes to standard error.\n"
          "\n"
          "Exit status: 0 clean, 1 a file has problems, 2 a usage error or a file that cannot\n"
          "be read (the message goes to standard error).\n";

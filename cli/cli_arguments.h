@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "menusim/device_key.h"
+#include "model/display_size.h"
+#include "model/lcd_charset.h"
 #include "model/menu_dialect.h"
 
 namespace Cli {
@@ -26,7 +28,9 @@ struct TArguments {
   std::string Output;                          // convert: OUT, "-" for standard output
   std::optional<Model::TMenuDialect> Dialect;  // convert: --dialect
   std::optional<int32_t> CaptionWidth;         // convert: --width
-  int DisplayRows = 4;                         // simulate: --rows
+  std::optional<Model::TCharset> Charset;      // convert: --charset
+  std::optional<Model::TDisplaySize> Display;  // convert: --display
+  std::optional<int> DisplayRows;              // simulate: --rows, over the file's display
   std::vector<MenuSim::TDeviceKey> Keys;       // simulate: --keys, in order
 };
 

@@ -48,6 +48,8 @@ int RunConvert(const TArguments& Arguments, std::ostream& Out, std::ostream& Err
   }
   if (Arguments.Dialect) read.Document.SetDialect(*Arguments.Dialect);
   if (Arguments.CaptionWidth) read.Document.Options.MaxCaptionLength = *Arguments.CaptionWidth;
+  if (Arguments.Display) read.Document.Options.Display = *Arguments.Display;
+  if (Arguments.Charset) ChangeCharset(input, read, *Arguments.Charset);
   AddExportProblems(input, read);
   if (!read.Diagnostics.empty()) {
     Print(read.Diagnostics, problemsTo);

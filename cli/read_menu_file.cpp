@@ -1,11 +1,12 @@
 #include "cli/read_menu_file.h"
 
 #include "cli/diagnostics.h"
-#include "menufile/export_check.h"
 #include "fileio/file_load.h"
+#include "menufile/export_check.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_reader.h"
 #include "menufile/table_image.h"
+#include "model/charset_change.h"
 
 namespace Cli {
 
@@ -24,6 +25,9 @@ void ReadFile(const std::string& File, TReadFile& Result) {
     Result.Document.Tree.ReplaceWith(*parsed.Tree);
     Result.Document.Options.MaxCaptionLength = parsed.MaxCaptionLength;
     Result.Document.SetDialect(parsed.Dialect);
+    Result.Document.Options.Charset = parsed.Charset;
+    Result.Document.Options.Display = parsed.Display;
+    Result.RowLines = std::move(parsed.RowLines);
     for (const MenuFile::TSkippedRow& row : parsed.Skipped) {
       Result.Diagnostics.push_back(ErrorLine(File, row.Line, "row skipped: " + row.Reason));
     }
@@ -40,8 +44,22 @@ void AddExportProblems(const std::string& File, TReadFile& Result) {
   const MenuFile::TTableImage image(Result.Document);
   for (const MenuFile::TExportProblem& problem :
        MenuFile::ValidateForExport(image, Result.Document.Tree)) {
-    Result.Diagnostics.push_back(ErrorLine(File, 0, MenuFile::ProblemText(problem)));
+    Result.Diagnostics.push_back(
+        ErrorLine(File, 0, MenuFile::ProblemText(problem, Result.Document.Options.Charset)));
   }
+}
+
+void ChangeCharset(const std::string& File, TReadFile& Result, Model::TCharset To) {
+  if (Result.Document.Tree.Root() == nullptr) return;
+  const Model::TCharsetChange change =
+      Model::PlanCharsetChange(Result.Document.Tree, Result.Document.Options.Charset, To);
+  for (const Model::TCaptionShortfall& shortfall : change.Shortfalls) {
+    const auto line = Result.RowLines.find(shortfall.Node);
+    Result.Diagnostics.push_back(
+        ErrorLine(File, line == Result.RowLines.end() ? 0 : line->second,
+                  Model::ShortfallText(shortfall, change.From, change.To)));
+  }
+  if (change.Complete()) Model::ChangeCharset(Result.Document, To);
 }
 
 }  // namespace Cli

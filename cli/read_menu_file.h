@@ -2,6 +2,7 @@
 // A menu file read as the editor's Import reads it, for every command that takes one.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/menu_document.h"
@@ -14,12 +15,19 @@ struct TReadFile {
   bool Readable = false;  // false: the file could not be opened; Diagnostics says why
   Model::TMenuDocument Document;
   std::vector<std::string> Diagnostics;
+  // The line of the file each item was read from.
+  std::unordered_map<const Model::TMenuTreeNode*, int> RowLines;
 };
 
 // Reads File into Result. A file that holds no menu leaves Result's tree empty.
 void ReadFile(const std::string& File, TReadFile& Result);
 
-// Adds Export's problems with the document as it stands.
+// Adds Export's problems with the document as it stands, captions shown in UTF-8 as the
+// document's display shows them.
 void AddExportProblems(const std::string& File, TReadFile& Result);
+
+// Re-encodes the captions for To, keeping their text; when To cannot write a caption, adds
+// each such caption with its line instead and changes nothing.
+void ChangeCharset(const std::string& File, TReadFile& Result, Model::TCharset To);
 
 }  // namespace Cli

@@ -1,0 +1,174 @@
+// quintrel-cli and the display a menu is made for: converting captions to another character
+// set, setting the display size, and what check and simulate make of both.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/test_support.h"
+#include "tests/support/tool_run.h"
+
+using MenuFileTest::Fixture;
+using MenuFileTest::ReadBytes;
+using MenuFileTest::TTempFolder;
+using MenuFileTest::WriteBytes;
+using ::testing::HasSubstr;
+
+namespace {
+
+class QuintrelCliDisplay : public ::testing::Test {
+ protected:
+  FirmwareTest::TToolResult Run(std::vector<std::string> Args) {
+    Args.insert(Args.begin(), QUINTREL_CLI);
+    return FirmwareTest::RunTool(Args, output.Path());
+  }
+
+  // The worked example with each (from, to) replacement made, written as Name.
+  std::string Edited(const std::string& Name,
+                     const std::vector<std::pair<std::string, std::string>>& Changes) {
+    std::string text = Fixture("worked_example.h");
+    for (const auto& [from, to] : Changes) {
+      const size_t at = text.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    const std::string path = folder / Name;
+    WriteBytes(path, text);
+    return path;
+  }
+
+  // The worked example, Latin-1, with "Menü", "Größe" and "20°C" for File, Sound and Mode.
+  std::string Umlauts() {
+    return Edited("umlauts.h", {{"\"File    \"", "\"Men\xFC    \""},
+                                {"\"Sound   \"",
+                                 "\"Gr\xF6\xDF"
+                                 "e   \""},
+                                {"\"Mode    \"",
+                                 "\"20\xB0"
+                                 "C    \""}});
+  }
+
+  TTempFolder folder;
+  TTempFolder output;
+};
+
+}  // namespace
+
+TEST_F(QuintrelCliDisplay, ConvertKeepsTheTextOnAnotherRomAndBack) {
+  const std::string latin1 = Umlauts();
+  const std::string st = folder / "st.h";
+  auto result = Run({"convert", "--charset", "st7066-0b", latin1, "-o", st});
+  ASSERT_EQ(result.ExitCode, 0) << result.Stdout << result.Stderr;
+  EXPECT_EQ(result.Stdout + result.Stderr, "");
+  const std::string written = ReadBytes(st);
+  EXPECT_THAT(written, HasSubstr("\r\n/*OPTION CPL:8*/\r\n/*OPTION CHARSET:ST7066-0B*/\r\n"));
+  EXPECT_THAT(written, HasSubstr("\"Men\x81    \", MENU_SUBITEM+1,"));
+  EXPECT_THAT(written, HasSubstr("\"Gr\x94\xE0"
+                                 "e   \", MENU_CHECK,"));
+  EXPECT_THAT(written, HasSubstr("\"20\xB2"
+                                 "C    \", MENU_RADIOMENU,"));
+
+  // The display shows the text, whatever the codes.
+  result = Run({"simulate", st, "--rows", "2"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_EQ(result.Stdout, ">Menü    >\n Größe   .\n");
+
+  // And back: the file it came from, byte for byte.
+  result = Run({"convert", "--charset", "latin1", st, "-o", "-"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_EQ(result.Stdout, ReadBytes(latin1));
+}
+
+TEST_F(QuintrelCliDisplay, ConvertRefusesACaptionTheRomLacksNamingItsLine) {
+  const std::string latin1 = Umlauts();
+  const std::string target = folder / "a00.h";
+  WriteBytes(target, "the firmware's current menu");
+  auto result = Run({"convert", "--charset", "a00", latin1, "-o", target});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stdout,
+            latin1 + ":27: error: \"Größe\" (ID 4): ß is not on an HD44780-A00 display\n");
+  EXPECT_EQ(result.Stderr, "");
+  EXPECT_EQ(ReadBytes(target), "the firmware's current menu");
+  // To standard output, nothing is written there and the problems go to standard error.
+  result = Run({"convert", "--charset", "A00", latin1, "-o", "-"});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stdout, "");
+  EXPECT_THAT(result.Stderr, HasSubstr(":27: error: \"Größe\" (ID 4): ß is not on"));
+}
+
+TEST_F(QuintrelCliDisplay, DisplaySizeIsWrittenAndSimulateTakesItUnlessRowsSaySo) {
+  const std::string sized = folder / "sized.h";
+  auto result = Run({"convert", "--display", "16x2", Umlauts(), "-o", sized});
+  ASSERT_EQ(result.ExitCode, 0) << result.Stdout << result.Stderr;
+  EXPECT_THAT(ReadBytes(sized), HasSubstr("\r\n/*OPTION CPL:8*/\r\n/*OPTION DISPLAY:16x2*/\r\n"));
+
+  result = Run({"simulate", sized, "--keys", "down"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  // Latin-1 bytes come out as UTF-8, each row as wide as the display.
+  EXPECT_EQ(result.Stdout, " Menü    >      \n>Größe   .      \n");
+  result = Run({"simulate", sized, "--rows", "4"});
+  EXPECT_EQ(result.Stdout,
+            ">Menü    >      \n Größe   .      \n 20°C    >      \n                \n");
+}
+
+TEST_F(QuintrelCliDisplay, CheckAndConvertFaultADisplayTooNarrowForTheRows) {
+  const std::string narrow = Edited(
+      "narrow.h", {{"/*OPTION CPL:8*/\r\n", "/*OPTION CPL:8*/\r\n/*OPTION DISPLAY:8x2*/\r\n"}});
+  const std::string message = narrow +
+                              ": error: The menu: a caption of 8 and its marks need 10 columns; "
+                              "the display has 8.\n";
+  auto result = Run({"check", narrow});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stdout, message);
+  // Converting to a display wide enough mends it.
+  result = Run({"convert", "--display", "20x4", narrow, "-o", "-"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stdout << result.Stderr;
+  result = Run({"convert", "--display", "9x4", narrow, "-o", "-"});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_THAT(result.Stderr, HasSubstr("need 10 columns; the display has 9."));
+}
+
+TEST_F(QuintrelCliDisplay, CheckReportsCaptionCodesTheFilesRomCannotShow) {
+  const std::string file =
+      Edited("a00.h", {{"/*OPTION CPL:8*/\r\n", "/*OPTION CPL:8*/\r\n/*OPTION CHARSET:A00*/\r\n"},
+                       {"\"Sound   \"", "\"So\x80nd\xF5  \""}});
+  auto result = Run({"check", file});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stdout, file +
+                               ": error: \"So\xEE\x82\x80ndü\" (ID 4): its caption holds "
+                               "0x80, which shows no known character on an HD44780-A00 "
+                               "display.\n");
+  // The same bytes are fine on A02, where 0x80 is Б.
+  const std::string a02 =
+      Edited("a02.h", {{"/*OPTION CPL:8*/\r\n", "/*OPTION CPL:8*/\r\n/*OPTION CHARSET:A02*/\r\n"},
+                       {"\"Sound   \"", "\"So\x80nd\xF5  \""}});
+  result = Run({"check", a02});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stdout;
+  result = Run({"simulate", a02, "--rows", "2", "--keys", "down"});
+  EXPECT_EQ(result.Stdout, " File    >\n>SoБndõ  .\n");
+}
+
+TEST_F(QuintrelCliDisplay, UsageErrorsNameTheChoices) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"convert", "--charset", "cp437", "a.h", "-o", "-"},
+       "--charset: 'cp437' is not a character set; the character sets are Latin-1, "
+       "HD44780-A00, HD44780-A02 or ST7066-0B"},
+      {{"convert", "--display", "16", "a.h", "-o", "-"},
+       "--display: '16' is not a display size; write columns x rows, such as 16x2"},
+      {{"convert", "--display", "300x2", "a.h", "-o", "-"},
+       "--display: A display has 1 to 255 columns and 1 to 64 rows, not 300x2."},
+      {{"convert", "a.h", "-o", "-", "--charset"}, "--charset needs a value"},
+  };
+  for (const auto& c : cases) {
+    const auto result = Run(c.args);
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_THAT(result.Stderr, HasSubstr(std::string("quintrel-cli: error: ") + c.error));
+  }
+  const auto help = Run({"--help"});
+  EXPECT_THAT(help.Stdout, HasSubstr("[--charset latin1|a00|a02|st7066-0b] [--display COLSxROWS]"));
+}
