@@ -1,6 +1,6 @@
 #include "model/lcd_charset.h"
 
-#include "model/ascii_case.h"
+#include "model/named_choices.h"
 
 namespace Model {
 
@@ -26,15 +26,6 @@ constexpr TCharsetNames NamesOf(TCharset Charset) {
   return {"Latin-1", "Latin-1", "latin1"};
 }
 
-std::string ChoiceList() {
-  std::string names;
-  for (size_t i = 0; i < kCharsets.size(); ++i) {
-    if (i > 0) names += i + 1 == kCharsets.size() ? " or " : ", ";
-    names += CharsetName(kCharsets[i]);
-  }
-  return names;
-}
-
 }  // namespace
 
 std::string_view CharsetName(TCharset Charset) { return NamesOf(Charset).Name; }
@@ -56,7 +47,8 @@ std::optional<TCharset> CharsetFromName(std::string_view Text) {
 
 EUnknownCharset::EUnknownCharset(std::string_view Text)
     : std::invalid_argument("'" + std::string(Text) +
-                            "' is not a character set; the character sets are " + ChoiceList()) {}
+                            "' is not a character set; the character sets are " +
+                            ChoiceList(kCharsets, CharsetName)) {}
 
 TCharset ParseCharset(std::string_view Text) {
   if (const std::optional<TCharset> charset = CharsetFromName(Text)) return *charset;

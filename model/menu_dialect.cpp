@@ -1,21 +1,8 @@
 #include "model/menu_dialect.h"
 
-#include "model/ascii_case.h"
+#include "model/named_choices.h"
 
 namespace Model {
-
-namespace {
-
-std::string ChoiceList() {
-  std::string names;
-  for (size_t i = 0; i < kDialects.size(); ++i) {
-    if (i > 0) names += i + 1 == kDialects.size() ? " or " : ", ";
-    names += DialectName(kDialects[i]);
-  }
-  return names;
-}
-
-}  // namespace
 
 std::string_view DialectName(TMenuDialect Dialect) {
   return Dialect == TMenuDialect::StandardC ? "C" : "flash";
@@ -30,7 +17,7 @@ std::optional<TMenuDialect> DialectFromName(std::string_view Text) {
 
 EUnknownDialect::EUnknownDialect(std::string_view Text)
     : std::invalid_argument("'" + std::string(Text) + "' is not a dialect; the dialects are " +
-                            ChoiceList()) {}
+                            ChoiceList(kDialects, DialectName)) {}
 
 TMenuDialect ParseDialect(std::string_view Text) {
   if (const std::optional<TMenuDialect> dialect = DialectFromName(Text)) return *dialect;

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/tool_run.h"
-#include "tests/support/test_support.h"
+#include "tests/cli/cli_fixture.h"
 
 using MenuFileTest::Fixture;
 using MenuFileTest::ReadBytes;
@@ -19,34 +18,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class QuintrelCli : public ::testing::Test {
- protected:
-  // Runs the program with Args in the test's folder.
-  FirmwareTest::TToolResult Run(std::vector<std::string> Args) {
-    Args.insert(Args.begin(), QUINTREL_CLI);
-    return FirmwareTest::RunTool(Args, output.Path());
-  }
-
-  // The worked example with From replaced by To, written as Name in the folder.
-  std::string Spoiled(const std::string& Name, const std::string& From, const std::string& To) {
-    std::string text = Fixture("worked_example.h");
-    const size_t at = text.find(From);
-    EXPECT_NE(at, std::string::npos) << From;
-    if (at != std::string::npos) text.replace(at, From.size(), To);
-    const std::string path = folder / Name;
-    WriteBytes(path, text);
-    return path;
-  }
-
-  std::string Copy(const std::string& FixtureName) {
-    const std::string path = folder / FixtureName;
-    WriteBytes(path, Fixture(FixtureName));
-    return path;
-  }
-
-  TTempFolder folder;  // the files the program reads and writes
-  TTempFolder output;  // its captured output
-};
+using QuintrelCli = CliTest::TCliTest;
 
 struct UsageCase {
   const char* name;
@@ -104,15 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Simulate, QuintrelCliUsage,
-    ::testing::Values(UsageCase{"WithoutFile", {"simulate"}, "simulate takes one file"},
-                      UsageCase{"RowsNotADisplay",
-                                {"simulate", "a.h", "--rows", "3"},
-                                "--rows: '3' is not 2, 4 or 8"},
-                      UsageCase{"UnknownKey",
-                                {"simulate", "a.h", "--keys", "down,left"},
-                                "--keys: 'left' is not a key"},
-                      UsageCase{"EmptyKey", {"simulate", "a.h", "--keys", "down,"},
-                                "--keys: '' is not a key"}),
+    ::testing::Values(
+        UsageCase{"WithoutFile", {"simulate"}, "simulate takes one file"},
+        UsageCase{
+            "RowsNotADisplay", {"simulate", "a.h", "--rows", "3"}, "--rows: '3' is not 2, 4 or 8"},
+        UsageCase{"UnknownKey",
+                  {"simulate", "a.h", "--keys", "down,left"},
+                  "--keys: 'left' is not a key"},
+        UsageCase{"EmptyKey", {"simulate", "a.h", "--keys", "down,"}, "--keys: '' is not a key"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuintrelCli, CheckPassesCleanFilesOfBothDialectsSilently) {

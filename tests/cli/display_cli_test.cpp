@@ -7,38 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/test_support.h"
-#include "tests/support/tool_run.h"
+#include "tests/cli/cli_fixture.h"
 
 using MenuFileTest::Fixture;
 using MenuFileTest::ReadBytes;
-using MenuFileTest::TTempFolder;
 using MenuFileTest::WriteBytes;
 using ::testing::HasSubstr;
 
 namespace {
 
-class QuintrelCliDisplay : public ::testing::Test {
+class QuintrelCliDisplay : public CliTest::TCliTest {
  protected:
-  FirmwareTest::TToolResult Run(std::vector<std::string> Args) {
-    Args.insert(Args.begin(), QUINTREL_CLI);
-    return FirmwareTest::RunTool(Args, output.Path());
-  }
-
-  // The worked example with each (from, to) replacement made, written as Name.
-  std::string Edited(const std::string& Name,
-                     const std::vector<std::pair<std::string, std::string>>& Changes) {
-    std::string text = Fixture("worked_example.h");
-    for (const auto& [from, to] : Changes) {
-      const size_t at = text.find(from);
-      EXPECT_NE(at, std::string::npos) << from;
-      if (at != std::string::npos) text.replace(at, from.size(), to);
-    }
-    const std::string path = folder / Name;
-    WriteBytes(path, text);
-    return path;
-  }
-
   // The worked example, Latin-1, with "Menü", "Größe" and "20°C" for File, Sound and Mode.
   std::string Umlauts() {
     return Edited("umlauts.h", {{"\"File    \"", "\"Men\xFC    \""},
@@ -49,9 +28,6 @@ class QuintrelCliDisplay : public ::testing::Test {
                                  "\"20\xB0"
                                  "C    \""}});
   }
-
-  TTempFolder folder;
-  TTempFolder output;
 };
 
 }  // namespace
