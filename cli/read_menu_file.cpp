@@ -23,10 +23,7 @@ void ReadFile(const std::string& File, TReadFile& Result) {
     MenuFile::TParsedMenu parsed =
         MenuFile::ParseMenuText(text, Result.Document.Options.MaxCaptionLength);
     Result.Document.Tree.ReplaceWith(*parsed.Tree);
-    Result.Document.Options.MaxCaptionLength = parsed.MaxCaptionLength;
-    Result.Document.SetDialect(parsed.Dialect);
-    Result.Document.Options.Charset = parsed.Charset;
-    Result.Document.Options.Display = parsed.Display;
+    Result.Document.SetOptions(parsed.Options());
     Result.RowLines = std::move(parsed.RowLines);
     for (const MenuFile::TSkippedRow& row : parsed.Skipped) {
       Result.Diagnostics.push_back(ErrorLine(File, row.Line, "row skipped: " + row.Reason));

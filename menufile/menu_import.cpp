@@ -18,13 +18,8 @@ TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentMaxCaptionL
 
 TImportReport Import(Model::TMenuDocument& Document, const std::string& FileName) {
   TParsedMenu parsed = ReadMenuFile(FileName, Document.Options.MaxCaptionLength);
-  Model::TOptionTreeNode options = Document.Options;
-  options.MaxCaptionLength = parsed.MaxCaptionLength;
-  options.Dialect = parsed.Dialect;
-  options.Charset = parsed.Charset;
-  options.Display = parsed.Display;
   Document.Tree.ReplaceWith(*parsed.Tree);
-  Document.SetOptions(options);
+  Document.SetOptions(parsed.Options());
   return TImportReport{std::move(parsed.Skipped)};
 }
 

@@ -13,6 +13,7 @@
 #include "model/lcd_charset.h"
 #include "model/menu_dialect.h"
 #include "model/menu_tree.h"
+#include "model/option_tree_node.h"
 
 namespace MenuFile {
 
@@ -33,6 +34,10 @@ struct TParsedMenu {
   std::unordered_map<const Model::TMenuTreeNode*, int> RowLines;
   // False when the text holds nothing of a menu file: no Menu table, no option, no row.
   bool HoldsMenu = false;
+
+  // The document options the file gives: all of them, each at its default where the file
+  // names none, the caption width as passed in where it has no width line.
+  Model::TOptionTreeNode Options() const { return {MaxCaptionLength, Dialect, Charset, Display}; }
 };
 
 // Reads every Menu row (under the parent it names), in either dialect, and the caption width,

@@ -116,7 +116,7 @@ TEST(DisplayProfileFile, OptionsFollowTheWidthAndTheDialectAndReadBack) {
     EXPECT_EQ(parsed.Display, c.display);
     Model::TMenuDocument again;
     again.Tree.ReplaceWith(*ParseMenuText(text, 16).Tree);
-    again.Options = {8, parsed.Dialect, parsed.Charset, parsed.Display};
+    again.Options = parsed.Options();
     EXPECT_EQ(BuildMenuText(again), text);
   }
 }
