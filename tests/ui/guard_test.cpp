@@ -123,7 +123,7 @@ class GuardTest : public QObject {
     w.Log->ExportAnswer = PathOf("first.h");
     w.Run("actExport");
     QCOMPARE(w.Log->ExportAsked, 1);
-    QCOMPARE(w.Form->CurrentFile(), PathOf("first.h"));
+    QCOMPARE(w.Doc->FileName(), PathOf("first.h"));
     w.Run("actAdd");
     w.Run("actExport");  // the current file, without a dialog
     QCOMPARE(w.Log->ExportAsked, 1);
@@ -133,7 +133,7 @@ class GuardTest : public QObject {
     w.Run("actExportAs");
     QCOMPARE(w.Log->ExportAsked, 2);
     QCOMPARE(w.Log->ExportStart, PathOf("first.h"));
-    QCOMPARE(w.Form->CurrentFile(), PathOf("second.h"));
+    QCOMPARE(w.Doc->FileName(), PathOf("second.h"));
     QCOMPARE(ReadFile(PathOf("second.h")), ReadFile(PathOf("first.h")));
   }
 
@@ -155,7 +155,7 @@ class GuardTest : public QObject {
     QCOMPARE(recent->actions().first()->text(), QStringLiteral("remembered.h"));
     recent->actions().first()->trigger();
     QCOMPARE(later.Root()->ChildCount(), 1);
-    QCOMPARE(later.Form->CurrentFile(), path);
+    QCOMPARE(later.Doc->FileName(), path);
   }
 
   // A file named on the command line: imported into the new window, or refused with the
@@ -171,12 +171,12 @@ class GuardTest : public QObject {
     TWindow w;
     w.Form->OpenFile(path);
     QCOMPARE(w.Root()->ChildCount(), 1);
-    QCOMPARE(w.Form->CurrentFile(), path);
+    QCOMPARE(w.Doc->FileName(), path);
     QCOMPARE(w.Log->UnexportedAsked, QStringList());
     w.Form->OpenFile(PathOf("no such file.h"));
     QCOMPARE(w.Log->Errors.size(), 1);
     QCOMPARE(w.Root()->ChildCount(), 1);
-    QCOMPARE(w.Form->CurrentFile(), path);
+    QCOMPARE(w.Doc->FileName(), path);
   }
 
   // Import is one step: undoing it brings back the document, its width and its file.
@@ -193,20 +193,20 @@ class GuardTest : public QObject {
     w.Run("actAddChild");
     w.Log->ExportAnswer = PathOf("mine.h");
     w.Run("actExport");
-    w.Form->SelectNode(w.Root());
-    w.Retype("MaxCaptionLength", "9");
+    w.Doc->SetCurrentItem(w.Root());
+    w.Retype(Editor::TPropertyId::CaptionWidth, "9");
     w.Log->UnexportedAnswer = TUnexportedAnswer::Discard;
     w.Log->ImportAnswer = imported;
     w.Run("actImport");
     QCOMPARE(w.Root()->ChildCount(), 2);
-    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 16);
-    QCOMPARE(w.Form->CurrentFile(), imported);
+    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 16);
+    QCOMPARE(w.Doc->FileName(), imported);
     QVERIFY(!w.Form->isWindowModified());
     QCOMPARE(w.History().undoText(), QStringLiteral("Import \"imported.h\""));
 
     w.Run("actUndo");
     QCOMPARE(w.Root()->ChildCount(), 1);
-    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 9);
+    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 9);
     QVERIFY(w.Form->isWindowModified());
     w.Run("actRedo");
     QCOMPARE(w.Root()->ChildCount(), 2);
