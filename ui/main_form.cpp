@@ -120,6 +120,7 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
   setCentralWidget(spl1);
   statusBar()->setSizeGripEnabled(false);
   CreatePreview();
+  CreateHelpMenu();
 
   resize(kClientWidth, kClientHeight);
   spl1->setSizes({kClientWidth - vet1->PreferredWidth(), vet1->PreferredWidth()});
@@ -148,7 +149,7 @@ void TForm1::CreateActions() {
   const auto make = [this](QAction*& Action, const char* Name, const char* Caption,
                            const std::function<void()>& Handler, const QList<QKeySequence>& Keys,
                            const QIcon& Icon = QIcon()) {
-    Action = new QAction(Icon, QString::fromLatin1(Caption), this);
+    Action = new QAction(Icon, QString::fromUtf8(Caption), this);
     Action->setObjectName(QString::fromLatin1(Name));
     Action->setShortcuts(Keys);
     if (!Keys.isEmpty()) Action->setToolTip(ShortcutToolTip(*Action));
@@ -160,12 +161,12 @@ void TForm1::CreateActions() {
   make(
       actNew, "actNew", "New", [files] { files->New(); }, {K::New}, ActionIcon(TActionIcon::New));
   make(
-      actImport, "actImport", "Import", [files] { files->Import(); }, {K::Open},
+      actImport, "actImport", "Import\u2026", [files] { files->Import(); }, {K::Open},
       ActionIcon(TActionIcon::Import));
   make(
       actExport, "actExport", "Export", [files] { files->Export(); }, {K::Save},
       ActionIcon(TActionIcon::Export));
-  make(actExportAs, "actExportAs", "Export As", [files] { files->ExportAs(); },
+  make(actExportAs, "actExportAs", "Export As\u2026", [files] { files->ExportAs(); },
        {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
   make(actExit, "actExit", "Exit", [this] { close(); }, {K(Qt::CTRL | Qt::Key_Q)});
   make(actCut, "actCut", "Cut", [items] { items->Cut(); }, {K::Cut});
@@ -240,6 +241,40 @@ void TForm1::CreateMenus() {
   RebuildRecentFilesMenu();
 }
 
+void TForm1::CreateHelpMenu() {
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* keys = help->addAction(QStringLiteral("&Keyboard Shortcuts"));
+  keys->setObjectName(QStringLiteral("actShortcuts"));
+  connect(keys, &QAction::triggered, this, [this] { FDialogs->ShowMessage(this, ShortcutList()); });
+  QAction* about = help->addAction(QStringLiteral("&About Quintrel"));
+  about->setObjectName(QStringLiteral("actAbout"));
+  connect(about, &QAction::triggered, this, [this] {
+    FDialogs->ShowMessage(
+        this, QStringLiteral("Quintrel %1\nDesigns the menu tree of a small device and exports it "
+                             "as a C header of two tables.")
+                  .arg(QStringLiteral(QUINTREL_VERSION)));
+  });
+}
+
+QString TForm1::ShortcutList() const {
+  QStringList lines;
+  for (const QAction* action : findChildren<QAction*>()) {
+    if (action->shortcuts().isEmpty() || action->objectName().isEmpty()) continue;
+    QStringList keys;
+    for (const QKeySequence& key : action->shortcuts()) {
+      keys.append(key.toString(QKeySequence::NativeText));
+    }
+    lines.append(QStringLiteral("%1\t%2").arg(keys.join(QStringLiteral(", ")), action->iconText()));
+  }
+  lines.append(QStringLiteral("F6\tMove between the tree and the properties"));
+  lines.append(QStringLiteral("Esc\tBack from the properties to the tree"));
+  lines.append(QStringLiteral("F2\tEdit the current value (in the properties)"));
+  lines.append(QStringLiteral("F4, Alt+Down\tOpen the Style or Dialect list"));
+  lines.append(QStringLiteral("Tab, Shift+Tab\tNext or previous value, then the next pane"));
+  return lines.join(QLatin1Char('\n'));
+}
+
 void TForm1::CreateToolBar() {
   tlb1 = new QToolBar(this);
   tlb1->setObjectName(QStringLiteral("tlb1"));
@@ -290,6 +325,11 @@ void TForm1::CreateTreeView() {
           [this](const QModelIndex& Current) {
             FDocument.SetCurrentItem(FTreeModel->NodeOf(Current));
           });
+  // Commands act only on an item the user sees selected: a click below the rows clears the
+  // selection, and with it the current item.
+  connect(tv1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!tv1->selectionModel()->hasSelection()) FDocument.SetCurrentItem(nullptr);
+  });
 }
 
 void TForm1::CreatePropertyPanel() {

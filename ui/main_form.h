@@ -55,6 +55,9 @@ class TForm1 : public QMainWindow {
   void CreatePropertyPanel();
   // The Device Preview panel and the status bar's export figures.
   void CreatePreview();
+  // Help: the keyboard's commands and the version.
+  void CreateHelpMenu();
+  QString ShortcutList() const;
   void RestoreSettings();
 
   // Runs Command; an error it raises ends it, and its message is shown in the error box. Every

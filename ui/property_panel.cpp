@@ -81,6 +81,10 @@ TPropertyPanel::TPropertyPanel(TOpenDocument& Document, QWidget* Parent)
   light.setColor(QPalette::Base, light.color(QPalette::Button).darker(kLightFaceShade));
   setPalette(light);
 
+  // The current cell is always a value: the keys are labels.
+  connect(this, &QTableWidget::currentCellChanged, this, [this](int Row, int Column) {
+    if (Row >= 0 && Column == kKeyColumn) setCurrentCell(Row, kValueColumn);
+  });
   // A click on the Style value opens its list at once.
   connect(this, &QTableWidget::cellClicked, this, [this](int Row, int Column) {
     if (Column == kValueColumn && !PickList(IdOfRow(Row)).isEmpty()) OpenPickList(Row);
