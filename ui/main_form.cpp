@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <exception>
 #include <initializer_list>
 
@@ -25,6 +26,7 @@
 #include "ui/document_edits.h"
 #include "ui/export_status.h"
 #include "ui/file_session.h"
+#include "ui/find_bar.h"
 #include "ui/item_commands.h"
 #include "ui/menu_tree_model.h"
 #include "ui/open_document.h"
@@ -112,7 +114,16 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
   spl1 = new QSplitter(Qt::Horizontal, this);
   spl1->setObjectName(QStringLiteral("spl1"));
   spl1->setChildrenCollapsible(false);
-  spl1->addWidget(tv1);
+  // The tree with the find bar under it.
+  auto* treePane = new QWidget;
+  auto* treeLayout = new QVBoxLayout(treePane);
+  treeLayout->setContentsMargins(0, 0, 0, 0);
+  treeLayout->setSpacing(0);
+  treeLayout->addWidget(tv1);
+  FFindBar = new TFindBar(FDocument);
+  treeLayout->addWidget(FFindBar);
+  connect(FFindBar, &TFindBar::Closed, tv1, [this] { tv1->setFocus(); });
+  spl1->addWidget(treePane);
   spl1->addWidget(vet1);
   // Growing the window grows the tree; only the splitter changes the panel's width.
   spl1->setStretchFactor(0, 1);
@@ -198,6 +209,14 @@ void TForm1::CreateActions() {
       actOutdent, "actOutdent", "Outdent", [items] { items->Outdent(); },
       {K(Qt::CTRL | Qt::Key_Left)}, ActionIcon(TActionIcon::Outdent));
 
+  actImport->setIconText(QStringLiteral("Import"));  // the toolbar button stays short
+
+  // The find bar is made with the tree; its actions reach it once it is there.
+  make(actFind, "actFind", "Find\u2026", [this] { FFindBar->Open(); }, {K::Find});
+  make(actFindNext, "actFindNext", "Find Next", [this] { FFindBar->FindNext(); }, {K::FindNext});
+  make(actFindPrevious, "actFindPrevious", "Find Previous", [this] { FFindBar->FindPrevious(); },
+       {K::FindPrevious});
+
   // Undo and Redo name the step they would take: "Undo Delete "File"".
   QUndoStack& history = FDocument.History();
   actUndo = history.createUndoAction(this, QStringLiteral("Undo"));
@@ -235,9 +254,11 @@ void TForm1::CreateMenus() {
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
-  AddActions(edit, {actUndo, actRedo, nullptr, actCut, actCopy, actPaste, actDuplicate, nullptr,
-                    actAdd, actAddChild, actDelete, actEditCaption, nullptr, actMoveUp, actMoveDown,
-                    actIndent, actOutdent});
+  AddActions(edit,
+             {actUndo,      actRedo,     nullptr,        actCut,      actCopy,    actPaste,
+              actDuplicate, nullptr,     actAdd,         actAddChild, actDelete,  actEditCaption,
+              nullptr,      actMoveUp,   actMoveDown,    actIndent,   actOutdent, nullptr,
+              actFind,      actFindNext, actFindPrevious});
   RebuildRecentFilesMenu();
 }
 

@@ -26,6 +26,7 @@ namespace Editor {
 class TDevicePreview;
 class TExportStatus;
 class TFileSession;
+class TFindBar;
 class TItemCommands;
 class TMenuTreeModel;
 class TOpenDocument;
@@ -84,6 +85,7 @@ class TForm1 : public QMainWindow {
   QSplitter* spl1 = nullptr;
   QTreeView* tv1 = nullptr;
   TPropertyPanel* vet1 = nullptr;
+  TFindBar* FFindBar = nullptr;
   QMenu* mnuRecent = nullptr;
   QDockWidget* dckPreview = nullptr;
   TDevicePreview* FPreview = nullptr;
@@ -107,6 +109,9 @@ class TForm1 : public QMainWindow {
   QAction* actMoveDown = nullptr;
   QAction* actIndent = nullptr;
   QAction* actOutdent = nullptr;
+  QAction* actFind = nullptr;
+  QAction* actFindNext = nullptr;
+  QAction* actFindPrevious = nullptr;
 };
 
 }  // namespace Editor

@@ -3,6 +3,7 @@
 // Import whose file Export then overwrote.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -175,6 +176,33 @@ class KeyboardTest : public QObject {
     w.Run("actUndo");
     QCOMPARE(w.Doc->FileName(), imported);
     QVERIFY(!w.Form->isWindowModified());
+  }
+
+  // Ctrl+F opens the find bar under the tree: typing selects the first item whose caption or
+  // define holds the text, F3 and Shift+F3 go round the matches, Escape goes back to the tree.
+  void FindSelectsAsTheUserTypes() {
+    TTwoItemWindow w;
+    Model::TMenuTreeNode* third = w.MenuTree().AddChild(w.Root(), "Firmware");
+    w.Tree()->setFocus();
+    QTest::keyClick(w.Tree(), Qt::Key_F, Qt::ControlModifier);
+    auto* find = w.Form->findChild<QLineEdit*>(QStringLiteral("edtFind"));
+    QVERIFY(find && find->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), find);
+    QTest::keyClicks(find, "fir");
+    QCOMPARE(w.Doc->CurrentItem(), w.First);
+    QTest::keyClick(find, Qt::Key_F3);
+    QCOMPARE(w.Doc->CurrentItem(), third);
+    QTest::keyClick(find, Qt::Key_F3);
+    QCOMPARE(w.Doc->CurrentItem(), w.First);  // round the menu
+    QTest::keyClick(find, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(w.Doc->CurrentItem(), third);
+    QTest::keyClicks(find, "x");
+    QCOMPARE(w.Doc->CurrentItem(), third);  // nothing matches: the selection stays
+    QCOMPARE(w.Form->findChild<QLabel*>(QStringLiteral("lblFind"))->text(),
+             QStringLiteral("No match"));
+    QTest::keyClick(find, Qt::Key_Escape);
+    QVERIFY(!find->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.Tree());
   }
 
   // Menus and buttons have their mnemonics; a Help menu lists the keys and shows the version.

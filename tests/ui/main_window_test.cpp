@@ -66,7 +66,7 @@ class MainWindowTest : public QObject {
     TWindow w;
     QStringList menus;
     for (QAction* menu : w.Form->menuBar()->actions()) menus.append(menu->text());
-    QCOMPARE(menus, QStringList({"&File", "&Edit", "&View"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
     const QList<QPair<const char*, QString>> shortcuts = {
         {"actNew", "Ctrl+N"},         {"actImport", "Ctrl+O"},
         {"actExport", "Ctrl+S"},      {"actExportAs", "Ctrl+Shift+S"},
@@ -77,7 +77,8 @@ class MainWindowTest : public QObject {
         {"actAddChild", "Ctrl+Ins"},  {"actDelete", "Del"},
         {"actEditCaption", "F2"},     {"actMoveUp", "Ctrl+Up"},
         {"actMoveDown", "Ctrl+Down"}, {"actIndent", "Ctrl+Right"},
-        {"actOutdent", "Ctrl+Left"}};
+        {"actOutdent", "Ctrl+Left"},  {"actFind", "Ctrl+F"},
+        {"actFindNext", "F3"},        {"actFindPrevious", "Shift+F3"}};
     QSet<QAction*> inMenus;
     for (QMenu* menu : w.Form->menuBar()->findChildren<QMenu*>()) {
       for (QAction* action : menu->actions()) inMenus.insert(action);
