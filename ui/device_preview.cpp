@@ -182,6 +182,13 @@ void TDevicePreview::ShowDisplay() {
   noteLabel_->setToolTip(tip);
 }
 
+int TDevicePreview::Rows() const { return rowsBox_->currentData().toInt(); }
+
+void TDevicePreview::SetRows(int Rows) {
+  const int index = rowsBox_->findData(Rows);
+  if (index >= 0) rowsBox_->setCurrentIndex(index);
+}
+
 QStringList TDevicePreview::DisplayLines() const { return lcd_->Lines(); }
 
 bool TDevicePreview::eventFilter(QObject* Watched, QEvent* Event) {

@@ -44,6 +44,10 @@ class TDevicePreview : public QWidget {
   // edits of one event are done.
   void Refresh();
 
+  // The rows of the display, as its list offers them; another count is ignored.
+  int Rows() const;
+  void SetRows(int Rows);
+
   // The display as drawn, one string per row.
   QStringList DisplayLines() const;
   const MenuSim::TMenuDevice& Device() const { return device_; }

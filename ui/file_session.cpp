@@ -50,7 +50,14 @@ void TFileSession::Import() {
 }
 
 void TFileSession::Open(const QString& FileName) {
-  if (MayDiscardChanges(QStringLiteral("importing"))) ImportFile(FileName);
+  if (!MayDiscardChanges(QStringLiteral("importing"))) return;
+  try {
+    ImportFile(FileName);
+  } catch (...) {
+    // A file that cannot be imported is no longer offered among the recent ones.
+    ForgetFile(FileName);
+    throw;
+  }
 }
 
 void TFileSession::ImportFile(const QString& FileName) {
@@ -105,7 +112,22 @@ bool TFileSession::MayDiscardChanges(const QString& Action) {
 }
 
 QStringList TFileSession::RecentFiles() const {
-  return Settings().value(kSettingsRecent).toStringList();
+  // However many the settings hold, the menu offers the first few, and only files that are
+  // still there.
+  QStringList recent;
+  for (const QString& path : Settings().value(kSettingsRecent).toStringList()) {
+    if (recent.size() == kRecentFileCount) break;
+    if (QFileInfo::exists(path)) recent.append(path);
+  }
+  return recent;
+}
+
+void TFileSession::ForgetFile(const QString& FileName) {
+  QSettings settings = Settings();
+  QStringList recent = settings.value(kSettingsRecent).toStringList();
+  if (recent.removeAll(QFileInfo(FileName).absoluteFilePath()) == 0) return;
+  settings.setValue(kSettingsRecent, recent);
+  emit RecentFilesChanged();
 }
 
 void TFileSession::RememberFile(const QString& FileName) {

@@ -36,7 +36,7 @@ class TFileSession : public QObject {
   // caller may go on.
   bool MayDiscardChanges(const QString& Action);
 
-  // The files last imported or exported, the latest first.
+  // The files last imported or exported that are still there, the latest first.
   QStringList RecentFiles() const;
 
  signals:
@@ -45,6 +45,7 @@ class TFileSession : public QObject {
  private:
   void ExportTo(const QString& FileName);
   void RememberFile(const QString& FileName);
+  void ForgetFile(const QString& FileName);
 
   TOpenDocument& document_;
   IUserDialogs& dialogs_;

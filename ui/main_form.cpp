@@ -48,6 +48,8 @@ const QString kTitle = QStringLiteral("Quintrel General");
 
 const QString kSettingsGeometry = QStringLiteral("window/geometry");
 const QString kSettingsSplitter = QStringLiteral("window/splitter");
+const QString kSettingsDocks = QStringLiteral("window/docks");
+const QString kSettingsPreviewRows = QStringLiteral("preview/rows");
 
 QSettings Settings() { return QSettings(QStringLiteral("Quintrel"), QStringLiteral("Quintrel")); }
 
@@ -389,6 +391,8 @@ void TForm1::RestoreSettings() {
   const QSettings settings = Settings();
   restoreGeometry(settings.value(kSettingsGeometry).toByteArray());
   spl1->restoreState(settings.value(kSettingsSplitter).toByteArray());
+  restoreState(settings.value(kSettingsDocks).toByteArray());
+  FPreview->SetRows(settings.value(kSettingsPreviewRows).toInt());
 }
 
 void TForm1::RunCommand(const std::function<void()>& Command) {
@@ -427,6 +431,8 @@ void TForm1::closeEvent(QCloseEvent* Event) {
   QSettings settings = Settings();
   settings.setValue(kSettingsGeometry, saveGeometry());
   settings.setValue(kSettingsSplitter, spl1->saveState());
+  settings.setValue(kSettingsDocks, saveState());
+  settings.setValue(kSettingsPreviewRows, FPreview->Rows());
   Event->accept();
 }
 

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <QComboBox>
+#include <QDockWidget>
 #include "window_test_support.h"
 
 using Editor::TUnexportedAnswer;
@@ -156,6 +158,59 @@ class GuardTest : public QObject {
     recent->actions().first()->trigger();
     QCOMPARE(later.Root()->ChildCount(), 1);
     QCOMPARE(later.Doc->FileName(), path);
+  }
+
+  // Recent Files lists only files that are there: one deleted since, or one that fails to
+  // import, is dropped, and the menu shows each file's full path in its tooltip.
+  void RecentFilesDropsWhatCannotBeOpened() {
+    const QString kept = PathOf("kept.h"), gone = PathOf("gone.h"), broken = PathOf("broken.h");
+    for (const QString& path : {gone, broken, kept}) {
+      TWindow w;
+      w.Run("actAddChild");
+      w.Log->ExportAnswer = path;
+      w.Run("actExport");
+    }
+    QVERIFY(QFile::remove(gone));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{1, 2, \"no menu here\"}\n");
+    file.close();
+    const auto listed = [](const TWindow& W) {
+      QStringList names;
+      for (QAction* a : W.Form->findChild<QMenu*>(QStringLiteral("mnuRecent"))->actions()) {
+        names.append(a->toolTip());
+      }
+      return names;
+    };
+    TWindow w;
+    // The settings are shared with the other tests here: the files of this one come first.
+    QCOMPARE(listed(w).mid(0, 2), QStringList({kept, broken}));
+    QVERIFY(!listed(w).contains(gone));
+    w.Form->findChild<QMenu*>(QStringLiteral("mnuRecent"))->actions().at(1)->trigger();
+    QCOMPARE(w.Log->Errors.size(), 1);
+    QCOMPARE(listed(w).first(), kept);
+    QVERIFY(!listed(w).contains(broken));
+  }
+
+  // The preview's rows and the docks' places are kept for the next session.
+  void PreviewRowsAndDocksAreKept() {
+    {
+      TWindow w;
+      w.Form->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"))->setCurrentIndex(2);
+      auto* dock = w.Form->findChild<QDockWidget*>(QStringLiteral("dckPreview"));
+      w.Form->addDockWidget(Qt::LeftDockWidgetArea, dock);
+      w.Form->close();
+    }
+    TWindow later;
+    QCOMPARE(later.Form->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"))->currentText(),
+             QStringLiteral("8 rows"));
+    QCOMPARE(later.Form->dockWidgetArea(
+                 later.Form->findChild<QDockWidget*>(QStringLiteral("dckPreview"))),
+             Qt::LeftDockWidgetArea);
+    later.Form->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"))->setCurrentIndex(0);
+    later.Form->addDockWidget(Qt::RightDockWidgetArea,
+                              later.Form->findChild<QDockWidget*>(QStringLiteral("dckPreview")));
+    later.Form->close();  // the next tests start from the usual layout
   }
 
   // A file named on the command line: imported into the new window, or refused with the
