@@ -4,14 +4,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <optional>
 
 #include "menusim/document_tables.h"
+#include "ui/document_follower.h"
 #include "ui/lcd_view.h"
-#include "ui/refresh_delay.h"
 #include "ui/text_convert.h"
 
 namespace Editor {
@@ -47,7 +46,7 @@ TDevicePreview::TDevicePreview(Model::TMenuDocument& Document, QWidget* Parent)
     : QWidget(Parent),
       document_(Document),
       device_(MenuSim::TDeviceTables{}),
-      refreshTimer_(new QTimer(this)),
+      follower_(new TDocumentFollower(Document, this)),
       lcd_(new TLcdView),
       rowsBox_(new QComboBox),
       noteLabel_(new QLabel) {
@@ -56,10 +55,10 @@ TDevicePreview::TDevicePreview(Model::TMenuDocument& Document, QWidget* Parent)
   lcd_->installEventFilter(this);
   setFocusProxy(lcd_);
 
-  // A burst of edits (an import, a paste, a keystroke with its marks) refreshes once.
-  refreshTimer_->setSingleShot(true);
-  refreshTimer_->setInterval(0);
-  connect(refreshTimer_, &QTimer::timeout, this, &TDevicePreview::Refresh);
+  connect(follower_, &TDocumentFollower::CatchUp, this, &TDevicePreview::Refresh);
+  connect(follower_, &TDocumentFollower::NodesLeaving, this, &TDevicePreview::NodesLeaving);
+  connect(follower_, &TDocumentFollower::ShapeChanged, this, &TDevicePreview::ShapeChanged);
+  connect(follower_, &TDocumentFollower::ItemChanged, this, &TDevicePreview::ItemChanged);
 
   auto* buttons = new QHBoxLayout;
   const auto addButton = [&](const char* Name, const QString& Text, const QString& Tip,
@@ -109,18 +108,16 @@ TDevicePreview::TDevicePreview(Model::TMenuDocument& Document, QWidget* Parent)
   layout->addWidget(noteLabel_);
   layout->addStretch();
 
-  document_.Tree.AddListener(this);
   Rebuild();
   ShowDisplay();
 }
 
-TDevicePreview::~TDevicePreview() { document_.Tree.RemoveListener(this); }
+TDevicePreview::~TDevicePreview() = default;
 
 void TDevicePreview::ShowNode(const Model::TMenuTreeNode* Node) {
   shownNode_ = Node && Node->Parent() ? Node : nullptr;
   if (!tables_) {
-    refreshTimer_->start(
-        RefreshDelayMs(document_.Tree));  // the refresh shows it once the tables are read again
+    follower_->Schedule();  // the refresh shows it once the tables are read again
     return;
   }
   if (shownNode_) {
@@ -138,13 +135,11 @@ void TDevicePreview::Press(MenuSim::TDeviceKey Key) {
   const Model::TMenuTreeNode* node = tables_->NodeOf(device_.CursorRow());
   if (!node || node == shownNode_) return;
   shownNode_ = node;
-  // The tables only read the document; the node is one of the document's own, which the
-  // window may select and edit.
-  emit ItemChosen(const_cast<Model::TMenuTreeNode*>(node));
+  emit ItemChosen(node);
 }
 
 void TDevicePreview::Refresh() {
-  refreshTimer_->stop();
+  follower_->Cancel();
   if (!tables_) {
     Rebuild();
   } else {
@@ -187,6 +182,13 @@ void TDevicePreview::ShowDisplay() {
   noteLabel_->setToolTip(tip);
 }
 
+int TDevicePreview::Rows() const { return rowsBox_->currentData().toInt(); }
+
+void TDevicePreview::SetRows(int Rows) {
+  const int index = rowsBox_->findData(Rows);
+  if (index >= 0) rowsBox_->setCurrentIndex(index);
+}
+
 QStringList TDevicePreview::DisplayLines() const { return lcd_->Lines(); }
 
 bool TDevicePreview::eventFilter(QObject* Watched, QEvent* Event) {
@@ -202,31 +204,19 @@ bool TDevicePreview::eventFilter(QObject* Watched, QEvent* Event) {
 void TDevicePreview::ShapeChanged() {
   tables_.reset();
   changed_.clear();
-  refreshTimer_->start(RefreshDelayMs(document_.Tree));
+  follower_->Schedule();
 }
 
-void TDevicePreview::NodeInserted(Model::TMenuTreeNode*) { ShapeChanged(); }
-
-void TDevicePreview::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
-  if (shownNode_ && (Node == shownNode_ || Node->IsAncestorOf(shownNode_))) shownNode_ = nullptr;
-  ShapeChanged();
+void TDevicePreview::NodesLeaving(const Model::TMenuTreeNode* Node) {
+  if (shownNode_ && (!Node || Node == shownNode_ || Node->IsAncestorOf(shownNode_))) {
+    shownNode_ = nullptr;
+  }
 }
 
-void TDevicePreview::NodeMoved(Model::TMenuTreeNode*) { ShapeChanged(); }
-
-void TDevicePreview::NodeChanged(Model::TMenuTreeNode* Node) {
+void TDevicePreview::ItemChanged(const Model::TMenuTreeNode* Node) {
   if (!tables_) return;  // the next refresh reads everything afresh
   changed_.push_back(Node);
-  refreshTimer_->start(RefreshDelayMs(document_.Tree));
+  follower_->Schedule();
 }
-
-void TDevicePreview::OptionsChanged() { ShapeChanged(); }
-
-void TDevicePreview::TreeAboutToBeReset() {
-  shownNode_ = nullptr;
-  ShapeChanged();
-}
-
-void TDevicePreview::TreeReset() { ShapeChanged(); }
 
 }  // namespace Editor

@@ -11,11 +11,9 @@
 #include "menusim/device_key.h"
 #include "menusim/menu_device.h"
 #include "model/menu_document.h"
-#include "model/tree_listener.h"
 
 class QComboBox;
 class QLabel;
-class QTimer;
 
 namespace MenuSim {
 class TDocumentTables;
@@ -25,7 +23,9 @@ namespace Editor {
 
 class TLcdView;
 
-class TDevicePreview : public QWidget, private Model::TTreeListener {
+class TDocumentFollower;
+
+class TDevicePreview : public QWidget {
   Q_OBJECT
  public:
   explicit TDevicePreview(Model::TMenuDocument& Document, QWidget* Parent = nullptr);
@@ -44,6 +44,10 @@ class TDevicePreview : public QWidget, private Model::TTreeListener {
   // edits of one event are done.
   void Refresh();
 
+  // The rows of the display, as its list offers them; another count is ignored.
+  int Rows() const;
+  void SetRows(int Rows);
+
   // The display as drawn, one string per row.
   QStringList DisplayLines() const;
   const MenuSim::TMenuDevice& Device() const { return device_; }
@@ -53,21 +57,15 @@ class TDevicePreview : public QWidget, private Model::TTreeListener {
 
  signals:
   // The user moved the cursor in the preview onto Node.
-  void ItemChosen(Model::TMenuTreeNode* Node);
+  void ItemChosen(const Model::TMenuTreeNode* Node);
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
-  // The tree's notifications.
-  void NodeInserted(Model::TMenuTreeNode* Node) override;
-  void NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) override;
-  void NodeMoved(Model::TMenuTreeNode* Node) override;
-  void NodeChanged(Model::TMenuTreeNode* Node) override;
-  void OptionsChanged() override;
-  void TreeAboutToBeReset() override;
-  void TreeReset() override;
-
+  // The document's notifications.
+  void NodesLeaving(const Model::TMenuTreeNode* Node);
+  void ItemChanged(const Model::TMenuTreeNode* Node);
   // The tables no longer match the tree's shape: drop them, with every node they point to.
   void ShapeChanged();
   void Rebuild();
@@ -78,7 +76,7 @@ class TDevicePreview : public QWidget, private Model::TTreeListener {
   MenuSim::TMenuDevice device_;
   std::vector<const Model::TMenuTreeNode*> changed_;  // items edited since the last refresh
   const Model::TMenuTreeNode* shownNode_ = nullptr;   // the item the tree last chose
-  QTimer* refreshTimer_;
+  TDocumentFollower* follower_;
   TLcdView* lcd_;
   QComboBox* rowsBox_;
   QLabel* noteLabel_;

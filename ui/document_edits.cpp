@@ -2,23 +2,23 @@
 
 #include "model/menu_styles.h"
 #include "strtools/trim_format.h"
+#include "ui/open_document.h"
 #include "ui/text_convert.h"
 
 namespace Editor {
 
 namespace {
 
-const char* const kPropertyNames[] = {"Caption", "Style", "Define"};
+const char* const kValueNames[] = {"Caption", "Style", "Define"};
 
 }  // namespace
 
-TDocumentEdits::TDocumentEdits(TEditTarget Target, QObject* Parent)
-    : QObject(Parent),
-      document_(Target.Document),
-      target_(std::move(Target)),
-      stack_(new QUndoStack(this)) {
-  stack_->setUndoLimit(kUndoLimit);
+TDocumentEdits::TDocumentEdits(TOpenDocument& Target)
+    : target_(Target), history_(std::make_unique<QUndoStack>()) {
+  history_->setUndoLimit(kUndoLimit);
 }
+
+TDocumentEdits::~TDocumentEdits() = default;
 
 bool TDocumentEdits::CanRemove(const Model::TMenuTreeNode* Node) { return Node && Node->Parent(); }
 
@@ -54,8 +54,8 @@ Model::TMenuTreeNode* TDocumentEdits::Insert(const std::vector<Model::TNodeRecor
                                              const QString& StepName) {
   std::unique_ptr<Model::TMenuTreeNode> subtree = Model::BuildSubtree(Records);
   const QString text = StepText(StepName, *subtree);
-  auto* command = new TInsertCommand(target_, text, std::move(subtree), Parent, Row,
-                                     target_.Shown ? target_.Shown() : nullptr);
+  auto* command =
+      new TInsertCommand(target_, text, std::move(subtree), Parent, Row, target_.CurrentItem());
   Model::TMenuTreeNode* node = command->Node();
   Push(command);
   return node;
@@ -100,40 +100,46 @@ void TDocumentEdits::Outdent(Model::TMenuTreeNode* Node) {
   Move(Node, parent->Parent(), parent->SiblingIndex() + 1, QStringLiteral("Outdent"));
 }
 
-void TDocumentEdits::SetItemProperty(Model::TMenuTreeNode* Node, TItemProperty Property,
-                                     const std::string& Text, int32_t Style, int Session) {
-  const TItemValues current = TItemValues::Of(*Node);
-  TItemValues values = current;
-  switch (Property) {
-    case TItemProperty::Caption:
-      values.Caption = Text;
-      break;
-    case TItemProperty::Style:
-      values.Style = Style;
-      break;
-    case TItemProperty::Define:
-      values.Define = Text;
-      break;
-  }
-  if (values == current) return;
-  const int property = static_cast<int>(Property);
-  const QString text =
-      StepText(QStringLiteral("Edit %1 of").arg(QLatin1String(kPropertyNames[property])), *Node);
-  Push(new TItemValuesCommand(target_, text, Node, values, property, Session));
+void TDocumentEdits::SetCaption(Model::TMenuTreeNode* Node, const std::string& Caption,
+                                int Session) {
+  TItemValues values = TItemValues::Of(*Node);
+  values.Caption = Caption;
+  SetItemValues(Node, values, TItemValue::Caption, Session);
+}
+
+void TDocumentEdits::SetStyle(Model::TMenuTreeNode* Node, int32_t Style, int Session) {
+  TItemValues values = TItemValues::Of(*Node);
+  values.Style = Style;
+  SetItemValues(Node, values, TItemValue::Style, Session);
+}
+
+void TDocumentEdits::SetDefine(Model::TMenuTreeNode* Node, const std::string& Define, int Session) {
+  TItemValues values = TItemValues::Of(*Node);
+  values.Define = Define;
+  SetItemValues(Node, values, TItemValue::Define, Session);
+}
+
+void TDocumentEdits::SetItemValues(Model::TMenuTreeNode* Node, const TItemValues& Values,
+                                   TItemValue Changed, int Session) {
+  if (Values == TItemValues::Of(*Node)) return;
+  const QString text = StepText(
+      QStringLiteral("Edit %1 of").arg(QLatin1String(kValueNames[static_cast<int>(Changed)])),
+      *Node);
+  Push(new TItemValuesCommand(target_, text, Node, Values, Changed, Session));
 }
 
 void TDocumentEdits::SetOptions(const Model::TOptionTreeNode& Options, int Session) {
-  if (Options == document_.Options) return;
-  const QString step = Options.Dialect != document_.Options.Dialect
-                           ? QStringLiteral("Edit Dialect")
-                           : QStringLiteral("Edit Caption Width");
+  const Model::TOptionTreeNode& current = target_.Document().Options;
+  if (Options == current) return;
+  const QString step = Options.Dialect != current.Dialect ? QStringLiteral("Edit Dialect")
+                                                          : QStringLiteral("Edit Caption Width");
   Push(new TOptionsCommand(target_, step, Options, Session));
 }
 
 void TDocumentEdits::ReplaceDocument(std::unique_ptr<Model::TMenuTree> Tree,
-                                     const Model::TOptionTreeNode& Options,
+                                     const Model::TOptionTreeNode& Options, const QString& FileName,
                                      const QString& StepName) {
-  Push(new TReplaceDocumentCommand(target_, StepName, std::move(Tree), Options));
+  Push(new TReplaceDocumentCommand(target_, StepName, std::move(Tree), Options, FileName));
 }
 
 }  // namespace Editor

@@ -1,8 +1,7 @@
 #pragma once
 // The one way the document changes: every edit the user makes, from a command, a drag, the
-// property editor or an import, becomes a step of the undo history here.
+// property panel or an import, becomes a step of the undo history here.
 
-#include <QObject>
 #include <QUndoStack>
 #include <functional>
 #include <memory>
@@ -15,19 +14,19 @@
 
 namespace Editor {
 
-// Which property of an item an edit changes; keystrokes merge only within one of them.
-enum class TItemProperty { Caption, Style, Define };
+class TOpenDocument;
 
-class TDocumentEdits : public QObject {
-  Q_OBJECT
+class TDocumentEdits {
  public:
   // The history keeps at least this many steps.
   static constexpr int kUndoLimit = 1000;
 
-  // Target.Show brings an item into view after a step is done or undone.
-  explicit TDocumentEdits(TEditTarget Target, QObject* Parent = nullptr);
+  explicit TDocumentEdits(TOpenDocument& Target);
+  ~TDocumentEdits();
+  TDocumentEdits(const TDocumentEdits&) = delete;
+  TDocumentEdits& operator=(const TDocumentEdits&) = delete;
 
-  QUndoStack& Stack() { return *stack_; }
+  QUndoStack& History() { return *history_; }
 
   // What the reordering commands would do with Node, for enabling them.
   static bool CanRemove(const Model::TMenuTreeNode* Node);
@@ -56,23 +55,27 @@ class TDocumentEdits : public QObject {
   Model::TMenuTreeNode* Insert(const std::vector<Model::TNodeRecord>& Records,
                                Model::TMenuTreeNode* Parent, int Row, const QString& StepName);
 
-  // One keystroke's worth of change to one property; steps of the same Session merge.
-  void SetItemProperty(Model::TMenuTreeNode* Node, TItemProperty Property, const std::string& Text,
-                       int32_t Style, int Session);
+  // One keystroke's worth of change to one value; steps of the same value and Session merge.
+  void SetCaption(Model::TMenuTreeNode* Node, const std::string& Caption, int Session);
+  void SetStyle(Model::TMenuTreeNode* Node, int32_t Style, int Session);
+  void SetDefine(Model::TMenuTreeNode* Node, const std::string& Define, int Session);
   void SetOptions(const Model::TOptionTreeNode& Options, int Session);
-  // The whole document replaced by Tree and Options, as one step.
+  // The whole document replaced by Tree and Options, as one step; the new document matches
+  // FileName (empty for a new menu), which becomes the current file.
   void ReplaceDocument(std::unique_ptr<Model::TMenuTree> Tree,
-                       const Model::TOptionTreeNode& Options, const QString& StepName);
+                       const Model::TOptionTreeNode& Options, const QString& FileName,
+                       const QString& StepName);
 
   // The step text for an item: "Delete "File"".
   static QString StepText(const QString& StepName, const Model::TMenuTreeNode& Node);
 
  private:
-  void Push(QUndoCommand* Command) { stack_->push(Command); }
+  void Push(QUndoCommand* Command) { history_->push(Command); }
+  void SetItemValues(Model::TMenuTreeNode* Node, const TItemValues& Values, TItemValue Changed,
+                     int Session);
 
-  Model::TMenuDocument& document_;
-  TEditTarget target_;
-  QUndoStack* stack_;
+  TOpenDocument& target_;
+  std::unique_ptr<QUndoStack> history_;
 };
 
 }  // namespace Editor

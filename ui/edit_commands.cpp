@@ -12,42 +12,46 @@ constexpr int kOptionsId = 2;
 
 void TEditCommand::redo() {
   Do();
-  target_.Show(ShownAfterDo(), ExpandShown());
+  target_.SetCurrentItem(CurrentAfterDo());
 }
 
 void TEditCommand::undo() {
   Undo();
-  target_.Show(ShownAfterUndo(), ExpandShown());
+  target_.SetCurrentItem(CurrentAfterUndo());
 }
 
-TInsertCommand::TInsertCommand(TEditTarget& Target, const QString& Text,
+Model::TMenuDocument& TEditCommand::Document() const { return target_.Document(); }
+
+Model::TMenuTree& TEditCommand::Tree() const { return target_.Tree(); }
+
+TInsertCommand::TInsertCommand(TOpenDocument& Target, const QString& Text,
                                std::unique_ptr<Model::TMenuTreeNode> Subtree,
                                Model::TMenuTreeNode* Parent, int Row,
-                               Model::TMenuTreeNode* ShownBefore)
+                               Model::TMenuTreeNode* CurrentBefore)
     : TEditCommand(Target, Text),
       detached_(std::move(Subtree)),
       node_(detached_.get()),
       parent_(Parent),
       row_(Row),
-      shownBefore_(ShownBefore) {}
+      currentBefore_(CurrentBefore) {}
 
 void TInsertCommand::Do() { Tree().Attach(std::move(detached_), parent_, row_); }
 
 void TInsertCommand::Undo() { detached_ = Tree().Detach(node_); }
 
-TRemoveCommand::TRemoveCommand(TEditTarget& Target, const QString& Text, Model::TMenuTreeNode* Node,
-                               Model::TMenuTreeNode* ShownAfter)
+TRemoveCommand::TRemoveCommand(TOpenDocument& Target, const QString& Text,
+                               Model::TMenuTreeNode* Node, Model::TMenuTreeNode* CurrentAfter)
     : TEditCommand(Target, Text),
       node_(Node),
       parent_(Node->Parent()),
       row_(Node->SiblingIndex()),
-      shownAfter_(ShownAfter) {}
+      currentAfter_(CurrentAfter) {}
 
 void TRemoveCommand::Do() { detached_ = Tree().Detach(node_); }
 
 void TRemoveCommand::Undo() { Tree().Attach(std::move(detached_), parent_, row_); }
 
-TMoveCommand::TMoveCommand(TEditTarget& Target, const QString& Text, Model::TMenuTreeNode* Node,
+TMoveCommand::TMoveCommand(TOpenDocument& Target, const QString& Text, Model::TMenuTreeNode* Node,
                            Model::TMenuTreeNode* Parent, int Row)
     : TEditCommand(Target, Text),
       node_(Node),
@@ -60,21 +64,21 @@ void TMoveCommand::Do() { Tree().MoveTo(node_, newParent_, newRow_); }
 
 void TMoveCommand::Undo() { Tree().MoveTo(node_, oldParent_, oldRow_); }
 
-TItemValuesCommand::TItemValuesCommand(TEditTarget& Target, const QString& Text,
+TItemValuesCommand::TItemValuesCommand(TOpenDocument& Target, const QString& Text,
                                        Model::TMenuTreeNode* Node, const TItemValues& NewValues,
-                                       int Property, int Session)
+                                       TItemValue Changed, int Session)
     : TEditCommand(Target, Text),
       node_(Node),
       old_(TItemValues::Of(*Node)),
       new_(NewValues),
-      property_(Property),
+      changed_(Changed),
       session_(Session) {}
 
 int TItemValuesCommand::id() const { return kItemValuesId; }
 
 bool TItemValuesCommand::mergeWith(const QUndoCommand* Other) {
   const auto* other = static_cast<const TItemValuesCommand*>(Other);
-  if (other->node_ != node_ || other->property_ != property_ || other->session_ != session_) {
+  if (other->node_ != node_ || other->changed_ != changed_ || other->session_ != session_) {
     return false;
   }
   new_ = other->new_;
@@ -92,9 +96,12 @@ void TItemValuesCommand::Apply(const TItemValues& Values) {
   Tree().SetDefine(node_, Values.Define);
 }
 
-TOptionsCommand::TOptionsCommand(TEditTarget& Target, const QString& Text,
+TOptionsCommand::TOptionsCommand(TOpenDocument& Target, const QString& Text,
                                  const Model::TOptionTreeNode& Options, int Session)
-    : TEditCommand(Target, Text), old_(Target.Document.Options), new_(Options), session_(Session) {}
+    : TEditCommand(Target, Text),
+      old_(Target.Document().Options),
+      new_(Options),
+      session_(Session) {}
 
 int TOptionsCommand::id() const { return kOptionsId; }
 
@@ -106,16 +113,40 @@ bool TOptionsCommand::mergeWith(const QUndoCommand* Other) {
   return true;
 }
 
-TReplaceDocumentCommand::TReplaceDocumentCommand(TEditTarget& Target, const QString& Text,
+TReplaceDocumentCommand::TReplaceDocumentCommand(TOpenDocument& Target, const QString& Text,
                                                  std::unique_ptr<Model::TMenuTree> Tree,
-                                                 const Model::TOptionTreeNode& Options)
-    : TEditCommand(Target, Text), other_(std::move(Tree)), otherOptions_(Options) {}
+                                                 const Model::TOptionTreeNode& Options,
+                                                 const QString& FileName)
+    : TEditCommand(Target, Text),
+      other_(std::move(Tree)),
+      otherOptions_(Options),
+      fileNameDone_(FileName),
+      fileNameUndone_(Target.FileName()),
+      cleanBefore_(!Target.IsModified()) {}
+
+void TReplaceDocumentCommand::Do() {
+  Swap();
+  Target().SetFileName(fileNameDone_);
+}
+
+void TReplaceDocumentCommand::Undo() {
+  Swap();
+  Target().SetFileName(fileNameUndone_);
+}
+
+// The document matches the file it was read from only while that is still its file: an
+// Export elsewhere since then made another file the current one.
+bool TReplaceDocumentCommand::CleanAfterDo() const { return Target().FileName() == fileNameDone_; }
+
+bool TReplaceDocumentCommand::CleanAfterUndo() const {
+  return cleanBefore_ && Target().FileName() == fileNameUndone_;
+}
 
 void TReplaceDocumentCommand::Swap() {
-  const Model::TOptionTreeNode current = Document().Options;
+  const Model::TOptionTreeNode options = Document().Options;
   Tree().SwapNodes(*other_);
   Document().SetOptions(otherOptions_);
-  otherOptions_ = current;
+  otherOptions_ = options;
 }
 
 }  // namespace Editor

@@ -4,99 +4,98 @@
 // undoing a delete of any size puts the same nodes back without copying them.
 
 #include <QUndoCommand>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "model/menu_document.h"
+#include "ui/open_document.h"
 
 namespace Editor {
 
-// What a command needs of the window: the document, and a way to bring an item into view
-// (selected, its properties shown, its parent expanded) once the command is done or undone.
-struct TEditTarget {
-  Model::TMenuDocument& Document;
-  std::function<void(Model::TMenuTreeNode* Node, bool ExpandNode)> Show;
-  // The item shown now, which undoing an insert shows again.
-  std::function<Model::TMenuTreeNode*()> Shown;
-};
-
+// A step of the history: it changes the open document and makes the item it concerns the
+// current one, and it can take the change back. It tells no view anything: they follow the
+// document.
 class TEditCommand : public QUndoCommand {
  public:
-  TEditCommand(TEditTarget& Target, const QString& Text) : QUndoCommand(Text), target_(Target) {}
+  TEditCommand(TOpenDocument& Target, const QString& Text) : QUndoCommand(Text), target_(Target) {}
 
   void redo() final;
   void undo() final;
 
+  // True when the document matches its file once the command is done, or once it is undone:
+  // a step that replaces the whole document brings the file's clean state along both ways.
+  virtual bool CleanAfterDo() const { return false; }
+  virtual bool CleanAfterUndo() const { return false; }
+
  protected:
   virtual void Do() = 0;
   virtual void Undo() = 0;
-  // The item shown after the command is done, and after it is undone.
-  virtual Model::TMenuTreeNode* ShownAfterDo() const = 0;
-  virtual Model::TMenuTreeNode* ShownAfterUndo() const = 0;
-  virtual bool ExpandShown() const { return false; }
+  // The item that is current after the command is done, and after it is undone.
+  virtual Model::TMenuTreeNode* CurrentAfterDo() const = 0;
+  virtual Model::TMenuTreeNode* CurrentAfterUndo() const = 0;
 
-  Model::TMenuDocument& Document() const { return target_.Document; }
-  Model::TMenuTree& Tree() const { return target_.Document.Tree; }
+  TOpenDocument& Target() const { return target_; }
+  Model::TMenuDocument& Document() const;
+  Model::TMenuTree& Tree() const;
 
  private:
-  TEditTarget& target_;
+  TOpenDocument& target_;
 };
 
 // Puts a subtree (a new item, a pasted or duplicated one) in as child number Row of Parent.
 class TInsertCommand : public TEditCommand {
  public:
-  TInsertCommand(TEditTarget& Target, const QString& Text,
+  TInsertCommand(TOpenDocument& Target, const QString& Text,
                  std::unique_ptr<Model::TMenuTreeNode> Subtree, Model::TMenuTreeNode* Parent,
-                 int Row, Model::TMenuTreeNode* ShownBefore);
+                 int Row, Model::TMenuTreeNode* CurrentBefore);
   Model::TMenuTreeNode* Node() const { return node_; }
 
  protected:
   void Do() override;
   void Undo() override;
-  Model::TMenuTreeNode* ShownAfterDo() const override { return node_; }
-  Model::TMenuTreeNode* ShownAfterUndo() const override { return shownBefore_; }
+  Model::TMenuTreeNode* CurrentAfterDo() const override { return node_; }
+  Model::TMenuTreeNode* CurrentAfterUndo() const override { return currentBefore_; }
 
  private:
   std::unique_ptr<Model::TMenuTreeNode> detached_;  // the subtree while it is not in the tree
   Model::TMenuTreeNode* node_;
   Model::TMenuTreeNode* parent_;
   int row_;
-  Model::TMenuTreeNode* shownBefore_;
+  Model::TMenuTreeNode* currentBefore_;
 };
 
 // Takes an item with its subtree out of the tree (Delete, Cut).
 class TRemoveCommand : public TEditCommand {
  public:
-  TRemoveCommand(TEditTarget& Target, const QString& Text, Model::TMenuTreeNode* Node,
-                 Model::TMenuTreeNode* ShownAfter);
+  TRemoveCommand(TOpenDocument& Target, const QString& Text, Model::TMenuTreeNode* Node,
+                 Model::TMenuTreeNode* CurrentAfter);
 
  protected:
   void Do() override;
   void Undo() override;
-  Model::TMenuTreeNode* ShownAfterDo() const override { return shownAfter_; }
-  Model::TMenuTreeNode* ShownAfterUndo() const override { return node_; }
+  Model::TMenuTreeNode* CurrentAfterDo() const override { return currentAfter_; }
+  Model::TMenuTreeNode* CurrentAfterUndo() const override { return node_; }
 
  private:
   std::unique_ptr<Model::TMenuTreeNode> detached_;
   Model::TMenuTreeNode* node_;
   Model::TMenuTreeNode* parent_;
   int row_;
-  Model::TMenuTreeNode* shownAfter_;
+  Model::TMenuTreeNode* currentAfter_;
 };
 
 // Moves an item with its subtree to child number Row of Parent (the row counted as in
 // TMenuTree::MoveTo).
 class TMoveCommand : public TEditCommand {
  public:
-  TMoveCommand(TEditTarget& Target, const QString& Text, Model::TMenuTreeNode* Node,
+  TMoveCommand(TOpenDocument& Target, const QString& Text, Model::TMenuTreeNode* Node,
                Model::TMenuTreeNode* Parent, int Row);
 
  protected:
   void Do() override;
   void Undo() override;
-  Model::TMenuTreeNode* ShownAfterDo() const override { return node_; }
-  Model::TMenuTreeNode* ShownAfterUndo() const override { return node_; }
+  Model::TMenuTreeNode* CurrentAfterDo() const override { return node_; }
+  Model::TMenuTreeNode* CurrentAfterUndo() const override { return node_; }
 
  private:
   Model::TMenuTreeNode* node_;
@@ -105,6 +104,9 @@ class TMoveCommand : public TEditCommand {
   Model::TMenuTreeNode* newParent_;
   int newRow_;
 };
+
+// Which of an item's values an edit changes; keystrokes merge only within one of them.
+enum class TItemValue { Caption, Style, Define };
 
 // An item's caption, style and define.
 struct TItemValues {
@@ -124,29 +126,29 @@ struct TItemValues {
 // same edit session) merge into one step; a step that ends where it began drops out.
 class TItemValuesCommand : public TEditCommand {
  public:
-  TItemValuesCommand(TEditTarget& Target, const QString& Text, Model::TMenuTreeNode* Node,
-                     const TItemValues& NewValues, int Property, int Session);
+  TItemValuesCommand(TOpenDocument& Target, const QString& Text, Model::TMenuTreeNode* Node,
+                     const TItemValues& NewValues, TItemValue Changed, int Session);
   int id() const override;
   bool mergeWith(const QUndoCommand* Other) override;
 
  protected:
   void Do() override;
   void Undo() override;
-  Model::TMenuTreeNode* ShownAfterDo() const override { return node_; }
-  Model::TMenuTreeNode* ShownAfterUndo() const override { return node_; }
+  Model::TMenuTreeNode* CurrentAfterDo() const override { return node_; }
+  Model::TMenuTreeNode* CurrentAfterUndo() const override { return node_; }
 
  private:
   void Apply(const TItemValues& Values);
   Model::TMenuTreeNode* node_;
   TItemValues old_, new_;
-  int property_;
+  TItemValue changed_;
   int session_;
 };
 
-// The document options changed (the caption width); merges like a property edit.
+// The document options changed (the caption width, the dialect); merges like a property edit.
 class TOptionsCommand : public TEditCommand {
  public:
-  TOptionsCommand(TEditTarget& Target, const QString& Text, const Model::TOptionTreeNode& Options,
+  TOptionsCommand(TOpenDocument& Target, const QString& Text, const Model::TOptionTreeNode& Options,
                   int Session);
   int id() const override;
   bool mergeWith(const QUndoCommand* Other) override;
@@ -154,33 +156,37 @@ class TOptionsCommand : public TEditCommand {
  protected:
   void Do() override { Document().SetOptions(new_); }
   void Undo() override { Document().SetOptions(old_); }
-  Model::TMenuTreeNode* ShownAfterDo() const override { return Tree().Root(); }
-  Model::TMenuTreeNode* ShownAfterUndo() const override { return Tree().Root(); }
+  Model::TMenuTreeNode* CurrentAfterDo() const override { return Tree().Root(); }
+  Model::TMenuTreeNode* CurrentAfterUndo() const override { return Tree().Root(); }
 
  private:
   Model::TOptionTreeNode old_, new_;
   int session_;
 };
 
-// The whole document replaced (Import, New): the other tree and options are kept, so undo
-// swaps them back.
+// The whole document replaced (Import, New): the other tree, options and file name are kept,
+// so undo swaps them back. The new document matches FileName (empty for a new menu); the old
+// one matched its own file when the history was clean as the step was made.
 class TReplaceDocumentCommand : public TEditCommand {
  public:
-  TReplaceDocumentCommand(TEditTarget& Target, const QString& Text,
+  TReplaceDocumentCommand(TOpenDocument& Target, const QString& Text,
                           std::unique_ptr<Model::TMenuTree> Tree,
-                          const Model::TOptionTreeNode& Options);
+                          const Model::TOptionTreeNode& Options, const QString& FileName);
 
  protected:
-  void Do() override { Swap(); }
-  void Undo() override { Swap(); }
-  Model::TMenuTreeNode* ShownAfterDo() const override { return Tree().Root(); }
-  Model::TMenuTreeNode* ShownAfterUndo() const override { return Tree().Root(); }
-  bool ExpandShown() const override { return true; }
+  void Do() override;
+  void Undo() override;
+  Model::TMenuTreeNode* CurrentAfterDo() const override { return Tree().Root(); }
+  Model::TMenuTreeNode* CurrentAfterUndo() const override { return Tree().Root(); }
+  bool CleanAfterDo() const override;
+  bool CleanAfterUndo() const override;
 
  private:
   void Swap();
   std::unique_ptr<Model::TMenuTree> other_;
   Model::TOptionTreeNode otherOptions_;
+  const QString fileNameDone_, fileNameUndone_;
+  const bool cleanBefore_;
 };
 
 }  // namespace Editor

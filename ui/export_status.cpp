@@ -1,28 +1,27 @@
 #include "ui/export_status.h"
 
-#include <QTimer>
-
 #include "menufile/export_check.h"
 #include "menufile/table_image.h"
-#include "ui/refresh_delay.h"
+#include "ui/document_follower.h"
 #include "ui/text_convert.h"
 
 namespace Editor {
 
 TExportStatus::TExportStatus(Model::TMenuDocument& Document, QWidget* Parent)
-    : QLabel(Parent), document_(Document), recountTimer_(new QTimer(this)) {
+    : QLabel(Parent), document_(Document), follower_(new TDocumentFollower(Document, this)) {
   setObjectName(QStringLiteral("lblExportStatus"));
-  recountTimer_->setSingleShot(true);
-  recountTimer_->setInterval(0);
-  connect(recountTimer_, &QTimer::timeout, this, &TExportStatus::Recount);
-  document_.Tree.AddListener(this);
+  connect(follower_, &TDocumentFollower::CatchUp, this, &TExportStatus::Recount);
+  connect(follower_, &TDocumentFollower::NodesLeaving, this, &TExportStatus::ForgetItems);
+  connect(follower_, &TDocumentFollower::ShapeChanged, follower_, &TDocumentFollower::Schedule);
+  connect(follower_, &TDocumentFollower::ItemChanged, this,
+          [this](const Model::TMenuTreeNode* Node) {
+            if (MayChangeTheCount(*Node)) follower_->Schedule();
+          });
   Recount();
 }
 
-TExportStatus::~TExportStatus() { document_.Tree.RemoveListener(this); }
-
 void TExportStatus::Recount() {
-  recountTimer_->stop();
+  follower_->Cancel();
   ++recounts_;
   const MenuFile::TTableImage image(document_);
   const std::vector<MenuFile::TExportProblem> problems =
@@ -61,39 +60,17 @@ void TExportStatus::Recount() {
   emit ReadinessChanged(false, reason);
 }
 
-void TExportStatus::Schedule() { recountTimer_->start(RefreshDelayMs(document_.Tree)); }
-
 bool TExportStatus::MayChangeTheCount(const Model::TMenuTreeNode& Node) const {
   // An item with problems is named in the list by its caption.
-  if (recountTimer_->isActive() || listed_.count(&Node) != 0) return true;
+  if (follower_->Scheduled() || listed_.count(&Node) != 0) return true;
   const auto counted = counted_.find(&Node);
   return counted == counted_.end() || counted->second.Style != Node.Style() ||
          counted->second.Define != Node.Define();
 }
 
-void TExportStatus::NodeInserted(Model::TMenuTreeNode*) { Schedule(); }
-
-void TExportStatus::NodeAboutToBeRemoved(Model::TMenuTreeNode*) {
-  // The removed items may be freed before the count: forget them now.
+void TExportStatus::ForgetItems() {
   counted_.clear();
   listed_.clear();
-  Schedule();
 }
-
-void TExportStatus::NodeMoved(Model::TMenuTreeNode*) { Schedule(); }
-
-void TExportStatus::NodeChanged(Model::TMenuTreeNode* Node) {
-  if (MayChangeTheCount(*Node)) Schedule();
-}
-
-void TExportStatus::OptionsChanged() { Schedule(); }
-
-void TExportStatus::TreeAboutToBeReset() {
-  counted_.clear();
-  listed_.clear();
-  Schedule();
-}
-
-void TExportStatus::TreeReset() { Schedule(); }
 
 }  // namespace Editor

@@ -10,17 +10,15 @@
 #include <unordered_set>
 
 #include "model/menu_document.h"
-#include "model/tree_listener.h"
-
-class QTimer;
 
 namespace Editor {
 
-class TExportStatus : public QLabel, private Model::TTreeListener {
+class TDocumentFollower;
+
+class TExportStatus : public QLabel {
   Q_OBJECT
  public:
   explicit TExportStatus(Model::TMenuDocument& Document, QWidget* Parent = nullptr);
-  ~TExportStatus() override;
 
   // Counts now and tells ReadinessChanged; the edits of one event otherwise count once,
   // after the event.
@@ -36,15 +34,8 @@ class TExportStatus : public QLabel, private Model::TTreeListener {
   void ReadinessChanged(bool Ready, const QString& Reason);
 
  private:
-  void NodeInserted(Model::TMenuTreeNode* Node) override;
-  void NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) override;
-  void NodeMoved(Model::TMenuTreeNode* Node) override;
-  void NodeChanged(Model::TMenuTreeNode* Node) override;
-  void OptionsChanged() override;
-  void TreeAboutToBeReset() override;
-  void TreeReset() override;
-
-  void Schedule();
+  // Forgets every item: they may be freed before the next count.
+  void ForgetItems();
   // False when Node's edit leaves the count and the list as they are.
   bool MayChangeTheCount(const Model::TMenuTreeNode& Node) const;
 
@@ -55,7 +46,7 @@ class TExportStatus : public QLabel, private Model::TTreeListener {
   };
 
   Model::TMenuDocument& document_;
-  QTimer* recountTimer_;
+  TDocumentFollower* follower_;
   int problems_ = 0;
   int recounts_ = 0;
   std::unordered_map<const Model::TMenuTreeNode*, TCounted> counted_;

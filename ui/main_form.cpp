@@ -5,9 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFile>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,27 +17,23 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <exception>
 #include <initializer_list>
-#include <optional>
 
-#include "menufile/define_name_index.h"
-#include "menufile/export_check.h"
-#include "menufile/menu_export.h"
-#include "menufile/menu_import.h"
-#include "model/menu_dialect.h"
-#include "model/menu_styles.h"
-#include "strtools/strict_int.h"
 #include "ui/action_icons.h"
 #include "ui/device_preview.h"
 #include "ui/document_edits.h"
 #include "ui/export_status.h"
+#include "ui/file_session.h"
+#include "ui/find_bar.h"
+#include "ui/item_commands.h"
 #include "ui/menu_tree_model.h"
+#include "ui/open_document.h"
+#include "ui/property_panel.h"
 #include "ui/qt_user_dialogs.h"
-#include "ui/skipped_rows_message.h"
 #include "ui/subtree_clipboard.h"
 #include "ui/text_convert.h"
-#include "ui/value_list_editor.h"
 
 namespace Editor {
 
@@ -49,34 +43,24 @@ constexpr int kClientWidth = 1040;
 constexpr int kClientHeight = 480;
 constexpr int kTreeIndent = 15;
 constexpr int kStatusMessageMs = 5000;
-constexpr int kRecentFileCount = 8;
 
 const QString kTitle = QStringLiteral("Quintrel General");
-const QString kWidthKey = QStringLiteral("MaxCaptionLength");
-const QString kCaptionKey = QStringLiteral("Caption");
-const QString kStyleKey = QStringLiteral("Style");
-const QString kDefineKey = QStringLiteral("Define");
-const QString kDialectKey = QStringLiteral("Dialect");
 
 const QString kSettingsGeometry = QStringLiteral("window/geometry");
 const QString kSettingsSplitter = QStringLiteral("window/splitter");
-const QString kSettingsFolder = QStringLiteral("files/lastFolder");
-const QString kSettingsRecent = QStringLiteral("files/recent");
-
-// A chosen file's name as the file system spells it.
-std::string FileSystemName(const QString& FileName) {
-  return QFile::encodeName(FileName).toStdString();
-}
+const QString kSettingsDocks = QStringLiteral("window/docks");
+const QString kSettingsPreviewRows = QStringLiteral("preview/rows");
 
 QSettings Settings() { return QSettings(QStringLiteral("Quintrel"), QStringLiteral("Quintrel")); }
 
-// The keys the window's commands take that the property grid keeps for itself while it has
-// the focus: there they edit text, not the tree.
-bool IsGridKey(const QKeyEvent& Key) {
+// The keys the window's commands take that the property panel keeps for itself while it has
+// the focus: there they edit text or the current cell, not the tree.
+bool IsPanelKey(const QKeyEvent& Key) {
   const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
   switch (Key.key()) {
     case Qt::Key_Delete:
     case Qt::Key_Insert:
+    case Qt::Key_F2:
       return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -87,16 +71,6 @@ bool IsGridKey(const QKeyEvent& Key) {
       return Key.matches(QKeySequence::Cut) || Key.matches(QKeySequence::Copy) ||
              Key.matches(QKeySequence::Paste);
   }
-}
-
-// The tooltip of a value Export would refuse: "Export will refuse this <What>: <reason>;
-// <reason>."; empty when there is no reason.
-QString RefusalTip(const QString& What, const std::vector<std::string>& Reasons) {
-  if (Reasons.empty()) return QString();
-  QStringList reasons;
-  for (const std::string& reason : Reasons) reasons.append(FromLatin1(reason));
-  return QStringLiteral("Export will refuse this %1: %2.")
-      .arg(What, reasons.join(QStringLiteral("; ")));
 }
 
 // Puts Actions on Bar (a menu or a toolbar) in order, a separator for each nullptr.
@@ -117,127 +91,153 @@ QString ShortcutToolTip(const QAction& Action) {
                                        Action.shortcut().toString(QKeySequence::NativeText));
 }
 
+bool ClipboardHoldsItems() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data && data->hasFormat(kSubtreeMimeType);
+}
+
 }  // namespace
 
-TForm1::TForm1(std::unique_ptr<IUserDialogs> Dialogs, QWidget* Parent)
+TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, QWidget* Parent)
     : QMainWindow(Parent),
-      FDialogs(Dialogs ? std::move(Dialogs) : std::make_unique<TQtUserDialogs>()),
-      FDocument(std::make_unique<Model::TMenuDocument>()),
-      FDefineNames(std::make_unique<MenuFile::TDefineNameIndex>(FDocument->Tree)) {
+      FDocument(Document),
+      FDialogs(Dialogs ? std::move(Dialogs) : std::make_unique<TQtUserDialogs>()) {
   setObjectName(QStringLiteral("Form1"));
-
-  FEdits = new TDocumentEdits(
-      TEditTarget{*FDocument,
-                  [this](Model::TMenuTreeNode* Node, bool Expand) { ShowAfterEdit(Node, Expand); },
-                  [this] { return FShownNode; }},
-      this);
+  FFiles = new TFileSession(FDocument, *FDialogs, this);
+  FItems = new TItemCommands(FDocument, this);
+  connect(FItems, &TItemCommands::StatusMessage, this, &TForm1::ShowStatus);
 
   CreateActions();
   CreateMenus();
   CreateToolBar();
   CreateTreeView();
-  CreatePropertyEditor();
+  CreatePropertyPanel();
 
   spl1 = new QSplitter(Qt::Horizontal, this);
   spl1->setObjectName(QStringLiteral("spl1"));
   spl1->setChildrenCollapsible(false);
-  spl1->addWidget(tv1);
+  // The tree with the find bar under it.
+  auto* treePane = new QWidget;
+  auto* treeLayout = new QVBoxLayout(treePane);
+  treeLayout->setContentsMargins(0, 0, 0, 0);
+  treeLayout->setSpacing(0);
+  treeLayout->addWidget(tv1);
+  FFindBar = new TFindBar(FDocument);
+  treeLayout->addWidget(FFindBar);
+  connect(FFindBar, &TFindBar::Closed, tv1, [this] { tv1->setFocus(); });
+  spl1->addWidget(treePane);
   spl1->addWidget(vet1);
-  // Growing the window grows the tree; only the splitter changes the editor's width.
+  // Growing the window grows the tree; only the splitter changes the panel's width.
   spl1->setStretchFactor(0, 1);
   spl1->setStretchFactor(1, 0);
   setCentralWidget(spl1);
   statusBar()->setSizeGripEnabled(false);
   CreatePreview();
+  CreateHelpMenu();
 
   resize(kClientWidth, kClientHeight);
   spl1->setSizes({kClientWidth - vet1->PreferredWidth(), vet1->PreferredWidth()});
   RestoreSettings();
 
-  QUndoStack& stack = FEdits->Stack();
-  connect(&stack, &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
-  connect(&stack, &QUndoStack::indexChanged, this, [this] { UpdateActions(); });
-  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateActions(); });
+  connect(&FDocument, &TOpenDocument::FileNameChanged, this, &TForm1::UpdateTitle);
+  connect(&FDocument, &TOpenDocument::ModifiedChanged, this, &TForm1::UpdateTitle);
+  connect(&FDocument, &TOpenDocument::CurrentItemChanged, this, &TForm1::ShowCurrentItem);
+  connect(&FDocument.History(), &QUndoStack::indexChanged, this, &TForm1::UpdateActions);
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+    FClipboardHoldsItems = ClipboardHoldsItems();
+    UpdateActions();
+  });
+  connect(FFiles, &TFileSession::RecentFilesChanged, this, &TForm1::RebuildRecentFilesMenu);
+  FClipboardHoldsItems = ClipboardHoldsItems();
 
-  // The document already holds its root; select it, which shows the caption width.
-  FDocument->Tree.AddListener(this);
-  SelectNode(FDocument->Tree.Root());
+  // Show the document's current item, or its root, which shows the caption width.
+  if (!FDocument.CurrentItem()) FDocument.SetCurrentItem(FDocument.Tree().Root());
+  ShowCurrentItem(FDocument.CurrentItem());
   UpdateTitle();
-  UpdateActions();
 }
 
-TForm1::~TForm1() {
-  // The panel and the status field follow the document: they go before it.
-  delete dckPreview;
-  delete FExportStatus;
-  FDocument->Tree.RemoveListener(this);
-  // The view and its model go before the document they show, and tell this window nothing
-  // on the way; so does the history with the subtrees it keeps.
-  tv1->selectionModel()->disconnect(this);
-  FEdits->Stack().disconnect(this);
-  delete spl1;
-  delete FEdits;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::CreateActions() {
   const auto make = [this](QAction*& Action, const char* Name, const char* Caption,
-                           void (TForm1::*Handler)(), const QList<QKeySequence>& Keys,
+                           const std::function<void()>& Handler, const QList<QKeySequence>& Keys,
                            const QIcon& Icon = QIcon()) {
-    Action = new QAction(Icon, QString::fromLatin1(Caption), this);
+    Action = new QAction(Icon, QString::fromUtf8(Caption), this);
     Action->setObjectName(QString::fromLatin1(Name));
     Action->setShortcuts(Keys);
     if (!Keys.isEmpty()) Action->setToolTip(ShortcutToolTip(*Action));
-    connect(Action, &QAction::triggered, this,
-            [this, Handler] { RunCommand([this, Handler] { (this->*Handler)(); }); });
+    connect(Action, &QAction::triggered, this, [this, Handler] { RunCommand(Handler); });
   };
   using K = QKeySequence;
-  make(actNew, "actNew", "New", &TForm1::actNewExecute, {K::New}, ActionIcon(TActionIcon::New));
-  make(actImport, "actImport", "Import", &TForm1::actImportExecute, {K::Open},
-       ActionIcon(TActionIcon::Import));
-  make(actExport, "actExport", "Export", &TForm1::actExportExecute, {K::Save},
-       ActionIcon(TActionIcon::Export));
-  make(actExportAs, "actExportAs", "Export As", &TForm1::actExportAsExecute,
+  TFileSession* files = FFiles;
+  TItemCommands* items = FItems;
+  make(
+      actNew, "actNew", "New", [files] { files->New(); }, {K::New}, ActionIcon(TActionIcon::New));
+  make(
+      actImport, "actImport", "Import\u2026", [files] { files->Import(); }, {K::Open},
+      ActionIcon(TActionIcon::Import));
+  make(
+      actExport, "actExport", "Export", [files] { files->Export(); }, {K::Save},
+      ActionIcon(TActionIcon::Export));
+  make(actExportAs, "actExportAs", "Export As\u2026", [files] { files->ExportAs(); },
        {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-  make(actExit, "actExit", "Exit", &TForm1::actExitExecute, {K(Qt::CTRL | Qt::Key_Q)});
-  make(actCut, "actCut", "Cut", &TForm1::actCutExecute, {K::Cut});
-  make(actCopy, "actCopy", "Copy", &TForm1::actCopyExecute, {K::Copy});
-  make(actPaste, "actPaste", "Paste", &TForm1::actPasteExecute, {K::Paste});
-  make(actDuplicate, "actDuplicate", "Duplicate", &TForm1::actDuplicateExecute,
+  make(actExit, "actExit", "Exit", [this] { close(); }, {K(Qt::CTRL | Qt::Key_Q)});
+  make(actCut, "actCut", "Cut", [items] { items->Cut(); }, {K::Cut});
+  make(actCopy, "actCopy", "Copy", [items] { items->Copy(); }, {K::Copy});
+  make(actPaste, "actPaste", "Paste", [items] { items->Paste(); }, {K::Paste});
+  make(actDuplicate, "actDuplicate", "Duplicate", [items] { items->Duplicate(); },
        {K(Qt::CTRL | Qt::Key_D)});
-  make(actAdd, "actAdd", "Add", &TForm1::actAddExecute, {K(Qt::Key_Insert)},
-       ActionIcon(TActionIcon::Add));
-  make(actAddChild, "actAddChild", "Add Child", &TForm1::actAddChildExecute,
-       {K(Qt::CTRL | Qt::Key_Insert)}, ActionIcon(TActionIcon::AddChild));
-  make(actDelete, "actDelete", "Delete", &TForm1::actDeleteExecute, {K(Qt::Key_Delete)},
-       ActionIcon(TActionIcon::Delete));
-  make(actEditCaption, "actEditCaption", "Edit Caption", &TForm1::actEditCaptionExecute,
+  make(
+      actAdd, "actAdd", "Add", [items] { items->Add(); }, {K(Qt::Key_Insert)},
+      ActionIcon(TActionIcon::Add));
+  make(
+      actAddChild, "actAddChild", "Add Child", [items] { items->AddChild(); },
+      {K(Qt::CTRL | Qt::Key_Insert)}, ActionIcon(TActionIcon::AddChild));
+  make(
+      actDelete, "actDelete", "Delete", [items] { items->Delete(); }, {K(Qt::Key_Delete)},
+      ActionIcon(TActionIcon::Delete));
+  make(actEditCaption, "actEditCaption", "Edit Caption", [this] { EditCaption(); },
        {K(Qt::Key_F2)});
-  make(actMoveUp, "actMoveUp", "Move Up", &TForm1::actMoveUpExecute, {K(Qt::CTRL | Qt::Key_Up)},
-       ActionIcon(TActionIcon::MoveUp));
-  make(actMoveDown, "actMoveDown", "Move Down", &TForm1::actMoveDownExecute,
-       {K(Qt::CTRL | Qt::Key_Down)}, ActionIcon(TActionIcon::MoveDown));
-  make(actIndent, "actIndent", "Indent", &TForm1::actIndentExecute, {K(Qt::CTRL | Qt::Key_Right)},
-       ActionIcon(TActionIcon::Indent));
-  make(actOutdent, "actOutdent", "Outdent", &TForm1::actOutdentExecute,
-       {K(Qt::CTRL | Qt::Key_Left)}, ActionIcon(TActionIcon::Outdent));
+  make(
+      actMoveUp, "actMoveUp", "Move Up", [items] { items->MoveUp(); }, {K(Qt::CTRL | Qt::Key_Up)},
+      ActionIcon(TActionIcon::MoveUp));
+  make(
+      actMoveDown, "actMoveDown", "Move Down", [items] { items->MoveDown(); },
+      {K(Qt::CTRL | Qt::Key_Down)}, ActionIcon(TActionIcon::MoveDown));
+  make(
+      actIndent, "actIndent", "Indent", [items] { items->Indent(); }, {K(Qt::CTRL | Qt::Key_Right)},
+      ActionIcon(TActionIcon::Indent));
+  make(
+      actOutdent, "actOutdent", "Outdent", [items] { items->Outdent(); },
+      {K(Qt::CTRL | Qt::Key_Left)}, ActionIcon(TActionIcon::Outdent));
+
+  actImport->setIconText(QStringLiteral("Import"));  // the toolbar button stays short
+
+  // The find bar is made with the tree; its actions reach it once it is there.
+  make(actFind, "actFind", "Find\u2026", [this] { FFindBar->Open(); }, {K::Find});
+  make(actFindNext, "actFindNext", "Find Next", [this] { FFindBar->FindNext(); }, {K::FindNext});
+  make(actFindPrevious, "actFindPrevious", "Find Previous", [this] { FFindBar->FindPrevious(); },
+       {K::FindPrevious});
 
   // Undo and Redo name the step they would take: "Undo Delete "File"".
-  QUndoStack& stack = FEdits->Stack();
-  actUndo = stack.createUndoAction(this, QStringLiteral("Undo"));
+  QUndoStack& history = FDocument.History();
+  actUndo = history.createUndoAction(this, QStringLiteral("Undo"));
   actUndo->setObjectName(QStringLiteral("actUndo"));
   actUndo->setIcon(ActionIcon(TActionIcon::Undo));
   actUndo->setIconText(QStringLiteral("Undo"));  // the toolbar button stays short
   actUndo->setShortcuts({K::Undo});
-  actRedo = stack.createRedoAction(this, QStringLiteral("Redo"));
+  actRedo = history.createRedoAction(this, QStringLiteral("Redo"));
   actRedo->setObjectName(QStringLiteral("actRedo"));
   actRedo->setIcon(ActionIcon(TActionIcon::Redo));
   actRedo->setIconText(QStringLiteral("Redo"));
   actRedo->setShortcuts({K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  // Their tooltips follow the text as it names the step.
   for (QAction* action : {actUndo, actRedo}) {
+    // Their tooltips follow the text as it names the step.
     const auto tip = [action] { action->setToolTip(ShortcutToolTip(*action)); };
     connect(action, &QAction::changed, this, tip);
     tip();
+    // A value being typed when the step is undone shows the document's value again.
+    connect(action, &QAction::triggered, this, [this] { vet1->FinishEditing(); });
   }
 }
 
@@ -256,10 +256,46 @@ void TForm1::CreateMenus() {
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
-  AddActions(edit, {actUndo, actRedo, nullptr, actCut, actCopy, actPaste, actDuplicate, nullptr,
-                    actAdd, actAddChild, actDelete, actEditCaption, nullptr, actMoveUp, actMoveDown,
-                    actIndent, actOutdent});
+  AddActions(edit,
+             {actUndo,      actRedo,     nullptr,        actCut,      actCopy,    actPaste,
+              actDuplicate, nullptr,     actAdd,         actAddChild, actDelete,  actEditCaption,
+              nullptr,      actMoveUp,   actMoveDown,    actIndent,   actOutdent, nullptr,
+              actFind,      actFindNext, actFindPrevious});
   RebuildRecentFilesMenu();
+}
+
+void TForm1::CreateHelpMenu() {
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* keys = help->addAction(QStringLiteral("&Keyboard Shortcuts"));
+  keys->setObjectName(QStringLiteral("actShortcuts"));
+  connect(keys, &QAction::triggered, this, [this] { FDialogs->ShowMessage(this, ShortcutList()); });
+  QAction* about = help->addAction(QStringLiteral("&About Quintrel"));
+  about->setObjectName(QStringLiteral("actAbout"));
+  connect(about, &QAction::triggered, this, [this] {
+    FDialogs->ShowMessage(
+        this, QStringLiteral("Quintrel %1\nDesigns the menu tree of a small device and exports it "
+                             "as a C header of two tables.")
+                  .arg(QStringLiteral(QUINTREL_VERSION)));
+  });
+}
+
+QString TForm1::ShortcutList() const {
+  QStringList lines;
+  for (const QAction* action : findChildren<QAction*>()) {
+    if (action->shortcuts().isEmpty() || action->objectName().isEmpty()) continue;
+    QStringList keys;
+    for (const QKeySequence& key : action->shortcuts()) {
+      keys.append(key.toString(QKeySequence::NativeText));
+    }
+    lines.append(QStringLiteral("%1\t%2").arg(keys.join(QStringLiteral(", ")), action->iconText()));
+  }
+  lines.append(QStringLiteral("F6\tMove between the tree and the properties"));
+  lines.append(QStringLiteral("Esc\tBack from the properties to the tree"));
+  lines.append(QStringLiteral("F2\tEdit the current value (in the properties)"));
+  lines.append(QStringLiteral("F4, Alt+Down\tOpen the Style or Dialect list"));
+  lines.append(QStringLiteral("Tab, Shift+Tab\tNext or previous value, then the next pane"));
+  return lines.join(QLatin1Char('\n'));
 }
 
 void TForm1::CreateToolBar() {
@@ -277,7 +313,7 @@ void TForm1::CreateToolBar() {
 void TForm1::CreateTreeView() {
   tv1 = new QTreeView;
   tv1->setObjectName(QStringLiteral("tv1"));
-  FTreeModel = new TMenuTreeModel(FDocument->Tree, tv1);
+  FTreeModel = new TMenuTreeModel(FDocument.Tree(), tv1);
   tv1->setModel(FTreeModel);
   tv1->setHeaderHidden(true);
   tv1->setIndentation(kTreeIndent);
@@ -293,7 +329,7 @@ void TForm1::CreateTreeView() {
   tv1->setPalette(palette);
 
   // A node dropped ON another node becomes its last child; dropped between two nodes, it
-  // goes there. The model hands the move to the window, which makes it a step of the history.
+  // goes there. The model asks for the move, which becomes a step of the history.
   tv1->setDragEnabled(true);
   tv1->setAcceptDrops(true);
   tv1->setDropIndicatorShown(true);
@@ -301,31 +337,35 @@ void TForm1::CreateTreeView() {
   tv1->setDefaultDropAction(Qt::MoveAction);
   tv1->setDragDropOverwriteMode(false);
 
-  connect(FTreeModel, &TMenuTreeModel::MoveRequested, this, &TForm1::tv1MoveRequested);
-  connect(FTreeModel, &TMenuTreeModel::BatchStarted, tv1,
-          [this] { tv1->setUpdatesEnabled(false); });
-  connect(FTreeModel, &TMenuTreeModel::BatchFinished, tv1,
-          [this] { tv1->setUpdatesEnabled(true); });
-  connect(tv1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::tv1Change);
+  connect(FTreeModel, &TMenuTreeModel::MoveRequested, this,
+          [this](Model::TMenuTreeNode* Node, Model::TMenuTreeNode* Parent, int Row) {
+            RunCommand([&] { FDocument.Edits().Move(Node, Parent, Row, QStringLiteral("Move")); });
+          });
+  // A whole new menu (Import, New) opens at its first level.
+  connect(FTreeModel, &QAbstractItemModel::modelReset, tv1,
+          [this] { tv1->expand(FTreeModel->IndexOf(FDocument.Tree().Root())); });
+  connect(tv1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& Current) {
+            FDocument.SetCurrentItem(FTreeModel->NodeOf(Current));
+          });
+  // Commands act only on an item the user sees selected: a click below the rows clears the
+  // selection, and with it the current item.
+  connect(tv1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!tv1->selectionModel()->hasSelection()) FDocument.SetCurrentItem(nullptr);
+  });
 }
 
-void TForm1::CreatePropertyEditor() {
-  vet1 = new TValueListEditor;
-  vet1->setObjectName(QStringLiteral("vet1"));
-  vet1->SetPickListHandler(
-      [this](const QString& Key, QStringList& List) { vet1GetPickList(Key, List); });
-  vet1->FitKeyColumn({kWidthKey, kDialectKey, kCaptionKey, kStyleKey, kDefineKey});
-  connect(vet1, &TValueListEditor::ValueChanged, this, &TForm1::vet1ValueChanged);
-  connect(vet1, &TValueListEditor::EditFinished, this, &TForm1::vet1EditFinished);
-  connect(vet1, &TValueListEditor::InputRefused, this, &TForm1::vet1InputRefused);
-  // Text keys typed into the grid stay there.
+void TForm1::CreatePropertyPanel() {
+  vet1 = new TPropertyPanel(FDocument);
+  connect(vet1, &TPropertyPanel::StatusMessage, this, &TForm1::ShowStatus);
+  // Keys the window's commands would take stay with the panel while it has the focus.
   vet1->installEventFilter(this);
-  // F6 goes from the tree to the grid and back, as between the panes of other editors.
+  // F6 goes from the tree to the panel and back, as between the panes of other editors.
   auto* switchPane = new QShortcut(QKeySequence(Qt::Key_F6), this);
   connect(switchPane, &QShortcut::activated, this, [this] {
     if (tv1->hasFocus()) {
       vet1->setFocus();
-      if (!vet1->currentIndex().isValid()) vet1->setCurrentCell(0, 1);
+      if (!vet1->currentIndex().isValid() && vet1->rowCount() > 0) vet1->setCurrentCell(0, 1);
     } else {
       tv1->setFocus();
     }
@@ -334,11 +374,11 @@ void TForm1::CreatePropertyEditor() {
 
 bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
   if (Event->type() == QEvent::ShortcutOverride && Watched == vet1 &&
-      IsGridKey(*static_cast<QKeyEvent*>(Event))) {
+      IsPanelKey(*static_cast<QKeyEvent*>(Event))) {
     Event->accept();
     return true;
   }
-  // Escape in the grid (an open editor takes it first, to close itself) goes back to the tree.
+  // Escape in the panel (an open editor takes it first, to close itself) goes back to the tree.
   if (Event->type() == QEvent::KeyPress && Watched == vet1 &&
       static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape) {
     tv1->setFocus();
@@ -351,19 +391,8 @@ void TForm1::RestoreSettings() {
   const QSettings settings = Settings();
   restoreGeometry(settings.value(kSettingsGeometry).toByteArray());
   spl1->restoreState(settings.value(kSettingsSplitter).toByteArray());
-}
-
-Model::TMenuTreeNode* TForm1::Selected() const { return FTreeModel->NodeOf(tv1->currentIndex()); }
-
-void TForm1::SelectNode(Model::TMenuTreeNode* Node) {
-  const QModelIndex index = FTreeModel->IndexOf(Node);
-  if (index == tv1->currentIndex()) {
-    // Already current (perhaps left unselected by a removal): select it and show it again.
-    tv1->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-    tv1Click();
-    return;
-  }
-  tv1->setCurrentIndex(index);
+  restoreState(settings.value(kSettingsDocks).toByteArray());
+  FPreview->SetRows(settings.value(kSettingsPreviewRows).toInt());
 }
 
 void TForm1::RunCommand(const std::function<void()>& Command) {
@@ -372,40 +401,29 @@ void TForm1::RunCommand(const std::function<void()>& Command) {
   } catch (const std::exception& error) {
     FDialogs->ShowError(this, MessageText(error.what()));
   }
-  UpdateActions();
 }
 
-void TForm1::ShowAfterEdit(Model::TMenuTreeNode* Node, bool ExpandNode) {
-  // A keystroke's own step leaves the cell being typed in alone.
-  if (FWritingCell || !Node) return;
-  const QModelIndex index = FTreeModel->IndexOf(Node);
-  SelectNode(Node);
-  ShowNodeProperties(Node);
-  if (ExpandNode) tv1->expand(index);
+void TForm1::OpenFile(const QString& FileName) {
+  RunCommand([&] { FFiles->Open(FileName); });
+}
+
+void TForm1::ShowCurrentItem(Model::TMenuTreeNode* Item) {
+  const QModelIndex index = FTreeModel->IndexOf(Item);
+  // Selected as well as current: a removal can leave the current row without its highlight.
+  tv1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
   // The view's own scrollTo expands nothing while a drag is in progress, which is when a drop
   // moves a node: open the way to it here.
   for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
     if (!tv1->isExpanded(parent)) tv1->expand(parent);
   }
-  tv1->scrollTo(index);
-}
-
-bool TForm1::MayDiscardChanges(const QString& Action) {
-  if (FEdits->Stack().isClean()) return true;
-  switch (FDialogs->AskUnexportedChanges(this, Action)) {
-    case TUnexportedAnswer::Export:
-      return FCurrentFile.isEmpty() ? ExportAs() : ExportTo(FCurrentFile);
-    case TUnexportedAnswer::Discard:
-      return true;
-    case TUnexportedAnswer::Cancel:
-      break;
-  }
-  return false;
+  if (index.isValid()) tv1->scrollTo(index);
+  FPreview->ShowNode(Item);
+  UpdateActions();
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {
   bool mayClose = false;
-  RunCommand([&] { mayClose = MayDiscardChanges(QStringLiteral("closing")); });
+  RunCommand([&] { mayClose = FFiles->MayDiscardChanges(QStringLiteral("closing")); });
   if (!mayClose) {
     Event->ignore();
     return;
@@ -413,91 +431,14 @@ void TForm1::closeEvent(QCloseEvent* Event) {
   QSettings settings = Settings();
   settings.setValue(kSettingsGeometry, saveGeometry());
   settings.setValue(kSettingsSplitter, spl1->saveState());
+  settings.setValue(kSettingsDocks, saveState());
+  settings.setValue(kSettingsPreviewRows, FPreview->Rows());
   Event->accept();
-}
-
-void TForm1::actNewExecute() {
-  if (!MayDiscardChanges(QStringLiteral("starting a new menu"))) return;
-  auto tree = std::make_unique<Model::TMenuTree>();
-  tree->AddRootNode();
-  FEdits->ReplaceDocument(std::move(tree), Model::TOptionTreeNode{}, QStringLiteral("New Menu"));
-  FCurrentFile.clear();
-  FEdits->Stack().setClean();
-  UpdateTitle();
-}
-
-void TForm1::actImportExecute() {
-  if (!MayDiscardChanges(QStringLiteral("importing"))) return;
-  const QString fileName =
-      FDialogs->AskImportFileName(this, Settings().value(kSettingsFolder).toString());
-  if (fileName.isEmpty()) return;
-  ImportFile(fileName);
-}
-
-void TForm1::OpenFile(const QString& FileName) {
-  RunCommand([&] {
-    if (MayDiscardChanges(QStringLiteral("importing"))) ImportFile(FileName);
-  });
-}
-
-void TForm1::ImportFile(const QString& FileName) {
-  // All or nothing: a file that cannot be read leaves tree, selection and width as they were.
-  MenuFile::TParsedMenu parsed =
-      MenuFile::ReadMenuFile(FileSystemName(FileName), FDocument->Options.MaxCaptionLength);
-  Model::TOptionTreeNode options = FDocument->Options;
-  options.MaxCaptionLength = parsed.MaxCaptionLength;
-  options.Dialect = parsed.Dialect;
-  FEdits->ReplaceDocument(std::move(parsed.Tree), options,
-                          QStringLiteral("Import \"%1\"").arg(QFileInfo(FileName).fileName()));
-  FCurrentFile = FileName;
-  FEdits->Stack().setClean();
-  RememberFile(FileName);
-  UpdateTitle();
-  if (!parsed.Skipped.empty()) FDialogs->ShowMessage(this, SkippedRowsMessage(parsed.Skipped));
-}
-
-void TForm1::actExportExecute() {
-  if (FCurrentFile.isEmpty()) {
-    actExportAsExecute();
-  } else {
-    ExportTo(FCurrentFile);
-  }
-}
-
-void TForm1::actExportAsExecute() { ExportAs(); }
-
-bool TForm1::ExportAs() {
-  const QString start =
-      FCurrentFile.isEmpty() ? Settings().value(kSettingsFolder).toString() : FCurrentFile;
-  const QString fileName = FDialogs->AskExportFileName(this, start);
-  return !fileName.isEmpty() && ExportTo(fileName);
-}
-
-bool TForm1::ExportTo(const QString& FileName) {
-  MenuFile::Export(*FDocument, FileSystemName(FileName));
-  FCurrentFile = FileName;
-  FEdits->Stack().setClean();
-  RememberFile(FileName);
-  UpdateTitle();
-  FDialogs->ShowMessage(this, QStringLiteral("Export Success"));
-  return true;
-}
-
-void TForm1::RememberFile(const QString& FileName) {
-  QSettings settings = Settings();
-  const QString path = QFileInfo(FileName).absoluteFilePath();
-  settings.setValue(kSettingsFolder, QFileInfo(path).absolutePath());
-  QStringList recent = settings.value(kSettingsRecent).toStringList();
-  recent.removeAll(path);
-  recent.prepend(path);
-  while (recent.size() > kRecentFileCount) recent.removeLast();
-  settings.setValue(kSettingsRecent, recent);
-  RebuildRecentFilesMenu();
 }
 
 void TForm1::RebuildRecentFilesMenu() {
   mnuRecent->clear();
-  const QStringList recent = Settings().value(kSettingsRecent).toStringList();
+  const QStringList recent = FFiles->RecentFiles();
   for (const QString& path : recent) {
     QAction* open = mnuRecent->addAction(QFileInfo(path).fileName());
     open->setToolTip(path);
@@ -507,291 +448,52 @@ void TForm1::RebuildRecentFilesMenu() {
 }
 
 void TForm1::UpdateTitle() {
-  const QString name = FCurrentFile.isEmpty() ? QString() : QFileInfo(FCurrentFile).fileName();
+  const QString& file = FDocument.FileName();
+  const QString name = file.isEmpty() ? QString() : QFileInfo(file).fileName();
   setWindowTitle(name.isEmpty() ? kTitle + QStringLiteral("[*]")
                                 : name + QStringLiteral("[*] - ") + kTitle);
-  setWindowModified(!FEdits->Stack().isClean());
+  setWindowModified(FDocument.IsModified());
 }
 
 void TForm1::UpdateActions() {
-  const Model::TMenuTreeNode* node = Selected();
-  const bool item = TDocumentEdits::CanRemove(node);
+  const bool item = FItems->CanEditItem();
   actDelete->setEnabled(item);
   actCut->setEnabled(item);
   actCopy->setEnabled(item);
   actDuplicate->setEnabled(item);
   actEditCaption->setEnabled(item);
-  actAdd->setEnabled(node != nullptr);
-  actAddChild->setEnabled(node != nullptr);
-  actMoveUp->setEnabled(TDocumentEdits::CanMoveUp(node));
-  actMoveDown->setEnabled(TDocumentEdits::CanMoveDown(node));
-  actIndent->setEnabled(TDocumentEdits::CanIndent(node));
-  actOutdent->setEnabled(TDocumentEdits::CanOutdent(node));
-  const QMimeData* clip = QApplication::clipboard()->mimeData();
-  actPaste->setEnabled(node != nullptr && clip && clip->hasFormat(kSubtreeMimeType));
+  actAdd->setEnabled(FItems->CanAdd());
+  actAddChild->setEnabled(FItems->CanAdd());
+  actMoveUp->setEnabled(FItems->CanMoveUp());
+  actMoveDown->setEnabled(FItems->CanMoveDown());
+  actIndent->setEnabled(FItems->CanIndent());
+  actOutdent->setEnabled(FItems->CanOutdent());
+  actPaste->setEnabled(FItems->CanAdd() && FClipboardHoldsItems);
 }
 
-void TForm1::actAddExecute() {
-  Model::TMenuTreeNode* selected = Selected();
-  if (!selected) return;
-  // A sibling of the selection, after the last sibling; on the root, a child of the root.
-  FEdits->AddItem(selected->Parent() ? selected->Parent() : selected, QStringLiteral("Add"));
-}
-
-void TForm1::actAddChildExecute() {
-  if (Model::TMenuTreeNode* selected = Selected()) {
-    FEdits->AddItem(selected, QStringLiteral("Add Child"));
-  }
-}
-
-void TForm1::actDeleteExecute() {
-  FEdits->Remove(Selected(), QStringLiteral("Delete"));
-  // Node numbers after the deleted subtree have changed; show the selection afresh.
-  tv1Click();
-}
-
-void TForm1::actEditCaptionExecute() {
-  if (!TDocumentEdits::CanRemove(Selected())) return;
+void TForm1::EditCaption() {
+  if (!FItems->CanEditItem()) return;
   vet1->setFocus();
-  if (auto* line = qobject_cast<QLineEdit*>(vet1->EditValue(kCaptionKey))) {
+  if (auto* line = qobject_cast<QLineEdit*>(vet1->EditValue(TPropertyId::Caption))) {
     line->setFocus();
     line->selectAll();
   }
 }
 
-void TForm1::actMoveUpExecute() { FEdits->MoveUp(Selected()); }
-
-void TForm1::actMoveDownExecute() { FEdits->MoveDown(Selected()); }
-
-void TForm1::actIndentExecute() { FEdits->Indent(Selected()); }
-
-void TForm1::actOutdentExecute() { FEdits->Outdent(Selected()); }
-
-void TForm1::actCopyExecute() {
-  const Model::TMenuTreeNode* node = Selected();
-  if (!TDocumentEdits::CanRemove(node)) return;
-  QApplication::clipboard()->setMimeData(SubtreeMimeData(Model::RecordSubtree(*node)).release());
-}
-
-void TForm1::actCutExecute() {
-  Model::TMenuTreeNode* node = Selected();
-  if (!TDocumentEdits::CanRemove(node)) return;
-  actCopyExecute();
-  FEdits->Remove(node, QStringLiteral("Cut"));
-}
-
-void TForm1::actPasteExecute() {
-  Model::TMenuTreeNode* node = Selected();
-  if (!node) return;
-  const std::vector<Model::TNodeRecord> records =
-      SubtreeFromMimeData(QApplication::clipboard()->mimeData());
-  if (records.empty()) {
-    statusBar()->showMessage(QStringLiteral("The clipboard holds no menu items to paste."),
-                             kStatusMessageMs);
-    return;
-  }
-  // After the selected item among its siblings; on the root, as its last child.
-  if (node->Parent()) {
-    FEdits->Insert(records, node->Parent(), node->SiblingIndex() + 1, QStringLiteral("Paste"));
-  } else {
-    FEdits->Insert(records, node, node->ChildCount(), QStringLiteral("Paste"));
-  }
-}
-
-void TForm1::actDuplicateExecute() {
-  Model::TMenuTreeNode* node = Selected();
-  if (!TDocumentEdits::CanRemove(node)) return;
-  FEdits->Insert(Model::RecordSubtree(*node), node->Parent(), node->SiblingIndex() + 1,
-                 QStringLiteral("Duplicate"));
-}
-
-void TForm1::actExitExecute() { close(); }
-
-void TForm1::tv1Click() { ShowNodeProperties(Selected()); }
-
-void TForm1::tv1Change() {
-  tv1Click();
-  UpdateActions();
-}
-
-void TForm1::tv1MoveRequested(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* Parent, int Row) {
-  RunCommand([&] { FEdits->Move(Node, Parent, Row, QStringLiteral("Move")); });
-}
-
-void TForm1::ShowNodeProperties(Model::TMenuTreeNode* Node) {
-  FShownNode = Node;
-  FRefusedKeys.clear();
-  ++FEditSession;
-  std::vector<TValueRow> rows;
-  if (Node && Node->Parent()) {
-    rows = {
-        {QStringLiteral("ID"), QString::number(FDocument->Tree.AbsoluteIndex(Node)), true},
-        {kCaptionKey, FromLatin1(Node->Caption())},
-        {kStyleKey, FromLatin1(Model::StyleName(Node->Style()))},
-        {kDefineKey, FromLatin1(Node->Define())},
-    };
-  } else if (Node) {
-    rows = {{kWidthKey, QString::number(FDocument->Options.MaxCaptionLength)},
-            {kDialectKey, FromLatin1(std::string(Model::DialectName(FDocument->Options.Dialect)))}};
-  }
-  vet1->SetRows(rows);
-  if (Node && Node->Parent()) {
-    MarkItemCells(*Node);
-  } else if (Node) {
-    MarkCaptionWidthCell();
-  }
-}
-
-void TForm1::MarkItemCells(const Model::TMenuTreeNode& Node) {
-  if (!FRefusedKeys.contains(kCaptionKey)) {
-    const int width = std::max(0, FDocument->Options.MaxCaptionLength);
-    const bool cut = static_cast<long long>(Node.Caption().size()) > width;
-    vet1->MarkValue(kCaptionKey, cut ? QStringLiteral("Longer than the caption width: will be "
-                                                      "cut to %1 characters.")
-                                           .arg(width)
-                                     : QString());
-  }
-  if (!FRefusedKeys.contains(kDefineKey)) {
-    vet1->MarkValue(kDefineKey,
-                    RefusalTip(QStringLiteral("define"),
-                               MenuFile::DefineProblems(FDocument->Tree, *FDefineNames, Node)));
-  }
-}
-
-void TForm1::MarkCaptionWidthCell() {
-  if (FRefusedKeys.contains(kWidthKey)) return;
-  vet1->MarkValue(kWidthKey, RefusalTip(QStringLiteral("width"),
-                                        MenuFile::CaptionWidthProblems(
-                                            FDocument->Tree, FDocument->Options.MaxCaptionLength)));
-}
-
-void TForm1::vet1GetPickList(const QString& Key, QStringList& List) const {
-  if (Key == kDialectKey) {
-    List.clear();
-    for (const Model::TMenuDialect dialect : Model::kDialects) {
-      List.append(FromLatin1(std::string(Model::DialectName(dialect))));
-    }
-    return;
-  }
-  if (Key != kStyleKey) return;
-  List.clear();
-  for (int32_t style = Model::MENU_TEXT; style <= Model::MENU_SUMITEM; ++style) {
-    List.append(QString::fromLatin1(Model::MenuStyleNames[static_cast<size_t>(style)]));
-  }
-}
-
-void TForm1::vet1ValueChanged(const QString& Key) {
-  Model::TMenuTreeNode* node = Selected();
-  if (!node || node != FShownNode) return;
-  const std::string text = ToLatin1(vet1->Values(Key));
-  FWritingCell = true;
-  struct TWriting {
-    bool& Flag;
-    ~TWriting() { Flag = false; }
-  } writing{FWritingCell};
-  RunCommand([&] {
-    if (node->Parent()) {
-      WriteItemValue(*node, Key, text);
-    } else {
-      WriteOptionValue(Key, text);
-    }
-  });
-}
-
-void TForm1::WriteOptionValue(const QString& Key, const std::string& Text) {
-  Model::TOptionTreeNode options = FDocument->Options;
-  if (Key == kDialectKey) {
-    // Any letter case; a text that names no dialect is marked, and the dialect stays.
-    const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(Text);
-    if (!dialect) return RefuseValue(Key, Text, "dialect", "dialect");
-    options.Dialect = *dialect;
-  } else if (Key == kWidthKey) {
-    if (!StrTools::TryStrToInt(Text, options.MaxCaptionLength)) {
-      return RefuseValue(Key, Text, "whole number", "caption width");
-    }
-  } else {
-    return;
-  }
-  FRefusedKeys.remove(Key);
-  vet1->MarkValue(Key, QString());
-  FEdits->SetOptions(options, FEditSession);
-  MarkCaptionWidthCell();
-}
-
-void TForm1::WriteItemValue(Model::TMenuTreeNode& Node, const QString& Key,
-                            const std::string& Text) {
-  if (Key == kCaptionKey) {
-    FEdits->SetItemProperty(&Node, TItemProperty::Caption, Text, 0, FEditSession);
-  } else if (Key == kStyleKey) {
-    // Any letter case; a text that names no style is marked, and the style stays.
-    const int32_t style = Model::StyleFromName(Text);
-    if (style < 0) return RefuseValue(Key, Text, "style", "style");
-    FRefusedKeys.remove(Key);
-    vet1->MarkValue(Key, QString());
-    FEdits->SetItemProperty(&Node, TItemProperty::Style, std::string(), style, FEditSession);
-  } else if (Key == kDefineKey) {
-    FEdits->SetItemProperty(&Node, TItemProperty::Define, Text, 0, FEditSession);
-  }
-  MarkItemCells(Node);
-}
-
-void TForm1::RefuseValue(const QString& Key, const std::string& Typed, const char* Kind,
-                         const char* Subject) {
-  FRefusedKeys.insert(Key);
-  vet1->MarkValue(Key, QStringLiteral("\"%1\" is not a %2; the %3 stays %4.")
-                           .arg(FromLatin1(Typed), QLatin1String(Kind), QLatin1String(Subject),
-                                ValueInForce(Key)));
-}
-
-QString TForm1::ValueInForce(const QString& Key) const {
-  if (Key == kWidthKey) return QString::number(FDocument->Options.MaxCaptionLength);
-  if (Key == kDialectKey) {
-    return FromLatin1(std::string(Model::DialectName(FDocument->Options.Dialect)));
-  }
-  if (Key == kStyleKey && FShownNode) return FromLatin1(Model::StyleName(FShownNode->Style()));
-  return QString();
-}
-
-void TForm1::vet1EditFinished(const QString& Key) {
-  // The next keystrokes in any cell are a step of their own.
-  ++FEditSession;
-  if (!FRefusedKeys.contains(Key) || !FShownNode) return;
-  // Leaving a cell that holds a value that could not be kept puts back the value in force.
-  const QString typed = vet1->Values(Key);
-  const QString kept = ValueInForce(Key);
-  FRefusedKeys.remove(Key);
-  vet1->SetValue(Key, kept);
-  vet1->MarkValue(Key, QString());
-  statusBar()->showMessage(
-      QStringLiteral("\"%1\" could not be kept as %2; it is %3 again.").arg(typed, Key, kept),
-      kStatusMessageMs);
-}
-
-void TForm1::vet1InputRefused() {
-  statusBar()->showMessage(
-      QStringLiteral("Only Latin-1 characters can be typed here: captions and names are stored "
-                     "as single-byte text"),
-      kStatusMessageMs);
-}
-
-void TForm1::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
-  if (FShownNode && (Node == FShownNode || Node->IsAncestorOf(FShownNode))) FShownNode = nullptr;
-}
-
-void TForm1::TreeAboutToBeReset() { FShownNode = nullptr; }
+void TForm1::ShowStatus(const QString& Text) { statusBar()->showMessage(Text, kStatusMessageMs); }
 
 void TForm1::CreatePreview() {
-  FPreview = new TDevicePreview(*FDocument);
+  FPreview = new TDevicePreview(FDocument.Document());
   dckPreview = new QDockWidget(QStringLiteral("Device Preview"), this);
   dckPreview->setObjectName(QStringLiteral("dckPreview"));
   dckPreview->setWidget(FPreview);
   addDockWidget(Qt::RightDockWidgetArea, dckPreview);
   menuBar()->addMenu(QStringLiteral("&View"))->addAction(dckPreview->toggleViewAction());
-  connect(tv1->selectionModel(), &QItemSelectionModel::currentChanged, FPreview,
-          [this] { FPreview->ShowNode(Selected()); });
-  connect(FPreview, &TDevicePreview::ItemChosen, this, &TForm1::SelectNode);
+  connect(FPreview, &TDevicePreview::ItemChosen, this, [this](const Model::TMenuTreeNode* Node) {
+    FDocument.SetCurrentItem(FTreeModel->NodeOf(FTreeModel->IndexOf(Node)));
+  });
 
-  FExportStatus = new TExportStatus(*FDocument);
+  FExportStatus = new TExportStatus(FDocument.Document());
   statusBar()->addPermanentWidget(FExportStatus);
   // Export is offered only for a menu it would write; the tooltip says why not.
   const QString exportTip = actExport->toolTip(), exportAsTip = actExportAs->toolTip();

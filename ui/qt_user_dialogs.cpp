@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,11 +11,22 @@ namespace Editor {
 
 namespace {
 
-// Both dialogs: menu files first, every file second; ".h" added to a name typed without one.
+const QString kMenuFilesFilter = QStringLiteral("Menu File (*.h)");
+const QString kAllFilesFilter = QStringLiteral("All File(*.*)");
+
+// Both dialogs: menu files first, every file second. "*.*" is how every file is named where
+// this label comes from, so it lists every file here too, those without an extension among
+// them.
 void SetUpMenuFileDialog(QFileDialog& Dialog) {
-  Dialog.setNameFilters({QStringLiteral("Menu File (*.h)"), QStringLiteral("All File(*.*)")});
-  Dialog.setDefaultSuffix(QStringLiteral("h"));
+  Dialog.setNameFilters({kMenuFilesFilter, kAllFilesFilter});
   Dialog.setSizeGripEnabled(true);
+  QObject::connect(&Dialog, &QFileDialog::filterSelected, &Dialog,
+                   [&Dialog](const QString& Filter) {
+                     if (Filter != kAllFilesFilter) return;
+                     // The dialog has set the pattern by now; its own model then shows every file.
+                     if (auto* files = Dialog.findChild<QFileSystemModel*>())
+                       files->setNameFilters({});
+                   });
 }
 
 QString RunDialog(QFileDialog& Dialog) {
@@ -47,8 +59,9 @@ QString TQtUserDialogs::AskExportFileName(QWidget* Parent, const QString& StartF
   }
   dlgSave1.setAcceptMode(QFileDialog::AcceptSave);
   dlgSave1.setFileMode(QFileDialog::AnyFile);
-  // An existing file is replaced without a question.
-  dlgSave1.setOption(QFileDialog::DontConfirmOverwrite);
+  // ".h" is added to a name typed without one; an existing file is replaced only once the
+  // user confirms it.
+  dlgSave1.setDefaultSuffix(QStringLiteral("h"));
   return RunDialog(dlgSave1);
 }
 
@@ -58,9 +71,11 @@ TUnexportedAnswer TQtUserDialogs::AskUnexportedChanges(QWidget* Parent, const QS
                   QMessageBox::NoButton, Parent);
   box.setObjectName(QStringLiteral("dlgUnexported"));
   box.setInformativeText(QStringLiteral("Export them before %1?").arg(Action));
-  QPushButton* exportButton = box.addButton(QStringLiteral("Export"), QMessageBox::AcceptRole);
-  QPushButton* discardButton = box.addButton(QMessageBox::Discard);
-  QPushButton* cancelButton = box.addButton(QMessageBox::Cancel);
+  // Each button has its mnemonic: Alt+E, Alt+D, Alt+C.
+  QPushButton* exportButton = box.addButton(QStringLiteral("&Export"), QMessageBox::AcceptRole);
+  QPushButton* discardButton =
+      box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+  QPushButton* cancelButton = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
   box.setDefaultButton(exportButton);
   box.setEscapeButton(cancelButton);
   box.exec();

@@ -1,30 +1,25 @@
 #include "ui/value_edit_delegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "ui/latin1_validator.h"
-#include "ui/value_list_editor.h"
+#include "ui/property_panel.h"
 
 namespace Editor {
 
-namespace {
-
-QString KeyOfRow(const QModelIndex& Index) {
-  return Index.sibling(Index.row(), 0).data(Qt::DisplayRole).toString();
-}
-
-}  // namespace
-
-TValueEditDelegate::TValueEditDelegate(TValueListEditor* Grid)
-    : QStyledItemDelegate(Grid), grid_(Grid) {}
+TValueEditDelegate::TValueEditDelegate(TPropertyPanel* Panel)
+    : QStyledItemDelegate(Panel), panel_(Panel) {}
 
 QWidget* TValueEditDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem& /*Option*/,
                                           const QModelIndex& Index) const {
-  auto* self = const_cast<TValueEditDelegate*>(this);
-  const QStringList pickList = grid_->PickList(KeyOfRow(Index));
+  const TPropertyId id = panel_->IdOfRow(Index.row());
+  const QString value = Index.data(Qt::EditRole).toString();
+  const QStringList pickList = panel_->PickList(id);
   QLineEdit* line = nullptr;
   QWidget* editor = nullptr;
   if (!pickList.isEmpty()) {
@@ -34,20 +29,34 @@ QWidget* TValueEditDelegate::createEditor(QWidget* Parent, const QStyleOptionVie
     // Typed text stays exactly as typed: no completion, and nothing is added to the list.
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    connect(combo, &QComboBox::currentTextChanged, self,
-            [self, combo] { emit self->commitData(combo); });
+    combo->setEditText(value);
+    // The arrow keys reach the combo box's line edit first.
+    combo->lineEdit()->installEventFilter(const_cast<TValueEditDelegate*>(this));
+    // A pick from the list is a value typed at once.
+    connect(combo, &QComboBox::activated, panel_,
+            [this, id, combo] { panel_->ValueTyped(id, combo->currentText()); });
     line = combo->lineEdit();
     editor = combo;
   } else {
-    line = new QLineEdit(Parent);
+    line = new QLineEdit(value, Parent);
     line->setFrame(false);
-    connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
     editor = line;
   }
+  // Typing into a cell replaces its value, as in other grids.
+  line->selectAll();
   line->setValidator(new TLatin1Validator(line));
-  connect(line, &QLineEdit::inputRejected, self, &TValueEditDelegate::InputRefused);
+  connect(line, &QLineEdit::textEdited, panel_,
+          [this, id](const QString& Text) { panel_->ValueTyped(id, Text); });
+  connect(line, &QLineEdit::inputRejected, this, &TValueEditDelegate::InputRefused);
   current_ = editor;
+  panel_->EditorOpened(Index.row());
   return editor;
+}
+
+QString TValueEditDelegate::EditorText(const QWidget* Editor) {
+  if (const auto* combo = qobject_cast<const QComboBox*>(Editor)) return combo->currentText();
+  if (const auto* line = qobject_cast<const QLineEdit*>(Editor)) return line->text();
+  return QString();
 }
 
 bool TValueEditDelegate::eventFilter(QObject* Object, QEvent* Event) {
@@ -55,24 +64,27 @@ bool TValueEditDelegate::eventFilter(QObject* Object, QEvent* Event) {
   // handled. Closing the editor then would destroy it under its own key handler; it stays
   // open instead, and gets the focus back when the box is closed.
   if (Event->type() == QEvent::FocusOut && QApplication::activeModalWidget()) return false;
+  QWidget* editor = current_;
+  const bool inEditor = editor && (Object == editor || Object->parent() == editor);
+  // The wheel never changes a value: over a drop-down it would pick the next style unseen.
+  if (inEditor && Event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(editor)) return true;
+  if (inEditor && Event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(Event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    // Up and Down go to the row above or below, as they do outside the editor; in a drop-down
+    // they would pick another entry. Alt+Down and F4 open the list.
+    if (plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+      panel_->LeaveEditor(editor, key->key() == Qt::Key_Up ? -1 : 1);
+      return true;
+    }
+  }
+  // The combo box's line edit is no editor of the view's: the rest is the combo box's own.
+  if (Object != editor) return false;
   return QStyledItemDelegate::eventFilter(Object, Event);
 }
 
 void TValueEditDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index) const {
-  // The editor covers its cell, so it shows the cell's mark itself; the view calls this on
-  // every change of the cell, the mark's included.
-  ShowMark(Editor, Index);
-  // The view hands every committed value back to the editor; setting the same text again
-  // would move the cursor to the end, so only a different text is set.
-  const QString value = Index.data(Qt::EditRole).toString();
-  if (auto* combo = qobject_cast<QComboBox*>(Editor)) {
-    if (combo->currentText() != value) combo->setEditText(value);
-  } else if (auto* line = qobject_cast<QLineEdit*>(Editor)) {
-    if (line->text() != value) line->setText(value);
-  }
-}
-
-void TValueEditDelegate::ShowMark(QWidget* Editor, const QModelIndex& Index) {
+  // The editor covers its cell, so it shows the cell's mark itself.
   const QVariant background = Index.data(Qt::BackgroundRole);
   if (background.isValid()) {
     QPalette marked = Editor->palette();
@@ -84,13 +96,6 @@ void TValueEditDelegate::ShowMark(QWidget* Editor, const QModelIndex& Index) {
   Editor->setToolTip(Index.data(Qt::ToolTipRole).toString());
 }
 
-void TValueEditDelegate::setModelData(QWidget* Editor, QAbstractItemModel* Model,
-                                      const QModelIndex& Index) const {
-  if (auto* combo = qobject_cast<QComboBox*>(Editor)) {
-    Model->setData(Index, combo->currentText(), Qt::EditRole);
-  } else if (auto* line = qobject_cast<QLineEdit*>(Editor)) {
-    Model->setData(Index, line->text(), Qt::EditRole);
-  }
-}
+void TValueEditDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {}
 
 }  // namespace Editor

@@ -1,38 +1,40 @@
 #pragma once
-// The in-place editors of the property grid's value column. Each editor commits on every
-// change of its text, so the grid (and through it the document) follows each keystroke.
+// The in-place editors of the property panel's value column. Every keystroke goes to the panel
+// as the value typed; nothing is written into the cell, which shows the document's value once
+// the editor closes.
 
 #include <QPointer>
 #include <QStyledItemDelegate>
 
 namespace Editor {
 
-class TValueListEditor;
+class TPropertyPanel;
 
 class TValueEditDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
-  explicit TValueEditDelegate(TValueListEditor* Grid);
+  explicit TValueEditDelegate(TPropertyPanel* Panel);
 
   QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
                         const QModelIndex& Index) const override;
+  // Shows the cell's mark on the editor; the text is the editor's own from its creation on.
   void setEditorData(QWidget* Editor, const QModelIndex& Index) const override;
+  // Writes nothing: each keystroke has gone to the document already.
   void setModelData(QWidget* Editor, QAbstractItemModel* Model,
                     const QModelIndex& Index) const override;
 
   bool eventFilter(QObject* Object, QEvent* Event) override;
 
-  // Gives Editor the background and tooltip of its cell (a value marked as refused).
-  static void ShowMark(QWidget* Editor, const QModelIndex& Index);
-
   // The editor created last, while it exists.
   QWidget* CurrentEditor() const { return current_; }
+  // The text in Editor, a line edit or an editable combo box.
+  static QString EditorText(const QWidget* Editor);
 
  signals:
   void InputRefused();
 
  private:
-  TValueListEditor* grid_;
+  TPropertyPanel* panel_;
   mutable QPointer<QWidget> current_;
 };
 

@@ -4,10 +4,12 @@
 
 #include "startup_probe_signal.h"
 #include "ui/main_form.h"
+#include "ui/open_document.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quintrel"));
-  Editor::TForm1 form;
+  Editor::TOpenDocument document;
+  Editor::TForm1 form(document);
   return ReportFirstShown(form);
 }

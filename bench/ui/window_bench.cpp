@@ -46,8 +46,9 @@
 #include "ui/lcd_view.h"
 #include "ui/main_form.h"
 #include "ui/menu_tree_model.h"
+#include "ui/open_document.h"
+#include "ui/property_panel.h"
 #include "ui/user_dialogs.h"
-#include "ui/value_list_editor.h"
 
 namespace {
 
@@ -107,17 +108,18 @@ void Settle() { QCoreApplication::processEvents(); }
 // work on. The menu is put in place as a whole, not as a step of the history.
 struct TWindow {
   TWindow(int Items, TShape Shape)
-      : Form(std::make_unique<Editor::TForm1>(std::make_unique<TSilentDialogs>())) {
+      : Doc(std::make_unique<Editor::TOpenDocument>()),
+        Form(std::make_unique<Editor::TForm1>(*Doc, std::make_unique<TSilentDialogs>())) {
     std::unique_ptr<Model::TMenuTree> menu = MenuWithItems(Items, Shape);
-    Model::TMenuTree& tree = Form->Document().Tree;
+    Model::TMenuTree& tree = Doc->Tree();
     tree.SwapNodes(*menu);
     Last = LastInPreOrder(tree.Root());
     Halfway = tree.NodeAtAbsoluteIndex(tree.Count() / 2);
     Largest = tree.Root()->FirstChild();
-    Grid = Form->findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"));
+    Grid = Form->findChild<Editor::TPropertyPanel*>(QStringLiteral("vet1"));
     Form->show();
     if (!QTest::qWaitForWindowExposed(Form.get())) qFatal("window not exposed");
-    Form->SelectNode(Last);
+    Doc->SetCurrentItem(Last);
     Settle();
   }
 
@@ -134,11 +136,12 @@ struct TWindow {
   void Undo() { Trigger("actUndo"); }
   void Redo() { Trigger("actRedo"); }
 
+  std::unique_ptr<Editor::TOpenDocument> Doc;
   std::unique_ptr<Editor::TForm1> Form;
-  Model::TMenuTreeNode* Last;      // the last item in pre-order: a leaf far down
-  Model::TMenuTreeNode* Halfway;   // the item halfway through the menu
-  Model::TMenuTreeNode* Largest;   // the root's first child: its largest subtree
-  Editor::TValueListEditor* Grid;  // the property editor
+  Model::TMenuTreeNode* Last;     // the last item in pre-order: a leaf far down
+  Model::TMenuTreeNode* Halfway;  // the item halfway through the menu
+  Model::TMenuTreeNode* Largest;  // the root's first child: its largest subtree
+  Editor::TPropertyPanel* Grid;   // the property editor
   bool Flip = false;
   std::map<std::string, QAction*> Actions;  // looked up by name once
 };
@@ -151,13 +154,13 @@ struct TInteraction {
   std::function<void(TWindow&)> Do;
 };
 
-void TypeInto(TWindow& Window, const char* Key, char Character) {
-  Editor::TValueListEditor* grid = Window.Grid;
+void TypeInto(TWindow& Window, Editor::TPropertyId Id, char Character) {
+  Editor::TPropertyPanel* grid = Window.Grid;
   auto* line = qobject_cast<QLineEdit*>(grid->OpenEditor());
-  if (!line || grid->RowOfKey(QString::fromLatin1(Key)) != grid->currentRow()) {
-    line = qobject_cast<QLineEdit*>(grid->EditValue(QString::fromLatin1(Key)));
+  if (!line || grid->RowOf(Id) != grid->currentRow()) {
+    line = qobject_cast<QLineEdit*>(grid->EditValue(Id));
   }
-  if (!line) qFatal("no editor for %s", Key);
+  if (!line) qFatal("no editor");
   line->end(false);
   QTest::keyClick(line, Character);
 }
@@ -168,30 +171,31 @@ const std::vector<TInteraction>& Interactions() {
       // shows each one's ID and marks its define.
       {"Select", false, [](TWindow&) {},
        [](TWindow& W) {
-         W.Form->SelectNode((W.Flip = !W.Flip) ? W.Halfway : W.Last);
+         W.Doc->SetCurrentItem((W.Flip = !W.Flip) ? W.Halfway : W.Last);
          Settle();
        }},
       // One character typed into the Caption cell of the item far down.
-      {"Keystroke", true, [](TWindow& W) { W.Form->SelectNode(W.Last); },
+      {"Keystroke", true, [](TWindow& W) { W.Doc->SetCurrentItem(W.Last); },
        [](TWindow& W) {
-         TypeInto(W, "Caption", 'x');
+         TypeInto(W, Editor::TPropertyId::Caption, 'x');
          Settle();
        }},
       // Add beside the item far down.
-      {"Add", true, [](TWindow& W) { W.Form->SelectNode(W.Last); },
+      {"Add", true, [](TWindow& W) { W.Doc->SetCurrentItem(W.Last); },
        [](TWindow& W) { W.Trigger("actAdd"); }},
       // Delete of the root's first child with its subtree: a tenth of a bushy menu.
-      {"DeleteLargest", true, [](TWindow& W) { W.Form->SelectNode(W.Largest); },
+      {"DeleteLargest", true, [](TWindow& W) { W.Doc->SetCurrentItem(W.Largest); },
        [](TWindow& W) { W.Trigger("actDelete"); }},
-      {"MoveUp", true, [](TWindow& W) { W.Form->SelectNode(W.Last); },
+      {"MoveUp", true, [](TWindow& W) { W.Doc->SetCurrentItem(W.Last); },
        [](TWindow& W) { W.Trigger("actMoveUp"); }},
       // The item far down dragged and dropped between the root's first two children, through
       // the model's drop as the view makes it.
-      {"DragMove", true, [](TWindow& W) { W.Form->SelectNode(W.Last); },
+      {"DragMove", true, [](TWindow& W) { W.Doc->SetCurrentItem(W.Last); },
        [](TWindow& W) {
-         Editor::TMenuTreeModel& model = W.Form->TreeModel();
+         auto& model = *static_cast<Editor::TMenuTreeModel*>(
+             W.Form->findChild<QTreeView*>(QStringLiteral("tv1"))->model());
          std::unique_ptr<QMimeData> data(model.mimeData({model.IndexOf(W.Last)}));
-         const QModelIndex root = model.IndexOf(W.Form->Document().Tree.Root());
+         const QModelIndex root = model.IndexOf(W.Doc->Tree().Root());
          if (!model.dropMimeData(data.get(), Qt::MoveAction, 1, 0, root)) qFatal("drop refused");
          Settle();
        }},
@@ -207,7 +211,7 @@ void BM_Interaction(benchmark::State& State, const TInteraction& Interaction, TP
   TWindow window(static_cast<int>(State.range(0)), TShape(State.range(1)));
   Interaction.Prepare(window);
   Settle();
-  const int steps = window.Form->Edits().Stack().count();
+  const int steps = window.Doc->History().count();
   if (Phase != kDo) Interaction.Do(window);
   if (Phase == kRedo) window.Undo();
   for (auto _ : State) {
@@ -233,7 +237,7 @@ void BM_Interaction(benchmark::State& State, const TInteraction& Interaction, TP
         break;
     }
   }
-  if (Interaction.Undoable && window.Form->Edits().Stack().count() != steps + 1) {
+  if (Interaction.Undoable && window.Doc->History().count() != steps + 1) {
     State.SkipWithError("the interaction was not one step of the history");
   }
 }
@@ -364,7 +368,8 @@ void BM_ImportCommand(benchmark::State& State) {
   const std::string& path = LargeMenuFile(TShape(State.range(0)));
   auto dialogs = std::make_unique<TSilentDialogs>();
   dialogs->ImportAnswer = QString::fromStdString(path);
-  Editor::TForm1 form(std::move(dialogs));
+  Editor::TOpenDocument document;
+  Editor::TForm1 form(document, std::move(dialogs));
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) qFatal("window not exposed");
   QAction* import = ActionOf(form, "actImport");
@@ -372,7 +377,7 @@ void BM_ImportCommand(benchmark::State& State) {
     import->trigger();
     QCoreApplication::processEvents();
   }
-  if (form.Document().Tree.Count() != 10001) State.SkipWithError("the file did not read back");
+  if (document.Tree().Count() != 10001) State.SkipWithError("the file did not read back");
 }
 BENCHMARK(BM_ImportCommand)
     ->ArgName("flat")
@@ -387,7 +392,7 @@ BENCHMARK(BM_ImportCommand)
 void BM_PreviewRefresh(benchmark::State& State) {
   TWindow window(static_cast<int>(State.range(0)), kFlat);
   auto* preview = window.Form->findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
-  auto* line = qobject_cast<QLineEdit*>(window.Grid->EditValue(QStringLiteral("Caption")));
+  auto* line = qobject_cast<QLineEdit*>(window.Grid->EditValue(Editor::TPropertyId::Caption));
   if (!preview || !line) qFatal("no preview or caption editor");
   line->end(false);
   preview->Refresh();
@@ -436,7 +441,7 @@ void BM_PreviewRebuild(benchmark::State& State) {
   auto* preview = window.Form->findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
   if (!preview) qFatal("no preview");
   const int rebuilds = preview->Rebuilds();
-  Model::TMenuDocument& document = window.Form->Document();
+  Model::TMenuDocument& document = window.Doc->Document();
   for (auto _ : State) {
     document.SetOptions(document.Options);  // tells the preview its tables are stale
     preview->Refresh();

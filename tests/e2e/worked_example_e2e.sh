@@ -54,37 +54,40 @@ icon=$(xprop -id "$main" -notype -f _NET_WM_ICON 32c _NET_WM_ICON)
 focus_window "$main"
 eval "$(xdotool getwindowgeometry --shell "$main")"  # WIDTH, HEIGHT of the window
 
-# A click low in the tree view, below its rows: the tree takes the keyboard focus and keeps
-# its selection. The property grid keeps Insert and Ctrl+Insert for itself, so the commands
-# that add items are given with the focus in the tree, as a user does.
+# A click low in the tree view, below its rows: the tree takes the keyboard focus, and nothing
+# is selected until a key picks a row. The property panel keeps Insert and Ctrl+Insert for
+# itself, so the commands that add items are given with the focus in the tree, as a user does.
 focus_tree() {
   xdotool mousemove --window "$main" 20 $((HEIGHT - 40)) click 1
 }
 
-# Fills the selected item's properties: F2 opens its caption; Tab twice reaches each next
-# value. Ctrl+A selects what a cell holds, so typing replaces it. An empty value is skipped.
+# Fills the selected item's properties as a keyboard user does: F2 in the tree opens its
+# caption with the text selected, so typing replaces it; Tab goes on to the Style value, where
+# typing replaces it too; Down goes to Define, which F2 opens; F6 goes back to the tree. An
+# empty value is skipped. The arrow keys must change no value on the way.
 edit_item() {
   local caption=$1 style=$2 define=$3
-  press F2 ctrl+a
+  press F2
   type_text "$caption"
-  press Tab Tab
+  press Tab
   if [ -n "$style" ]; then
-    press ctrl+a
     type_text "$style"
+    press Return
   fi
-  press Tab Tab
+  press Down
   if [ -n "$define" ]; then
-    press ctrl+a
+    press F2
     type_text "$define"
+    press Return
   fi
-  focus_tree
+  press F6
 }
 
-# The caption width: Tab from the tree to the grid, whose only row the root shows.
+# The caption width: F6 from the tree to the root's first value, typed over.
 focus_tree
-press Home Tab Right Right ctrl+a
+press Home F6
 type_text 8
-focus_tree
+press Return F6
 
 press Insert;       edit_item File  MENU_SUMITEM   file
 press ctrl+Insert;  edit_item Open  ""             ""

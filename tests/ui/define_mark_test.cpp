@@ -22,11 +22,11 @@ struct TDefineWindow : TWindow {
     Exit = t.AddChild(File, "Exit");
     for (TMenuTreeNode* n : {File, Open, Exit}) t.SetStyle(n, Model::MENU_TEXT);
     t.SetDefine(Exit, "exit");
-    Form->SelectNode(Open);
+    Doc->SetCurrentItem(Open);
   }
 
   QTableWidgetItem* DefineCell() const {
-    return Grid()->item(Grid()->RowOfKey(QStringLiteral("Define")), 1);
+    return Grid()->item(Grid()->RowOf(Editor::TPropertyId::Define), 1);
   }
   bool CellMarked() const {
     return DefineCell()->background().color() == Editor::kRefusedValueColor;
@@ -43,14 +43,14 @@ class DefineMarkTest : public QObject {
   void MarksWhileTypingAndClearsWhenTheNameIsFine() {
     TDefineWindow w;
     QVERIFY(!w.CellMarked());
-    w.Retype("Define", "my open");
+    w.Retype(Editor::TPropertyId::Define, "my open");
     QCOMPARE(w.Open->Define(), std::string("my open"));
     QVERIFY(w.CellMarked());
     QCOMPARE(w.CellTip(),
              QStringLiteral("Export will refuse this define: its define name \"MY OPEN\" holds a "
                             "blank, but a C name holds only letters, digits and underscores."));
     // The open editor covers the cell, so it shows the mark itself.
-    QLineEdit* editor = w.EditLine("Define");
+    QLineEdit* editor = w.EditLine(Editor::TPropertyId::Define);
     QCOMPARE(editor->palette().color(QPalette::Base), Editor::kRefusedValueColor);
     QCOMPARE(editor->toolTip(), w.CellTip());
     QCOMPARE(editor->grab().toImage().pixelColor(editor->width() - 2, editor->height() / 2),
@@ -60,31 +60,32 @@ class DefineMarkTest : public QObject {
     QTest::keyClick(editor, Qt::Key_Home);
     QTest::keyClick(editor, Qt::Key_Delete);  // "y ope"
     QVERIFY(w.CellMarked());
-    w.Retype("Define", "EXIT");
+    w.Retype(Editor::TPropertyId::Define, "EXIT");
     QVERIFY(w.CellMarked());
     QCOMPARE(w.CellTip(), QStringLiteral("Export will refuse this define: its define writes the "
                                          "name MN_EXIT, as does \"Exit\" (ID 3)."));
-    w.Retype("Define", "open_1");
+    w.Retype(Editor::TPropertyId::Define, "open_1");
     QVERIFY(!w.CellMarked());
     QCOMPARE(w.CellTip(), QString());
-    QVERIFY(w.EditLine("Define")->palette().color(QPalette::Base) != Editor::kRefusedValueColor);
-    QCOMPARE(w.EditLine("Define")->toolTip(), QString());
+    QVERIFY(w.EditLine(Editor::TPropertyId::Define)->palette().color(QPalette::Base) !=
+            Editor::kRefusedValueColor);
+    QCOMPARE(w.EditLine(Editor::TPropertyId::Define)->toolTip(), QString());
   }
 
   void ShowingAnItemMarksItsRefusedDefineAtOnce() {
     TDefineWindow w;
     w.MenuTree().SetDefine(w.Open, "Exit");
-    w.Form->SelectNode(w.Exit);
+    w.Doc->SetCurrentItem(w.Exit);
     QVERIFY(w.CellMarked());
     QCOMPARE(w.CellTip(), QStringLiteral("Export will refuse this define: its define writes the "
                                          "name MN_EXIT, as does \"Open\" (ID 2)."));
-    w.Form->SelectNode(w.File);
+    w.Doc->SetCurrentItem(w.File);
     QVERIFY(!w.CellMarked());
   }
 
   void ExportOfAMarkedMenuShowsTheRefusalAndWritesNothing() {
     TDefineWindow w;
-    w.Retype("Define", "op-en");
+    w.Retype(Editor::TPropertyId::Define, "op-en");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     w.Log->ExportAnswer = folder.filePath(QStringLiteral("menu.h"));

@@ -35,9 +35,9 @@ struct TPreviewWindow : TWindow {
     Mode = add(Root(), "Mode", Model::MENU_RADIOMENU);
     Fast = add(Mode, "Fast", Model::MENU_RADIO);
     Slow = add(Mode, "Slow", Model::MENU_RADIO);
-    Model::TOptionTreeNode options = Form->Document().Options;
+    Model::TOptionTreeNode options = Doc->Document().Options;
     options.MaxCaptionLength = 8;
-    Form->Document().SetOptions(options);
+    Doc->Document().SetOptions(options);
     Tree()->expandAll();
     QCoreApplication::processEvents();
   }
@@ -77,10 +77,10 @@ class DevicePreviewTest : public QObject {
 
   void CaptionKeystrokeRewritesItsRowAlone() {
     TPreviewWindow w;
-    w.Form->SelectNode(w.Sound);
+    w.Doc->SetCurrentItem(w.Sound);
     QCoreApplication::processEvents();
     const int rebuilds = w.Preview()->Rebuilds();
-    w.Retype(QStringLiteral("Caption"), QStringLiteral("Beeper"));
+    w.Retype(Editor::TPropertyId::Caption, QStringLiteral("Beeper"));
     QCoreApplication::processEvents();
     QCOMPARE(w.Lines(), QStringList({" File    >", ">Beeper  .", " Mode    >", kBlank}));
     QCOMPARE(w.Preview()->Rebuilds(), rebuilds);
@@ -88,15 +88,15 @@ class DevicePreviewTest : public QObject {
 
   void StyleTypedChangesTheMark() {
     TPreviewWindow w;
-    w.Form->SelectNode(w.Sound);
-    w.Retype(QStringLiteral("Style"), QStringLiteral("menu_radio"));
+    w.Doc->SetCurrentItem(w.Sound);
+    w.Retype(Editor::TPropertyId::Style, QStringLiteral("menu_radio"));
     QCoreApplication::processEvents();
     QCOMPARE(w.Lines().at(1), QStringLiteral(">Sound   o"));
   }
 
   void AddAndUndoChangeTheLevelShown() {
     TPreviewWindow w;
-    w.Form->SelectNode(w.Exit);
+    w.Doc->SetCurrentItem(w.Exit);
     w.Run("actAdd");
     QCoreApplication::processEvents();
     QCOMPARE(w.Lines(), QStringList({" Open     ", " Exit     ", ">New Item ", kBlank}));
@@ -107,18 +107,18 @@ class DevicePreviewTest : public QObject {
 
   void WidthChangeRedrawsEveryRow() {
     TPreviewWindow w;
-    w.Form->SelectNode(w.Root());
-    w.Retype(QStringLiteral("MaxCaptionLength"), QStringLiteral("3"));
+    w.Doc->SetCurrentItem(w.Root());
+    w.Retype(Editor::TPropertyId::CaptionWidth, QStringLiteral("3"));
     QCoreApplication::processEvents();
     QCOMPARE(w.Lines(), QStringList({">Fil>", " Sou.", " Mod>", QStringLiteral("     ")}));
   }
 
   void SelectingATreeItemMovesThePreviewToIt() {
     TPreviewWindow w;
-    w.Form->SelectNode(w.Slow);
+    w.Doc->SetCurrentItem(w.Slow);
     QCoreApplication::processEvents();
     QCOMPARE(w.Lines(), QStringList({" Fast    o", ">Slow    o", kBlank, kBlank}));
-    w.Form->SelectNode(w.Root());
+    w.Doc->SetCurrentItem(w.Root());
     QCoreApplication::processEvents();
     QCOMPARE(w.Preview()->Device().Depth(), 0);
   }
@@ -127,16 +127,16 @@ class DevicePreviewTest : public QObject {
     TPreviewWindow w;
     w.Preview()->Display()->setFocus();
     w.Key(Qt::Key_Down);
-    QCOMPARE(w.Form->Selected(), w.Sound);
+    QCOMPARE(w.Doc->CurrentItem(), w.Sound);
     w.Key(Qt::Key_Return);  // the check item toggles and stays selected
     QCOMPARE(w.Lines().at(1), QStringLiteral(">Sound   X"));
     w.Key(Qt::Key_Up);
     w.Key(Qt::Key_Right);
-    QCOMPARE(w.Form->Selected(), w.Open);
+    QCOMPARE(w.Doc->CurrentItem(), w.Open);
     w.Key(Qt::Key_Down);
-    QCOMPARE(w.Form->Selected(), w.Exit);
+    QCOMPARE(w.Doc->CurrentItem(), w.Exit);
     w.Key(Qt::Key_Left);
-    QCOMPARE(w.Form->Selected(), w.File);
+    QCOMPARE(w.Doc->CurrentItem(), w.File);
     QCOMPARE(w.Lines(), QStringList({">File    >", " Sound   X", " Mode    >", kBlank}));
   }
 
@@ -152,10 +152,10 @@ class DevicePreviewTest : public QObject {
     click("btnPreviewEnter");
     click("btnPreviewEnter");
     QCOMPARE(w.Lines(), QStringList({">Fast    *", " Slow    o", kBlank, kBlank}));
-    QCOMPARE(w.Form->Selected(), w.Fast);
+    QCOMPARE(w.Doc->CurrentItem(), w.Fast);
     click("btnPreviewBack");
     click("btnPreviewUp");
-    QCOMPARE(w.Form->Selected(), w.Sound);
+    QCOMPARE(w.Doc->CurrentItem(), w.Sound);
   }
 
   void RowsOfTheDisplayArePicked() {
@@ -179,8 +179,8 @@ class DevicePreviewTest : public QObject {
 
   void RefusedMenuTurnsExportOffWithTheReason() {
     TPreviewWindow w;
-    w.Form->SelectNode(w.Open);
-    w.Retype(QStringLiteral("Define"), QStringLiteral("op-en"));
+    w.Doc->SetCurrentItem(w.Open);
+    w.Retype(Editor::TPropertyId::Define, QStringLiteral("op-en"));
     QCoreApplication::processEvents();
     QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 1 problem")),
              qPrintable(w.Status()->text()));
@@ -198,13 +198,13 @@ class DevicePreviewTest : public QObject {
 
   void CaptionOfAnItemWithoutProblemsIsNotCounted() {
     TPreviewWindow w;
-    w.Form->SelectNode(w.Sound);
+    w.Doc->SetCurrentItem(w.Sound);
     QCoreApplication::processEvents();
     const int recounts = w.Status()->Recounts();
-    w.Retype(QStringLiteral("Caption"), QStringLiteral("Beeper"));
+    w.Retype(Editor::TPropertyId::Caption, QStringLiteral("Beeper"));
     QCoreApplication::processEvents();
     QCOMPARE(w.Status()->Recounts(), recounts);
-    w.Retype(QStringLiteral("Define"), QStringLiteral("beep"));
+    w.Retype(Editor::TPropertyId::Define, QStringLiteral("beep"));
     QCoreApplication::processEvents();
     QCOMPARE(w.Status()->Recounts(), recounts + 1);
   }
@@ -222,7 +222,7 @@ class DevicePreviewTest : public QObject {
 
   void RemovedItemLeavesThePreviewOnItsNeighbour() {
     TPreviewWindow w;
-    w.Form->SelectNode(w.Fast);
+    w.Doc->SetCurrentItem(w.Fast);
     w.Run("actDelete");
     QCoreApplication::processEvents();
     QCOMPARE(w.Lines(), QStringList({">Slow    o", kBlank, kBlank, kBlank}));
@@ -238,7 +238,7 @@ class DevicePreviewTest : public QObject {
         w.Status()->text().startsWith(QString::number(tree.Count() - 1) + QStringLiteral(" rows")));
     const int recounts = w.Status()->Recounts();
     const int rebuilds = w.Preview()->Rebuilds();
-    w.Form->SelectNode(w.Sound);
+    w.Doc->SetCurrentItem(w.Sound);
     w.Run("actAdd");
     QCoreApplication::processEvents();
     QCOMPARE(w.Status()->Recounts(), recounts);

@@ -24,7 +24,7 @@ struct TDragWindow : TWindow {
     B = t.AddChild(Root(), "B");
     B1 = t.AddChild(B, "B1");
     Tree()->expandAll();
-    Form->SelectNode(A);
+    Doc->SetCurrentItem(A);
   }
 
   TMenuTreeNode* Named(const QString& Name) const {
@@ -33,7 +33,7 @@ struct TDragWindow : TWindow {
     return nodes.value(Name);
   }
   QPoint CentreOf(const TMenuTreeNode* Node) const {
-    return Tree()->visualRect(Form->TreeModel().IndexOf(Node)).center();
+    return Tree()->visualRect(Model()->IndexOf(Node)).center();
   }
   // A point of the view below the last node.
   QPoint EmptySpace() const {
@@ -43,9 +43,9 @@ struct TDragWindow : TWindow {
 
   // Starts dragging Node as the view does: select it and take its drag data.
   std::unique_ptr<QMimeData> StartDrag(TMenuTreeNode* Node) const {
-    Form->SelectNode(Node);
-    const QModelIndex index = Form->TreeModel().IndexOf(Node);
-    return std::unique_ptr<QMimeData>(Form->TreeModel().mimeData({index}));
+    Doc->SetCurrentItem(Node);
+    const QModelIndex index = Model()->IndexOf(Node);
+    return std::unique_ptr<QMimeData>(Model()->mimeData({index}));
   }
   // The drag enters the view and moves to Point.
   void DragOver(const QMimeData* Data, QPoint Point) const {
@@ -112,10 +112,10 @@ class DragDropTest : public QObject {
 
     QCOMPARE(w.Shape(), shape);
     QCOMPARE(w.MenuTree().Count(), 6);
-    QCOMPARE(w.Form->Selected(), node);  // the selection stays with the dragged node
-    QVERIFY(w.Tree()->isExpanded(w.Form->TreeModel().IndexOf(onto)));
+    QCOMPARE(w.Doc->CurrentItem(), node);  // the selection stays with the dragged node
+    QVERIFY(w.Tree()->isExpanded(w.Model()->IndexOf(onto)));
     // The view shows the node at its new place.
-    const QModelIndex shown = w.Form->TreeModel().IndexOf(node);
+    const QModelIndex shown = w.Model()->IndexOf(node);
     QCOMPARE(w.Tree()->indexAt(w.Tree()->visualRect(shown).center()), shown);
     QCOMPARE(w.Log->Errors, QStringList());
   }
@@ -142,25 +142,25 @@ class DragDropTest : public QObject {
     QFETCH(QString, shape);
     TDragWindow w;
     TMenuTreeNode* node = w.Named(dragged);
-    const QRect rect = w.Tree()->visualRect(w.Form->TreeModel().IndexOf(w.Named(target)));
+    const QRect rect = w.Tree()->visualRect(w.Model()->IndexOf(w.Named(target)));
     auto data = w.StartDrag(node);
     w.DropAt(data.get(), QPoint(rect.center().x(), above ? rect.top() + 1 : rect.bottom() - 1));
     QCOMPARE(w.Shape(), shape);
-    QCOMPARE(w.Form->Selected(), node);
+    QCOMPARE(w.Doc->CurrentItem(), node);
     QCOMPARE(w.History().count(), 1);
     QCOMPARE(w.History().undoText(), QStringLiteral("Move \"%1\"").arg(dragged));
     w.History().undo();
     QCOMPARE(w.Shape(), kUnchanged);
-    QCOMPARE(w.Form->Selected(), node);
+    QCOMPARE(w.Doc->CurrentItem(), node);
   }
 
   void MovedNodeShowsItsNewPlace() {
     TDragWindow w;
     auto data = w.StartDrag(w.A);
-    QCOMPARE(w.Grid()->Values("ID"), QStringLiteral("1"));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Id), QStringLiteral("1"));
     w.DropAt(data.get(), w.CentreOf(w.B));
-    QCOMPARE(w.Grid()->Values("ID"), QStringLiteral("3"));
-    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("A"));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Id), QStringLiteral("3"));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("A"));
   }
 
   void DropOnEmptySpaceChangesNothing() {
@@ -197,7 +197,7 @@ class DragDropTest : public QObject {
     QTest::mouseMove(viewport, to);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
     QCOMPARE(w.Shape(), kUnchanged);
-    QCOMPARE(w.Form->Selected(), w.A1);
+    QCOMPARE(w.Doc->CurrentItem(), w.A1);
   }
 };
 

@@ -127,11 +127,11 @@ class EditingTest : public QObject {
     QFETCH(QString, step);
     TEditWindow w;
     TMenuTreeNode* start = w.Named(selected);
-    w.Form->SelectNode(start);
+    w.Doc->SetCurrentItem(start);
     QVERIFY(!w.Action("actUndo")->isEnabled());
     w.Run(qPrintable(action));
     QCOMPARE(w.Shape(), shape);
-    QCOMPARE(TestSupport::CaptionOf(w.Form->Selected()), shownAfter);
+    QCOMPARE(TestSupport::CaptionOf(w.Doc->CurrentItem()), shownAfter);
     QCOMPARE(w.History().count(), 1);
     QCOMPARE(w.Action("actUndo")->text(), step);
     QVERIFY(w.Action("actUndo")->isEnabled());
@@ -140,14 +140,15 @@ class EditingTest : public QObject {
     w.Run("actUndo");
     QCOMPARE(w.Shape(), kStart);
     // The selection and the property editor are back on the item the command started from.
-    QCOMPARE(w.Form->Selected(), start);
-    QCOMPARE(w.Grid()->Values("Caption"), selected);
-    QCOMPARE(w.Grid()->Values("ID"), QString::number(w.MenuTree().AbsoluteIndex(start)));
+    QCOMPARE(w.Doc->CurrentItem(), start);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), selected);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Id),
+             QString::number(w.MenuTree().AbsoluteIndex(start)));
     QCOMPARE(w.Action("actRedo")->text(), "Redo" + step.mid(4));
 
     w.Run("actRedo");
     QCOMPARE(w.Shape(), shape);
-    QCOMPARE(TestSupport::CaptionOf(w.Form->Selected()), shownAfter);
+    QCOMPARE(TestSupport::CaptionOf(w.Doc->CurrentItem()), shownAfter);
     QCOMPARE(w.Log->Errors, QStringList());
   }
 
@@ -171,7 +172,7 @@ class EditingTest : public QObject {
     QFETCH(QString, selected);
     QFETCH(QStringList, disabled);
     TEditWindow w;
-    w.Form->SelectNode(w.Named(selected));
+    w.Doc->SetCurrentItem(w.Named(selected));
     const QStringList all = {"actDelete",      "actCut",    "actCopy",     "actDuplicate",
                              "actEditCaption", "actMoveUp", "actMoveDown", "actIndent",
                              "actOutdent",     "actAdd",    "actAddChild"};
@@ -188,58 +189,58 @@ class EditingTest : public QObject {
   void KeystrokesInOneCellMergeIntoOneStep() {
     TEditWindow w;
     TMenuTreeNode* a1 = w.Named("A1");
-    w.Form->SelectNode(a1);
-    QLineEdit* caption = w.EditLine("Caption");
+    w.Doc->SetCurrentItem(a1);
+    QLineEdit* caption = w.EditLine(Editor::TPropertyId::Caption);
     caption->end(false);
     QTest::keyClicks(caption, "xyz");
     QCOMPARE(a1->Caption(), std::string("A1xyz"));
     QCOMPARE(w.History().count(), 1);
     QCOMPARE(w.History().undoText(), QStringLiteral("Edit Caption of \"A1\""));
-    QTest::keyClicks(w.EditLine("Define"), "d");
+    QTest::keyClicks(w.EditLine(Editor::TPropertyId::Define), "d");
     QCOMPARE(w.History().count(), 2);
 
     // Typing back to where a step began leaves no step behind.
-    QLineEdit* define = w.EditLine("Define");
+    QLineEdit* define = w.EditLine(Editor::TPropertyId::Define);
     QTest::keyClick(define, Qt::Key_Backspace);
     QCOMPARE(w.History().count(), 1);
 
-    w.Form->SelectNode(w.Named("C"));
+    w.Doc->SetCurrentItem(w.Named("C"));
     w.Run("actUndo");
     QCOMPARE(a1->Caption(), std::string("A1"));
-    QCOMPARE(w.Form->Selected(), a1);
-    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("A1"));
+    QCOMPARE(w.Doc->CurrentItem(), a1);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("A1"));
     w.Run("actRedo");
     QCOMPARE(a1->Caption(), std::string("A1xyz"));
 
     // After leaving the item and coming back, typing is a new step.
-    w.Form->SelectNode(w.Named("C"));
-    w.Form->SelectNode(a1);
-    QTest::keyClicks(w.EditLine("Caption"), "!");
+    w.Doc->SetCurrentItem(w.Named("C"));
+    w.Doc->SetCurrentItem(a1);
+    QTest::keyClicks(w.EditLine(Editor::TPropertyId::Caption), "!");
     QCOMPARE(w.History().count(), 2);
   }
 
   void StyleAndCaptionWidthEditsAreStepsToo() {
     TEditWindow w;
     TMenuTreeNode* c = w.Named("C");
-    w.Form->SelectNode(c);
-    w.Retype("Style", "menu_check");
+    w.Doc->SetCurrentItem(c);
+    w.Retype(Editor::TPropertyId::Style, "menu_check");
     QCOMPARE(c->Style(), Model::MENU_CHECK);
-    w.Form->SelectNode(w.Root());
-    w.Retype("MaxCaptionLength", "9");
-    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 9);
+    w.Doc->SetCurrentItem(w.Root());
+    w.Retype(Editor::TPropertyId::CaptionWidth, "9");
+    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 9);
     QCOMPARE(w.History().count(), 2);
     w.Run("actUndo");
-    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 16);
-    QCOMPARE(w.Grid()->Values("MaxCaptionLength"), QStringLiteral("16"));
+    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 16);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::CaptionWidth), QStringLiteral("16"));
     w.Run("actUndo");
     QCOMPARE(c->Style(), Model::MENU_TEXT);
-    QCOMPARE(w.Grid()->Values("Style"), QStringLiteral("MENU_TEXT"));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Style), QStringLiteral("MENU_TEXT"));
   }
 
   void HistoryKeepsAThousandSteps() {
     TEditWindow w;
     QVERIFY(w.History().undoLimit() >= 1000);
-    w.Form->SelectNode(w.Root());
+    w.Doc->SetCurrentItem(w.Root());
     for (int i = 0; i < 1000; ++i) w.Run("actAdd");
     QCOMPARE(w.Root()->ChildCount(), 1003);
     for (int i = 0; i < 1000; ++i) w.Run("actUndo");
@@ -251,7 +252,7 @@ class EditingTest : public QObject {
     TEditWindow w;
     w.MakeActive();
     TMenuTreeNode* b = w.Named("B");
-    w.Form->SelectNode(b);
+    w.Doc->SetCurrentItem(b);
     w.Tree()->setFocus();
     const auto press = [&](int Key, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key(Key), Mods);
@@ -268,7 +269,7 @@ class EditingTest : public QObject {
     QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1),C,New Item04"));
     press(Qt::Key_Delete);
     QCOMPARE(w.Shape(), kStart);
-    w.Form->SelectNode(b);
+    w.Doc->SetCurrentItem(b);
     press(Qt::Key_Insert, Qt::ControlModifier);
     QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1,New Item02),C"));
     press(Qt::Key_Z, Qt::ControlModifier);
@@ -296,7 +297,7 @@ class EditingTest : public QObject {
   void KeyboardMovesBetweenTreeAndGrid() {
     TEditWindow w;
     w.MakeActive();
-    w.Form->SelectNode(w.Named("A"));
+    w.Doc->SetCurrentItem(w.Named("A"));
     w.Tree()->setFocus();
     QTest::keyClick(w.Tree(), Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget(), w.Grid());
@@ -310,22 +311,22 @@ class EditingTest : public QObject {
 
   void CopyInOneWindowPastesInAnother() {
     TEditWindow source;
-    source.Form->SelectNode(source.Named("A"));
+    source.Doc->SetCurrentItem(source.Named("A"));
     source.Run("actCopy");
     const QMimeData* clip = QApplication::clipboard()->mimeData();
     QVERIFY(clip->hasFormat(Editor::kSubtreeMimeType));
     QCOMPARE(clip->text(), QStringLiteral("A\n  A1\n  A2\n"));
 
     TEditWindow target;
-    target.Form->SelectNode(target.Named("B1"));
+    target.Doc->SetCurrentItem(target.Named("B1"));
     QVERIFY(target.Action("actPaste")->isEnabled());
     target.Run("actPaste");
     QCOMPARE(target.Shape(), QStringLiteral("A(A1,A2),B(B1,A(A1,A2)),C"));
     QCOMPARE(target.History().undoText(), QStringLiteral("Paste \"A\""));
     // On the root, the paste becomes its last child; defines and styles come along.
-    source.Form->SelectNode(source.Named("B"));
+    source.Doc->SetCurrentItem(source.Named("B"));
     source.Run("actCopy");
-    target.Form->SelectNode(target.Root());
+    target.Doc->SetCurrentItem(target.Root());
     target.Run("actPaste");
     QCOMPARE(target.Shape(), QStringLiteral("A(A1,A2),B(B1,A(A1,A2)),C,B(B1)"));
     const TMenuTreeNode* pasted = target.Root()->LastChild()->FirstChild();
@@ -356,7 +357,7 @@ class EditingTest : public QObject {
     auto* data = new QMimeData;
     data->setData(Editor::kSubtreeMimeType, bytes);
     QApplication::clipboard()->setMimeData(data);
-    w.Form->SelectNode(w.Named("C"));
+    w.Doc->SetCurrentItem(w.Named("C"));
     w.Run("actPaste");
     QCOMPARE(w.Shape(), kStart);
     QCOMPARE(w.History().count(), 0);

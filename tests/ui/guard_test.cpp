@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <QComboBox>
+#include <QDockWidget>
 #include "window_test_support.h"
 
 using Editor::TUnexportedAnswer;
@@ -123,7 +125,7 @@ class GuardTest : public QObject {
     w.Log->ExportAnswer = PathOf("first.h");
     w.Run("actExport");
     QCOMPARE(w.Log->ExportAsked, 1);
-    QCOMPARE(w.Form->CurrentFile(), PathOf("first.h"));
+    QCOMPARE(w.Doc->FileName(), PathOf("first.h"));
     w.Run("actAdd");
     w.Run("actExport");  // the current file, without a dialog
     QCOMPARE(w.Log->ExportAsked, 1);
@@ -133,7 +135,7 @@ class GuardTest : public QObject {
     w.Run("actExportAs");
     QCOMPARE(w.Log->ExportAsked, 2);
     QCOMPARE(w.Log->ExportStart, PathOf("first.h"));
-    QCOMPARE(w.Form->CurrentFile(), PathOf("second.h"));
+    QCOMPARE(w.Doc->FileName(), PathOf("second.h"));
     QCOMPARE(ReadFile(PathOf("second.h")), ReadFile(PathOf("first.h")));
   }
 
@@ -155,7 +157,60 @@ class GuardTest : public QObject {
     QCOMPARE(recent->actions().first()->text(), QStringLiteral("remembered.h"));
     recent->actions().first()->trigger();
     QCOMPARE(later.Root()->ChildCount(), 1);
-    QCOMPARE(later.Form->CurrentFile(), path);
+    QCOMPARE(later.Doc->FileName(), path);
+  }
+
+  // Recent Files lists only files that are there: one deleted since, or one that fails to
+  // import, is dropped, and the menu shows each file's full path in its tooltip.
+  void RecentFilesDropsWhatCannotBeOpened() {
+    const QString kept = PathOf("kept.h"), gone = PathOf("gone.h"), broken = PathOf("broken.h");
+    for (const QString& path : {gone, broken, kept}) {
+      TWindow w;
+      w.Run("actAddChild");
+      w.Log->ExportAnswer = path;
+      w.Run("actExport");
+    }
+    QVERIFY(QFile::remove(gone));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{1, 2, \"no menu here\"}\n");
+    file.close();
+    const auto listed = [](const TWindow& W) {
+      QStringList names;
+      for (QAction* a : W.Form->findChild<QMenu*>(QStringLiteral("mnuRecent"))->actions()) {
+        names.append(a->toolTip());
+      }
+      return names;
+    };
+    TWindow w;
+    // The settings are shared with the other tests here: the files of this one come first.
+    QCOMPARE(listed(w).mid(0, 2), QStringList({kept, broken}));
+    QVERIFY(!listed(w).contains(gone));
+    w.Form->findChild<QMenu*>(QStringLiteral("mnuRecent"))->actions().at(1)->trigger();
+    QCOMPARE(w.Log->Errors.size(), 1);
+    QCOMPARE(listed(w).first(), kept);
+    QVERIFY(!listed(w).contains(broken));
+  }
+
+  // The preview's rows and the docks' places are kept for the next session.
+  void PreviewRowsAndDocksAreKept() {
+    {
+      TWindow w;
+      w.Form->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"))->setCurrentIndex(2);
+      auto* dock = w.Form->findChild<QDockWidget*>(QStringLiteral("dckPreview"));
+      w.Form->addDockWidget(Qt::LeftDockWidgetArea, dock);
+      w.Form->close();
+    }
+    TWindow later;
+    QCOMPARE(later.Form->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"))->currentText(),
+             QStringLiteral("8 rows"));
+    QCOMPARE(later.Form->dockWidgetArea(
+                 later.Form->findChild<QDockWidget*>(QStringLiteral("dckPreview"))),
+             Qt::LeftDockWidgetArea);
+    later.Form->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"))->setCurrentIndex(0);
+    later.Form->addDockWidget(Qt::RightDockWidgetArea,
+                              later.Form->findChild<QDockWidget*>(QStringLiteral("dckPreview")));
+    later.Form->close();  // the next tests start from the usual layout
   }
 
   // A file named on the command line: imported into the new window, or refused with the
@@ -171,12 +226,12 @@ class GuardTest : public QObject {
     TWindow w;
     w.Form->OpenFile(path);
     QCOMPARE(w.Root()->ChildCount(), 1);
-    QCOMPARE(w.Form->CurrentFile(), path);
+    QCOMPARE(w.Doc->FileName(), path);
     QCOMPARE(w.Log->UnexportedAsked, QStringList());
     w.Form->OpenFile(PathOf("no such file.h"));
     QCOMPARE(w.Log->Errors.size(), 1);
     QCOMPARE(w.Root()->ChildCount(), 1);
-    QCOMPARE(w.Form->CurrentFile(), path);
+    QCOMPARE(w.Doc->FileName(), path);
   }
 
   // Import is one step: undoing it brings back the document, its width and its file.
@@ -193,20 +248,20 @@ class GuardTest : public QObject {
     w.Run("actAddChild");
     w.Log->ExportAnswer = PathOf("mine.h");
     w.Run("actExport");
-    w.Form->SelectNode(w.Root());
-    w.Retype("MaxCaptionLength", "9");
+    w.Doc->SetCurrentItem(w.Root());
+    w.Retype(Editor::TPropertyId::CaptionWidth, "9");
     w.Log->UnexportedAnswer = TUnexportedAnswer::Discard;
     w.Log->ImportAnswer = imported;
     w.Run("actImport");
     QCOMPARE(w.Root()->ChildCount(), 2);
-    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 16);
-    QCOMPARE(w.Form->CurrentFile(), imported);
+    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 16);
+    QCOMPARE(w.Doc->FileName(), imported);
     QVERIFY(!w.Form->isWindowModified());
     QCOMPARE(w.History().undoText(), QStringLiteral("Import \"imported.h\""));
 
     w.Run("actUndo");
     QCOMPARE(w.Root()->ChildCount(), 1);
-    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 9);
+    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 9);
     QVERIFY(w.Form->isWindowModified());
     w.Run("actRedo");
     QCOMPARE(w.Root()->ChildCount(), 2);

@@ -37,7 +37,7 @@ void BuildSampleMenu(TWindow& W) {
   TMenuTreeNode* mode = add(W.Root(), "Mode", Model::MENU_RADIOMENU, "");
   add(mode, "Fast", Model::MENU_RADIO, "");
   add(mode, "Slow", Model::MENU_RADIO, "");
-  W.Form->Document().Options.MaxCaptionLength = 8;
+  W.Doc->Document().Options.MaxCaptionLength = 8;
 }
 
 // The tree as "caption[style](children...)" text.
@@ -140,12 +140,12 @@ class ImportExportTest : public QObject {
     QCOMPARE(Shape(reader.Root()), QStringLiteral("Main Menu[1](File[7](Open[2],Exit[2]),Sound[4],"
                                                   "Mode[6](Fast[3],Slow[3]))"));
     QCOMPARE(reader.Root()->Child(0)->Child(1)->Define(), std::string("exit"));
-    QCOMPARE(reader.Form->Document().Options.MaxCaptionLength, 8);
+    QCOMPARE(reader.Doc->Document().Options.MaxCaptionLength, 8);
 
     // The root is selected, its properties shown, and it is expanded one level.
-    QCOMPARE(reader.Form->Selected(), reader.Root());
-    QCOMPARE(reader.Grid()->Values("MaxCaptionLength"), QStringLiteral("8"));
-    const Editor::TMenuTreeModel& model = reader.Form->TreeModel();
+    QCOMPARE(reader.Doc->CurrentItem(), reader.Root());
+    QCOMPARE(reader.Grid()->Value(Editor::TPropertyId::CaptionWidth), QStringLiteral("8"));
+    const Editor::TMenuTreeModel& model = *reader.Model();
     QVERIFY(reader.Tree()->isExpanded(model.IndexOf(reader.Root())));
     QVERIFY(!reader.Tree()->isExpanded(model.IndexOf(reader.Root()->Child(0))));
 
@@ -185,7 +185,7 @@ class ImportExportTest : public QObject {
     TWindow w;
     BuildSampleMenu(w);
     TMenuTreeNode* sound = w.Root()->Child(1);
-    w.Form->SelectNode(sound);
+    w.Doc->SetCurrentItem(sound);
     const QString before = Shape(w.Root());
     w.Log->ImportAnswer = path;
     w.Run("actImport");
@@ -195,9 +195,9 @@ class ImportExportTest : public QObject {
     QVERIFY2(message.first().startsWith(error), qPrintable(w.Log->Errors.first()));
     if (!where.isEmpty()) QCOMPARE(message.value(1), where);
     QCOMPARE(Shape(w.Root()), before);
-    QCOMPARE(w.Form->Selected(), sound);
-    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("Sound"));
-    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 8);
+    QCOMPARE(w.Doc->CurrentItem(), sound);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("Sound"));
+    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 8);
   }
 
   void SkippedRowsAreListedAfterTheImport() {
@@ -240,9 +240,9 @@ class ImportExportTest : public QObject {
     w.Log->ImportAnswer = path;
     w.Run("actImport");
     TMenuTreeNode* item = w.Root()->Child(0);
-    QCOMPARE(w.Form->TreeModel().IndexOf(item).data().toString(), QString::fromUtf8("Men\xC3\xBC"));
-    w.Form->SelectNode(item);
-    QCOMPARE(w.Grid()->Values("Define"), QString::fromUtf8("m\xC3\xA9"));
+    QCOMPARE(w.Model()->IndexOf(item).data().toString(), QString::fromUtf8("Men\xC3\xBC"));
+    w.Doc->SetCurrentItem(item);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Define), QString::fromUtf8("m\xC3\xA9"));
   }
 };
 

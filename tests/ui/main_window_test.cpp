@@ -28,14 +28,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Form->size(), QSize(1040, 480));
     QCOMPARE(w.MenuTree().Count(), 1);
     QCOMPARE(TestSupport::CaptionOf(w.Root()), QStringLiteral("Main Menu"));
-    QCOMPARE(w.Form->Selected(), w.Root());
+    QCOMPARE(w.Doc->CurrentItem(), w.Root());
     QVERIFY(w.Tree()->selectionModel()->isSelected(w.Tree()->currentIndex()));
     QCOMPARE(w.Tree()->model()->rowCount(), 1);
 
-    Editor::TValueListEditor* grid = w.Grid();
+    Editor::TPropertyPanel* grid = w.Grid();
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("MaxCaptionLength"));
-    QCOMPARE(grid->Values(QStringLiteral("MaxCaptionLength")), QStringLiteral("16"));
+    QCOMPARE(grid->Value(Editor::TPropertyId::CaptionWidth), QStringLiteral("16"));
     QCOMPARE(w.Log->Errors, QStringList());
   }
 
@@ -66,7 +66,7 @@ class MainWindowTest : public QObject {
     TWindow w;
     QStringList menus;
     for (QAction* menu : w.Form->menuBar()->actions()) menus.append(menu->text());
-    QCOMPARE(menus, QStringList({"&File", "&Edit", "&View"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
     const QList<QPair<const char*, QString>> shortcuts = {
         {"actNew", "Ctrl+N"},         {"actImport", "Ctrl+O"},
         {"actExport", "Ctrl+S"},      {"actExportAs", "Ctrl+Shift+S"},
@@ -77,7 +77,8 @@ class MainWindowTest : public QObject {
         {"actAddChild", "Ctrl+Ins"},  {"actDelete", "Del"},
         {"actEditCaption", "F2"},     {"actMoveUp", "Ctrl+Up"},
         {"actMoveDown", "Ctrl+Down"}, {"actIndent", "Ctrl+Right"},
-        {"actOutdent", "Ctrl+Left"}};
+        {"actOutdent", "Ctrl+Left"},  {"actFind", "Ctrl+F"},
+        {"actFindNext", "F3"},        {"actFindPrevious", "Shift+F3"}};
     QSet<QAction*> inMenus;
     for (QMenu* menu : w.Form->menuBar()->findChildren<QMenu*>()) {
       for (QAction* action : menu->actions()) inMenus.insert(action);
@@ -101,7 +102,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight),
              palette.color(QPalette::Active, QPalette::Highlight));
 
-    Editor::TValueListEditor* grid = w.Grid();
+    Editor::TPropertyPanel* grid = w.Grid();
     QCOMPARE(grid->width(), grid->PreferredWidth());
     QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Property"));
     QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Value"));
@@ -135,18 +136,18 @@ class MainWindowTest : public QObject {
     TMenuTreeNode* root = w.Root();
     for (int i = 0; i < 3; ++i) w.Run("actAdd");
     QCOMPARE(ChildCaptions(root), QStringList({"New Item01", "New Item02", "New Item03"}));
-    QCOMPARE(w.Form->Selected(), root->Child(2));
-    QVERIFY(w.Tree()->isExpanded(w.Form->TreeModel().IndexOf(root)));
+    QCOMPARE(w.Doc->CurrentItem(), root->Child(2));
+    QVERIFY(w.Tree()->isExpanded(w.Model()->IndexOf(root)));
 
     // Add on "New Item01" appends after the last sibling.
-    w.Form->SelectNode(root->Child(0));
+    w.Doc->SetCurrentItem(root->Child(0));
     w.Run("actAdd");
     QCOMPARE(ChildCaptions(root),
              QStringList({"New Item01", "New Item02", "New Item03", "New Item04"}));
-    QCOMPARE(w.Form->Selected(), root->Child(3));
+    QCOMPARE(w.Doc->CurrentItem(), root->Child(3));
 
     // The number is the place among siblings, so it can repeat after a Delete.
-    w.Form->SelectNode(root->Child(1));
+    w.Doc->SetCurrentItem(root->Child(1));
     w.Run("actDelete");
     w.Run("actAdd");
     QCOMPARE(ChildCaptions(root),
@@ -154,20 +155,21 @@ class MainWindowTest : public QObject {
 
     // Add Child under "New Item01", then Add beside that child.
     TMenuTreeNode* first = root->Child(0);
-    w.Form->SelectNode(first);
+    w.Doc->SetCurrentItem(first);
     w.Run("actAddChild");
     QCOMPARE(ChildCaptions(first), QStringList({"New Item01"}));
-    QCOMPARE(w.Form->Selected(), first->Child(0));
-    QVERIFY(w.Tree()->isExpanded(w.Form->TreeModel().IndexOf(first)));
+    QCOMPARE(w.Doc->CurrentItem(), first->Child(0));
+    QVERIFY(w.Tree()->isExpanded(w.Model()->IndexOf(first)));
     w.Run("actAdd");
     QCOMPARE(ChildCaptions(first), QStringList({"New Item01", "New Item02"}));
 
     // Every new item is a plain text item, and its properties are shown.
-    TMenuTreeNode* added = w.Form->Selected();
+    TMenuTreeNode* added = w.Doc->CurrentItem();
     QCOMPARE(added->Style(), Model::MENU_TEXT);
-    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("New Item02"));
-    QCOMPARE(w.Grid()->Values("Style"), QStringLiteral("MENU_TEXT"));
-    QCOMPARE(w.Grid()->Values("ID"), QString::number(w.MenuTree().AbsoluteIndex(added)));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("New Item02"));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Style), QStringLiteral("MENU_TEXT"));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Id),
+             QString::number(w.MenuTree().AbsoluteIndex(added)));
     QCOMPARE(w.Log->Errors, QStringList());
   }
 
@@ -180,11 +182,11 @@ class MainWindowTest : public QObject {
   void DeleteNeverRemovesTheRoot() {
     TWindow w;
     w.Run("actAddChild");
-    w.Form->SelectNode(w.Root());
+    w.Doc->SetCurrentItem(w.Root());
     w.Run("actDelete");
     QCOMPARE(w.MenuTree().Count(), 2);
-    QCOMPARE(w.Form->Selected(), w.Root());
-    QCOMPARE(w.Grid()->Values("MaxCaptionLength"), QStringLiteral("16"));
+    QCOMPARE(w.Doc->CurrentItem(), w.Root());
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::CaptionWidth), QStringLiteral("16"));
   }
 
   // Delete takes the subtree and selects a neighbour, whose properties are then shown.
@@ -200,19 +202,19 @@ class MainWindowTest : public QObject {
     QFETCH(QString, selectedAfter);
     TWindow w;
     for (int i = 0; i < 3; ++i) w.Run("actAdd");
-    w.Form->SelectNode(w.Root()->Child(1));
+    w.Doc->SetCurrentItem(w.Root()->Child(1));
     w.Run("actAddChild");
     const int countBefore = w.MenuTree().Count();
     const int subtree = w.Root()->Child(deleted)->ChildCount() + 1;
 
-    w.Form->SelectNode(w.Root()->Child(deleted));
+    w.Doc->SetCurrentItem(w.Root()->Child(deleted));
     w.Run("actDelete");
     QCOMPARE(w.MenuTree().Count(), countBefore - subtree);
-    QCOMPARE(TestSupport::CaptionOf(w.Form->Selected()), selectedAfter);
+    QCOMPARE(TestSupport::CaptionOf(w.Doc->CurrentItem()), selectedAfter);
     QVERIFY(w.Tree()->selectionModel()->isSelected(w.Tree()->currentIndex()));
-    QCOMPARE(w.Grid()->Values("Caption"), selectedAfter);
-    QCOMPARE(w.Grid()->Values("ID"),
-             QString::number(w.MenuTree().AbsoluteIndex(w.Form->Selected())));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), selectedAfter);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Id),
+             QString::number(w.MenuTree().AbsoluteIndex(w.Doc->CurrentItem())));
   }
 
   void DeletingAnOnlyChildSelectsItsParent() {
@@ -222,33 +224,33 @@ class MainWindowTest : public QObject {
     TMenuTreeNode* parent = w.Root()->Child(0);
     w.Run("actDelete");
     QVERIFY(!parent->HasChildren());
-    QCOMPARE(w.Form->Selected(), parent);
-    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("New Item01"));
+    QCOMPARE(w.Doc->CurrentItem(), parent);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("New Item01"));
   }
 
   void KeyboardSelectionRefreshesThePropertyEditor() {
     TWindow w;
     w.Run("actAdd");
     w.Run("actAdd");
-    w.Form->SelectNode(w.Root()->Child(0));
+    w.Doc->SetCurrentItem(w.Root()->Child(0));
     w.Tree()->setFocus();
     QTest::keyClick(w.Tree(), Qt::Key_Down);
-    QCOMPARE(w.Form->Selected(), w.Root()->Child(1));
-    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("New Item02"));
-    QCOMPARE(w.Grid()->Values("ID"), QStringLiteral("2"));
+    QCOMPARE(w.Doc->CurrentItem(), w.Root()->Child(1));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("New Item02"));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Id), QStringLiteral("2"));
     QTest::keyClick(w.Tree(), Qt::Key_Home);
-    QCOMPARE(w.Form->Selected(), w.Root());
-    QCOMPARE(w.Grid()->Values("MaxCaptionLength"), QStringLiteral("16"));
+    QCOMPARE(w.Doc->CurrentItem(), w.Root());
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::CaptionWidth), QStringLiteral("16"));
   }
 
   void ClickSelectionRefreshesThePropertyEditor() {
     TWindow w;
     w.Run("actAdd");
-    w.Form->SelectNode(w.Root());
-    const QRect item = w.Tree()->visualRect(w.Form->TreeModel().IndexOf(w.Root()->Child(0)));
+    w.Doc->SetCurrentItem(w.Root());
+    const QRect item = w.Tree()->visualRect(w.Model()->IndexOf(w.Root()->Child(0)));
     QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, {}, item.center());
-    QCOMPARE(w.Form->Selected(), w.Root()->Child(0));
-    QCOMPARE(w.Grid()->Values("Caption"), QStringLiteral("New Item01"));
+    QCOMPARE(w.Doc->CurrentItem(), w.Root()->Child(0));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("New Item01"));
   }
 
   void ExitAndCloseAskNothingWhenNothingIsUnexported() {

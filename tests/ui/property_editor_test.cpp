@@ -7,6 +7,7 @@
 
 #include "model/menu_dialect.h"
 #include "model/menu_styles.h"
+#include "ui/value_edit_delegate.h"
 #include "window_test_support.h"
 
 using Model::TMenuTreeNode;
@@ -14,7 +15,7 @@ using TestSupport::TWindow;
 
 namespace {
 
-QStringList GridRows(const Editor::TValueListEditor* Grid) {
+QStringList GridRows(const Editor::TPropertyPanel* Grid) {
   QStringList rows;
   for (int row = 0; row < Grid->rowCount(); ++row) {
     rows.append(Grid->item(row, 0)->text() + "=" + Grid->item(row, 1)->text());
@@ -34,15 +35,12 @@ struct TItemWindow : TWindow {
     t.SetStyle(Open, Model::MENU_TEXT);
     t.SetDefine(Exit, "exit");
     t.SetStyle(Sound, Model::MENU_CHECK);
-    Form->SelectNode(Open);
+    Doc->SetCurrentItem(Open);
   }
 };
 
-// The problem the cell of Key is marked with; empty when it is not marked.
-QString MarkOf(const TWindow& W, const QString& Key) {
-  const int row = W.Grid()->RowOfKey(Key);
-  return W.Grid()->item(row, 1)->data(Qt::ToolTipRole).toString();
-}
+// The problem the cell of Id is marked with; empty when it is not marked.
+QString MarkOf(const TWindow& W, Editor::TPropertyId Id) { return W.Grid()->Mark(Id); }
 
 }  // namespace
 
@@ -55,61 +53,62 @@ class PropertyEditorTest : public QObject {
     // "Open" is third in the tree, whatever row number an export would give it.
     QCOMPARE(GridRows(w.Grid()),
              QStringList({"ID=2", "Caption=Open", "Style=MENU_TEXT", "Define="}));
-    w.Form->SelectNode(w.Exit);
+    w.Doc->SetCurrentItem(w.Exit);
     QCOMPARE(GridRows(w.Grid()),
              QStringList({"ID=3", "Caption=Exit", "Style=MENU_END", "Define=exit"}));
-    w.Form->SelectNode(w.Root());
+    w.Doc->SetCurrentItem(w.Root());
     QCOMPARE(GridRows(w.Grid()), QStringList({"MaxCaptionLength=16", "Dialect=flash"}));
   }
 
   void StyleWithoutANameShowsItsNumber() {
     TItemWindow w;
     w.MenuTree().SetStyle(w.Sound, 42);
-    w.Form->SelectNode(w.Sound);
-    QCOMPARE(w.Grid()->Values("Style"), QStringLiteral("42"));
+    w.Doc->SetCurrentItem(w.Sound);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Style), QStringLiteral("42"));
   }
 
   void KeysAndTheIdAreNotEditable() {
     TItemWindow w;
-    Editor::TValueListEditor* grid = w.Grid();
+    Editor::TPropertyPanel* grid = w.Grid();
     for (int row = 0; row < grid->rowCount(); ++row) {
       QVERIFY(!(grid->item(row, 0)->flags() & Qt::ItemIsEditable));
     }
-    QVERIFY(!(grid->item(grid->RowOfKey("ID"), 1)->flags() & Qt::ItemIsEditable));
-    QCOMPARE(grid->EditValue("ID"), nullptr);
-    QVERIFY(grid->EditValue("Caption"));
+    QVERIFY(!(grid->item(grid->RowOf(Editor::TPropertyId::Id), 1)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(grid->EditValue(Editor::TPropertyId::Id), nullptr);
+    QVERIFY(grid->EditValue(Editor::TPropertyId::Caption));
   }
 
-  void ValuesFindsKeysInAnyCase() {
+  // Each row is known by its id; the labels are the texts shown.
+  void RowsAreKnownByIdAndShowTheirLabels() {
     TItemWindow w;
-    QCOMPARE(w.Grid()->Values("caption"), QStringLiteral("Open"));
-    QCOMPARE(w.Grid()->Values("CAPTION"), QStringLiteral("Open"));
-    QCOMPARE(w.Grid()->Values("Nothing"), QString());
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("Open"));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::CaptionWidth), QString());  // no such row
+    const int row = w.Grid()->RowOf(Editor::TPropertyId::Define);
+    QCOMPARE(w.Grid()->item(row, 0)->text(), QStringLiteral("Define"));
   }
 
   void OnlyTheStyleKeyHasAPickList() {
     TItemWindow w;
     const QStringList styles = {"MENU_TEXT",  "MENU_RADIO",     "MENU_CHECK",
                                 "MENU_SPACE", "MENU_RADIOMENU", "MENU_SUMITEM"};
-    QCOMPARE(w.Grid()->PickList("Style"), styles);
-    QCOMPARE(w.Grid()->PickList("style"), QStringList());  // letter case counts here
-    QCOMPARE(w.Grid()->PickList("Caption"), QStringList());
+    QCOMPARE(w.Grid()->PickList(Editor::TPropertyId::Style), styles);
+    QCOMPARE(w.Grid()->PickList(Editor::TPropertyId::Caption), QStringList());
 
-    auto* combo = qobject_cast<QComboBox*>(w.Grid()->EditValue("Style"));
+    auto* combo = qobject_cast<QComboBox*>(w.Grid()->EditValue(Editor::TPropertyId::Style));
     QVERIFY(combo && combo->isEditable());
     QStringList offered;
     for (int i = 0; i < combo->count(); ++i) offered.append(combo->itemText(i));
     QCOMPARE(offered, styles);
-    QVERIFY(qobject_cast<QLineEdit*>(w.Grid()->EditValue("Define")));
+    QVERIFY(qobject_cast<QLineEdit*>(w.Grid()->EditValue(Editor::TPropertyId::Define)));
   }
 
   // The node and its label in the tree follow every keystroke.
   void CaptionFollowsEachKeystroke() {
     TItemWindow w;
-    QLineEdit* line = w.EditLine("Caption");
+    QLineEdit* line = w.EditLine(Editor::TPropertyId::Caption);
     QVERIFY(line);
     line->selectAll();
-    const QModelIndex label = w.Form->TreeModel().IndexOf(w.Open);
+    const QModelIndex label = w.Model()->IndexOf(w.Open);
     QString typed;
     for (QChar c : QStringLiteral("Load")) {
       QTest::keyClick(line, c.toLatin1());
@@ -144,13 +143,14 @@ class PropertyEditorTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(int, style);
     TItemWindow w;
-    w.Retype("Style", typed);
+    w.Retype(Editor::TPropertyId::Style, typed);
     QCOMPARE(w.Open->Style(), style);
-    // The cell keeps what was typed until the node is shown again.
-    QCOMPARE(w.Grid()->Values("Style"), typed);
-    w.Form->SelectNode(w.Root());
-    w.Form->SelectNode(w.Open);
-    QCOMPARE(w.Grid()->Values("Style"), QString::fromLatin1(Model::StyleName(style).c_str()));
+    // The editor keeps what was typed; once it closes, the cell shows the style's own spelling.
+    QCOMPARE(Editor::TValueEditDelegate::EditorText(w.Grid()->OpenEditor()), typed);
+    QTest::keyClick(w.Grid()->OpenEditor(), Qt::Key_Return);
+    QTRY_VERIFY(!w.Grid()->OpenEditor());
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Style),
+             QString::fromLatin1(Model::StyleName(style).c_str()));
   }
 
   void StyleChosenFromTheListIsSet_data() {
@@ -164,48 +164,53 @@ class PropertyEditorTest : public QObject {
     QFETCH(int, entry);
     QFETCH(int, style);
     TItemWindow w;
-    auto* combo = qobject_cast<QComboBox*>(w.Grid()->EditValue("Style"));
+    auto* combo = qobject_cast<QComboBox*>(w.Grid()->EditValue(Editor::TPropertyId::Style));
     QVERIFY(combo);
     combo->setFocus();
-    // Walk down the list with the keyboard, as a user picking an entry does.
-    combo->setCurrentIndex(0);
-    for (int i = 0; i < entry; ++i) QTest::keyClick(combo, Qt::Key_Down);
+    // Open the list and walk down it with the keyboard, as a user picking an entry does.
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(0, 0));
+    for (int i = 0; i < entry; ++i) QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(w.Open->Style(), Model::MENU_TEXT);  // walking the list changes nothing yet
+    QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(combo->currentText(), combo->itemText(entry));
     QCOMPARE(w.Open->Style(), style);
   }
 
   void DefineIsStoredExactlyAsTyped() {
     TItemWindow w;
-    w.Retype("Define", " file ");
+    w.Retype(Editor::TPropertyId::Define, " file ");
     QCOMPARE(w.Open->Define(), std::string(" file "));
-    w.Retype("Define", "");
+    w.Retype(Editor::TPropertyId::Define, "");
     QCOMPARE(w.Open->Define(), std::string());
   }
 
   void CaptionWidthTakesEveryIntegerAndMarksTheRest() {
     TWindow w;
-    Model::TOptionTreeNode& options = w.Form->Document().Options;
-    w.Retype("MaxCaptionLength", "24");
+    Model::TOptionTreeNode& options = w.Doc->Document().Options;
+    w.Retype(Editor::TPropertyId::CaptionWidth, "24");
     QCOMPARE(options.MaxCaptionLength, 24);
-    QCOMPARE(MarkOf(w, "MaxCaptionLength"), QString());
+    QCOMPARE(MarkOf(w, Editor::TPropertyId::CaptionWidth), QString());
 
     // Clearing the cell, and then a letter: each is marked, and the width stays.
-    w.Retype("MaxCaptionLength", "");
+    w.Retype(Editor::TPropertyId::CaptionWidth, "");
     QCOMPARE(options.MaxCaptionLength, 24);
-    QCOMPARE(MarkOf(w, "MaxCaptionLength"),
+    QCOMPARE(MarkOf(w, Editor::TPropertyId::CaptionWidth),
              QStringLiteral("\"\" is not a whole number; the caption width stays 24."));
-    QTest::keyClicks(w.EditLine("MaxCaptionLength"), "q");
+    QTest::keyClicks(w.EditLine(Editor::TPropertyId::CaptionWidth), "q");
     QCOMPARE(options.MaxCaptionLength, 24);
-    QCOMPARE(MarkOf(w, "MaxCaptionLength"),
+    QCOMPARE(MarkOf(w, Editor::TPropertyId::CaptionWidth),
              QStringLiteral("\"q\" is not a whole number; the caption width stays 24."));
 
     // The next valid keystroke sets it again; zero, negative and hexadecimal are integers,
     // and a negative width is marked as one Export refuses.
     for (const auto& [typed, width] :
          {std::pair<const char*, int>{"0", 0}, {"-3", -3}, {"$10", 16}}) {
-      w.Retype("MaxCaptionLength", typed);
+      w.Retype(Editor::TPropertyId::CaptionWidth, typed);
       QCOMPARE(options.MaxCaptionLength, width);
-      QCOMPARE(MarkOf(w, "MaxCaptionLength").isEmpty(), width >= 0);
+      QCOMPARE(MarkOf(w, Editor::TPropertyId::CaptionWidth).isEmpty(), width >= 0);
     }
     QCOMPARE(w.Log->Errors, QStringList());  // no box for any keystroke
   }
@@ -213,42 +218,41 @@ class PropertyEditorTest : public QObject {
   // Leaving a cell that holds a value that cannot be kept puts back the one in force, and
   // the status bar says so.
   void LeavingAnInvalidCellPutsBackTheValueInForce_data() {
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<Editor::TPropertyId>("key");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("width") << "MaxCaptionLength"
-                           << "q"
+    QTest::newRow("width") << Editor::TPropertyId::CaptionWidth << "q"
                            << "16";
-    QTest::newRow("style") << "Style"
-                           << "check"
+    QTest::newRow("style") << Editor::TPropertyId::Style << "check"
                            << "MENU_TEXT";
   }
 
   void LeavingAnInvalidCellPutsBackTheValueInForce() {
-    QFETCH(QString, key);
+    QFETCH(Editor::TPropertyId, key);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     TItemWindow w;
-    if (key == "MaxCaptionLength") w.Form->SelectNode(w.Root());
+    if (key == Editor::TPropertyId::CaptionWidth) w.Doc->SetCurrentItem(w.Root());
     w.Retype(key, typed);
     QVERIFY(!MarkOf(w, key).isEmpty());
-    QCOMPARE(w.Grid()->Values(key), typed);
+    QCOMPARE(Editor::TValueEditDelegate::EditorText(w.Grid()->OpenEditor()), typed);
     QTest::keyClick(w.Grid()->OpenEditor(), Qt::Key_Return);
-    QTRY_COMPARE(w.Grid()->Values(key), kept);  // the editor closes from the event loop
+    QTRY_VERIFY(!w.Grid()->OpenEditor());  // the editor closes from the event loop
+    QCOMPARE(w.Grid()->Value(key), kept);
     QCOMPARE(MarkOf(w, key), QString());
-    QCOMPARE(
-        w.Form->statusBar()->currentMessage(),
-        QStringLiteral("\"%1\" could not be kept as %2; it is %3 again.").arg(typed, key, kept));
+    QCOMPARE(w.Form->statusBar()->currentMessage(),
+             QStringLiteral("\"%1\" could not be kept as %2; it is %3 again.")
+                 .arg(typed, Editor::TPropertyPanel::Label(key), kept));
     QCOMPARE(w.Open->Style(), Model::MENU_TEXT);
-    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, 16);
+    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 16);
   }
 
   void CaptionLongerThanTheWidthIsMarkedWithTheCut() {
     TItemWindow w;
-    w.Retype("Caption", "Sixteen chars ok");
-    QCOMPARE(MarkOf(w, "Caption"), QString());
-    w.Retype("Caption", "Seventeen chars!!");
-    QCOMPARE(MarkOf(w, "Caption"),
+    w.Retype(Editor::TPropertyId::Caption, "Sixteen chars ok");
+    QCOMPARE(MarkOf(w, Editor::TPropertyId::Caption), QString());
+    w.Retype(Editor::TPropertyId::Caption, "Seventeen chars!!");
+    QCOMPARE(MarkOf(w, Editor::TPropertyId::Caption),
              QStringLiteral("Longer than the caption width: will be cut to 16 characters."));
     QCOMPARE(w.Open->Caption(), std::string("Seventeen chars!!"));  // kept whole all the same
   }
@@ -257,41 +261,43 @@ class PropertyEditorTest : public QObject {
   // history, and Export writes the header in it.
   void DialectIsPickedTypedAndUndone() {
     TWindow w;
-    QCOMPARE(w.Grid()->PickList("Dialect"), QStringList({"flash", "C"}));
-    w.Retype("Dialect", "c");
-    QCOMPARE(w.Form->Document().Options.Dialect, Model::TMenuDialect::StandardC);
-    QCOMPARE(MarkOf(w, "Dialect"), QString());
-    w.Retype("Dialect", "ansi");
-    QCOMPARE(w.Form->Document().Options.Dialect, Model::TMenuDialect::StandardC);
-    QCOMPARE(MarkOf(w, "Dialect"),
+    QCOMPARE(w.Grid()->PickList(Editor::TPropertyId::Dialect), QStringList({"flash", "C"}));
+    w.Retype(Editor::TPropertyId::Dialect, "c");
+    QCOMPARE(w.Doc->Document().Options.Dialect, Model::TMenuDialect::StandardC);
+    QCOMPARE(MarkOf(w, Editor::TPropertyId::Dialect), QString());
+    w.Retype(Editor::TPropertyId::Dialect, "ansi");
+    QCOMPARE(w.Doc->Document().Options.Dialect, Model::TMenuDialect::StandardC);
+    QCOMPARE(MarkOf(w, Editor::TPropertyId::Dialect),
              QStringLiteral("\"ansi\" is not a dialect; the dialect stays C."));
     QCOMPARE(w.History().undoText(), QStringLiteral("Edit Dialect"));
     w.Run("actUndo");
-    QCOMPARE(w.Form->Document().Options.Dialect, Model::TMenuDialect::Flash);
-    QCOMPARE(w.Grid()->Values("Dialect"), QStringLiteral("flash"));
+    QCOMPARE(w.Doc->Document().Options.Dialect, Model::TMenuDialect::Flash);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Dialect), QStringLiteral("flash"));
   }
 
   void NegativeWidthIsMarkedAsExportWouldRefuseIt() {
     TWindow w;
-    w.Retype("MaxCaptionLength", "-5");
-    QCOMPARE(w.Form->Document().Options.MaxCaptionLength, -5);
-    QVERIFY2(MarkOf(w, "MaxCaptionLength").startsWith("Export will refuse this width: "),
-             qPrintable(MarkOf(w, "MaxCaptionLength")));
-    QVERIFY(MarkOf(w, "MaxCaptionLength").contains("-5"));
+    w.Retype(Editor::TPropertyId::CaptionWidth, "-5");
+    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, -5);
+    QVERIFY2(
+        MarkOf(w, Editor::TPropertyId::CaptionWidth).startsWith("Export will refuse this width: "),
+        qPrintable(MarkOf(w, Editor::TPropertyId::CaptionWidth)));
+    QVERIFY(MarkOf(w, Editor::TPropertyId::CaptionWidth).contains("-5"));
   }
 
   void LatinOneCharactersAreStoredAsSingleBytes() {
     TItemWindow w;
-    w.Retype("Caption", QString::fromUtf8("Men\xC3\xBC \xC2\xBD"));  // u-umlaut, one half
+    w.Retype(Editor::TPropertyId::Caption,
+             QString::fromUtf8("Men\xC3\xBC \xC2\xBD"));  // u-umlaut, one half
     QCOMPARE(w.Open->Caption(), std::string("Men\xFC \xBD"));
-    QCOMPARE(w.Form->TreeModel().IndexOf(w.Open).data().toString(),
+    QCOMPARE(w.Model()->IndexOf(w.Open).data().toString(),
              QString::fromUtf8("Men\xC3\xBC \xC2\xBD"));
   }
 
   // A character Latin-1 cannot hold never reaches the node, and the user is told why.
   void CharacterOutsideLatinOneIsRefusedVisibly() {
     TItemWindow w;
-    QLineEdit* line = w.EditLine("Caption");
+    QLineEdit* line = w.EditLine(Editor::TPropertyId::Caption);
     line->selectAll();
     TestSupport::TypeText(line, QString::fromUtf8("A\xE2\x82\xAC"
                                                   "B"));  // A, euro sign, B
@@ -309,11 +315,11 @@ class PropertyEditorTest : public QObject {
   // Edits go to the node whose properties are shown, never to another one.
   void EditsFollowTheSelection() {
     TItemWindow w;
-    QLineEdit* line = w.EditLine("Caption");
+    QLineEdit* line = w.EditLine(Editor::TPropertyId::Caption);
     line->selectAll();
     QTest::keyClicks(line, "One");
-    w.Form->SelectNode(w.Sound);
-    QTest::keyClicks(w.EditLine("Define"), "snd");
+    w.Doc->SetCurrentItem(w.Sound);
+    QTest::keyClicks(w.EditLine(Editor::TPropertyId::Define), "snd");
     QCOMPARE(TestSupport::CaptionOf(w.Open), QStringLiteral("One"));
     QCOMPARE(w.Open->Define(), std::string());
     QCOMPARE(TestSupport::CaptionOf(w.Sound), QStringLiteral("Sound"));

@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +30,8 @@ class QtUserDialogsTest : public QObject {
       if (!dialog || answered) return;
       answered = true;
       Answer(*dialog);
+      // A failed check returns early: the dialog must not stay open and hang the test.
+      if (dialog->isVisible()) dialog->reject();
     });
     timer.start(10);
     return Ask();
@@ -49,8 +53,18 @@ class QtUserDialogsTest : public QObject {
           QCOMPARE(d.objectName(), QStringLiteral("dlgOpen1"));
           QCOMPARE(d.directory().absolutePath(), QDir(dir_.path()).absolutePath());
           QCOMPARE(d.nameFilters(), QStringList({"Menu File (*.h)", "All File(*.*)"}));
-          QCOMPARE(d.defaultSuffix(), QStringLiteral("h"));
+          // A name typed without ".h" is looked for as typed: "/etc/passwd" is not "passwd.h".
+          QCOMPARE(d.defaultSuffix(), QString());
           QCOMPARE(d.fileMode(), QFileDialog::ExistingFile);
+          // "All File(*.*)", picked from its list, lists every file, those without a dot too.
+          auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+          auto* files = d.findChild<QFileSystemModel*>();
+          QVERIFY(types && files);
+          QCOMPARE(files->nameFilters(), QStringList({"*.h"}));
+          types->setFocus();
+          QTest::keyClick(types, Qt::Key_Down);
+          QCOMPARE(types->currentText(), QStringLiteral("All File(*.*)"));
+          QCOMPARE(files->nameFilters(), QStringList());
           QCOMPARE(d.acceptMode(), QFileDialog::AcceptOpen);
           d.selectFile(existing);
           static_cast<QDialog&>(d).accept();  // as the OK button does
@@ -58,8 +72,21 @@ class QtUserDialogsTest : public QObject {
     QCOMPARE(chosen, existing);
   }
 
-  void ExportDialogAddsTheSuffixAndNeverAsksToReplace() {
+  void ExportDialogAddsTheSuffixAndAsksBeforeReplacing() {
     Editor::TQtUserDialogs dialogs;
+    QFile existing(dir_.filePath("menu.h"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    // The question about the existing file, answered Yes.
+    QString asked;
+    QTimer answerQuestion;
+    QObject::connect(&answerQuestion, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !asked.isEmpty()) return;
+      asked = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    answerQuestion.start(10);
     const QString chosen = AnswerFileDialog(
         [&] { return dialogs.AskExportFileName(nullptr, dir_.filePath("last.h")); },
         [&](QFileDialog& d) {
@@ -68,11 +95,13 @@ class QtUserDialogsTest : public QObject {
           QCOMPARE(d.directory().absolutePath(), QDir(dir_.path()).absolutePath());
           QCOMPARE(d.nameFilters(), QStringList({"Menu File (*.h)", "All File(*.*)"}));
           QCOMPARE(d.acceptMode(), QFileDialog::AcceptSave);
-          QVERIFY(d.testOption(QFileDialog::DontConfirmOverwrite));
+          QVERIFY(!d.testOption(QFileDialog::DontConfirmOverwrite));
+          QCOMPARE(d.defaultSuffix(), QStringLiteral("h"));
           d.selectFile(dir_.filePath("menu"));
           static_cast<QDialog&>(d).accept();  // as the OK button does
         });
     QCOMPARE(chosen, dir_.filePath("menu.h"));
+    QVERIFY2(asked.contains(QStringLiteral("menu.h")), qPrintable(asked));
   }
 
   void CancelAnswersNothing() {
@@ -95,6 +124,7 @@ class QtUserDialogsTest : public QObject {
     for (const auto& [caption, answer] : buttons) {
       QTimer timer;
       QString shown;
+      bool mnemonics = true;
       QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !shown.isEmpty()) return;
@@ -104,11 +134,15 @@ class QtUserDialogsTest : public QObject {
           return;
         }
         for (QAbstractButton* button : box->buttons()) {
-          if (button->text().remove('&') == caption) button->click();
+          // Every button has a mnemonic, its first letter: Alt+E, Alt+D, Alt+C.
+          const QString text = button->text().remove('&');
+          if (button->text() != QStringLiteral("&") + text) mnemonics = false;
+          if (text == caption) button->click();
         }
       });
       timer.start(10);
       QCOMPARE(dialogs.AskUnexportedChanges(nullptr, QStringLiteral("closing")), answer);
+      QVERIFY(mnemonics);
       QCOMPARE(shown, QStringLiteral("The menu has changes that were not exported. Export them "
                                      "before closing?"));
     }

@@ -12,7 +12,8 @@
 #include "ui/device_preview.h"
 #include "ui/lcd_view.h"
 #include "ui/main_form.h"
-#include "ui/value_list_editor.h"
+#include "ui/open_document.h"
+#include "ui/property_panel.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -22,10 +23,11 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication::setApplicationName(QStringLiteral("Quintrel"));
-  Editor::TForm1 form;
+  Editor::TOpenDocument document;
+  Editor::TForm1 form(document);
 
   // A small device menu: File with Open and Exit, a check item, a radio menu.
-  Model::TMenuTree& tree = form.Document().Tree;
+  Model::TMenuTree& tree = document.Tree();
   Model::TMenuTreeNode* root = tree.Root();
   const auto add = [&tree](Model::TMenuTreeNode* Parent, const char* Caption, int32_t Style,
                            const char* Define) {
@@ -42,7 +44,7 @@ int main(int argc, char* argv[]) {
   add(mode, "Fast", Model::MENU_RADIO, "");
   add(mode, "Slow", Model::MENU_RADIO, "");
   form.findChild<QTreeView*>(QStringLiteral("tv1"))->expandAll();
-  form.SelectNode(file);
+  document.SetCurrentItem(file);
 
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
@@ -55,9 +57,9 @@ int main(int argc, char* argv[]) {
          {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return, Qt::Key_Down}) {
       QTest::keyClick(panel->Display(), key);
     }
-  } else if (auto* grid = form.findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"))) {
+  } else if (auto* grid = form.findChild<Editor::TPropertyPanel*>(QStringLiteral("vet1"))) {
     // Show the Style cell being edited, with its drop-down button.
-    grid->EditValue(QStringLiteral("Style"));
+    grid->EditValue(Editor::TPropertyId::Style);
   }
   QTest::qWait(200);
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

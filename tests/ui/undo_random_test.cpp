@@ -10,6 +10,7 @@
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
 #include "ui/document_edits.h"
+#include "ui/open_document.h"
 
 using Model::TMenuTreeNode;
 
@@ -93,9 +94,7 @@ TRefNode FromRecords(const std::vector<Model::TNodeRecord>& Records) {
 class TRandomEditor {
  public:
   explicit TRandomEditor(unsigned Seed)
-      : random_(Seed),
-        edits_(
-            Editor::TEditTarget{document_, [](TMenuTreeNode*, bool) {}, [] { return nullptr; }}) {}
+      : random_(Seed), document_(open_.Document()), edits_(open_.Edits()) {}
 
   std::string State() {
     return Describe(document_.Tree.Root()) + std::to_string(document_.Options.MaxCaptionLength);
@@ -104,7 +103,7 @@ class TRandomEditor {
   std::string Bytes() {
     return MenuFile::BuildMenuText(document_.Tree, document_.Options.MaxCaptionLength);
   }
-  QUndoStack& Stack() { return edits_.Stack(); }
+  QUndoStack& Stack() { return edits_.History(); }
 
   // One random edit, made on both; returns its name for messages.
   std::string Step() {
@@ -172,14 +171,21 @@ class TRandomEditor {
       case 8:
       case 9: {  // a keystroke's worth of caption, style or define; sessions repeat to merge
         if (!node->Parent()) return "property (root: none)";
-        const auto property = static_cast<Editor::TItemProperty>(Pick(3));
+        const int value = Pick(3);
         const std::string text = Pick(4) == 0 ? node->Caption() : RandomText();
         const int32_t style = Pick(8);
-        edits_.SetItemProperty(node, property, text, style, Pick(3));
+        const int session = Pick(3);
         TRefNode& ref = At(ref_.Root, path);
-        if (property == Editor::TItemProperty::Caption) ref.Caption = text;
-        if (property == Editor::TItemProperty::Style) ref.Style = style;
-        if (property == Editor::TItemProperty::Define) ref.Define = text;
+        if (value == 0) {
+          edits_.SetCaption(node, text, session);
+          ref.Caption = text;
+        } else if (value == 1) {
+          edits_.SetStyle(node, style, session);
+          ref.Style = style;
+        } else {
+          edits_.SetDefine(node, text, session);
+          ref.Define = text;
+        }
         return "property";
       }
       case 10: {
@@ -200,7 +206,8 @@ class TRandomEditor {
         }
         Model::TOptionTreeNode options;
         options.MaxCaptionLength = imported.Width = 4 + Pick(8);
-        edits_.ReplaceDocument(std::move(other), options, QStringLiteral("Import"));
+        edits_.ReplaceDocument(std::move(other), options, QStringLiteral("imported.h"),
+                               QStringLiteral("Import"));
         ref_ = imported;
         return "import";
       }
@@ -228,9 +235,10 @@ class TRandomEditor {
   }
 
   std::mt19937 random_;
-  Model::TMenuDocument document_;
+  Editor::TOpenDocument open_;
+  Model::TMenuDocument& document_;
+  Editor::TDocumentEdits& edits_;
   TRefDocument ref_;
-  Editor::TDocumentEdits edits_;
 };
 
 }  // namespace

@@ -18,8 +18,9 @@
 #include "ui/document_edits.h"
 #include "ui/main_form.h"
 #include "ui/menu_tree_model.h"
+#include "ui/open_document.h"
+#include "ui/property_panel.h"
 #include "ui/user_dialogs.h"
-#include "ui/value_list_editor.h"
 
 namespace TestSupport {
 
@@ -83,37 +84,41 @@ inline void UseScratchSettings() {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
 }
 
-// A shown window with scripted dialogs, and handles on its parts.
+// A shown window with scripted dialogs on an open document of its own, and handles on its parts.
 struct TWindow {
   TWindow()
       : Log((UseScratchSettings(), std::make_shared<TDialogLog>())),
-        Form(std::make_unique<Editor::TForm1>(std::make_unique<TScriptedDialogs>(Log))) {
+        Doc(std::make_unique<Editor::TOpenDocument>()),
+        Form(std::make_unique<Editor::TForm1>(*Doc, std::make_unique<TScriptedDialogs>(Log))) {
     Form->show();
     if (!QTest::qWaitForWindowExposed(Form.get())) qWarning("window not exposed");
   }
 
   QTreeView* Tree() const { return Form->findChild<QTreeView*>(QStringLiteral("tv1")); }
-  Editor::TValueListEditor* Grid() const {
-    return Form->findChild<Editor::TValueListEditor*>(QStringLiteral("vet1"));
+  Editor::TPropertyPanel* Grid() const {
+    return Form->findChild<Editor::TPropertyPanel*>(QStringLiteral("vet1"));
+  }
+  Editor::TMenuTreeModel* Model() const {
+    return static_cast<Editor::TMenuTreeModel*>(Tree()->model());
   }
   QAction* Action(const char* Name) const {
     return Form->findChild<QAction*>(QString::fromLatin1(Name));
   }
   void Run(const char* ActionName) const { Action(ActionName)->trigger(); }
-  Model::TMenuTree& MenuTree() const { return Form->Document().Tree; }
-  QUndoStack& History() const { return Form->Edits().Stack(); }
+  Model::TMenuTree& MenuTree() const { return Doc->Tree(); }
+  QUndoStack& History() const { return Doc->History(); }
   Model::TMenuTreeNode* Root() const { return MenuTree().Root(); }
 
-  // The line edit of the value cell of Key, opened for editing.
-  QLineEdit* EditLine(const QString& Key) const {
-    QWidget* editor = Grid()->EditValue(Key);
+  // The line edit of the value cell of Id, opened for editing.
+  QLineEdit* EditLine(Editor::TPropertyId Id) const {
+    QWidget* editor = Grid()->EditValue(Id);
     if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo->lineEdit();
     return qobject_cast<QLineEdit*>(editor);
   }
-  // Replaces the value of Key by typing: the old text is selected, then Text typed key by key.
-  void Retype(const QString& Key, const QString& Text) const {
-    QLineEdit* line = EditLine(Key);
-    QVERIFY2(line, qPrintable("no editor for " + Key));
+  // Replaces the value of Id by typing: the old text is selected, then Text typed key by key.
+  void Retype(Editor::TPropertyId Id, const QString& Text) const {
+    QLineEdit* line = EditLine(Id);
+    QVERIFY2(line, qPrintable("no editor for " + Editor::TPropertyPanel::Label(Id)));
     line->selectAll();
     if (Text.isEmpty()) {
       QTest::keyClick(line, Qt::Key_Delete);
@@ -123,6 +128,7 @@ struct TWindow {
   }
 
   std::shared_ptr<TDialogLog> Log;
+  std::unique_ptr<Editor::TOpenDocument> Doc;
   std::unique_ptr<Editor::TForm1> Form;
 };
 

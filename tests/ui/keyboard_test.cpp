@@ -1,0 +1,225 @@
+// The keyboard and mouse as users of other Qt editors expect them, and the faults a new user
+// met: arrow keys that changed a style, a hidden selection that Delete acted on, and an undone
+// Import whose file Export then overwrote.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+
+#include "model/menu_styles.h"
+#include "ui/value_edit_delegate.h"
+#include "window_test_support.h"
+
+using Editor::TPropertyId;
+using Editor::TUnexportedAnswer;
+using TestSupport::TWindow;
+
+namespace {
+
+// A window whose root holds two items, the first one current.
+struct TTwoItemWindow : TWindow {
+  Model::TMenuTreeNode *First, *Second;
+  TTwoItemWindow() {
+    First = MenuTree().AddChild(Root(), "First");
+    Second = MenuTree().AddChild(Root(), "Second");
+    MenuTree().SetDefine(First, "first");
+    MenuTree().SetStyle(First, Model::MENU_TEXT);
+    Doc->SetCurrentItem(First);
+  }
+  // F6 from the tree into the panel, then Keys pressed there one by one.
+  void KeysInPanel(std::initializer_list<Qt::Key> Keys) const {
+    Tree()->setFocus();
+    QTest::keyClick(Tree(), Qt::Key_F6);
+    for (const Qt::Key key : Keys) QTest::keyClick(QApplication::focusWidget(), key);
+  }
+};
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Down is the way from Caption to Define: it moves between rows and never changes a value.
+  void ArrowKeysInThePanelMoveAndChangeNothing() {
+    TTwoItemWindow w;
+    w.KeysInPanel({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+    QCOMPARE(w.First->Style(), Model::MENU_TEXT);
+    QCOMPARE(w.Grid()->currentRow(), w.Grid()->RowOf(TPropertyId::Define));
+    QCOMPARE(w.Grid()->OpenEditor(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(w.Grid()->currentRow(), w.Grid()->RowOf(TPropertyId::Style));
+    QCOMPARE(w.History().count(), 0);
+  }
+
+  // The style list opens on F4 or Alt+Down; Up and Down in an editor leave it for the next row.
+  void TheStyleListOpensOnlyWhenAskedFor() {
+    TTwoItemWindow w;
+    w.KeysInPanel({Qt::Key_Down, Qt::Key_Down});  // Caption, then Style
+    QTest::keyClick(w.Grid(), Qt::Key_F4);
+    auto* combo = qobject_cast<QComboBox*>(w.Grid()->OpenEditor());
+    QVERIFY(combo);
+    QTRY_VERIFY(combo->view()->isVisible());
+    combo->hidePopup();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+    QCOMPARE(w.First->Style(), Model::MENU_TEXT);
+    QTRY_COMPARE(w.Grid()->OpenEditor(), nullptr);
+    QCOMPARE(w.Grid()->currentRow(), w.Grid()->RowOf(TPropertyId::Define));
+  }
+
+  // The wheel over the open Style editor picks nothing.
+  void TheWheelNeverChangesTheStyle() {
+    TTwoItemWindow w;
+    auto* combo = qobject_cast<QComboBox*>(w.Grid()->EditValue(TPropertyId::Style));
+    QVERIFY(combo);
+    const QPoint centre = combo->rect().center();
+    QWheelEvent wheel(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
+    QCOMPARE(w.First->Style(), Model::MENU_TEXT);
+    QCOMPARE(combo->currentText(), QStringLiteral("MENU_TEXT"));
+  }
+
+  // F2 edits the current cell of the panel (here Define), not always the caption.
+  void F2EditsTheCurrentCell() {
+    TTwoItemWindow w;
+    w.KeysInPanel({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_F2});
+    auto* line = qobject_cast<QLineEdit*>(w.Grid()->OpenEditor());
+    QVERIFY(line);
+    QCOMPARE(line->text(), QStringLiteral("first"));
+    QCOMPARE(line->selectedText(), QStringLiteral("first"));  // as item views select it
+    QTest::keyClick(line, Qt::Key_End);
+    QTest::keyClicks(line, "_x");
+    QCOMPARE(w.First->Define(), std::string("first_x"));
+    QCOMPARE(w.First->Caption(), std::string("First"));
+  }
+
+  // Typing into the Style cell replaces its text, as in any grid.
+  void TypingIntoTheStyleCellReplacesIt() {
+    TTwoItemWindow w;
+    w.KeysInPanel({Qt::Key_Down, Qt::Key_Down});
+    // Each key goes where the keyboard's focus is, as a user's keys do.
+    for (const char c : QByteArray("menu_check")) QTest::keyClick(QApplication::focusWidget(), c);
+    auto* combo = qobject_cast<QComboBox*>(w.Grid()->OpenEditor());
+    QVERIFY(combo);
+    QCOMPARE(combo->currentText(), QStringLiteral("menu_check"));
+    QCOMPARE(w.First->Style(), Model::MENU_CHECK);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QTRY_COMPARE(w.Grid()->OpenEditor(), nullptr);
+    // The cell then shows the style's own spelling.
+    QCOMPARE(w.Grid()->Value(TPropertyId::Style), QStringLiteral("MENU_CHECK"));
+  }
+
+  // Tab goes from value to value and on from the last to the next pane; Shift+Tab back.
+  void TabLeavesThePanelAfterItsLastValue() {
+    TTwoItemWindow w;
+    w.KeysInPanel({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+    QCOMPARE(w.Grid()->currentRow(), w.Grid()->RowOf(TPropertyId::Define));
+    QCOMPARE(QApplication::focusWidget(), w.Grid());
+    QTest::keyClick(w.Grid(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != w.Grid());
+    w.Grid()->setFocus();
+    w.Grid()->setCurrentCell(0, 1);
+    QTest::keyClick(w.Grid(), Qt::Key_Backtab);
+    QVERIFY(QApplication::focusWidget() != w.Grid());
+  }
+
+  // A click below the rows leaves nothing selected, and then nothing is current: Delete does
+  // nothing, and the panel shows no item.
+  void ACommandActsOnlyOnAVisibleSelection() {
+    TTwoItemWindow w;
+    w.Tree()->expandAll();
+    const QRect last = w.Tree()->visualRect(w.Model()->IndexOf(w.Second));
+    QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(last.center().x(), last.bottom() + 40));
+    QCOMPARE(w.Doc->CurrentItem(), nullptr);
+    QVERIFY(!w.Action("actDelete")->isEnabled());
+    w.Run("actDelete");
+    QCOMPARE(w.Root()->ChildCount(), 2);
+    QCOMPARE(w.Grid()->rowCount(), 0);
+  }
+
+  // Undoing an Import brings back the file name that went with the menu before it, so Export
+  // then asks where to write instead of overwriting the imported file; redoing brings the
+  // imported file back, clean. Undoing New brings back the file it replaced.
+  void UndoingImportOrNewBringsBackTheFileName() {
+    QTemporaryDir dir;
+    const QString imported = dir.filePath("menu.h");
+    {
+      TWindow writer;
+      writer.Run("actAdd");
+      writer.Log->ExportAnswer = imported;
+      writer.Run("actExport");
+    }
+    const QByteArray bytes = TestSupport::ReadFile(imported);
+    TWindow w;
+    w.Log->ImportAnswer = imported;
+    w.Run("actImport");
+    QCOMPARE(w.Doc->FileName(), imported);
+    w.Run("actUndo");
+    QCOMPARE(w.Doc->FileName(), QString());
+    QVERIFY(!w.Form->windowTitle().contains(QStringLiteral("menu.h")));
+    QVERIFY(!w.Form->isWindowModified());  // the fresh window it was
+    w.Log->ExportAnswer.clear();
+    w.Run("actExport");
+    QCOMPARE(w.Log->ExportAsked, 1);
+    QCOMPARE(TestSupport::ReadFile(imported), bytes);
+    w.Run("actRedo");
+    QCOMPARE(w.Doc->FileName(), imported);
+    QVERIFY(!w.Form->isWindowModified());
+
+    w.Log->UnexportedAnswer = TUnexportedAnswer::Discard;
+    w.Run("actNew");
+    QCOMPARE(w.Doc->FileName(), QString());
+    w.Run("actUndo");
+    QCOMPARE(w.Doc->FileName(), imported);
+    QVERIFY(!w.Form->isWindowModified());
+  }
+
+  // Ctrl+F opens the find bar under the tree: typing selects the first item whose caption or
+  // define holds the text, F3 and Shift+F3 go round the matches, Escape goes back to the tree.
+  void FindSelectsAsTheUserTypes() {
+    TTwoItemWindow w;
+    Model::TMenuTreeNode* third = w.MenuTree().AddChild(w.Root(), "Firmware");
+    w.Tree()->setFocus();
+    QTest::keyClick(w.Tree(), Qt::Key_F, Qt::ControlModifier);
+    auto* find = w.Form->findChild<QLineEdit*>(QStringLiteral("edtFind"));
+    QVERIFY(find && find->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), find);
+    QTest::keyClicks(find, "fir");
+    QCOMPARE(w.Doc->CurrentItem(), w.First);
+    QTest::keyClick(find, Qt::Key_F3);
+    QCOMPARE(w.Doc->CurrentItem(), third);
+    QTest::keyClick(find, Qt::Key_F3);
+    QCOMPARE(w.Doc->CurrentItem(), w.First);  // round the menu
+    QTest::keyClick(find, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(w.Doc->CurrentItem(), third);
+    QTest::keyClicks(find, "x");
+    QCOMPARE(w.Doc->CurrentItem(), third);  // nothing matches: the selection stays
+    QCOMPARE(w.Form->findChild<QLabel*>(QStringLiteral("lblFind"))->text(),
+             QStringLiteral("No match"));
+    QTest::keyClick(find, Qt::Key_Escape);
+    QVERIFY(!find->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.Tree());
+  }
+
+  // Menus and buttons have their mnemonics; a Help menu lists the keys and shows the version.
+  void MenusHaveMnemonicsAndHelp() {
+    TWindow w;
+    QStringList titles;
+    for (QAction* menu : w.Form->menuBar()->actions()) titles.append(menu->text());
+    QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Help"}));
+    QCOMPARE(w.Action("actImport")->text(), QString::fromUtf8("Import\u2026"));
+    QCOMPARE(w.Action("actExportAs")->text(), QString::fromUtf8("Export As\u2026"));
+    w.Run("actShortcuts");
+    QVERIFY(w.Log->Messages.last().contains(QStringLiteral("Ctrl+Z")));
+    QVERIFY(w.Log->Messages.last().contains(QStringLiteral("F6")));
+    w.Run("actAbout");
+    QVERIFY(w.Log->Messages.last().startsWith(QStringLiteral("Quintrel 1.")));
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

@@ -1,0 +1,145 @@
+#include "ui/file_session.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QWidget>
+
+#include "menufile/menu_export.h"
+#include "menufile/menu_import.h"
+#include "ui/document_edits.h"
+#include "ui/open_document.h"
+#include "ui/skipped_rows_message.h"
+#include "ui/user_dialogs.h"
+
+namespace Editor {
+
+namespace {
+
+constexpr int kRecentFileCount = 8;
+
+const QString kSettingsFolder = QStringLiteral("files/lastFolder");
+const QString kSettingsRecent = QStringLiteral("files/recent");
+
+// A chosen file's name as the file system spells it.
+std::string FileSystemName(const QString& FileName) {
+  return QFile::encodeName(FileName).toStdString();
+}
+
+QSettings Settings() { return QSettings(QStringLiteral("Quintrel"), QStringLiteral("Quintrel")); }
+
+}  // namespace
+
+TFileSession::TFileSession(TOpenDocument& Document, IUserDialogs& Dialogs, QWidget* Window)
+    : QObject(Window), document_(Document), dialogs_(Dialogs), window_(Window) {}
+
+void TFileSession::New() {
+  if (!MayDiscardChanges(QStringLiteral("starting a new menu"))) return;
+  auto tree = std::make_unique<Model::TMenuTree>();
+  tree->AddRootNode();
+  document_.Edits().ReplaceDocument(std::move(tree), Model::TOptionTreeNode{}, QString(),
+                                    QStringLiteral("New Menu"));
+  document_.MarkSaved(QString());
+}
+
+void TFileSession::Import() {
+  if (!MayDiscardChanges(QStringLiteral("importing"))) return;
+  const QString fileName =
+      dialogs_.AskImportFileName(window_, Settings().value(kSettingsFolder).toString());
+  if (!fileName.isEmpty()) ImportFile(fileName);
+}
+
+void TFileSession::Open(const QString& FileName) {
+  if (!MayDiscardChanges(QStringLiteral("importing"))) return;
+  try {
+    ImportFile(FileName);
+  } catch (...) {
+    // A file that cannot be imported is no longer offered among the recent ones.
+    ForgetFile(FileName);
+    throw;
+  }
+}
+
+void TFileSession::ImportFile(const QString& FileName) {
+  // All or nothing: a file that cannot be read leaves the document as it was.
+  MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(
+      FileSystemName(FileName), document_.Document().Options.MaxCaptionLength);
+  Model::TOptionTreeNode options = document_.Document().Options;
+  options.MaxCaptionLength = parsed.MaxCaptionLength;
+  options.Dialect = parsed.Dialect;
+  document_.Edits().ReplaceDocument(
+      std::move(parsed.Tree), options, FileName,
+      QStringLiteral("Import \"%1\"").arg(QFileInfo(FileName).fileName()));
+  document_.MarkSaved(FileName);
+  RememberFile(FileName);
+  if (!parsed.Skipped.empty()) dialogs_.ShowMessage(window_, SkippedRowsMessage(parsed.Skipped));
+}
+
+bool TFileSession::Export() {
+  if (document_.FileName().isEmpty()) return ExportAs();
+  ExportTo(document_.FileName());
+  return true;
+}
+
+bool TFileSession::ExportAs() {
+  const QString start = document_.FileName().isEmpty()
+                            ? Settings().value(kSettingsFolder).toString()
+                            : document_.FileName();
+  const QString fileName = dialogs_.AskExportFileName(window_, start);
+  if (fileName.isEmpty()) return false;
+  ExportTo(fileName);
+  return true;
+}
+
+void TFileSession::ExportTo(const QString& FileName) {
+  MenuFile::Export(document_.Document(), FileSystemName(FileName));
+  document_.MarkSaved(FileName);
+  RememberFile(FileName);
+  dialogs_.ShowMessage(window_, QStringLiteral("Export Success"));
+}
+
+bool TFileSession::MayDiscardChanges(const QString& Action) {
+  if (!document_.IsModified()) return true;
+  switch (dialogs_.AskUnexportedChanges(window_, Action)) {
+    case TUnexportedAnswer::Export:
+      return Export();
+    case TUnexportedAnswer::Discard:
+      return true;
+    case TUnexportedAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+QStringList TFileSession::RecentFiles() const {
+  // However many the settings hold, the menu offers the first few, and only files that are
+  // still there.
+  QStringList recent;
+  for (const QString& path : Settings().value(kSettingsRecent).toStringList()) {
+    if (recent.size() == kRecentFileCount) break;
+    if (QFileInfo::exists(path)) recent.append(path);
+  }
+  return recent;
+}
+
+void TFileSession::ForgetFile(const QString& FileName) {
+  QSettings settings = Settings();
+  QStringList recent = settings.value(kSettingsRecent).toStringList();
+  if (recent.removeAll(QFileInfo(FileName).absoluteFilePath()) == 0) return;
+  settings.setValue(kSettingsRecent, recent);
+  emit RecentFilesChanged();
+}
+
+void TFileSession::RememberFile(const QString& FileName) {
+  QSettings settings = Settings();
+  const QString path = QFileInfo(FileName).absoluteFilePath();
+  settings.setValue(kSettingsFolder, QFileInfo(path).absolutePath());
+  QStringList recent = settings.value(kSettingsRecent).toStringList();
+  recent.removeAll(path);
+  recent.prepend(path);
+  while (recent.size() > kRecentFileCount) recent.removeLast();
+  settings.setValue(kSettingsRecent, recent);
+  emit RecentFilesChanged();
+}
+
+}  // namespace Editor

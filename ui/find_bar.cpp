@@ -1,0 +1,63 @@
+#include "ui/find_bar.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/open_document.h"
+#include "ui/text_convert.h"
+
+namespace Editor {
+
+TFindBar::TFindBar(TOpenDocument& Document, QWidget* Parent)
+    : QWidget(Parent), document_(Document), text_(new QLineEdit), status_(new QLabel) {
+  setObjectName(QStringLiteral("findBar"));
+  text_->setObjectName(QStringLiteral("edtFind"));
+  text_->setPlaceholderText(QStringLiteral("Find a caption or define"));
+  text_->setClearButtonEnabled(true);
+  status_->setObjectName(QStringLiteral("lblFind"));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 2, 0, 0);
+  layout->addWidget(text_, 1);
+  layout->addWidget(status_);
+  setFocusProxy(text_);
+  connect(text_, &QLineEdit::textEdited, this,
+          [this] { Find(nullptr, Model::TSearchDirection::Forward); });
+  connect(text_, &QLineEdit::returnPressed, this, &TFindBar::FindNext);
+  hide();
+}
+
+void TFindBar::Open() {
+  show();
+  text_->setFocus();
+  text_->selectAll();
+}
+
+void TFindBar::FindNext() { Find(document_.CurrentItem(), Model::TSearchDirection::Forward); }
+
+void TFindBar::FindPrevious() { Find(document_.CurrentItem(), Model::TSearchDirection::Backward); }
+
+void TFindBar::Find(const Model::TMenuTreeNode* From, Model::TSearchDirection Direction) {
+  const QString text = text_->text();
+  if (text.isEmpty()) {
+    status_->clear();
+    return;
+  }
+  // Captions and defines are single bytes; a character outside Latin-1 is in none of them.
+  Model::TMenuTreeNode* found =
+      IsLatin1(text) ? Model::FindItem(document_.Tree(), From, ToLatin1(text), Direction) : nullptr;
+  status_->setText(found ? QString() : QStringLiteral("No match"));
+  if (found) document_.SetCurrentItem(found);
+}
+
+void TFindBar::keyPressEvent(QKeyEvent* Event) {
+  if (Event->key() == Qt::Key_Escape) {
+    hide();
+    emit Closed();
+    return;
+  }
+  QWidget::keyPressEvent(Event);
+}
+
+}  // namespace Editor

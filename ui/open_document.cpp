@@ -1,0 +1,75 @@
+#include "ui/open_document.h"
+
+#include <QUndoStack>
+
+#include "menufile/define_name_index.h"
+#include "ui/document_edits.h"
+#include "ui/edit_commands.h"
+
+namespace Editor {
+
+TOpenDocument::TOpenDocument(QObject* Parent)
+    : QObject(Parent),
+      document_(std::make_unique<Model::TMenuDocument>()),
+      defineNames_(std::make_unique<MenuFile::TDefineNameIndex>(document_->Tree)),
+      edits_(std::make_unique<TDocumentEdits>(*this)),
+      current_(document_->Tree.Root()) {
+  document_->Tree.AddListener(this);
+  connect(&History(), &QUndoStack::cleanChanged, this, &TOpenDocument::UpdateModified);
+  connect(&History(), &QUndoStack::indexChanged, this, &TOpenDocument::UpdateModified);
+}
+
+TOpenDocument::~TOpenDocument() {
+  document_->Tree.RemoveListener(this);
+  // The history's steps hold subtrees outside the tree; they go first, telling no one, then
+  // the index, then the tree it follows.
+  History().disconnect(this);
+  edits_.reset();
+  defineNames_.reset();
+}
+
+QUndoStack& TOpenDocument::History() { return edits_->History(); }
+
+void TOpenDocument::MarkSaved(const QString& FileName) {
+  SetFileName(FileName);
+  History().setClean();
+}
+
+void TOpenDocument::SetFileName(const QString& FileName) {
+  if (FileName == fileName_) return;
+  fileName_ = FileName;
+  emit FileNameChanged(fileName_);
+  UpdateModified();
+}
+
+bool TOpenDocument::IsModified() const {
+  const QUndoStack& history = edits_->History();
+  if (history.isClean()) return false;
+  // Beside the history's one clean step, a step that replaced the whole document knows
+  // whether each of its sides matches that side's file.
+  const int index = history.index();
+  const auto* done = dynamic_cast<const TEditCommand*>(history.command(index - 1));
+  const auto* next = dynamic_cast<const TEditCommand*>(history.command(index));
+  return !(done && done->CleanAfterDo()) && !(next && next->CleanAfterUndo());
+}
+
+void TOpenDocument::UpdateModified() {
+  const bool modified = IsModified();
+  if (modified == modified_) return;
+  modified_ = modified;
+  emit ModifiedChanged(modified_);
+}
+
+void TOpenDocument::SetCurrentItem(Model::TMenuTreeNode* Item) {
+  if (Item == current_) return;
+  current_ = Item;
+  emit CurrentItemChanged(current_);
+}
+
+void TOpenDocument::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
+  if (current_ && (Node == current_ || Node->IsAncestorOf(current_))) current_ = nullptr;
+}
+
+void TOpenDocument::TreeAboutToBeReset() { current_ = nullptr; }
+
+}  // namespace Editor

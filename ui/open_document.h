@@ -1,0 +1,74 @@
+#pragma once
+// The document that is open in the editor, with everything that belongs to it rather than to a
+// window: the menu and its options, the undo history, the index of define names, the file it
+// was imported from or exported to, and the item the user is working on. It outlives the
+// window; the views follow its notifications, and the history's steps change it and nothing
+// else.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "model/menu_document.h"
+#include "model/tree_listener.h"
+
+class QUndoStack;
+
+namespace MenuFile {
+class TDefineNameIndex;
+}
+
+namespace Editor {
+
+class TDocumentEdits;
+
+class TOpenDocument : public QObject, private Model::TTreeListener {
+  Q_OBJECT
+ public:
+  explicit TOpenDocument(QObject* Parent = nullptr);
+  ~TOpenDocument() override;
+
+  Model::TMenuDocument& Document() { return *document_; }
+  const Model::TMenuDocument& Document() const { return *document_; }
+  Model::TMenuTree& Tree() { return document_->Tree; }
+  const MenuFile::TDefineNameIndex& DefineNames() const { return *defineNames_; }
+  // Every change to the document goes through here.
+  TDocumentEdits& Edits() { return *edits_; }
+  QUndoStack& History();
+
+  // The file Export writes to without asking; empty until the menu was imported or exported.
+  const QString& FileName() const { return fileName_; }
+  // The document now matches FileName on disk: the history's present step becomes the clean
+  // one.
+  void MarkSaved(const QString& FileName);
+  // The file name alone, as a step that replaces the document brings its own back.
+  void SetFileName(const QString& FileName);
+  // True when the document differs from what was last imported or exported.
+  bool IsModified() const;
+
+  // The item the commands and the property panel work on: an item, the root, or nullptr.
+  Model::TMenuTreeNode* CurrentItem() const { return current_; }
+  void SetCurrentItem(Model::TMenuTreeNode* Item);
+
+ signals:
+  void CurrentItemChanged(Model::TMenuTreeNode* Item);
+  void FileNameChanged(const QString& FileName);
+  void ModifiedChanged(bool Modified);
+
+ private:
+  // A removal or a reset drops the current item without a word: the step that made it names
+  // the item that is current next.
+  void NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) override;
+  void TreeAboutToBeReset() override;
+  void UpdateModified();
+
+  std::unique_ptr<Model::TMenuDocument> document_;
+  // Follows the tree before any view does, so views read an index that is up to date.
+  std::unique_ptr<MenuFile::TDefineNameIndex> defineNames_;
+  std::unique_ptr<TDocumentEdits> edits_;
+  QString fileName_;
+  Model::TMenuTreeNode* current_ = nullptr;
+  bool modified_ = false;
+};
+
+}  // namespace Editor

@@ -1,0 +1,435 @@
+#include "ui/property_panel.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <optional>
+
+#include "menufile/define_name_index.h"
+#include "menufile/export_check.h"
+#include "model/menu_dialect.h"
+#include "model/menu_styles.h"
+#include "strtools/strict_int.h"
+#include "ui/document_edits.h"
+#include "ui/open_document.h"
+#include "ui/text_convert.h"
+#include "ui/value_edit_delegate.h"
+
+namespace Editor {
+
+namespace {
+
+constexpr int kKeyColumn = 0;
+constexpr int kValueColumn = 1;
+constexpr int kKeyColumnWidth = 84;
+constexpr int kValueColumnWidth = 127;
+constexpr int kRowPadding = 8;
+constexpr int kLightFaceShade = 106;
+// Room beside a key's text for the cell's margins, and beside the columns for the frame.
+constexpr int kKeyPadding = 12;
+constexpr int kGridMargin = 6;
+
+constexpr TPropertyId kAllIds[] = {TPropertyId::CaptionWidth, TPropertyId::Dialect,
+                                   TPropertyId::Id,           TPropertyId::Caption,
+                                   TPropertyId::Style,        TPropertyId::Define};
+
+// The tooltip of a value Export would refuse: "Export will refuse this <What>: <reason>;
+// <reason>."; empty when there is no reason.
+QString RefusalTip(const QString& What, const std::vector<std::string>& Reasons) {
+  if (Reasons.empty()) return QString();
+  QStringList reasons;
+  for (const std::string& reason : Reasons) reasons.append(FromLatin1(reason));
+  return QStringLiteral("Export will refuse this %1: %2.")
+      .arg(What, reasons.join(QStringLiteral("; ")));
+}
+
+QString DialectText(Model::TMenuDialect Dialect) {
+  return FromLatin1(std::string(Model::DialectName(Dialect)));
+}
+
+}  // namespace
+
+TPropertyPanel::TPropertyPanel(TOpenDocument& Document, QWidget* Parent)
+    : QTableWidget(0, 2, Parent), document_(Document), delegate_(new TValueEditDelegate(this)) {
+  setObjectName(QStringLiteral("vet1"));
+  setHorizontalHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+  int keyWidth = kKeyColumnWidth;
+  for (const TPropertyId id : kAllIds) {
+    keyWidth = std::max(keyWidth, fontMetrics().horizontalAdvance(Label(id)) + kKeyPadding);
+  }
+  setColumnWidth(kKeyColumn, keyWidth);
+  setColumnWidth(kValueColumn, kValueColumnWidth);
+  verticalHeader()->hide();
+  horizontalHeader()->setHighlightSections(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  // Moving onto a cell opens nothing: the arrow keys go from row to row, and a value changes
+  // only by typing, F2, a double click or a click on the selected cell.
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                  QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  setItemDelegateForColumn(kValueColumn, delegate_);
+
+  // Rows as high as one line of text plus an editor's frame.
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+
+  // The light 3-D face: a shade below the button face.
+  QPalette light = palette();
+  light.setColor(QPalette::Base, light.color(QPalette::Button).darker(kLightFaceShade));
+  setPalette(light);
+
+  // The current cell is always a value: the keys are labels.
+  connect(this, &QTableWidget::currentCellChanged, this, [this](int Row, int Column) {
+    if (Row >= 0 && Column == kKeyColumn) setCurrentCell(Row, kValueColumn);
+  });
+  // A click on the Style value opens its list at once.
+  connect(this, &QTableWidget::cellClicked, this, [this](int Row, int Column) {
+    if (Column == kValueColumn && !PickList(IdOfRow(Row)).isEmpty()) OpenPickList(Row);
+  });
+  connect(delegate_, &TValueEditDelegate::InputRefused, this, [this] {
+    emit StatusMessage(
+        QStringLiteral("Only Latin-1 characters can be typed here: captions and names are "
+                       "stored as single-byte text"));
+  });
+  connect(&document_, &TOpenDocument::CurrentItemChanged, this, &TPropertyPanel::ShowItem);
+  document_.Tree().AddListener(this);
+  ShowItem(document_.CurrentItem());
+}
+
+TPropertyPanel::~TPropertyPanel() { document_.Tree().RemoveListener(this); }
+
+QString TPropertyPanel::Label(TPropertyId Id) {
+  switch (Id) {
+    case TPropertyId::CaptionWidth:
+      return QStringLiteral("MaxCaptionLength");
+    case TPropertyId::Dialect:
+      return QStringLiteral("Dialect");
+    case TPropertyId::Id:
+      return QStringLiteral("ID");
+    case TPropertyId::Caption:
+      return QStringLiteral("Caption");
+    case TPropertyId::Style:
+      return QStringLiteral("Style");
+    case TPropertyId::Define:
+      return QStringLiteral("Define");
+  }
+  return QString();
+}
+
+int TPropertyPanel::RowOf(TPropertyId Id) const {
+  const auto found = std::find(rows_.begin(), rows_.end(), Id);
+  return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+}
+
+QString TPropertyPanel::Value(TPropertyId Id) const {
+  const int row = RowOf(Id);
+  const QTableWidgetItem* value = row < 0 ? nullptr : item(row, kValueColumn);
+  return value ? value->text() : QString();
+}
+
+QString TPropertyPanel::Mark(TPropertyId Id) const {
+  const int row = RowOf(Id);
+  const QTableWidgetItem* value = row < 0 ? nullptr : item(row, kValueColumn);
+  return value ? value->toolTip() : QString();
+}
+
+QStringList TPropertyPanel::PickList(TPropertyId Id) const {
+  QStringList list;
+  if (Id == TPropertyId::Dialect) {
+    for (const Model::TMenuDialect dialect : Model::kDialects) list.append(DialectText(dialect));
+  } else if (Id == TPropertyId::Style) {
+    // The styles an item can have: the end and root marks belong to the tables alone.
+    for (int32_t style = Model::MENU_TEXT; style < Model::kStyleCount; ++style) {
+      list.append(QString::fromLatin1(Model::MenuStyleNames[static_cast<size_t>(style)]));
+    }
+  }
+  return list;
+}
+
+QWidget* TPropertyPanel::EditValue(TPropertyId Id) {
+  const int row = RowOf(Id);
+  QTableWidgetItem* value = row < 0 ? nullptr : item(row, kValueColumn);
+  if (!value || !(value->flags() & Qt::ItemIsEditable)) return nullptr;
+  setCurrentItem(value);
+  if (!OpenEditor()) editItem(value);
+  return OpenEditor();
+}
+
+QWidget* TPropertyPanel::OpenEditor() const {
+  return editingRow_ >= 0 ? delegate_->CurrentEditor() : nullptr;
+}
+
+void TPropertyPanel::FinishEditing() {
+  if (QWidget* editor = OpenEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+int TPropertyPanel::PreferredWidth() const {
+  return columnWidth(kKeyColumn) + kValueColumnWidth + 2 * frameWidth() + kGridMargin;
+}
+
+void TPropertyPanel::ShowItem(Model::TMenuTreeNode* Item) {
+  FinishEditing();
+  item_ = Item;
+  refused_.clear();
+  rows_.clear();
+  setRowCount(0);
+  if (Item && Item->Parent()) {
+    shown_ = TItemValues::Of(*Item);
+    AddRow(TPropertyId::Id, QString::number(document_.Tree().AbsoluteIndex(Item)), true);
+    AddRow(TPropertyId::Caption, FromLatin1(shown_.Caption));
+    AddRow(TPropertyId::Style, FromLatin1(Model::StyleName(shown_.Style)));
+    AddRow(TPropertyId::Define, FromLatin1(shown_.Define));
+    MarkCaption();
+    MarkDefine();
+  } else if (Item) {
+    const Model::TOptionTreeNode& options = document_.Document().Options;
+    AddRow(TPropertyId::CaptionWidth, QString::number(options.MaxCaptionLength));
+    AddRow(TPropertyId::Dialect, DialectText(options.Dialect));
+    MarkCaptionWidth();
+  }
+}
+
+void TPropertyPanel::AddRow(TPropertyId Id, const QString& Value, bool ReadOnly) {
+  const int row = rowCount();
+  setRowCount(row + 1);
+  rows_.push_back(Id);
+  auto* key = new QTableWidgetItem(Label(Id));
+  key->setFlags(Qt::ItemIsEnabled);
+  auto* value = new QTableWidgetItem(Value);
+  value->setFlags(ReadOnly ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                           : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+  setItem(row, kKeyColumn, key);
+  setItem(row, kValueColumn, value);
+}
+
+void TPropertyPanel::ShowValue(TPropertyId Id, const QString& Value) {
+  const int row = RowOf(Id);
+  if (row < 0 || row == editingRow_) return;
+  item(row, kValueColumn)->setText(Value);
+}
+
+QString TPropertyPanel::ValueInForce(TPropertyId Id) const {
+  const Model::TOptionTreeNode& options = document_.Document().Options;
+  switch (Id) {
+    case TPropertyId::CaptionWidth:
+      return QString::number(options.MaxCaptionLength);
+    case TPropertyId::Dialect:
+      return DialectText(options.Dialect);
+    case TPropertyId::Id:
+      return item_ ? QString::number(document_.Tree().AbsoluteIndex(item_)) : QString();
+    case TPropertyId::Caption:
+      return item_ ? FromLatin1(item_->Caption()) : QString();
+    case TPropertyId::Style:
+      return item_ ? FromLatin1(Model::StyleName(item_->Style())) : QString();
+    case TPropertyId::Define:
+      return item_ ? FromLatin1(item_->Define()) : QString();
+  }
+  return QString();
+}
+
+void TPropertyPanel::MarkValue(TPropertyId Id, const QString& Problem) {
+  const int row = RowOf(Id);
+  QTableWidgetItem* value = row < 0 ? nullptr : item(row, kValueColumn);
+  if (!value) return;
+  // The open editor covers the cell; the delegate shows it the same mark.
+  value->setData(Qt::BackgroundRole,
+                 Problem.isEmpty() ? QVariant() : QVariant(QBrush(kRefusedValueColor)));
+  value->setData(Qt::ToolTipRole, Problem.isEmpty() ? QVariant() : QVariant(Problem));
+}
+
+void TPropertyPanel::MarkCaption() {
+  if (!item_ || refused_.count(TPropertyId::Caption)) return;
+  const int width = std::max(0, document_.Document().Options.MaxCaptionLength);
+  const bool cut = static_cast<long long>(item_->Caption().size()) > width;
+  MarkValue(TPropertyId::Caption,
+            cut ? QStringLiteral("Longer than the caption width: will be cut to %1 characters.")
+                      .arg(width)
+                : QString());
+}
+
+void TPropertyPanel::MarkDefine() {
+  if (!item_ || refused_.count(TPropertyId::Define)) return;
+  MarkValue(
+      TPropertyId::Define,
+      RefusalTip(QStringLiteral("define"),
+                 MenuFile::DefineProblems(document_.Tree(), document_.DefineNames(), *item_)));
+}
+
+void TPropertyPanel::MarkCaptionWidth() {
+  if (refused_.count(TPropertyId::CaptionWidth)) return;
+  const Model::TMenuDocument& document = document_.Document();
+  MarkValue(
+      TPropertyId::CaptionWidth,
+      RefusalTip(QStringLiteral("width"),
+                 MenuFile::CaptionWidthProblems(document.Tree, document.Options.MaxCaptionLength)));
+}
+
+void TPropertyPanel::Refuse(TPropertyId Id, const QString& Typed, const char* Kind,
+                            const char* Subject) {
+  refused_.insert(Id);
+  MarkValue(Id, QStringLiteral("\"%1\" is not a %2; the %3 stays %4.")
+                    .arg(Typed, QLatin1String(Kind), QLatin1String(Subject), ValueInForce(Id)));
+}
+
+void TPropertyPanel::ValueTyped(TPropertyId Id, const QString& Text) {
+  if (!item_) return;
+  const std::string text = ToLatin1(Text);
+  if (item_->Parent()) {
+    WriteItemValue(Id, text);
+  } else {
+    WriteOption(Id, text);
+  }
+}
+
+void TPropertyPanel::WriteOption(TPropertyId Id, const std::string& Text) {
+  Model::TOptionTreeNode options = document_.Document().Options;
+  if (Id == TPropertyId::Dialect) {
+    // Any letter case; a text that names no dialect is marked, and the dialect stays.
+    const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(Text);
+    if (!dialect) return Refuse(Id, FromLatin1(Text), "dialect", "dialect");
+    options.Dialect = *dialect;
+  } else if (Id == TPropertyId::CaptionWidth) {
+    if (!StrTools::TryStrToInt(Text, options.MaxCaptionLength)) {
+      return Refuse(Id, FromLatin1(Text), "whole number", "caption width");
+    }
+  } else {
+    return;
+  }
+  if (refused_.erase(Id) != 0) MarkValue(Id, QString());
+  document_.Edits().SetOptions(options, session_);
+}
+
+void TPropertyPanel::WriteItemValue(TPropertyId Id, const std::string& Text) {
+  TDocumentEdits& edits = document_.Edits();
+  switch (Id) {
+    case TPropertyId::Caption:
+      edits.SetCaption(item_, Text, session_);
+      break;
+    case TPropertyId::Style: {
+      // Any letter case; a text that names no style is marked, and the style stays.
+      const int32_t style = Model::StyleFromName(Text);
+      if (style < 0) return Refuse(Id, FromLatin1(Text), "style", "style");
+      if (refused_.erase(Id) != 0) MarkValue(Id, QString());
+      edits.SetStyle(item_, style, session_);
+      break;
+    }
+    case TPropertyId::Define:
+      edits.SetDefine(item_, Text, session_);
+      break;
+    default:
+      break;
+  }
+}
+
+void TPropertyPanel::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Hint) {
+  const int row = editingRow_;
+  editingRow_ = -1;
+  QTableWidget::closeEditor(Editor, Hint);
+  // The next keystrokes in any cell are a step of their own.
+  ++session_;
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+  const TPropertyId id = IdOfRow(row);
+  const QString kept = ValueInForce(id);
+  item(row, kValueColumn)->setText(kept);
+  // Leaving a cell that holds a value that could not be kept puts back the value in force.
+  if (refused_.erase(id) == 0) return;
+  MarkValue(id, QString());
+  if (id == TPropertyId::CaptionWidth) MarkCaptionWidth();
+  emit StatusMessage(QStringLiteral("\"%1\" could not be kept as %2; it is %3 again.")
+                         .arg(TValueEditDelegate::EditorText(Editor), Label(id), kept));
+}
+
+void TPropertyPanel::EditorOpened(int Row) { editingRow_ = Row; }
+
+void TPropertyPanel::LeaveEditor(QWidget* Editor, int RowStep) {
+  const int row = currentRow();
+  closeEditor(Editor, QAbstractItemDelegate::NoHint);
+  const int next = row + RowStep;
+  if (next >= 0 && next < rowCount()) setCurrentCell(next, kValueColumn);
+  setFocus();
+}
+
+void TPropertyPanel::OpenPickList(int Row) {
+  if (auto* combo = qobject_cast<QComboBox*>(EditValue(IdOfRow(Row)))) combo->showPopup();
+}
+
+void TPropertyPanel::keyPressEvent(QKeyEvent* Event) {
+  // F4 and Alt+Down open a value's list, as they do on a closed drop-down.
+  const bool listKey = Event->key() == Qt::Key_F4 ||
+                       (Event->key() == Qt::Key_Down && Event->modifiers() == Qt::AltModifier);
+  const int row = currentRow();
+  if (listKey && row >= 0 && !PickList(IdOfRow(row)).isEmpty()) {
+    OpenPickList(row);
+    return;
+  }
+  QTableWidget::keyPressEvent(Event);
+}
+
+bool TPropertyPanel::focusNextPrevChild(bool Next) {
+  // Tab goes from value to value, and on from the last to the next pane; Shift+Tab back.
+  const int next = currentRow() + (Next ? 1 : -1);
+  if (currentRow() < 0 || next < 0 || next >= rowCount()) return QWidget::focusNextPrevChild(Next);
+  setCurrentCell(next, kValueColumn);
+  return true;
+}
+
+void TPropertyPanel::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
+  // The step that removes the shown item makes another one current next.
+  if (item_ && (Node == item_ || Node->IsAncestorOf(item_))) ShowItem(nullptr);
+}
+
+void TPropertyPanel::TreeAboutToBeReset() { ShowItem(nullptr); }
+
+void TPropertyPanel::NodeInserted(Model::TMenuTreeNode*) {
+  ShowId();
+  MarkDefine();  // the new items may write the shown item's name
+}
+
+void TPropertyPanel::NodeRemoved(Model::TMenuTreeNode*, int) {
+  ShowId();
+  MarkDefine();
+}
+
+void TPropertyPanel::NodeMoved(Model::TMenuTreeNode*) { ShowId(); }
+
+void TPropertyPanel::ShowId() {
+  if (item_ && item_->Parent()) ShowValue(TPropertyId::Id, ValueInForce(TPropertyId::Id));
+}
+
+void TPropertyPanel::NodeChanged(Model::TMenuTreeNode* Node) {
+  if (!item_ || !item_->Parent()) return;
+  if (Node != item_) {
+    MarkDefine();  // another item may have taken or left the shown item's name
+    return;
+  }
+  // Only what changed is shown and checked again: a caption keystroke leaves the define alone.
+  const TItemValues values = TItemValues::Of(*Node);
+  if (values.Caption != shown_.Caption) {
+    ShowValue(TPropertyId::Caption, FromLatin1(values.Caption));
+    MarkCaption();
+  }
+  if (values.Style != shown_.Style) {
+    ShowValue(TPropertyId::Style, FromLatin1(Model::StyleName(values.Style)));
+  }
+  if (values.Define != shown_.Define) {
+    ShowValue(TPropertyId::Define, FromLatin1(values.Define));
+    MarkDefine();
+  }
+  shown_ = values;
+}
+
+void TPropertyPanel::OptionsChanged() {
+  if (!item_) return;
+  if (item_->Parent()) {
+    MarkCaption();  // the width decides where a caption is cut
+    return;
+  }
+  ShowValue(TPropertyId::CaptionWidth, ValueInForce(TPropertyId::CaptionWidth));
+  ShowValue(TPropertyId::Dialect, ValueInForce(TPropertyId::Dialect));
+  MarkCaptionWidth();
+}
+
+}  // namespace Editor
