@@ -18,7 +18,7 @@ namespace Editor {
 
 namespace {
 
-constexpr int kDisplayRows[] = {2, 4, 8};
+constexpr const auto& kDisplayRows = MenuSim::TMenuDevice::kDisplaySizes;
 
 // The device's key for a key of the keyboard; nothing for the others.
 std::optional<MenuSim::TDeviceKey> DeviceKeyOf(const QKeyEvent& Key) {
@@ -138,9 +138,8 @@ void TDevicePreview::Press(MenuSim::TDeviceKey Key) {
   const Model::TMenuTreeNode* node = tables_->NodeOf(device_.CursorRow());
   if (!node || node == shownNode_) return;
   shownNode_ = node;
-  // The tables only read the document; the node is one of the document's own, which the
-  // window may select and edit.
-  emit ItemChosen(const_cast<Model::TMenuTreeNode*>(node));
+  // The tables only read the document; the document itself hands out the node to select.
+  emit ItemChosen(document_.Tree.NodeAtAbsoluteIndex(document_.Tree.AbsoluteIndex(node)));
 }
 
 void TDevicePreview::Refresh() {

@@ -227,7 +227,7 @@ void TForm1::CreateActions() {
   actUndo->setObjectName(QStringLiteral("actUndo"));
   actUndo->setIcon(ActionIcon(TActionIcon::Undo));
   actUndo->setIconText(QStringLiteral("Undo"));  // the toolbar button stays short
-  actUndo->setShortcuts({K::Undo});
+  actUndo->setShortcut(K::Undo);
   actRedo = stack.createRedoAction(this, QStringLiteral("Redo"));
   actRedo->setObjectName(QStringLiteral("actRedo"));
   actRedo->setIcon(ActionIcon(TActionIcon::Redo));
@@ -302,10 +302,6 @@ void TForm1::CreateTreeView() {
   tv1->setDragDropOverwriteMode(false);
 
   connect(FTreeModel, &TMenuTreeModel::MoveRequested, this, &TForm1::tv1MoveRequested);
-  connect(FTreeModel, &TMenuTreeModel::BatchStarted, tv1,
-          [this] { tv1->setUpdatesEnabled(false); });
-  connect(FTreeModel, &TMenuTreeModel::BatchFinished, tv1,
-          [this] { tv1->setUpdatesEnabled(true); });
   connect(tv1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::tv1Change);
 }
 
@@ -444,10 +440,8 @@ void TForm1::ImportFile(const QString& FileName) {
   // All or nothing: a file that cannot be read leaves tree, selection and width as they were.
   MenuFile::TParsedMenu parsed =
       MenuFile::ReadMenuFile(FileSystemName(FileName), FDocument->Options.MaxCaptionLength);
-  Model::TOptionTreeNode options = FDocument->Options;
-  options.MaxCaptionLength = parsed.MaxCaptionLength;
-  options.Dialect = parsed.Dialect;
-  FEdits->ReplaceDocument(std::move(parsed.Tree), options,
+  FEdits->ReplaceDocument(std::move(parsed.Tree),
+                          MenuFile::OptionsAfterReading(FDocument->Options, parsed),
                           QStringLiteral("Import \"%1\"").arg(QFileInfo(FileName).fileName()));
   FCurrentFile = FileName;
   FEdits->Stack().setClean();
