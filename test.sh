@@ -11,7 +11,8 @@ tools/install-deps.sh xvfb xauth xdotool x11-utils imagemagick gcc-avr avr-libc 
   sdcc clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
 
 build=build-test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUINTREL_SANITIZE=ON -DQUINTREL_BUILD_BENCH=ON >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUINTREL_SANITIZE=ON -DQUINTREL_BUILD_BENCH=ON \
+  -DQUINTREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

@@ -1,8 +1,8 @@
 #include "cli/cli_arguments.h"
 
 #include <algorithm>
-#include <iterator>
 
+#include "menusim/menu_device.h"
 #include "strtools/strict_int.h"
 
 namespace Cli {
@@ -43,8 +43,16 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
   return arguments;
 }
 
-// The display sizes the device comes in.
-constexpr int kDisplayRows[] = {2, 4, 8};
+// "2, 4 or 8": the display sizes the device comes in.
+std::string DisplaySizeList() {
+  const auto& sizes = MenuSim::TMenuDevice::kDisplaySizes;
+  std::string list;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    if (i > 0) list += i + 1 == sizes.size() ? " or " : ", ";
+    list += std::to_string(sizes[i]);
+  }
+  return list;
+}
 
 std::vector<MenuSim::TDeviceKey> ParseKeys(const std::string& List) {
   std::vector<MenuSim::TDeviceKey> keys;
@@ -74,10 +82,10 @@ TArguments ParseSimulate(const std::vector<std::string>& Args) {
     if (arg == "--rows") {
       int32_t rows = 0;
       const std::string& value = Args[++i];
+      const auto& sizes = MenuSim::TMenuDevice::kDisplaySizes;
       if (!StrTools::TryStrToInt(value, rows) ||
-          std::find(std::begin(kDisplayRows), std::end(kDisplayRows), rows) ==
-              std::end(kDisplayRows)) {
-        throw EUsageError("--rows: '" + value + "' is not 2, 4 or 8");
+          std::find(sizes.begin(), sizes.end(), rows) == sizes.end()) {
+        throw EUsageError("--rows: '" + value + "' is not " + DisplaySizeList());
       }
       arguments.DisplayRows = rows;
     } else if (arg == "--keys") {

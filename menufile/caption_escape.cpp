@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
+#include "strtools/hex_digits.h"
+#include "strtools/text_view.h"
+
 namespace MenuFile {
 
 namespace {
 
-bool IsOctalDigit(char C) { return C >= '0' && C <= '7'; }
+using StrTools::HexDigitValue;
+using StrTools::View::TrimTrailingBlanks;
 
-int HexDigitValue(char C) {
-  if (C >= '0' && C <= '9') return C - '0';
-  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-  return -1;
-}
+bool IsOctalDigit(char C) { return C >= '0' && C <= '7'; }
 
 // The byte a one-letter escape stands for, or -1 when the letter is no such escape.
 int SimpleEscape(char Letter) {
@@ -40,12 +39,6 @@ int SimpleEscape(char Letter) {
     default:
       return -1;
   }
-}
-
-// The text without the blanks at its end; a text of blanks alone becomes empty.
-std::string_view TrimTrailing(std::string_view Text) {
-  const size_t last = Text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : Text.substr(0, last + 1);
 }
 
 }  // namespace
@@ -189,10 +182,10 @@ std::string TrimmedCaptionBetweenQuotes(std::string_view Line, size_t* End) {
     if (End) *End = body.Close + 1;
     const std::string_view text = Line.substr(body.Open, body.Close - body.Open);
     // Without escapes the kept text is a piece of the line: one string, made once.
-    if (!body.Escaped) return std::string(TrimTrailing(text));
-    return std::string(TrimTrailing(UnescapeCaption(text)));
+    if (!body.Escaped) return std::string(TrimTrailingBlanks(text));
+    return std::string(TrimTrailingBlanks(UnescapeCaption(text)));
   }
-  if (found == TQuoteSearch::NoQuote) return std::string(TrimTrailing(Line));
+  if (found == TQuoteSearch::NoQuote) return std::string(TrimTrailingBlanks(Line));
   return "";
 }
 

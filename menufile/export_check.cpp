@@ -1,11 +1,11 @@
 #include "menufile/export_check.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 #include "menufile/define_name_index.h"
 #include "menufile/menu_format.h"
+#include "strtools/hex_digits.h"
 
 namespace MenuFile {
 
@@ -18,9 +18,7 @@ bool IsNameChar(char C) {
 std::string DescribeByte(unsigned char Byte) {
   if (Byte == ' ') return "a blank";
   if (Byte > 0x20 && Byte < 0x7F) return std::string("\"") + static_cast<char>(Byte) + "\"";
-  char text[16];
-  std::snprintf(text, sizeof text, "byte 0x%02X", Byte);
-  return text;
+  return "byte " + StrTools::HexByte(Byte);
 }
 
 std::string ItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex) {
@@ -217,13 +215,9 @@ std::vector<TExportProblem> ValidateForExport(const TTableImage& Image,
   return problems;
 }
 
-std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
-  return ValidateForExport(TTableImage(Tree, CaptionWidth), Tree);
-}
-
 std::vector<std::string> CaptionWidthReasons(const TTableImage& Image) {
   std::vector<std::string> reasons;
-  const int32_t width = Image.CaptionLength();
+  const int32_t width = Image.CaptionWidth();
   if (width < 0) {
     reasons.push_back("its caption width is " + std::to_string(width) +
                       ", but firmware steps through the Menu table by CAPTION_LENGTH + 1 bytes, "
@@ -243,23 +237,6 @@ std::vector<std::string> CaptionWidthReasons(const TTableImage& Image) {
 
 std::vector<std::string> CaptionWidthProblems(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
   return CaptionWidthReasons(TTableImage(Tree, CaptionWidth));
-}
-
-std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
-                                        const Model::TMenuTreeNode& Node) {
-  std::vector<std::string> reasons;
-  if (Node.Parent() == nullptr || Node.Define().empty()) return reasons;
-  AddDefineTextReasons(Node.Define(), reasons);
-  const std::string name = DefineName(Node.Define());
-  std::vector<TItem> sameName;
-  for (const TItem& item : ItemsOf(Tree)) {
-    if (item.Node->Parent() != nullptr && !item.Node->Define().empty() &&
-        DefineName(item.Node->Define()) == name) {
-      sameName.push_back(item);
-    }
-  }
-  AddClashReasons(Node, sameName, reasons);
-  return reasons;
 }
 
 std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDefineNameIndex& Names,

@@ -26,10 +26,10 @@ int32_t ToInteger(std::string_view Text) { return StrTools::StrToInt(std::string
 // before held.
 class TMenuReader {
  public:
-  explicit TMenuReader(int32_t CurrentMaxCaptionLength) {
+  explicit TMenuReader(int32_t CurrentCaptionWidth) {
     result_.Tree = std::make_unique<Model::TMenuTree>();
     rowNodes_.push_back(result_.Tree->AddRootNode());
-    result_.MaxCaptionLength = CurrentMaxCaptionLength;
+    result_.MaxCaptionLength = CurrentCaptionWidth;
   }
 
   TParsedMenu Read(std::string_view Text) {
@@ -117,8 +117,8 @@ class TMenuReader {
 
 }  // namespace
 
-TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentMaxCaptionLength) {
-  return TMenuReader(CurrentMaxCaptionLength).Read(Text);
+TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentCaptionWidth) {
+  return TMenuReader(CurrentCaptionWidth).Read(Text);
 }
 
 }  // namespace MenuFile

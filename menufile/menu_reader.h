@@ -21,7 +21,7 @@ struct TSkippedRow {
 
 struct TParsedMenu {
   std::unique_ptr<Model::TMenuTree> Tree;  // a complete new tree with its root
-  int32_t MaxCaptionLength;                // the file's caption width, or the one passed in
+  int32_t MaxCaptionLength;  // the file's caption width option, or the width passed in
   Model::TMenuDialect Dialect = Model::TMenuDialect::Flash;  // flash unless the file names one
   std::vector<TSkippedRow> Skipped;  // rows skipped: parent beyond the count, empty header
   // False when the text holds nothing of a menu file: no Menu table, no option, no row.
@@ -29,11 +29,11 @@ struct TParsedMenu {
 };
 
 // Reads every Menu row (under the parent it names), in either dialect, and the caption width
-// and dialect lines; everything else is ignored. A caption is read up to the first double quote
-// that no backslash escapes, and its C escapes are turned back. Failure: EMenuFileError whose first
-// line says what is wrong
-// ("'q' is not a valid integer value", "Invalid index", a style outside 0 to 7) and whose second
-// line names the line of the file. A dialect line naming no dialect fails the same way.
-TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentMaxCaptionLength);
+// and dialect lines; everything else is ignored. A caption is read up to the first double
+// quote that no backslash escapes, and its C escapes are turned back. Failure: EMenuFileError
+// whose first line says what is wrong ("'q' is not a valid integer value", "Invalid index", a
+// style outside 0 to 7) and whose second line names the line of the file. A dialect line
+// naming no dialect fails the same way.
+TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentCaptionWidth);
 
 }  // namespace MenuFile

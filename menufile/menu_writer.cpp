@@ -50,7 +50,7 @@ class TMenuWriter {
     Line("");
     WriteOptions();
     out_ += "#define CAPTION_LENGTH ";
-    AppendDecimal(out_, image_.CaptionLength());
+    AppendDecimal(out_, image_.CaptionWidth());
     EndLine();
     Line(" ");
     for (const TTableName& name : image_.Names()) {
@@ -99,7 +99,7 @@ class TMenuWriter {
   // they have always been.
   void WriteOptions() {
     std::string width;
-    AppendDecimal(width, image_.CaptionLength());
+    AppendDecimal(width, image_.CaptionWidth());
     OptionLine(kCaptionWidthKey, width);
     if (standardC_) OptionLine(kDialectKey, Model::DialectName(Model::TMenuDialect::StandardC));
   }
@@ -217,32 +217,6 @@ std::string BuildMenuText(const TTableImage& Image, Model::TMenuDialect Dialect)
 
 std::string BuildMenuText(const Model::TMenuDocument& Document) {
   return BuildMenuText(TTableImage(Document), Document.Options.Dialect);
-}
-
-std::string BuildMenuText(const Model::TMenuTree& Tree, int32_t MaxCaptionLength,
-                          Model::TMenuDialect Dialect) {
-  return BuildMenuText(TTableImage(Tree, MaxCaptionLength), Dialect);
-}
-
-std::vector<std::string> BuildMenuLines(const Model::TMenuTree& Tree, int32_t MaxCaptionLength,
-                                        Model::TMenuDialect Dialect) {
-  const std::string text = BuildMenuText(Tree, MaxCaptionLength, Dialect);
-  std::vector<std::string> lines;
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = text.find(kLineEnd, start);
-    lines.emplace_back(text, start, end - start);
-    start = end + kLineEnd.size();
-  }
-  return lines;
-}
-
-std::string JoinLinesCrLf(const std::vector<std::string>& Lines) {
-  size_t size = 0;
-  for (const std::string& line : Lines) size += line.size() + kLineEnd.size();
-  std::string text;
-  text.reserve(size);
-  for (const std::string& line : Lines) text.append(line).append(kLineEnd);
-  return text;
 }
 
 }  // namespace MenuFile

@@ -8,9 +8,9 @@ namespace MenuFile {
 
 TPreOrderIndex::TPreOrderIndex() {
   leaves_.emplace_back();
-  leaves_[0].Entries[0] = 0;
-  leaves_[0].Entries[1] = 1;
-  leaves_[0].Size = 2;
+  Leaf(0).Entries[0] = 0;
+  Leaf(0).Entries[1] = 1;
+  Leaf(0).Size = 2;
   leafOf_ = {0, 0};
 }
 
@@ -19,12 +19,12 @@ int TPreOrderIndex::RowAt(int Index) const {
   int32_t node = top_;
   int32_t wanted = Index;
   for (int level = height_; level > 0; --level) {
-    const TBranch& branch = branches_[node];
+    const TBranch& branch = Branch(node);
     int slot = 0;
     while (wanted >= branch.Opens[slot]) wanted -= branch.Opens[slot++];
     node = branch.Children[slot];
   }
-  for (const int32_t entry : leaves_[node].Entries) {
+  for (const int32_t entry : Leaf(node).Entries) {
     if (IsOpen(entry) && wanted-- == 0) return entry / 2;
   }
   throw Model::EInvalidIndex();  // counts out of step: not reached
@@ -32,10 +32,10 @@ int TPreOrderIndex::RowAt(int Index) const {
 
 int TPreOrderIndex::AddLastChild(int Parent) {
   const int32_t parentClose = 2 * Parent + 1;
-  if (leaves_[leafOf_[parentClose]].Size + 2 > kLeafSize) SplitLeaf(leafOf_[parentClose]);
-  const int32_t leafId = leafOf_[parentClose];
+  if (Leaf(LeafOf(parentClose)).Size + 2 > kLeafSize) SplitLeaf(LeafOf(parentClose));
+  const int32_t leafId = LeafOf(parentClose);
   const int32_t open = static_cast<int32_t>(leafOf_.size());
-  TLeaf& leaf = leaves_[leafId];
+  TLeaf& leaf = Leaf(leafId);
   int32_t* const end = leaf.Entries + leaf.Size;
   int32_t* const at = std::find(leaf.Entries, end, parentClose);
   std::copy_backward(at, end, end + 2);
@@ -46,50 +46,50 @@ int TPreOrderIndex::AddLastChild(int Parent) {
   leafOf_.push_back(leafId);
   // One more open under every branch above the leaf.
   int32_t child = leafId;
-  for (int32_t up = leaf.Up; up >= 0; child = up, up = branches_[up].Up) {
-    TBranch& branch = branches_[up];
+  for (int32_t up = leaf.Up; up >= 0; child = up, up = Branch(up).Up) {
+    TBranch& branch = Branch(up);
     ++branch.Opens[std::find(branch.Children, branch.Children + branch.Size, child) -
                    branch.Children];
   }
   return open / 2;
 }
 
-int32_t TPreOrderIndex::LeafOpens(int32_t Leaf) const {
-  const TLeaf& leaf = leaves_[Leaf];
+int32_t TPreOrderIndex::LeafOpens(int32_t Id) const {
+  const TLeaf& leaf = Leaf(Id);
   return static_cast<int32_t>(
       std::count_if(leaf.Entries, leaf.Entries + leaf.Size, [](int32_t e) { return IsOpen(e); }));
 }
 
-int32_t TPreOrderIndex::BranchOpens(int32_t Branch) const {
-  const TBranch& branch = branches_[Branch];
+int32_t TPreOrderIndex::BranchOpens(int32_t Id) const {
+  const TBranch& branch = Branch(Id);
   int32_t opens = 0;
   for (int slot = 0; slot < branch.Size; ++slot) opens += branch.Opens[slot];
   return opens;
 }
 
 int32_t& TPreOrderIndex::UpOf(int32_t Node, int Level) {
-  return Level == 0 ? leaves_[Node].Up : branches_[Node].Up;
+  return Level == 0 ? Leaf(Node).Up : Branch(Node).Up;
 }
 
-void TPreOrderIndex::SplitLeaf(int32_t Leaf) {
+void TPreOrderIndex::SplitLeaf(int32_t Id) {
   const int32_t right = static_cast<int32_t>(leaves_.size());
   leaves_.emplace_back();
-  TLeaf& old = leaves_[Leaf];
-  TLeaf& fresh = leaves_[right];
+  TLeaf& old = Leaf(Id);
+  TLeaf& fresh = Leaf(right);
   const int half = old.Size / 2;
   std::copy(old.Entries + half, old.Entries + old.Size, fresh.Entries);
   fresh.Size = old.Size - half;
   old.Size = half;
-  for (int i = 0; i < fresh.Size; ++i) leafOf_[fresh.Entries[i]] = right;
+  for (int i = 0; i < fresh.Size; ++i) LeafOf(fresh.Entries[i]) = right;
   fresh.Up = old.Up;
-  InsertAfter(Leaf, right, 0);
+  InsertAfter(Id, right, 0);
 }
 
-void TPreOrderIndex::SplitBranch(int32_t Branch, int Level) {
+void TPreOrderIndex::SplitBranch(int32_t Id, int Level) {
   const int32_t right = static_cast<int32_t>(branches_.size());
   branches_.emplace_back();
-  TBranch& old = branches_[Branch];
-  TBranch& fresh = branches_[right];
+  TBranch& old = Branch(Id);
+  TBranch& fresh = Branch(right);
   const int half = old.Size / 2;
   std::copy(old.Children + half, old.Children + old.Size, fresh.Children);
   std::copy(old.Opens + half, old.Opens + old.Size, fresh.Opens);
@@ -97,7 +97,7 @@ void TPreOrderIndex::SplitBranch(int32_t Branch, int Level) {
   old.Size = half;
   fresh.Up = old.Up;
   for (int i = 0; i < fresh.Size; ++i) UpOf(fresh.Children[i], Level - 1) = right;
-  InsertAfter(Branch, right, Level);
+  InsertAfter(Id, right, Level);
 }
 
 void TPreOrderIndex::InsertAfter(int32_t Left, int32_t Right, int Level) {
@@ -105,18 +105,18 @@ void TPreOrderIndex::InsertAfter(int32_t Left, int32_t Right, int Level) {
   if (up < 0) {
     up = static_cast<int32_t>(branches_.size());
     branches_.emplace_back();
-    TBranch& root = branches_[up];
+    TBranch& root = Branch(up);
     root.Children[0] = Left;
     root.Size = 1;
     UpOf(Left, Level) = up;
     top_ = up;
     ++height_;
   }
-  if (branches_[up].Size == kBranchSize) {
+  if (Branch(up).Size == kBranchSize) {
     SplitBranch(up, Level + 1);
     up = UpOf(Left, Level);
   }
-  TBranch& branch = branches_[up];
+  TBranch& branch = Branch(up);
   const int slot = static_cast<int>(
       std::find(branch.Children, branch.Children + branch.Size, Left) - branch.Children);
   std::copy_backward(branch.Children + slot + 1, branch.Children + branch.Size,

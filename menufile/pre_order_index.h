@@ -1,6 +1,7 @@
 #pragma once
 // The position of every node of a tree that grows only by new last children, in pre-order.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,12 +45,17 @@ class TPreOrderIndex {
     int32_t Opens[kBranchSize];  // opens under each child
   };
   static bool IsOpen(int32_t Entry) { return (Entry & 1) == 0; }
+  TLeaf& Leaf(int32_t Id) { return leaves_[static_cast<size_t>(Id)]; }
+  const TLeaf& Leaf(int32_t Id) const { return leaves_[static_cast<size_t>(Id)]; }
+  TBranch& Branch(int32_t Id) { return branches_[static_cast<size_t>(Id)]; }
+  const TBranch& Branch(int32_t Id) const { return branches_[static_cast<size_t>(Id)]; }
+  int32_t& LeafOf(int32_t Entry) { return leafOf_[static_cast<size_t>(Entry)]; }
 
-  int32_t LeafOpens(int32_t Leaf) const;
-  int32_t BranchOpens(int32_t Branch) const;
+  int32_t LeafOpens(int32_t Id) const;
+  int32_t BranchOpens(int32_t Id) const;
   int32_t& UpOf(int32_t Node, int Level);
-  void SplitLeaf(int32_t Leaf);
-  void SplitBranch(int32_t Branch, int Level);
+  void SplitLeaf(int32_t Id);
+  void SplitBranch(int32_t Id, int Level);
   // Puts Right just after Left under Left's branch, with both their counts; Level is theirs
   // (0 for leaves). A full branch is split first, and a root gets a new root above it.
   void InsertAfter(int32_t Left, int32_t Right, int Level);

@@ -3,6 +3,7 @@
 // time, driven by four keys, reading nothing but the two byte tables. Drawing a display costs
 // the rows shown, whatever the size of the menu.
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ class EDeviceError : public std::invalid_argument {
 
 class TMenuDevice {
  public:
+  // The display sizes the device comes in, in rows, smallest first.
+  static constexpr std::array<int, 3> kDisplaySizes = {2, 4, 8};
   static constexpr int kDefaultRows = 4;
   static constexpr int kMostRows = 64;
   // The deepest the levels nest: a table whose rows open their own ancestors stops here.

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "strtools/hex_digits.h"
+
 namespace MenuSim {
 
 namespace {
-
-std::string Hex(unsigned char Byte) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  return std::string("0x") + kDigits[Byte >> 4] + kDigits[Byte & 15];
-}
 
 // A pair of the walk from the main menu whose rows are being visited.
 struct TOpenPair {
@@ -60,7 +57,7 @@ void TMenuLayout::ReadShape(const TDeviceTables& Tables) {
             std::to_string((menu.size() - 1) % rowBytes) + " bytes left over are not shown.");
     }
     if (static_cast<unsigned char>(menu.back()) != kEndKind) {
-      Fault("The Menu table ends with " + Hex(static_cast<unsigned char>(menu.back())) +
+      Fault("The Menu table ends with " + StrTools::HexByte(static_cast<unsigned char>(menu.back())) +
             " instead of MENU_END.");
     }
   }
@@ -81,7 +78,7 @@ void TMenuLayout::ReadLevels(const TDeviceTables& Tables) {
           " bytes, not pairs and a closing 0; the byte left over is not read.");
   }
   if (pairs.back() != 0) {
-    Fault("The SubMenuDefine table ends with " + Hex(static_cast<unsigned char>(pairs.back())) +
+    Fault("The SubMenuDefine table ends with " + StrTools::HexByte(static_cast<unsigned char>(pairs.back())) +
           " instead of 0.");
   }
   const int rows = RowCount();

@@ -1,19 +1,10 @@
 #include "model/menu_dialect.h"
 
+#include "strtools/ascii_case.h"
+
 namespace Model {
 
 namespace {
-
-bool EqualIgnoringCase(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (size_t i = 0; i < A.size(); ++i) {
-    const auto upper = [](char C) {
-      return C >= 'a' && C <= 'z' ? static_cast<char>(C - ('a' - 'A')) : C;
-    };
-    if (upper(A[i]) != upper(B[i])) return false;
-  }
-  return true;
-}
 
 std::string ChoiceList() {
   std::string names;
@@ -32,7 +23,7 @@ std::string_view DialectName(TMenuDialect Dialect) {
 
 std::optional<TMenuDialect> DialectFromName(std::string_view Text) {
   for (const TMenuDialect dialect : kDialects) {
-    if (EqualIgnoringCase(Text, DialectName(dialect))) return dialect;
+    if (StrTools::EqualIgnoringCase(Text, DialectName(dialect))) return dialect;
   }
   return std::nullopt;
 }
@@ -40,10 +31,5 @@ std::optional<TMenuDialect> DialectFromName(std::string_view Text) {
 EUnknownDialect::EUnknownDialect(std::string_view Text)
     : std::invalid_argument("'" + std::string(Text) + "' is not a dialect; the dialects are " +
                             ChoiceList()) {}
-
-TMenuDialect ParseDialect(std::string_view Text) {
-  if (const std::optional<TMenuDialect> dialect = DialectFromName(Text)) return *dialect;
-  throw EUnknownDialect(Text);
-}
 
 }  // namespace Model

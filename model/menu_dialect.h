@@ -34,7 +34,4 @@ class EUnknownDialect : public std::invalid_argument {
   explicit EUnknownDialect(std::string_view Text);
 };
 
-// DialectFromName, failing with EUnknownDialect.
-TMenuDialect ParseDialect(std::string_view Text);
-
 }  // namespace Model

@@ -21,7 +21,6 @@ TMenuTreeNode* TMenuTree::AddRootNode() {
   Notify([](TTreeListener& l) { l.NodeAboutToBeInserted(nullptr, 0); });
   root_ = std::make_unique<TMenuTreeNode>("Main Menu");
   root_->style_ = MENU_ROOT;
-  root_->menuId_ = 0;
   count_ = 1;
   ForgetLookup();
   TMenuTreeNode* root = root_.get();
@@ -66,7 +65,7 @@ TMenuTreeNode* TMenuTree::Attach(std::unique_ptr<TMenuTreeNode> Subtree, TMenuTr
 }
 
 bool TMenuTree::CanMoveTo(const TMenuTreeNode* Node, const TMenuTreeNode* Parent, int Row) {
-  if (!Node || !Parent || Node == Parent || !Node->parent_ || Node->IsAncestorOf(Parent)) {
+  if (!Node || !Parent || !Node->parent_ || Node->IsSelfOrAncestorOf(Parent)) {
     return false;
   }
   const bool sameParent = Node->parent_ == Parent;
@@ -99,21 +98,6 @@ bool TMenuTree::MoveTo(TMenuTreeNode* Node, TMenuTreeNode* Parent, int Row) {
   ForgetLookup();
   Notify([Node](TTreeListener& l) { l.NodeMoved(Node); });
   return true;
-}
-
-bool TMenuTree::MoveAsLastChild(TMenuTreeNode* Node, TMenuTreeNode* Target) {
-  if (!Node || !Target) return false;
-  return MoveTo(Node, Target, Target->ChildCount() - (Node->parent_ == Target ? 1 : 0));
-}
-
-void TMenuTree::Delete(TMenuTreeNode* Node) {
-  if (!Node) return;
-  if (Node == root_.get()) {
-    Clear();
-    return;
-  }
-  // Every listener has let go of the subtree by now; it is freed here.
-  Detach(Node);
 }
 
 void TMenuTree::Clear() {
@@ -174,7 +158,7 @@ int TMenuTree::AbsoluteIndex(const TMenuTreeNode* Node) const {
   return top == root_.get() ? TSubtreeSizes::PositionOf(Node) : -1;
 }
 
-TMenuTreeNode* TMenuTree::NodeAtAbsoluteIndex(int Index) const {
+TMenuTreeNode* TMenuTree::FindAtAbsoluteIndex(int Index) const {
   if (Index < 0 || Index >= count_) throw EInvalidIndex();
   TMenuTreeNode* node = nullptr;
   if (lookupNode_ && Index >= lookupIndex_ - 1) {
@@ -195,15 +179,6 @@ TMenuTreeNode* TMenuTree::NodeAtAbsoluteIndex(int Index) const {
   if (!node) throw EInvalidIndex();
   Remember(node, Index);
   return node;
-}
-
-void TMenuTree::BeginUpdate() {
-  if (batchDepth_++ == 0) Notify([](TTreeListener& l) { l.BatchBegun(); });
-}
-
-void TMenuTree::EndUpdate() {
-  if (batchDepth_ == 0) return;
-  if (--batchDepth_ == 0) Notify([](TTreeListener& l) { l.BatchEnded(); });
 }
 
 void TMenuTree::AddListener(TTreeListener* Listener) {

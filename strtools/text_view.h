@@ -1,10 +1,13 @@
 #pragma once
-// The extraction routines on views into the text: the same results as BetweenNth,
-// BeforeNth, AfterNth, NthPos and TrimSpaces, without building a string or a skip table for
-// every call. The menu file reader runs them on every row of files of a million rows with a
-// few short, fixed delimiters; written inline, each call is compiled for its delimiter.
+// Searching and cutting single-byte text by delimiters, on views into the text: no string is
+// built and no table is set up per call. The menu file reader runs them on every row of files
+// of a million rows with a few short, fixed delimiters; written inline, each call is compiled
+// for its delimiter. Occurrences of a delimiter never overlap, and letter case is ignored
+// throughout (a to z match A to Z, and nothing else).
 
 #include <string_view>
+
+#include "strtools/ascii_case.h"
 
 namespace StrTools::View {
 
@@ -13,19 +16,6 @@ constexpr size_t npos = std::string_view::npos;
 namespace Detail {
 
 inline bool IsLetter(char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z'); }
-
-inline unsigned char Upper(char C) {
-  const auto b = static_cast<unsigned char>(C);
-  return b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - ('a' - 'A')) : b;
-}
-
-// True when the P.size() bytes at Text equal P, letter case ignored.
-inline bool EqualNoCase(const char* Text, std::string_view P) {
-  for (size_t i = 0; i < P.size(); ++i) {
-    if (Upper(Text[i]) != Upper(P[i])) return false;
-  }
-  return true;
-}
 
 }  // namespace Detail
 
@@ -38,25 +28,24 @@ inline size_t FindNoCase(std::string_view S, std::string_view P, size_t From = 0
     // The first byte matches only itself: jump between its occurrences.
     for (size_t at = S.find(P[0], From); at != npos && at + m <= S.size();
          at = S.find(P[0], at + 1)) {
-      if (Detail::EqualNoCase(S.data() + at + 1, P.substr(1))) return at;
+      if (EqualIgnoringCase(S.substr(at + 1, m - 1), P.substr(1))) return at;
     }
     return npos;
   }
   for (size_t at = From; at + m <= S.size(); ++at) {
-    if (Detail::EqualNoCase(S.data() + at, P)) return at;
+    if (EqualIgnoringCase(S.substr(at, m), P)) return at;
   }
   return npos;
 }
 
-// StrTools::NthPos(P, S, 1) >= 1.
+// True when S holds P.
 inline bool Contains(std::string_view S, std::string_view P) { return FindNoCase(S, P) != npos; }
 
-// StrTools::BetweenNth(S, A, B, N): the text between the N-th A (the last one when there
-// are fewer, and then up to the end) and the next B. S itself when it holds no A; empty
-// when B follows at once or never follows.
+// The text between the N-th A (the last one when there are fewer, and then up to the end)
+// and the next B. S itself when it holds no A; empty when B follows at once or never follows.
 inline std::string_view BetweenNth(std::string_view S, std::string_view A, std::string_view B,
                                    int N) {
-  if (N < 1) N = 1;  // a count below 1 asks for the first A, as in StrTools::BetweenNth
+  if (N < 1) N = 1;  // a count below 1 asks for the first A
   // Occurrences of A never overlap: each search starts after the previous occurrence.
   int found = 0;
   size_t last = npos;
@@ -75,8 +64,8 @@ inline std::string_view BetweenNth(std::string_view S, std::string_view A, std::
   return S.substr(start, end - start);
 }
 
-// Empty when S holds no A, StrTools::BetweenNth(S, A, B, 1) otherwise: the text between the
-// first A and the next B, found with one search for A.
+// Empty when S holds no A, BetweenNth(S, A, B, 1) otherwise: the text between the first A
+// and the next B, found with one search for A.
 inline std::string_view BetweenFirstOrEmpty(std::string_view S, std::string_view A,
                                             std::string_view B) {
   const size_t at = FindNoCase(S, A);
@@ -86,8 +75,7 @@ inline std::string_view BetweenFirstOrEmpty(std::string_view S, std::string_view
   return end == npos ? std::string_view() : S.substr(start, end - start);
 }
 
-// StrTools::BeforeNth(P, S, 1) and AfterNth(P, S, 1): the text before or after the first
-// P; S itself when it holds none.
+// The text before or after the first P; S itself when it holds none.
 inline std::string_view BeforeFirst(std::string_view P, std::string_view S) {
   const size_t at = FindNoCase(S, P);
   return at == npos ? S : S.substr(0, at);
@@ -98,8 +86,8 @@ inline std::string_view AfterFirst(std::string_view P, std::string_view S) {
   return at == npos ? S : S.substr(at + P.size());
 }
 
-// StrTools::TrimSpaces(S, 0) and TrimSpaces(S, 2): blanks removed at both ends, or at the
-// end only. A text of blanks alone becomes empty either way.
+// Blanks (0x20, no other white space) removed at both ends, or at the end only. A text of
+// blanks alone becomes empty either way.
 inline std::string_view TrimBlanks(std::string_view S) {
   const size_t first = S.find_first_not_of(' ');
   if (first == npos) return {};

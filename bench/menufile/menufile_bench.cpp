@@ -27,6 +27,7 @@
 #include "menufile/menu_import.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
+#include "menufile/table_image.h"
 #include "previous_writer/previous_writer.h"
 
 using namespace MenuFileBench;
@@ -61,7 +62,7 @@ TSample& Sample(TShape Shape, int Count) {
     sample = std::make_unique<TSample>();
     sample->Document.Options.MaxCaptionLength = kCaptionWidth;
     BuildShape(sample->Document, Shape, Count);
-    sample->Text = MenuFile::BuildMenuText(sample->Document.Tree, kCaptionWidth);
+    sample->Text = MenuFile::BuildMenuText(sample->Document);
     sample->FileName =
         ScratchFolder() + "/" + ShapeName(Shape) + "-" + std::to_string(Count) + ".h";
     FileIO::SaveFileAtomically(sample->FileName, sample->Text);
@@ -99,16 +100,8 @@ void Measure(benchmark::State& State, const TSample& Sample, Work work) {
 void ExportInMemory(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   Measure(State, sample, [&] {
-    std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth);
+    std::string text = MenuFile::BuildMenuText(sample.Document);
     benchmark::DoNotOptimize(text.data());
-  });
-}
-
-void ExportLineList(benchmark::State& State, TShape Shape, int Count) {
-  TSample& sample = Sample(Shape, Count);
-  Measure(State, sample, [&] {
-    std::vector<std::string> lines = MenuFile::BuildMenuLines(sample.Document.Tree, kCaptionWidth);
-    benchmark::DoNotOptimize(lines.data());
   });
 }
 
@@ -146,26 +139,13 @@ void VisitBaseline(benchmark::State& State, TShape Shape, int Count) {
   });
 }
 
-// Baseline: the finished lines, held as a line list, copied one after the other into a
-// fresh buffer with their line ends.
-void JoinBaseline(benchmark::State& State, TShape Shape, int Count) {
-  TSample& sample = Sample(Shape, Count);
-  const std::vector<std::string> lines =
-      MenuFile::BuildMenuLines(sample.Document.Tree, kCaptionWidth);
-  Measure(State, sample, [&] {
-    std::string text = MenuFile::JoinLinesCrLf(lines);
-    benchmark::DoNotOptimize(text.data());
-  });
-}
-
 // Export's writing path: the text built and saved atomically. The firmware check that
 // Export runs first refuses menus of more than 255 rows, so it is measured on its own.
 void ExportToFile(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   const std::string target = ScratchFolder() + "/export.h";
   Measure(State, sample, [&] {
-    FileIO::SaveFileAtomically(target,
-                                 MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth));
+    FileIO::SaveFileAtomically(target, MenuFile::BuildMenuText(sample.Document));
   });
 }
 
@@ -201,8 +181,8 @@ void SaveRenameBaseline(benchmark::State& State, TShape Shape, int Count) {
 void ExportCheck(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   Measure(State, sample, [&] {
-    std::vector<MenuFile::TExportProblem> problems =
-        MenuFile::ValidateForExport(sample.Document.Tree, kCaptionWidth);
+    std::vector<MenuFile::TExportProblem> problems = MenuFile::ValidateForExport(
+        MenuFile::TTableImage(sample.Document), sample.Document.Tree);
     benchmark::DoNotOptimize(problems.data());
   });
 }
@@ -264,7 +244,9 @@ void ImportFromFile(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   Measure(State, sample, [&] {
     auto document = std::make_unique<Model::TMenuDocument>();
-    MenuFile::Import(*document, sample.FileName);
+    MenuFile::TParsedMenu parsed =
+        MenuFile::ReadMenuFile(sample.FileName, document->Options.MaxCaptionLength);
+    MenuFile::TakeParsedMenu(parsed, *document);
     return document;
   });
 }
@@ -298,7 +280,7 @@ void Export255Previous(benchmark::State& State) {
 void Export255Flash(benchmark::State& State) {
   TSample& sample = LargestExportSample();
   Measure(State, sample, [&] {
-    std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth);
+    std::string text = MenuFile::BuildMenuText(sample.Document);
     benchmark::DoNotOptimize(text.data());
   });
 }
@@ -306,7 +288,7 @@ void Export255Flash(benchmark::State& State) {
 void Export255StandardC(benchmark::State& State) {
   TSample& sample = LargestExportSample();
   Measure(State, sample, [&] {
-    std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth,
+    std::string text = MenuFile::BuildMenuText(MenuFile::TTableImage(sample.Document),
                                                Model::TMenuDialect::StandardC);
     benchmark::DoNotOptimize(text.data());
   });
@@ -341,9 +323,7 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 1 << 30);
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   Register("Export/memory", ExportInMemory);
-  Register("Export/lines", ExportLineList);
   Register("Export/copy_baseline", CopyBaseline);
-  Register("Export/join_baseline", JoinBaseline);
   Register("Export/visit_baseline", VisitBaseline);
   Register("Export/file", ExportToFile);
   Register("Export/check", ExportCheck);

@@ -253,6 +253,44 @@ TEST_F(QuintrelCli, SimulateShowsTheDisplayOfAMenuWithProblemsAndEndsWithStatusO
                                               "name MN_EXIT"));
 }
 
+// Files that hold nothing of a menu: every command refuses them as it refuses a file it
+// cannot open, with the editor's message, instead of taking them for an empty menu.
+TEST_F(QuintrelCli, EveryCommandRefusesAFileWithNothingOfAMenuWithStatusTwo) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"passwd", "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534::/nonexistent:/bin/false\n"},
+      {"other.h", "#ifndef OTHER_H\r\n#define OTHER_H 1\r\nint x;\r\n#endif\r\n"},
+      {"empty.h", ""},
+      {"binary.h", std::string("\x01\xfe\0MENU\x7f", 8)},
+  };
+  for (const auto& file : files) {
+    const std::string path = folder / file.name;
+    WriteBytes(path, file.bytes);
+    const std::string refusal = path + ": error: \"" + path +
+                                "\" holds no menu: it has no Menu table, no caption width line "
+                                "and no menu row.\nNothing was imported.\n";
+    const std::string target = folder / "out.h";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"check", path}, {"convert", path, "-o", "-"},
+          {"convert", path, "-o", target}, {"simulate", path}}) {
+      SCOPED_TRACE(args.front() + " " + file.name + " " + args.back());
+      const auto result = Run(args);
+      EXPECT_EQ(result.ExitCode, 2);
+      EXPECT_EQ(result.Stdout, "");
+      EXPECT_EQ(result.Stderr, refusal);
+    }
+    EXPECT_FALSE(std::filesystem::exists(target));
+  }
+  // Among several files, the others are still checked.
+  const auto result = Run({"check", folder / "passwd", Spoiled("names.h", "/*DEF exit*/",
+                                                               "/*DEF file*/")});
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_THAT(result.Stdout, HasSubstr("names.h: error: \"File\" (ID 1)"));
+  EXPECT_THAT(result.Stderr, HasSubstr("passwd\" holds no menu"));
+}
+
 TEST_F(QuintrelCli, SimulateOfAFileImportRefusesOrOfNoFile) {
   const std::string number = Spoiled("number.h", "ST:4, PD:00", "ST:q, PD:00");
   const auto refused = Run({"simulate", number});

@@ -17,6 +17,7 @@
 #include "menufile/menu_export.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_import.h"
+#include "tests/support/menu_shortcuts.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST_F(FailingDisk, AFileTheUserMayNotReadLeavesTheDocumentAsItWas) {
   WriteBytes(target, "/*MENU  ST:2, PD:00, ID:01*/ \"Secret\", MENU_TEXT,\r\n");
   ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
   const TChildResult result = RunLimited(
-      {true, false}, [&](Model::TMenuDocument& Document) { MenuFile::Import(Document, target); });
+      {true, false}, [&](Model::TMenuDocument& Document) { MenuFileTest::ImportMenuFile(Document, target); });
   SKIP_WITHOUT_UNPRIVILEGED_CHILD(result);
   EXPECT_EQ(result.Text, "Cannot open file \"" + target + "\". Permission denied");
 }

@@ -11,6 +11,7 @@
 #include "menufile/menu_file_error.h"
 #include "model/tree_listener.h"
 #include "tests/support/test_support.h"
+#include "tests/support/menu_shortcuts.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;
@@ -39,7 +40,7 @@ struct ImportTest : ::testing::Test {
 
   std::string ImportError(const std::string& FileName) {
     try {
-      Import(doc, FileName);
+      MenuFileTest::ImportMenuFile(doc, FileName);
     } catch (const FileIO::EFileError& error) {
       return error.what();
     }
@@ -63,15 +64,15 @@ struct ImportTest : ::testing::Test {
 TEST_F(ImportTest, TakesTheFilesTreeAndWidthInOneReset) {
   WriteBytes(folder / "menu.h",
              Fixture("worked_example.h") + "/*MENU  ST:2, PD:77, ID:08*/ \"Lost\", MENU_TEXT,\r\n");
-  const TImportReport report = Import(doc, folder / "menu.h");
+  const std::vector<TSkippedRow> skipped = MenuFileTest::ImportMenuFile(doc, folder / "menu.h");
   EXPECT_EQ(DescribeTree(doc.Tree),
             "0|Main Menu|1|\n1|File|7|file\n2|Open|2|\n2|Exit|2|exit\n1|Sound|4|\n"
             "1|Mode|6|\n2|Fast|3|\n2|Slow|3|\n");
   EXPECT_EQ(doc.Options.MaxCaptionLength, 8);
   EXPECT_EQ(listener.resets, 1);
   EXPECT_EQ(listener.others, 0);
-  ASSERT_EQ(report.Skipped.size(), 1u);
-  EXPECT_EQ(report.Skipped[0].Line, 51);
+  ASSERT_EQ(skipped.size(), 1u);
+  EXPECT_EQ(skipped[0].Line, 51);
 }
 
 TEST_F(ImportTest, ReadsWhatExportWrote) {
@@ -80,7 +81,7 @@ TEST_F(ImportTest, ReadsWhatExportWrote) {
   MakeExportable(source.Tree);
   source.Options.MaxCaptionLength = 12;
   Export(source, folder / "menu.h");
-  Import(doc, folder / "menu.h");
+  MenuFileTest::ImportMenuFile(doc, folder / "menu.h");
   Export(doc, folder / "again.h");
   EXPECT_EQ(ReadBytes(folder / "again.h"), ReadBytes(folder / "menu.h"));
 }
@@ -102,7 +103,7 @@ TEST_F(ImportTest, AFileTheUserMayNotReadLeavesTheDocument) {
   ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
   const TChildResult result = RunInChild([&] {
     BecomeUnprivileged();
-    Import(doc, target);
+    MenuFileTest::ImportMenuFile(doc, target);
     return std::string("(no error)");
   });
   if (result.Status == kChildSkipped) GTEST_SKIP() << "cannot change to an unprivileged user";
@@ -125,7 +126,7 @@ TEST_F(ImportTest, AFileWithNothingOfAMenuIsRefused) {
        {std::string("flash unsigned char  Menu[]={\r\nMENU_END\r\n};\r\n"),
         std::string("/*OPTION CPL:5*/\r\n")}) {
     WriteBytes(folder / "empty.h", text);
-    Import(doc, folder / "empty.h");
+    MenuFileTest::ImportMenuFile(doc, folder / "empty.h");
     EXPECT_EQ(doc.Tree.Count(), 1);
   }
 }

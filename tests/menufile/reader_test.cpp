@@ -8,6 +8,7 @@
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_writer.h"
 #include "tests/support/test_support.h"
+#include "tests/support/menu_shortcuts.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;
@@ -42,7 +43,7 @@ TEST(MenuReader, ReadsTheWorkedExampleBackAndWritesTheSameBytes) {
   EXPECT_EQ(DescribeTree(*parsed.Tree), kWorkedExampleTree);
   EXPECT_EQ(parsed.MaxCaptionLength, 8);
   EXPECT_TRUE(parsed.Skipped.empty());
-  EXPECT_EQ(BuildMenuText(*parsed.Tree, parsed.MaxCaptionLength), fixture);
+  EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength), fixture);
 }
 
 TEST(MenuReader, LinesBreakAtCrLfOrEitherAloneAndEndAtNul) {

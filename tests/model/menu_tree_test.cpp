@@ -8,6 +8,7 @@
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
 #include "model/subtree_records.h"
+#include "tests/support/tree_edits.h"
 
 using namespace Model;
 
@@ -56,8 +57,6 @@ struct Recorder : TTreeListener {
   void NodeChanged(TMenuTreeNode* n) override { calls.push_back("changed " + n->Caption()); }
   void OptionsChanged() override { calls.push_back("options"); }
   void TreeAboutToBeReset() override { calls.push_back("reset"); }
-  void BatchBegun() override { calls.push_back("begin"); }
-  void BatchEnded() override { calls.push_back("end"); }
 };
 
 }  // namespace
@@ -68,7 +67,6 @@ TEST(MenuDocument, NewDocumentHasTheRootAndWidth16) {
   TMenuTreeNode* root = doc.Tree.Root();
   EXPECT_EQ(root->Caption(), "Main Menu");
   EXPECT_EQ(root->Style(), MENU_ROOT);
-  EXPECT_EQ(root->MenuID(), 0);
   EXPECT_EQ(root->Parent(), nullptr);
   EXPECT_EQ(doc.Tree.AbsoluteIndex(root), 0);
   EXPECT_EQ(doc.Options.MaxCaptionLength, 16);
@@ -117,16 +115,16 @@ TEST_F(SampleTree, InvalidIndex) {
 }
 
 TEST_F(SampleTree, MovesOntoSelfOrDescendantDoNothing) {
-  EXPECT_FALSE(tree.MoveAsLastChild(a, a1));
-  EXPECT_FALSE(tree.MoveAsLastChild(a, a));
-  EXPECT_FALSE(tree.MoveAsLastChild(root, b));
+  EXPECT_FALSE(MenuFileTest::MoveAsLastChild(tree, a, a1));
+  EXPECT_FALSE(MenuFileTest::MoveAsLastChild(tree, a, a));
+  EXPECT_FALSE(MenuFileTest::MoveAsLastChild(tree, root, b));
   EXPECT_EQ(PreOrder(), "Main Menu A A1 A2 B B1");
 }
 
 TEST_F(SampleTree, MoveCarriesTheSubtree) {
   Recorder rec;
   tree.AddListener(&rec);
-  EXPECT_TRUE(tree.MoveAsLastChild(a, b));
+  EXPECT_TRUE(MenuFileTest::MoveAsLastChild(tree, a, b));
   EXPECT_EQ(PreOrder(), "Main Menu B B1 A A1 A2");
   const TMenuTreeNode* expected[] = {root, b, b1, a, a1, a2};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(tree.AbsoluteIndex(expected[i]), i);
@@ -135,7 +133,7 @@ TEST_F(SampleTree, MoveCarriesTheSubtree) {
   EXPECT_EQ(b->SiblingIndex(), 0);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"move A to B@1"}));
   // Moving a node that is already the target's last child changes nothing.
-  EXPECT_FALSE(tree.MoveAsLastChild(a, b));
+  EXPECT_FALSE(MenuFileTest::MoveAsLastChild(tree, a, b));
   EXPECT_EQ(PreOrder(), "Main Menu B B1 A A1 A2");
   tree.RemoveListener(&rec);
 }
@@ -143,12 +141,12 @@ TEST_F(SampleTree, MoveCarriesTheSubtree) {
 TEST_F(SampleTree, DeletingLastChildrenLeavesNoChildren) {
   Recorder rec;
   tree.AddListener(&rec);
-  tree.Delete(a2);
-  tree.Delete(a1);
+  MenuFileTest::DeleteNode(tree, a2);
+  MenuFileTest::DeleteNode(tree, a1);
   EXPECT_FALSE(a->HasChildren());
   EXPECT_EQ(tree.Count(), 4);
   EXPECT_EQ(PreOrder(), "Main Menu A B B1");
-  tree.Delete(b);  // a subtree goes as one
+  MenuFileTest::DeleteNode(tree, b);  // a subtree goes as one
   EXPECT_EQ(tree.Count(), 2);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"remove A2", "removed@1", "remove A1", "removed@0",
                                                  "remove B", "removed@1"}));
@@ -157,7 +155,7 @@ TEST_F(SampleTree, DeletingLastChildrenLeavesNoChildren) {
 
 TEST_F(SampleTree, DeleteRenumbersFollowingSiblings) {
   TMenuTreeNode* c = tree.AddChild(root, "C");
-  tree.Delete(a);
+  MenuFileTest::DeleteNode(tree, a);
   EXPECT_EQ(b->SiblingIndex(), 0);
   EXPECT_EQ(c->SiblingIndex(), 1);
   EXPECT_EQ(PreOrder(), "Main Menu B B1 C");
@@ -171,18 +169,14 @@ TEST_F(SampleTree, ClearAndChangesNotify) {
   tree.SetStyle(a, 4);
   tree.SetDefine(a, " file ");
   EXPECT_EQ(a->Define(), " file ");
-  {
-    TBatchUpdate outer(tree);
-    TBatchUpdate inner(tree);
-    tree.Clear();
-  }
+  tree.Clear();
   EXPECT_EQ(tree.Count(), 0);
   EXPECT_EQ(tree.Root(), nullptr);
   EXPECT_THROW(tree.NodeAtAbsoluteIndex(0), EInvalidIndex);
   // Each change is announced while the node still holds its old values.
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"changing A", "changed Alpha", "changing Alpha",
                                                  "changed Alpha", "changing Alpha", "changed Alpha",
-                                                 "begin", "reset", "end"}));
+                                                 "reset"}));
   tree.RemoveListener(&rec);
   EXPECT_NE(tree.AddRootNode(), nullptr);
 }
@@ -346,9 +340,9 @@ TEST(DeepTree, MillionLevelChainWithoutRecursion) {
   EXPECT_EQ(tree.NodeAtAbsoluteIndex(kDepth), node);
   EXPECT_EQ(tree.AbsoluteIndex(node), kDepth);
   // Move the deepest node up under the root, then delete the chain and clear.
-  EXPECT_TRUE(tree.MoveAsLastChild(node, tree.Root()));
+  EXPECT_TRUE(MenuFileTest::MoveAsLastChild(tree, node, tree.Root()));
   EXPECT_EQ(tree.AbsoluteIndex(node), kDepth);
-  tree.Delete(first);
+  MenuFileTest::DeleteNode(tree, first);
   EXPECT_EQ(tree.Count(), 2);
   for (int i = 0; i < kDepth; ++i) node = tree.AddChild(node, "m");
   tree.Clear();

@@ -128,6 +128,11 @@ void BuildWorkedExample(Model::TMenuTree& Tree) {
   add(mode, "Slow", 3);
 }
 
+void BuildWorkedExampleDocument(Model::TMenuDocument& Document) {
+  Document.Options.MaxCaptionLength = 8;
+  BuildWorkedExample(Document.Tree);
+}
+
 void BuildRandomTree(Model::TMenuTree& Tree, unsigned Seed, int Count) {
   std::mt19937 random(Seed);
   auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -182,7 +187,7 @@ void MakeExportable(Model::TMenuTree& Tree) {
 
 std::string DescribeTree(const Model::TMenuTree& Tree) {
   std::string out;
-  for (Model::TMenuTreeNode* node = Tree.Root(); node; node = node->NextInPreOrder()) {
+  for (const Model::TMenuTreeNode* node = Tree.Root(); node; node = node->NextInPreOrder()) {
     int depth = 0;
     for (auto* p = node->Parent(); p; p = p->Parent()) ++depth;
     out += std::to_string(depth) + "|" + node->Caption() + "|" + std::to_string(node->Style()) +

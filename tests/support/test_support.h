@@ -51,6 +51,9 @@ constexpr unsigned kUnprivilegedId = 65534;
 // root "Main Menu"; File [2] "file" (Open [2], Exit [2] "exit"); Sound [4];
 // Mode [6] (Fast [3], Slow [3]).
 void BuildWorkedExample(Model::TMenuTree& Tree);
+// The same tree in Document, with the caption width of 8 that the fixture worked_example.h,
+// its header, is written with.
+void BuildWorkedExampleDocument(Model::TMenuDocument& Document);
 
 // A random tree of Count items under the root: captions, styles 0 to 7 and defines drawn
 // from texts that survive a write and a read unchanged.

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "model/menu_document.h"
-#include "tests/firmware/worked_example.h"
+#include "tests/support/test_support.h"
+#include "tests/support/menu_shortcuts.h"
 
 using namespace MenuFile;
 using Model::TMenuDocument;
@@ -22,7 +23,7 @@ namespace {
 constexpr int kFile = 1, kOpen = 2, kExit = 3, kSound = 4, kMode = 5;
 
 std::string RefusalOf(const Model::TMenuTree& Tree) {
-  const auto problems = ValidateForExport(Tree, 16);
+  const auto problems = MenuFileTest::ExportProblems(Tree, 16);
   return problems.empty() ? "" : ExportRefusalMessage(problems);
 }
 
@@ -45,7 +46,7 @@ class ExportCheckDefines : public ::testing::TestWithParam<DefineCase> {};
 
 TEST_P(ExportCheckDefines, RefuseExactlyTheNamesThatBreakTheHeader) {
   TMenuDocument document;
-  FirmwareTest::BuildWorkedExample(document);
+  MenuFileTest::BuildWorkedExampleDocument(document);
   for (const auto& [id, define] : GetParam().defines) {
     document.Tree.SetDefine(document.Tree.NodeAtAbsoluteIndex(id), define);
   }
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExportCheck, TheRootsDefineIsNeverWritten) {
   TMenuDocument document;
-  FirmwareTest::BuildWorkedExample(document);
+  MenuFileTest::BuildWorkedExampleDocument(document);
   document.Tree.SetDefine(document.Tree.Root(), "file");
   EXPECT_EQ(RefusalOf(document.Tree), "");
 }
@@ -191,24 +192,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DefineProblems, NameTheCellsReasonsAsTheUserTypes) {
   TMenuDocument document;
-  FirmwareTest::BuildWorkedExample(document);
+  MenuFileTest::BuildWorkedExampleDocument(document);
   Model::TMenuTree& tree = document.Tree;
   TMenuTreeNode* open = tree.NodeAtAbsoluteIndex(kOpen);
-  EXPECT_THAT(DefineProblems(tree, *open), ::testing::IsEmpty());
+  EXPECT_THAT(MenuFileTest::FreshDefineProblems(tree, *open), ::testing::IsEmpty());
 
   tree.SetDefine(open, "EXI");
-  EXPECT_THAT(DefineProblems(tree, *open), ::testing::IsEmpty());
+  EXPECT_THAT(MenuFileTest::FreshDefineProblems(tree, *open), ::testing::IsEmpty());
   tree.SetDefine(open, "EXIT");
   EXPECT_THAT(
-      DefineProblems(tree, *open),
+      MenuFileTest::FreshDefineProblems(tree, *open),
       ::testing::ElementsAre("its define writes the name MN_EXIT, as does \"Exit\" (ID 3)"));
   EXPECT_THAT(
-      DefineProblems(tree, *tree.NodeAtAbsoluteIndex(kExit)),
+      MenuFileTest::FreshDefineProblems(tree, *tree.NodeAtAbsoluteIndex(kExit)),
       ::testing::ElementsAre("its define writes the name MN_EXIT, as does \"Open\" (ID 2)"));
   tree.SetDefine(open, "EXIT 2");
-  EXPECT_THAT(DefineProblems(tree, *open),
+  EXPECT_THAT(MenuFileTest::FreshDefineProblems(tree, *open),
               ::testing::ElementsAre(::testing::HasSubstr("holds a blank")));
-  EXPECT_THAT(DefineProblems(tree, *tree.Root()), ::testing::IsEmpty());
+  EXPECT_THAT(MenuFileTest::FreshDefineProblems(tree, *tree.Root()), ::testing::IsEmpty());
 }
 
 TEST(ExportCheck, ANameSharedByManyItemsNamesFourOthersAndCountsTheRest) {
@@ -216,7 +217,7 @@ TEST(ExportCheck, ANameSharedByManyItemsNamesFourOthersAndCountsTheRest) {
   tree.AddRootNode();
   for (int i = 1; i <= 7; ++i)
     tree.SetDefine(tree.AddChild(tree.Root(), "i" + std::to_string(i)), "x");
-  const auto problems = ValidateForExport(tree, 16);
+  const auto problems = MenuFileTest::ExportProblems(tree, 16);
   ASSERT_EQ(problems.size(), 7u);
   EXPECT_THAT(problems[2].Reasons,
               ::testing::ElementsAre("its define writes the name MN_X, as do \"i1\" (ID 1), \"i2\" "
@@ -238,18 +239,18 @@ TEST(ExportCheck, FindsTheSameClashesAsTheCheckOfOneItem) {
       nodes.push_back(node);
     }
     std::map<const TMenuTreeNode*, std::vector<std::string>> reasons;
-    for (const TExportProblem& problem : ValidateForExport(tree, 16)) {
+    for (const TExportProblem& problem : MenuFileTest::ExportProblems(tree, 16)) {
       if (problem.Node) reasons[problem.Node] = problem.Reasons;
     }
     for (const TMenuTreeNode* node : nodes) {
-      ASSERT_EQ(reasons[node], DefineProblems(tree, *node)) << "round " << round;
+      ASSERT_EQ(reasons[node], MenuFileTest::FreshDefineProblems(tree, *node)) << "round " << round;
     }
   }
 }
 
 TEST(CaptionWidthProblems, NameTheCellsReasonsAsTheUserTypes) {
   TMenuDocument document;
-  FirmwareTest::BuildWorkedExample(document);
+  MenuFileTest::BuildWorkedExampleDocument(document);
   const Model::TMenuTree& tree = document.Tree;
   for (const int32_t fine : {0, 1, 16, 4679}) {
     EXPECT_THAT(CaptionWidthProblems(tree, fine), ::testing::IsEmpty()) << fine;

@@ -9,7 +9,8 @@
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "model/menu_styles.h"
-#include "strtools/trim_format.h"
+#include "tests/support/text_reference.h"
+#include "tests/support/menu_shortcuts.h"
 
 using namespace MenuFile;
 
@@ -94,7 +95,7 @@ TEST(TrimmedCaptionBetweenQuotes, IsTheCaptionWithoutItsTrailingBlanks) {
     std::string line(engine() % 14, ' ');
     for (char& c : line) c = alphabet[engine() % alphabet.size()];
     size_t end = 99, expectedEnd = 99;
-    const std::string expected = StrTools::TrimSpaces(CaptionBetweenQuotes(line, &expectedEnd), 2);
+    const std::string expected = TextReference::TrimSpaces(CaptionBetweenQuotes(line, &expectedEnd), 2);
     ASSERT_EQ(TrimmedCaptionBetweenQuotes(line, &end), expected) << line;
     ASSERT_EQ(end, expectedEnd) << line;
   }
@@ -115,13 +116,13 @@ TEST(CaptionEscapes, WriterEscapesAfterCuttingAndReaderTurnsThemBack) {
     Model::TMenuTree tree;
     Model::TMenuTreeNode* node = tree.AddChild(tree.AddRootNode(), c.caption);
     tree.SetStyle(node, Model::MENU_TEXT);
-    const std::string text = JoinLinesCrLf(BuildMenuLines(tree, width));
+    const std::string text = MenuFileTest::MenuText(tree, width);
     EXPECT_THAT(text, ::testing::HasSubstr("/*MENU  ST:2, PD:00, ID:01*/ " + c.literal +
                                            ", MENU_TEXT,\r\n"));
 
     const TParsedMenu parsed = ParseMenuText(text, 16);
     ASSERT_EQ(parsed.Tree->Count(), 2) << c.caption;
     EXPECT_EQ(parsed.Tree->Root()->FirstChild()->Caption(), c.readBack);
-    EXPECT_EQ(JoinLinesCrLf(BuildMenuLines(*parsed.Tree, parsed.MaxCaptionLength)), text);
+    EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength), text);
   }
 }

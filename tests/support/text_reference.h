@@ -1,12 +1,28 @@
 #pragma once
-// Skip-table (Horspool) substring search and the extraction routines built on it.
-// Positions are 1-based and 0 means "not found"; occurrences never overlap.
+// The text routines as first designed, kept for the tests as the reference that the reader's
+// view-based search and cutting (strtools/text_view.h) must agree with: a skip-table
+// (Horspool) substring search, the extraction routines built on it, and the trimming and
+// cutting they use. Positions are 1-based and 0 means "not found"; occurrences never overlap.
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-namespace StrTools {
+namespace TextReference {
+
+// Blank (0x20) removal. Mode -1: none, 0: both ends, 1: leading only, 2: trailing only.
+// With Mode 1 an all-blank text keeps its last blank.
+std::string TrimSpaces(const std::string& S, int Mode);
+
+// First N characters of S (all of S when it is shorter; empty for N <= 0).
+std::string StrLeft(const std::string& S, int N);
+
+// Last N characters of S (all of S when it is shorter; empty for N <= 0).
+std::string StrRight(const std::string& S, int N);
+
+// Count characters of S from position Start, cut at the end of S. Start < 1 or Count < 1
+// gives the empty text, as does a Start past the end.
+std::string StrMid(const std::string& S, int Start, int Count);
 
 // UpperMap[b]: b with a to z mapped to A to Z; every other byte, 0x80 to 0xFF included,
 // maps to itself, so case folding never depends on the machine's locale.
@@ -41,4 +57,4 @@ std::string AfterNth(const std::string& P, const std::string& S, int N);
 // when B follows at once or never follows.
 std::string BetweenNth(const std::string& S, const std::string& A, const std::string& B, int N);
 
-}  // namespace StrTools
+}  // namespace TextReference

@@ -1,18 +1,18 @@
-#include "strtools/text_search.h"
+#include "tests/support/text_reference.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "strtools/trim_format.h"
+#include "strtools/ascii_case.h"
 
-namespace StrTools {
+namespace TextReference {
 
 namespace {
 
 std::array<unsigned char, 256> BuildUpperMap() {
   std::array<unsigned char, 256> map{};
-  for (int b = 0; b < 256; ++b) {
-    map[b] = static_cast<unsigned char>(b >= 'a' && b <= 'z' ? b - ('a' - 'A') : b);
+  for (size_t b = 0; b < map.size(); ++b) {
+    map[b] = static_cast<unsigned char>(StrTools::ToUpperAscii(static_cast<char>(b)));
   }
   return map;
 }
@@ -27,6 +27,42 @@ int Length(const std::string& s) { return static_cast<int>(std::min<size_t>(s.si
 }  // namespace
 
 const std::array<unsigned char, 256> UpperMap = BuildUpperMap();
+
+std::string TrimSpaces(const std::string& S, int Mode) {
+  if (S.empty() || Mode < 0 || Mode > 2) return S;
+  const size_t last = S.size() - 1;
+  size_t first = 0;
+  if (Mode == 0 || Mode == 1) {
+    // Never step past the last character: an all-blank text keeps its last blank here.
+    while (first < last && S[first] == ' ') ++first;
+  }
+  size_t end = S.size();  // one past the last kept character
+  if (Mode == 0 || Mode == 2) {
+    while (end > first && S[end - 1] == ' ') --end;
+  }
+  if (end <= first) return std::string();
+  return S.substr(first, end - first);
+}
+
+std::string StrLeft(const std::string& S, int N) {
+  if (N <= 0) return std::string();
+  if (S.size() < static_cast<size_t>(N)) return S;
+  return S.substr(0, static_cast<size_t>(N));
+}
+
+std::string StrRight(const std::string& S, int N) {
+  if (N <= 0) return std::string();
+  if (S.size() < static_cast<size_t>(N)) return S;
+  return S.substr(S.size() - static_cast<size_t>(N));
+}
+
+std::string StrMid(const std::string& S, int Start, int Count) {
+  // An empty or out-of-range span is the empty text, never a stale value.
+  if (S.empty() || Start < 1 || Count < 1) return std::string();
+  const size_t start = static_cast<size_t>(Start) - 1;
+  if (start >= S.size()) return std::string();
+  return S.substr(start, std::min(static_cast<size_t>(Count), S.size() - start));
+}
 
 TSkipTable MakeSkipTable(const char* P, int M, bool IgnoreCase) {
   if (M < 1) throw std::invalid_argument("BufferLen is 0");
@@ -112,4 +148,4 @@ std::string BetweenNth(const std::string& S, const std::string& A, const std::st
   return StrMid(S, p, e - p);
 }
 
-}  // namespace StrTools
+}  // namespace TextReference
