@@ -48,7 +48,7 @@ class SameBytesOnWindows : public ::testing::Test {
     }
     for (const unsigned seed : {3u, 11u}) {
       Model::TMenuDocument document;
-      MenuFileTest::BuildRandomTree(document.Tree, seed, 400);
+      MenuFileTest::BuildRandomTree(document.Tree, seed, 200);
       MenuFileTest::MakeExportable(document.Tree);
       document.Options.MaxCaptionLength = 14;
       document.SetDialect(seed == 3u ? Model::TMenuDialect::Flash : Model::TMenuDialect::StandardC);

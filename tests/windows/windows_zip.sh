@@ -17,7 +17,9 @@ mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$work/out/$name.zip")
 
 expected=$(printf '%s\n' quintrel-cli.exe README.md
-  for f in "$source"/engine/*.c "$source"/engine/*.h; do [ -f "$f" ] && echo "engine/${f##*/}"; done)
+  for f in "$source"/engine/*.c "$source"/engine/*.h; do
+    if [ -f "$f" ]; then echo "engine/${f##*/}"; fi
+  done)
 actual=$(cd "$work/unpacked/$name" && find . -type f | sed 's|^\./||')
 [ "$(sort <<<"$actual")" = "$(sort <<<"$expected")" ] ||
   fail "the ZIP holds:"$'\n'"$actual"$'\n'"expected:"$'\n'"$expected"
