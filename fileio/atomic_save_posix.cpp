@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "fileio/file_descriptor.h"
-#include "fileio/file_size_signal.h"
 #include "fileio/file_messages.h"
+#include "fileio/file_size_signal.h"
 #include "fileio/full_path.h"
 #include "fileio/path_parts.h"
 #include "fileio/replacement_file.h"

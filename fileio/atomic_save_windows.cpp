@@ -151,9 +151,9 @@ std::wstring ResolveLink(const std::wstring& Path) {
   if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
     return Path;
   }
-  const TFileHandle file(::CreateFileW(Path.c_str(), 0,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const TFileHandle file(
+      ::CreateFileW(Path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!file.IsOpen()) return Path;
   std::wstring resolved(32768, L'\0');
   const DWORD length = ::GetFinalPathNameByHandleW(file.Get(), resolved.data(),

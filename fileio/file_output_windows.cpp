@@ -4,8 +4,7 @@
 
 namespace FileIO {
 
-bool TFileOutput::Write(void* File, const char* Data, unsigned long Size,
-                        unsigned long& Written) {
+bool TFileOutput::Write(void* File, const char* Data, unsigned long Size, unsigned long& Written) {
   DWORD written = 0;
   const bool done = ::WriteFile(File, Data, Size, &written, nullptr) != 0;
   Written = written;

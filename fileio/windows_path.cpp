@@ -87,8 +87,8 @@ std::string WindowsReason(unsigned long Error) {
       nullptr, Error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   std::wstring reason = length > 0 ? std::wstring(text, length) : std::wstring();
   ::LocalFree(text);
-  while (!reason.empty() && (reason.back() == L'\r' || reason.back() == L'\n' ||
-                             reason.back() == L' ')) {
+  while (!reason.empty() &&
+         (reason.back() == L'\r' || reason.back() == L'\n' || reason.back() == L' ')) {
     reason.pop_back();
   }
   if (reason.empty()) return "Windows error " + std::to_string(Error);

@@ -27,8 +27,8 @@ const std::string kOld = "/* the user's own menu, which must survive */\r\n";
 const std::string kNew = "/* the new menu */\r\n#define MN_FILE 1\r\n";
 
 std::wstring Wide(const std::string& Text) {
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, Text.data(),
-                                           static_cast<int>(Text.size()), nullptr, 0);
+  const int length =
+      ::MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0);
   std::wstring wide(static_cast<size_t>(length), L'\0');
   ::MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), wide.data(),
                         length);
@@ -107,7 +107,8 @@ TEST(WindowsFiles, AReadOnlyFileIsRefusedAndKept) {
   const std::string target = folder / "menu.h";
   WriteBytes(target, kOld);
   ASSERT_TRUE(::SetFileAttributesW(Wide(target).c_str(), FILE_ATTRIBUTE_READONLY));
-  EXPECT_EQ(SaveError(target, kNew), "Cannot create file \"" + target + "\". The file is read-only.");
+  EXPECT_EQ(SaveError(target, kNew),
+            "Cannot create file \"" + target + "\". The file is read-only.");
   EXPECT_EQ(ReadBytes(target), kOld);
   EXPECT_EQ(folder.Entries(), Names{"menu.h"});
   EXPECT_EQ(FileIO::LoadFile(target), kOld);  // reading it is fine
@@ -150,8 +151,8 @@ class THoldingProgram {
     if (!started_) return;
     char said[5] = {};
     DWORD got = 0;
-    holding_ = ::ReadFile(output_, said, 4, &got, nullptr) && got == 4 &&
-               std::string(said, 4) == "held";
+    holding_ =
+        ::ReadFile(output_, said, 4, &got, nullptr) && got == 4 && std::string(said, 4) == "held";
   }
   ~THoldingProgram() {
     ::CloseHandle(input_);  // its standard input ends: it lets go and exits

@@ -37,8 +37,8 @@ std::string Fixture(const std::string& Name);
 // Splits at CR LF only, the way the writer ends its lines.
 std::vector<std::string> SplitCrLf(const std::string& Text);
 
-// POSIX only: runs Work in a forked child. Work returns the text to hand back (for instance an error
-// message); an exception's what() is handed back too. Result holds the text, Status the
+// POSIX only: runs Work in a forked child. Work returns the text to hand back (for instance an
+// error message); an exception's what() is handed back too. Result holds the text, Status the
 // child's exit code (0 normal, 1 exception, 77 when Work called SkipChild).
 struct TChildResult {
   int Status;
@@ -46,8 +46,8 @@ struct TChildResult {
 };
 TChildResult RunInChild(const std::function<std::string()>& Work);
 constexpr int kChildSkipped = 77;
-// POSIX only, in a child: drops to the unprivileged uid and gid; ends the child with kChildSkipped when
-// the system does not allow it.
+// POSIX only, in a child: drops to the unprivileged uid and gid; ends the child with kChildSkipped
+// when the system does not allow it.
 void BecomeUnprivileged();
 constexpr unsigned kUnprivilegedId = 65534;
 

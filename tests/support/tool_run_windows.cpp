@@ -12,8 +12,8 @@ namespace {
 
 std::wstring Wide(const std::string& Text) {
   if (Text.empty()) return std::wstring();
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, Text.data(),
-                                           static_cast<int>(Text.size()), nullptr, 0);
+  const int length =
+      ::MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0);
   std::wstring wide(static_cast<size_t>(length), L'\0');
   ::MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), wide.data(),
                         length);
@@ -82,8 +82,8 @@ TToolResult RunTool(const std::vector<std::string>& Argv, const std::filesystem:
     startup.hStdOutput = out.Get();
     startup.hStdError = err.Get();
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                          nullptr, &startup, &process)) {
+    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                          &startup, &process)) {
       throw std::runtime_error("cannot start " + Argv.at(0));
     }
     const THandle thread(process.hThread);

@@ -73,7 +73,8 @@ TEST_F(SameBytesOnWindows, ConvertWritesTheLinuxBytesInBothDialects) {
       const auto toStandardOutput = RunWindows({"convert", "--dialect", dialect, input, "-o", "-"});
       EXPECT_EQ(toStandardOutput.ExitCode, 0) << toStandardOutput.Stderr;
       EXPECT_TRUE(toStandardOutput.Stdout == onLinux.Stdout)
-          << "standard output differs at " << FirstDifference(toStandardOutput.Stdout, onLinux.Stdout);
+          << "standard output differs at "
+          << FirstDifference(toStandardOutput.Stdout, onLinux.Stdout);
 
       const std::string file = folder / "windows.h";
       const auto toFile = RunWindows({"convert", "--dialect", dialect, input, "-o", file});
