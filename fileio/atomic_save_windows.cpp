@@ -220,7 +220,9 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes) {
 void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFileOutput& Output) {
   const std::string name = BaseNameOf(FileName);
   if (IsWindowsDeviceName(name)) ThrowCannotCreate(FileName, DeviceNameReason(name));
-  const std::wstring target = ResolveLink(LongPath(FullWidePath(FileName)));
+  const std::wstring full = FullWidePath(FileName);
+  if (InDeviceNamespace(full)) ThrowCannotCreate(FileName, DeviceNameReason(Utf8FromWide(full)));
+  const std::wstring target = ResolveLink(LongPath(full));
 
   bool existing = false;
   const DWORD attributes = ::GetFileAttributesW(target.c_str());

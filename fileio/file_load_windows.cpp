@@ -20,6 +20,7 @@ namespace {
 constexpr size_t kLargestRead = size_t{1} << 30;
 
 constexpr char kCharacterDevice[] = "It is a character device, not a regular file.";
+constexpr char kPipe[] = "It is a pipe, not a regular file.";
 
 [[noreturn]] void ThrowOpenError(const std::string& FileName, const std::wstring& Path,
                                  DWORD Error) {
@@ -32,7 +33,7 @@ void RequireDiskFile(const std::string& FileName, HANDLE File) {
     case FILE_TYPE_DISK:
       return;
     case FILE_TYPE_PIPE:
-      ThrowCannotOpen(FileName, "It is a pipe, not a regular file.");
+      ThrowCannotOpen(FileName, kPipe);
     case FILE_TYPE_CHAR:
       ThrowCannotOpen(FileName, kCharacterDevice);
     default:
@@ -43,9 +44,13 @@ void RequireDiskFile(const std::string& FileName, HANDLE File) {
 }  // namespace
 
 std::string LoadFile(const std::string& FileName, size_t SizeLimit) {
-  // A device is refused by its name, before opening it could wait on a console or a port.
+  // A device is refused by its name, before opening it could wait on a console, a port or a
+  // pipe's writer, or take the pipe's place from its reader.
   if (IsWindowsDeviceName(BaseNameOf(FileName))) ThrowCannotOpen(FileName, kCharacterDevice);
-  const std::wstring path = LongPath(FullWidePath(FileName));
+  const std::wstring full = FullWidePath(FileName);
+  if (IsPipe(full)) ThrowCannotOpen(FileName, kPipe);
+  if (InDeviceNamespace(full)) ThrowCannotOpen(FileName, "It is a device, not a regular file.");
+  const std::wstring path = LongPath(full);
   WIN32_FILE_ATTRIBUTE_DATA attributes;
   if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &attributes)) {
     ThrowOpenError(FileName, path, ::GetLastError());

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cwctype>
 #include <vector>
 
 namespace FileIO {
@@ -56,6 +57,20 @@ std::wstring ShortForm(const std::wstring& LongPath) {
   if (StartsWith(LongPath, kLongUncPrefix)) return L"\\\\" + LongPath.substr(8);
   if (StartsWith(LongPath, kLongPrefix)) return LongPath.substr(4);
   return LongPath;
+}
+
+bool InDeviceNamespace(const std::wstring& FullPath) {
+  if (StartsWith(FullPath, L"\\\\.\\")) return true;
+  if (!StartsWith(FullPath, kLongPrefix) || StartsWith(FullPath, kLongUncPrefix)) return false;
+  // "\\?\C:\..." is a disk's; anything else after the prefix is a device's.
+  return !(FullPath.size() >= 6 && FullPath[5] == L':');
+}
+
+bool IsPipe(const std::wstring& FullPath) {
+  if (!InDeviceNamespace(FullPath) || FullPath.size() < 9) return false;
+  std::wstring device = FullPath.substr(4, 5);
+  for (wchar_t& c : device) c = static_cast<wchar_t>(std::towlower(c));
+  return device == L"pipe\\";
 }
 
 const char kIsADirectoryReason[] = "Is a directory";

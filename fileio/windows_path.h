@@ -19,6 +19,11 @@ std::wstring LongPath(const std::wstring& FullPath);
 // The full path without that prefix, as a user writes it.
 std::wstring ShortForm(const std::wstring& LongPath);
 
+// True for a path in Windows' device namespace, such as "\\.\pipe\name" or "\\.\COM1":
+// no file on a disk. IsPipe tells a named pipe from the other devices.
+bool InDeviceNamespace(const std::wstring& FullPath);
+bool IsPipe(const std::wstring& FullPath);
+
 // The text of a Windows error: the common failures in the words they have on other systems
 // ("No such file or directory"), so that messages read alike everywhere; the rest as Windows
 // words them.

@@ -14,6 +14,7 @@
 #include "fileio/device_names.h"
 #include "fileio/file_error.h"
 #include "fileio/file_load.h"
+#include "fileio/windows_path.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -25,15 +26,6 @@ using Names = std::vector<std::string>;
 
 const std::string kOld = "/* the user's own menu, which must survive */\r\n";
 const std::string kNew = "/* the new menu */\r\n#define MN_FILE 1\r\n";
-
-std::wstring Wide(const std::string& Text) {
-  const int length =
-      ::MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), wide.data(),
-                        length);
-  return wide;
-}
 
 std::string SaveError(const std::string& Target, const std::string& Bytes,
                       FileIO::TFileOutput& Output = FileIO::SystemFileOutput()) {
@@ -55,7 +47,7 @@ std::string LoadError(const std::string& FileName) {
 }
 
 DWORD Attributes(const std::string& FileName) {
-  return ::GetFileAttributesW(Wide(FileName).c_str());
+  return ::GetFileAttributesW(FileIO::WideFromUtf8(FileName).c_str());
 }
 
 TEST(WindowsFiles, NamesBeyondAsciiReadAndWrite) {
@@ -70,7 +62,7 @@ TEST(WindowsFiles, NamesBeyondAsciiReadAndWrite) {
     // Windows itself has the name as written, not in another code page.
     EXPECT_NE(Attributes(target), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(folder.Entries(), Names{name});
-    ASSERT_TRUE(::DeleteFileW(Wide(target).c_str()));
+    ASSERT_TRUE(::DeleteFileW(FileIO::WideFromUtf8(target).c_str()));
   }
 }
 
@@ -79,7 +71,8 @@ TEST(WindowsFiles, APathLongerThan260CharactersReadsAndWrites) {
   std::string path = folder.Path();
   while (path.size() < 400) {
     path += "\\a-folder-with-a-long-name";
-    ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + Wide(path)).c_str(), nullptr)) << path;
+    ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + FileIO::WideFromUtf8(path)).c_str(), nullptr))
+        << path;
   }
   const std::string target = path + "\\menu.h";
   EXPECT_EQ(SaveError(target, kOld), "(no error)");
@@ -87,7 +80,8 @@ TEST(WindowsFiles, APathLongerThan260CharactersReadsAndWrites) {
   EXPECT_EQ(FileIO::LoadFile(target), kNew);
   // Only the file: nothing left beside it.
   WIN32_FIND_DATAW found;
-  const HANDLE search = ::FindFirstFileW((L"\\\\?\\" + Wide(path) + L"\\*").c_str(), &found);
+  const HANDLE search =
+      ::FindFirstFileW((L"\\\\?\\" + FileIO::WideFromUtf8(path) + L"\\*").c_str(), &found);
   ASSERT_NE(search, INVALID_HANDLE_VALUE);
   std::vector<std::wstring> names;
   do {
@@ -95,9 +89,9 @@ TEST(WindowsFiles, APathLongerThan260CharactersReadsAndWrites) {
   } while (::FindNextFileW(search, &found));
   ::FindClose(search);
   EXPECT_EQ(names.size(), 3u);  // ".", ".." and menu.h
-  ::DeleteFileW((L"\\\\?\\" + Wide(target)).c_str());
+  ::DeleteFileW((L"\\\\?\\" + FileIO::WideFromUtf8(target)).c_str());
   while (path.size() > folder.Path().size()) {
-    ::RemoveDirectoryW((L"\\\\?\\" + Wide(path)).c_str());
+    ::RemoveDirectoryW((L"\\\\?\\" + FileIO::WideFromUtf8(path)).c_str());
     path.erase(path.find_last_of('\\'));
   }
 }
@@ -106,19 +100,19 @@ TEST(WindowsFiles, AReadOnlyFileIsRefusedAndKept) {
   TTempFolder folder;
   const std::string target = folder / "menu.h";
   WriteBytes(target, kOld);
-  ASSERT_TRUE(::SetFileAttributesW(Wide(target).c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(::SetFileAttributesW(FileIO::WideFromUtf8(target).c_str(), FILE_ATTRIBUTE_READONLY));
   EXPECT_EQ(SaveError(target, kNew),
             "Cannot create file \"" + target + "\". The file is read-only.");
   EXPECT_EQ(ReadBytes(target), kOld);
   EXPECT_EQ(folder.Entries(), Names{"menu.h"});
   EXPECT_EQ(FileIO::LoadFile(target), kOld);  // reading it is fine
-  ::SetFileAttributesW(Wide(target).c_str(), FILE_ATTRIBUTE_NORMAL);
+  ::SetFileAttributesW(FileIO::WideFromUtf8(target).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(WindowsFiles, AFolderIsNeitherSavedOverNorRead) {
   TTempFolder folder;
   const std::string target = folder / "menu.h";
-  ASSERT_TRUE(::CreateDirectoryW(Wide(target).c_str(), nullptr));
+  ASSERT_TRUE(::CreateDirectoryW(FileIO::WideFromUtf8(target).c_str(), nullptr));
   EXPECT_EQ(SaveError(target, kNew), "Cannot create file \"" + target + "\". Is a directory");
   EXPECT_EQ(LoadError(target), "Cannot open file \"" + target + "\". Is a directory");
   EXPECT_EQ(folder.Entries(), Names{"menu.h"});
@@ -143,7 +137,8 @@ class THoldingProgram {
     startup.hStdInput = childInput;
     startup.hStdOutput = childOutput;
     startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
-    std::wstring commandLine = L"\"" + Wide(QUINTREL_HOLD_FILE) + L"\" \"" + Wide(FileName) + L"\"";
+    std::wstring commandLine = L"\"" + FileIO::WideFromUtf8(QUINTREL_HOLD_FILE) + L"\" \"" +
+                               FileIO::WideFromUtf8(FileName) + L"\"";
     started_ = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                 nullptr, &startup, &process_);
     ::CloseHandle(childInput);
@@ -202,7 +197,7 @@ TEST(WindowsFiles, TheReplaceKeepsTheFilesAttributes) {
   const std::string target = folder / "menu.h";
   WriteBytes(target, kOld);
   const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
-  ASSERT_TRUE(::SetFileAttributesW(Wide(target).c_str(), kept));
+  ASSERT_TRUE(::SetFileAttributesW(FileIO::WideFromUtf8(target).c_str(), kept));
   ASSERT_EQ(Attributes(target) & kept, kept);
   EXPECT_EQ(SaveError(target, kNew), "(no error)");
   EXPECT_EQ(ReadBytes(target), kNew);
@@ -231,6 +226,34 @@ TEST(WindowsFiles, ALeftoverOfAnEndedSaveIsRemovedByTheNextSave) {
   WriteBytes(folder / "notes.quintrel-1.tmp", "the user's own");  // not one of ours
   EXPECT_EQ(SaveError(folder / "other.h", kNew), "(no error)");
   EXPECT_EQ(folder.Entries(), (Names{"notes.quintrel-1.tmp", "other.h"}));
+}
+
+TEST(WindowsFiles, ImportReadsRegularFilesWithinTheLimitOnly) {
+  TTempFolder folder;
+  const std::string target = folder / "menu.h";
+  WriteBytes(target, std::string(100, 'x'));
+  EXPECT_EQ(FileIO::LoadFile(target, 100).size(), 100u);
+  try {
+    FileIO::LoadFile(target, 50);
+    ADD_FAILURE() << "a file over the limit was read";
+  } catch (const FileIO::EFileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot open file \"" + target +
+                  "\". The file holds 100 bytes, more than the 50 bytes a menu file may hold.");
+  }
+
+  // A named pipe with a writer waiting would be read forever; it is refused at once, and
+  // written to neither.
+  const std::string pipe =
+      "\\\\.\\pipe\\quintrel-import-" + std::to_string(::GetCurrentProcessId());
+  const HANDLE server = ::CreateNamedPipeW(FileIO::WideFromUtf8(pipe).c_str(), PIPE_ACCESS_OUTBOUND,
+                                           PIPE_TYPE_BYTE, 1, 4096, 4096, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  EXPECT_NE(LoadError(pipe).find("It is a pipe, not a regular file."), std::string::npos)
+      << LoadError(pipe);
+  EXPECT_NE(SaveError(pipe, kNew).find("is the name of a device on Windows"), std::string::npos)
+      << SaveError(pipe, kNew);
+  ::CloseHandle(server);
 }
 
 // Takes AllowedBytes in all, then fails every write as a full disk does.

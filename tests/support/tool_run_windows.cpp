@@ -4,21 +4,12 @@
 
 #include <stdexcept>
 
+#include "fileio/windows_path.h"
 #include "tests/support/test_support.h"
 
 namespace FirmwareTest {
 
 namespace {
-
-std::wstring Wide(const std::string& Text) {
-  if (Text.empty()) return std::wstring();
-  const int length =
-      ::MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), wide.data(),
-                        length);
-  return wide;
-}
 
 // Arg quoted so that the C runtime's and CommandLineToArgvW's parsers give it back as it is.
 std::wstring Quoted(const std::wstring& Arg) {
@@ -69,7 +60,7 @@ TToolResult RunTool(const std::vector<std::string>& Argv, const std::filesystem:
   const std::filesystem::path errFile = Scratch / "tool-stderr.txt";
   std::wstring commandLine;
   for (const std::string& arg : Argv) {
-    commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(Wide(arg));
+    commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(FileIO::WideFromUtf8(arg));
   }
   {
     const THandle in(InheritableFile(L"NUL", GENERIC_READ, OPEN_EXISTING));
@@ -101,7 +92,8 @@ TToolResult RunTool(const std::vector<std::string>& Argv, const std::filesystem:
 
 bool ToolOnPath(const std::string& Name) {
   wchar_t found[MAX_PATH];
-  return ::SearchPathW(nullptr, Wide(Name).c_str(), L".exe", MAX_PATH, found, nullptr) > 0;
+  return ::SearchPathW(nullptr, FileIO::WideFromUtf8(Name).c_str(), L".exe", MAX_PATH, found,
+                       nullptr) > 0;
 }
 
 }  // namespace FirmwareTest
