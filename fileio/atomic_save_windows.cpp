@@ -211,6 +211,17 @@ DWORD PutInPlace(const std::wstring& File, const std::wstring& Target, bool Exis
   return error;
 }
 
+// ReplaceFileW can fail after it has removed the target, with the new content left under
+// the replacement's name only. That file must not go with the failed save: it takes the
+// target's name after all, or else "NAME.new", which no later save takes for a leftover.
+// Returns where the content is, empty when it is in the target.
+std::wstring RescueNewContent(const std::wstring& File, const std::wstring& Target) {
+  if (::MoveFileExW(File.c_str(), Target.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
+  const std::wstring beside = Target + L".new";
+  if (::MoveFileExW(File.c_str(), beside.c_str(), MOVEFILE_WRITE_THROUGH)) return beside;
+  return File;
+}
+
 }  // namespace
 
 void SaveFileAtomically(const std::string& FileName, std::string_view Bytes) {
@@ -249,6 +260,15 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFi
     ThrowCreateError(FileName, target, ::GetLastError());
   }
   if (const DWORD error = PutInPlace(file.Name(), target, existing)) {
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT &&
+        ::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) {
+      const std::wstring written = file.Name();
+      file.Release();
+      const std::wstring kept = RescueNewContent(written, target);
+      if (kept.empty()) return;
+      ThrowCannotCreate(FileName, WindowsReason(error) + " The new content is in \"" +
+                                      Utf8FromWide(ShortForm(kept)) + "\".");
+    }
     ThrowCreateError(FileName, target, error);
   }
   file.Release();

@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "fileio/windows_path.h"
 
@@ -22,12 +23,24 @@ std::vector<std::string> ProgramArguments(int Argc, char** Argv) {
   return arguments;
 }
 
+namespace {
+
+// The console's code page as the program found it; the console outlives the program.
+UINT consoleCodePage = 0;
+
+void RestoreConsoleCodePage() { ::SetConsoleOutputCP(consoleCodePage); }
+
+}  // namespace
+
 void UseStandardStreamsAsIs() {
   std::fflush(stdout);
   std::fflush(stderr);
   ::_setmode(::_fileno(stdout), _O_BINARY);
   ::_setmode(::_fileno(stderr), _O_BINARY);
-  ::SetConsoleOutputCP(CP_UTF8);
+  consoleCodePage = ::GetConsoleOutputCP();
+  if (consoleCodePage != 0 && consoleCodePage != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8)) {
+    std::atexit(RestoreConsoleCodePage);
+  }
 }
 
 }  // namespace FileIO
