@@ -179,6 +179,21 @@ TEST_F(QuintrelCli, ConvertWritesTheChosenDialectAndKeepsTheFilesOwnByDefault) {
   EXPECT_THAT(result.Stdout, HasSubstr("\"File  \", MENU_SUBITEM+1,"));
 }
 
+TEST_F(QuintrelCli, ConvertReadsAndWritesNamesBeyondAscii) {
+  // Windows hands a program its arguments in the system's code page unless it asks for the
+  // wide command line; these names survive only the latter.
+  const std::string input = folder / "men\xC3\xBC.h";
+  const std::string converted = folder / "\xE8\x8F\x9C\xE5\x8D\x95.h";
+  WriteBytes(input, Fixture("worked_example.h"));
+  const auto result = Run({"convert", "--dialect", "c", input, "-o", converted});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_EQ(ReadBytes(converted), Fixture("worked_example_c.h"));
+  const auto check = Run({"check", converted, folder / "\xC3\xBC.h"});
+  EXPECT_EQ(check.ExitCode, 2);
+  EXPECT_EQ(check.Stderr, folder / "\xC3\xBC.h" + ": error: Cannot open file \"" +
+                              (folder / "\xC3\xBC.h") + "\". No such file or directory\n");
+}
+
 TEST_F(QuintrelCli, ConvertRefusesWhatCheckFaultsAndWritesNothing) {
   const std::string flash = Copy("worked_example.h");
   const std::string target = folder / "out.h";

@@ -1,7 +1,9 @@
 #include "menufile/menu_import.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -97,6 +99,9 @@ TEST_F(ImportTest, AFileThatCannotBeOpenedLeavesTheDocument) {
 }
 
 TEST_F(ImportTest, AFileTheUserMayNotReadLeavesTheDocument) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs fork and an unprivileged user";
+#else
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
   const std::string target = folder / "secret.h";
   WriteBytes(target, Fixture("worked_example.h"));
@@ -109,6 +114,7 @@ TEST_F(ImportTest, AFileTheUserMayNotReadLeavesTheDocument) {
   if (result.Status == kChildSkipped) GTEST_SKIP() << "cannot change to an unprivileged user";
   EXPECT_EQ(result.Status, 1);
   EXPECT_EQ(result.Text, "Cannot open file \"" + target + "\". Permission denied");
+#endif
 }
 
 TEST_F(ImportTest, AFileWithNothingOfAMenuIsRefused) {

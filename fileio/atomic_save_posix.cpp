@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "fileio/file_descriptor.h"
+#include "fileio/file_messages.h"
 #include "fileio/file_size_signal.h"
 #include "fileio/full_path.h"
-#include "fileio/file_error.h"
 #include "fileio/path_parts.h"
 #include "fileio/replacement_file.h"
 
@@ -20,11 +20,7 @@ namespace FileIO {
 
 namespace {
 
-[[noreturn]] void ThrowCannotCreate(const std::string& FileName, const std::string& Why) {
-  throw EFileError("Cannot create file \"" + PathForMessage(FileName) + "\". " + Why);
-}
-
-[[noreturn]] void ThrowCannotCreate(const std::string& FileName, int ErrorNumber) {
+[[noreturn]] void ThrowCreateError(const std::string& FileName, int ErrorNumber) {
   ThrowCannotCreate(FileName, SystemReason(ErrorNumber));
 }
 
@@ -102,8 +98,8 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFi
   std::optional<struct stat> existing;
   struct stat info;
   if (::stat(target.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) ThrowCannotCreate(FileName, EISDIR);
-    if (IsReadOnly(target, info)) ThrowCannotCreate(FileName, "The file is read-only.");
+    if (S_ISDIR(info.st_mode)) ThrowCreateError(FileName, EISDIR);
+    if (IsReadOnly(target, info)) ThrowCannotCreate(FileName, kReadOnlyReason);
     existing = info;
   }
 
@@ -119,11 +115,9 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFi
   if (result.WhileCreating && FolderRefusesNewFiles(result.Error) && existing) {
     // Writing over the file itself would be possible, but a crash or a power cut part way
     // would leave it half old and half new, and two saves at once would mix theirs.
-    ThrowCannotCreate(FileName, "The folder \"" + ShortenedPath(FolderOf(FullPath(target))) +
-                                    "\" does not allow new files, so the file cannot be "
-                                    "replaced safely.");
+    ThrowCannotCreate(FileName, FolderRefusesNewFilesReason(FolderOf(FullPath(target))));
   }
-  ThrowCannotCreate(FileName, result.Error);
+  ThrowCreateError(FileName, result.Error);
 }
 
 }  // namespace FileIO
