@@ -36,7 +36,8 @@ TMenuDevice::TMenuDevice(const TMenuDevice& Other)
     : tables_(Other.tables_),
       layout_(Other.layout_),
       engine_(Other.engine_),
-      message_(Other.message_) {
+      message_(Other.message_),
+      executed_(Other.executed_) {
   Bind();
 }
 
@@ -46,6 +47,7 @@ TMenuDevice& TMenuDevice::operator=(const TMenuDevice& Other) {
   layout_ = Other.layout_;
   engine_ = Other.engine_;
   message_ = Other.message_;
+  executed_ = Other.executed_;
   Bind();
   return *this;
 }
@@ -75,6 +77,7 @@ void TMenuDevice::ReplaceTables(TDeviceTables Tables) {
 void TMenuDevice::Reset() {
   qmenu_reset(&engine_, &engineTables_, engine_.rows);
   message_.clear();
+  executed_ = 0;
 }
 
 void TMenuDevice::PatchRow(int Row, std::string_view Caption, unsigned char Kind) {
@@ -115,9 +118,11 @@ int TMenuDevice::CursorRow() const { return qmenu_cursor(&engine_) - 1; }
 
 void TMenuDevice::Press(TDeviceKey Key) {
   message_.clear();
+  executed_ = 0;
   const int row = CursorRow();
   switch (qmenu_press(&engine_, EngineKey(Key))) {
     case QMENU_EXECUTED:
+      executed_ = row + 1;
       message_ = "ExecuteMenu(" + std::to_string(row + 1) + ")";
       break;
     case QMENU_TOO_DEEP:
@@ -173,6 +178,7 @@ bool TMenuDevice::ShowRow(int Row) {
     state.pair = static_cast<unsigned char>(pair);
   }
   engine_ = state;
+  executed_ = 0;
   // Reads the shown level and scrolls the cursor into view; the levels above scroll when the
   // display returns to them.
   qmenu_set_rows(&engine_, engine_.rows);

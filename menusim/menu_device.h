@@ -69,6 +69,8 @@ class TMenuDevice {
   // What the last key did that the display cannot show (ExecuteMenu called, a level that
   // cannot open); empty when there is nothing to say.
   const std::string& Message() const { return message_; }
+  // The MenuID the last key called ExecuteMenu with; 0 when it called nothing.
+  int Executed() const { return executed_; }
 
   // New tables for the same device: the levels are read again, the marks are cleared, and
   // the display returns to the main menu.
@@ -90,6 +92,7 @@ class TMenuDevice {
   qmenu_tables engineTables_{};
   qmenu engine_{};
   std::string message_;
+  int executed_ = 0;
 };
 
 }  // namespace MenuSim
