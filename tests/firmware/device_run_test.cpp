@@ -193,6 +193,12 @@ INSTANTIATE_TEST_SUITE_P(Menus, EngineOnDevice, ::testing::ValuesIn(Cases()),
                            return info.param.menu.name + "_" + info.param.build.Name;
                          });
 
+namespace FirmwareTest {
+
+void PrintTo(const TDeviceBuild& Build, std::ostream* Out) { *Out << Build.Name; }
+
+}  // namespace FirmwareTest
+
 namespace {
 
 class WorkedExampleOnDevice : public ::testing::TestWithParam<TDeviceBuild> {};
