@@ -5,10 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Beyond the build: Xvfb, xdotool, xprop and ImageMagick's import for the end-to-end test; the
-# avr toolchain and sdcc for the firmware tests; clang for the fuzzers; the desktop file
+# avr toolchain and sdcc for the firmware tests, and simavr, the Cortex-M toolchain and qemu to
+# run the menu engine on an ATmega328P and a Cortex-M0; clang for the fuzzers; the desktop file
 # validators and dpkg-dev and file for the package test.
 tools/install-deps.sh xvfb xauth xdotool x11-utils imagemagick gcc-avr avr-libc binutils-avr \
-  sdcc clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
+  sdcc simavr gcc-arm-none-eabi binutils-arm-none-eabi qemu-system-arm clang libclang-rt-14-dev \
+  desktop-file-utils appstream dpkg-dev file
 
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUINTREL_SANITIZE=ON -DQUINTREL_BUILD_BENCH=ON >/dev/null
