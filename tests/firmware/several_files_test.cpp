@@ -38,16 +38,6 @@ int main(void) {
 }
 )";
 
-std::string Hex(const std::string& Bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (const char c : Bytes) {
-    hex += kDigits[static_cast<unsigned char>(c) >> 4];
-    hex += kDigits[static_cast<unsigned char>(c) & 0xF];
-  }
-  return hex;
-}
-
 class SeveralFiles : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {

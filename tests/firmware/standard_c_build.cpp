@@ -97,6 +97,16 @@ TTableBytes SdccAssemblyTables(const std::string& Assembly) {
 
 }  // namespace
 
+std::string Hex(const std::string& Bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : Bytes) {
+    hex += kDigits[static_cast<unsigned char>(c) >> 4];
+    hex += kDigits[static_cast<unsigned char>(c) & 0xF];
+  }
+  return hex;
+}
+
 std::vector<THostCompiler> HostCompilersPresent() {
   const std::vector<std::string> strict = {"-pedantic", "-Wall", "-Wextra", "-Werror"};
   std::vector<THostCompiler> all = {
