@@ -25,8 +25,8 @@
  *                   on AVR without it the tables are read with pgm_read_byte (PROGMEM)
  *   QMENU_READ(p)   how one table byte is read at p, when none of the above fits
  */
-#ifndef QMENU_H
-#define QMENU_H
+#ifndef QUINTREL_QMENU_H
+#define QUINTREL_QMENU_H
 
 #include <stddef.h>
 
