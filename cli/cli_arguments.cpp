@@ -77,7 +77,8 @@ TArguments ParseSimulate(const std::vector<std::string>& Args) {
   arguments.Command = TCommand::Simulate;
   for (size_t i = 1; i < Args.size(); ++i) {
     const std::string& arg = Args[i];
-    const bool takesValue = arg == "--rows" || arg == "--keys";
+    const bool takesValue =
+        arg == "--rows" || arg == "--keys" || arg == "--expect" || arg == "--record";
     if (takesValue && i + 1 == Args.size()) throw EUsageError(arg + " needs a value");
     if (arg == "--rows") {
       int32_t rows = 0;
@@ -91,6 +92,11 @@ TArguments ParseSimulate(const std::vector<std::string>& Args) {
     } else if (arg == "--keys") {
       const std::vector<MenuSim::TDeviceKey> keys = ParseKeys(Args[++i]);
       arguments.Keys.insert(arguments.Keys.end(), keys.begin(), keys.end());
+    } else if (arg == "--expect" || arg == "--record") {
+      std::string& screens = arg == "--expect" ? arguments.Expect : arguments.Record;
+      if (!screens.empty()) throw EUsageError(arg + " is given twice");
+      screens = Args[++i];
+      if (screens.empty()) throw EUsageError(arg + " needs a file name");
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw EUsageError("unknown option " + arg + " for simulate");
     } else {
@@ -98,6 +104,9 @@ TArguments ParseSimulate(const std::vector<std::string>& Args) {
     }
   }
   if (arguments.Files.size() != 1) throw EUsageError("simulate takes one file");
+  if (!arguments.Expect.empty() && !arguments.Record.empty()) {
+    throw EUsageError("--expect and --record do not go together");
+  }
   return arguments;
 }
 
@@ -132,6 +141,7 @@ std::string UsageText() {
          "  quintrel-cli check FILE...\n"
          "  quintrel-cli convert [--dialect flash|c] [--width N] IN -o OUT\n"
          "  quintrel-cli simulate FILE [--rows 2|4|8] [--keys KEY,...]\n"
+         "                        [--expect SCREENS | --record SCREENS]\n"
          "  quintrel-cli --help\n"
          "  quintrel-cli --version\n"
          "\n"
@@ -145,7 +155,9 @@ std::string UsageText() {
          "simulate shows FILE's menu on the simulated device's display (4 rows unless --rows\n"
          "         says otherwise) after the keys, each up, down, enter or back, and prints\n"
          "         one line per display row. What check reports, and any fault in the\n"
-         "         tables, goes to standard error.\n"
+         "         tables, goes to standard error. --record writes the display after\n"
+         "         each key to SCREENS; --expect compares each with SCREENS and reports\n"
+         "         the first difference as SCREENS:LINE: error: MESSAGE.\n"
          "\n"
          "Exit status: 0 clean, 1 a file has problems, 2 a usage error or a file that cannot\n"
          "be read (the message goes to standard error).\n";

@@ -28,6 +28,8 @@ struct TArguments {
   std::optional<int32_t> CaptionWidth;         // convert: --width
   int DisplayRows = 4;                         // simulate: --rows
   std::vector<MenuSim::TDeviceKey> Keys;       // simulate: --keys, in order
+  std::string Expect;                          // simulate: --expect SCREENS, or empty
+  std::string Record;                          // simulate: --record SCREENS, or empty
 };
 
 // Reads Args (without the program's name). Failure: EUsageError.

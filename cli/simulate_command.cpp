@@ -3,11 +3,32 @@
 #include "cli/diagnostics.h"
 #include "cli/menu_file_commands.h"
 #include "cli/read_menu_file.h"
+#include "cli/screens_file.h"
+#include "fileio/atomic_save.h"
+#include "fileio/file_error.h"
+#include "fileio/file_load.h"
 #include "menufile/table_image.h"
 #include "menusim/document_tables.h"
 #include "menusim/menu_device.h"
 
 namespace Cli {
+
+namespace {
+
+// The display after each key, the one before the first key first.
+std::vector<TScreen> PlayKeys(MenuSim::TMenuDevice& Device,
+                              const std::vector<MenuSim::TDeviceKey>& Keys) {
+  std::vector<TScreen> screens{{kStartHeading, Device.Lines()}};
+  for (const MenuSim::TDeviceKey key : Keys) {
+    Device.Press(key);
+    std::string heading(MenuSim::DeviceKeyName(key));
+    if (Device.Executed() > 0) heading += " ExecuteMenu(" + std::to_string(Device.Executed()) + ")";
+    screens.push_back({heading, Device.Lines()});
+  }
+  return screens;
+}
+
+}  // namespace
 
 int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) {
   const std::string& file = Arguments.Files.front();
@@ -29,15 +50,32 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
   // The device reads the bytes Export would write, nothing of the tree.
   MenuSim::TMenuDevice device(MenuSim::TablesOf(MenuFile::TTableImage(read.Document)),
                               Arguments.DisplayRows);
-  for (const MenuSim::TDeviceKey key : Arguments.Keys) device.Press(key);
-  for (const std::string& line : device.Lines()) Out << line << '\n';
+  const std::vector<TScreen> screens = PlayKeys(device, Arguments.Keys);
+  for (const std::string& line : screens.back().Lines) Out << line << '\n';
 
   for (const std::string& fault : device.Faults()) {
     read.Diagnostics.push_back(ErrorLine(file, 0, "the device tables: " + fault));
   }
+  int status = read.Diagnostics.empty() ? kClean : kProblems;
+  try {
+    if (!Arguments.Record.empty()) {
+      FileIO::SaveFileAtomically(Arguments.Record, ScreensText(screens));
+    } else if (!Arguments.Expect.empty()) {
+      const std::string difference = FirstScreenDifference(
+          Arguments.Expect, FileIO::LoadFile(Arguments.Expect), screens);
+      if (!difference.empty()) {
+        read.Diagnostics.push_back(difference);
+        status = kProblems;
+      }
+    }
+  } catch (const FileIO::EFileError& error) {
+    const std::string& screensFile = Arguments.Record.empty() ? Arguments.Expect : Arguments.Record;
+    read.Diagnostics.push_back(ErrorLine(screensFile, 0, error.what()));
+    status = kCannotRun;
+  }
   printDiagnostics();
   if (!Out.flush()) return kCannotRun;
-  return read.Diagnostics.empty() ? kClean : kProblems;
+  return status;
 }
 
 }  // namespace Cli

@@ -66,20 +66,26 @@ class TMenuWriter {
     if (standardC_) {
       for (const std::string_view line : kQualifierDefault) Line(line);
       Line("");
+      for (const std::string_view line : kStandardDeclarations) Line(line);
+      Line("");
+      Line(kDefineTablesStart);
     }
     Line(standardC_ ? kStandardMenuOpening : kFlashMenuOpening);
     WriteMenuRows();
     Line(kEndKindName);
     Line("};");
+    if (standardC_) Line(kDefineTablesEnd);
     Line("");
     out_ += "#define SUBMENUDEFINE_COUNT ";
     AppendDecimal(out_, static_cast<long long>(image_.Pairs().size()));
     EndLine();
     Line("");
+    if (standardC_) Line(kDefineTablesStart);
     Line(standardC_ ? kStandardSubMenuOpening : kFlashSubMenuOpening);
     WriteSubMenuRows();
     Line("0");
     Line("};");
+    if (standardC_) Line(kDefineTablesEnd);
     Line("");
     Line("#define _MENU_INCLUDE");
     Line("void ExecuteMenu(unsigned char MenuID);");

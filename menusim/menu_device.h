@@ -1,6 +1,9 @@
 #pragma once
 // The simulated device: a character display of a few rows showing one level of the menu at a
-// time, driven by four keys, reading nothing but the two byte tables. Drawing a display costs
+// time, driven by four keys, reading nothing but the two byte tables. It is the firmware's own
+// engine (engine/qmenu.c) compiled into the program, so what it shows is what the device shows;
+// this class adds what the editor needs around it: the tables' faults, moving to a row, rows
+// rewritten while the user types, and the messages under the display. Drawing a display costs
 // the rows shown, whatever the size of the menu.
 
 #include <array>
@@ -9,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/qmenu.h"
 #include "menusim/device_key.h"
 #include "menusim/device_tables.h"
 #include "menusim/menu_layout.h"
@@ -27,16 +31,20 @@ class TMenuDevice {
   static constexpr std::array<int, 3> kDisplaySizes = {2, 4, 8};
   static constexpr int kDefaultRows = 4;
   static constexpr int kMostRows = 64;
-  // The deepest the levels nest: a table whose rows open their own ancestors stops here.
-  static constexpr size_t kDeepestPath = 256;
+  // The most levels open at once, the main menu among them: a table whose rows open their own
+  // ancestors stops here.
+  static constexpr size_t kDeepestPath = QMENU_DEPTH;
 
   // Starts on the main menu with the cursor on its first row that is not a spacer. Every
   // check item is off and no radio item is picked, as in a device's RAM after reset.
   explicit TMenuDevice(TDeviceTables Tables, int Rows = kDefaultRows);
+  // The engine keeps pointers to the tables: a copy points at its own.
+  TMenuDevice(const TMenuDevice& Other);
+  TMenuDevice& operator=(const TMenuDevice& Other);
 
   // Rows from 1 to kMostRows; anything else throws EDeviceError.
   void SetRows(int Rows);
-  int Rows() const { return rows_; }
+  int Rows() const { return engine_.rows; }
   // CAPTION_LENGTH + 2: the cursor column, the caption, the mark column.
   int Columns() const { return static_cast<int>(tables_.CaptionBytes()) + 2; }
 
@@ -49,9 +57,9 @@ class TMenuDevice {
   // The Menu row (MenuID - 1) under the cursor; -1 when the level has nothing to select.
   int CursorRow() const;
   // The pair whose level is shown.
-  int LevelPair() const { return path_.back().Pair; }
+  int LevelPair() const { return engine_.pair; }
   // How many levels deep the display is: 0 on the main menu.
-  int Depth() const { return static_cast<int>(path_.size()) - 1; }
+  int Depth() const { return engine_.depth; }
 
   // Opens the levels down to Row's and puts the cursor on it; false, changing nothing, when
   // no level the main menu leads to shows Row.
@@ -64,6 +72,8 @@ class TMenuDevice {
   // What the last key did that the display cannot show (ExecuteMenu called, a level that
   // cannot open); empty when there is nothing to say.
   const std::string& Message() const { return message_; }
+  // The MenuID the last key called ExecuteMenu with; 0 when it called nothing.
+  int Executed() const { return executed_; }
 
   // New tables for the same device: the levels are read again, the marks are cleared, and
   // the display returns to the main menu.
@@ -73,31 +83,19 @@ class TMenuDevice {
   void PatchRow(int Row, std::string_view Caption, unsigned char Kind);
 
  private:
-  // One open level: its pair, the cursor and the first row shown, both counted in the level.
-  struct TOpenLevel {
-    int Pair;
-    int Cursor;  // -1: nothing to select
-    int Top;
-  };
-
+  // Points the engine at tables_.
+  void Bind();
   // Clears the marks and shows the main menu.
   void Reset();
-  const TLevel& LevelShown() const;
-  bool Selectable(int Row) const;
-  int FirstSelectable(const TLevel& Level) const;
-  void Open(int Pair, int Cursor);
-  void MoveCursor(int Step);
-  void ScrollToCursor(TOpenLevel& Open) const;
-  void Enter();
-  void PickRadio(int Row);
-  char MarkOf(int Row) const;
+  // The pairs the open levels show, from the main menu down.
+  std::vector<int> OpenPairs() const;
 
   TDeviceTables tables_;
   TMenuLayout layout_;
-  int rows_ = kDefaultRows;
-  std::vector<TOpenLevel> path_;
-  std::vector<bool> on_;  // by row: a check item checked, a radio item picked
+  qmenu_tables engineTables_{};
+  qmenu engine_{};
   std::string message_;
+  int executed_ = 0;
 };
 
 }  // namespace MenuSim

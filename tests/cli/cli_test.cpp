@@ -111,6 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"UnknownKey",
                                 {"simulate", "a.h", "--keys", "down,left"},
                                 "--keys: 'left' is not a key"},
+                      UsageCase{"ExpectAndRecord",
+                                {"simulate", "a.h", "--expect", "s", "--record", "t"},
+                                "--expect and --record do not go together"},
+                      UsageCase{"ExpectTwice",
+                                {"simulate", "a.h", "--expect", "s", "--expect", "t"},
+                                "--expect is given twice"},
                       UsageCase{"EmptyKey", {"simulate", "a.h", "--keys", "down,"},
                                 "--keys: '' is not a key"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -316,4 +322,93 @@ TEST_F(QuintrelCli, SimulateOfAFileImportRefusesOrOfNoFile) {
   EXPECT_EQ(missing.ExitCode, 2);
   EXPECT_EQ(missing.Stdout, "");
   EXPECT_THAT(missing.Stderr, HasSubstr("missing.h"));
+}
+
+TEST_F(QuintrelCli, SimulateRecordsEveryDisplayAndExpectsThemBack) {
+  const std::string menu = Copy("worked_example.h");
+  const std::string screens = folder / "screens.txt";
+  const std::vector<std::string> keys = {"--rows", "2", "--keys", "enter,down,enter,back,down"};
+  std::vector<std::string> args = {"simulate", menu, "--record", screens};
+  args.insert(args.end(), keys.begin(), keys.end());
+  const auto recorded = Run(args);
+  ASSERT_EQ(recorded.ExitCode, 0) << recorded.Stderr;
+  EXPECT_EQ(recorded.Stdout, " File    >\n>Sound   .\n");
+  EXPECT_EQ(ReadBytes(screens),
+            "start\n|>File    >|\n| Sound   .|\n"
+            "enter\n|>Open     |\n| Exit     |\n"
+            "down\n| Open     |\n|>Exit     |\n"
+            "enter ExecuteMenu(5)\n| Open     |\n|>Exit     |\n"
+            "back\n|>File    >|\n| Sound   .|\n"
+            "down\n| File    >|\n|>Sound   .|\n");
+
+  args = {"simulate", menu, "--expect", screens};
+  args.insert(args.end(), keys.begin(), keys.end());
+  const auto expected = Run(args);
+  EXPECT_EQ(expected.ExitCode, 0) << expected.Stderr;
+  EXPECT_EQ(expected.Stderr, "");
+  // Lines ended by CR LF, as an editor on another system may leave them, read the same.
+  std::string crlf;
+  for (const char c : ReadBytes(screens)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  WriteBytes(screens, crlf);
+  EXPECT_EQ(Run(args).ExitCode, 0);
+}
+
+struct ScreensCase {
+  const char* name;
+  const char* screens;   // the file's text
+  const char* keys;
+  const char* diagnostic;  // the whole of standard error
+};
+
+void PrintTo(const ScreensCase& Case, std::ostream* Out) { *Out << Case.name; }
+
+class QuintrelCliScreens : public QuintrelCli, public ::testing::WithParamInterface<ScreensCase> {};
+
+TEST_P(QuintrelCliScreens, ReportsTheFirstDifferenceAsCompilersDoAndEndsWithStatusOne) {
+  const std::string screens = folder / "screens.txt";
+  WriteBytes(screens, GetParam().screens);
+  const auto result = Run({"simulate", Copy("worked_example.h"), "--rows", "2", "--keys",
+                           GetParam().keys, "--expect", screens});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stderr, screens + GetParam().diagnostic + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Differences, QuintrelCliScreens,
+    ::testing::Values(
+        ScreensCase{"ARow",
+                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   X|\n",
+                    "down",
+                    ":6: error: the device shows \"|>Sound   .|\", the display after key 1 (down), "
+                    "row 2, but the file expects \"|>Sound   X|\""},
+        ScreensCase{"TheCallOfAKey",
+                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   .|\n"
+                    "enter\n| File    >|\n|>Sound   X|\n",
+                    "down,enter",
+                    ":7: error: the device shows \"enter ExecuteMenu(2)\", the heading after key 2, "
+                    "but the file expects \"enter\""},
+        ScreensCase{"FewerDisplays",
+                    "start\n|>File    >|\n| Sound   .|\n",
+                    "down",
+                    ":4: error: the file ends where the device shows \"down\", the heading after "
+                    "key 1"},
+        ScreensCase{"MoreDisplays",
+                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   .|\n",
+                    "",
+                    ":4: error: the file goes on after the last display the keys give: \"down\""},
+        ScreensCase{"ARowWithoutItsBlanks",
+                    "start\n|>File    >|\n| Sound   .|\nenter\n|>Open|\n| Exit     |\n",
+                    "enter",
+                    ":5: error: the device shows \"|>Open     |\", the display after key 1 (enter), "
+                    "row 1, but the file expects \"|>Open|\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuintrelCli, SimulateOfScreensItCannotReadOrWriteEndsWithStatusTwo) {
+  const std::string menu = Copy("worked_example.h");
+  const auto missing = Run({"simulate", menu, "--expect", folder / "missing.txt"});
+  EXPECT_EQ(missing.ExitCode, 2);
+  EXPECT_THAT(missing.Stderr, HasSubstr("missing.txt: error: Cannot open file"));
+  const auto unwritable = Run({"simulate", menu, "--record", folder / "no/such/screens.txt"});
+  EXPECT_EQ(unwritable.ExitCode, 2);
+  EXPECT_THAT(unwritable.Stderr, HasSubstr("screens.txt: error: Cannot create file"));
 }

@@ -38,17 +38,6 @@ struct StandardCase {
 
 void PrintTo(const StandardCase& Case, std::ostream* Out) { *Out << Case.name; }
 
-// Hex of the bytes, so that a difference shows where it lies.
-std::string Hex(const std::string& Bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (const char c : Bytes) {
-    hex += kDigits[static_cast<unsigned char>(c) >> 4];
-    hex += kDigits[static_cast<unsigned char>(c) & 0xF];
-  }
-  return hex;
-}
-
 // Items whose captions hold every byte, those that C and comments treat specially among them.
 void EveryByteCaptions(TMenuDocument& Document) {
   Document.Options.MaxCaptionLength = 8;
