@@ -19,7 +19,8 @@
 #include "model/menu_styles.h"
 #include "tests/firmware/device_run.h"
 #include "tests/firmware/tree_generator.h"
-#include "tests/firmware/worked_example.h"
+#include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/support/tool_run.h"
 
@@ -86,7 +87,7 @@ std::function<void(TMenuDocument&)> Generated(TTreeShape Shape, int Items, uint3
 
 std::vector<MenuCase> Menus() {
   return {
-      {"WorkedExample", BuildWorkedExample, 4, 1},
+      {"WorkedExample", MenuFileTest::BuildWorkedExampleDocument, 4, 1},
       {"EveryStyle", EveryStyle, 4, 2},
       {"RandomTree", Generated(TTreeShape::Random, 60, 31, 9), 2, 3},
       {"BushyTree", Generated(TTreeShape::Bushy, 45, 32, 6), 8, 4},
@@ -148,7 +149,7 @@ TEST_P(EngineOnDevice, ShowsWhatSimulateShowsAfterEveryKey) {
   const std::string header =
       c.menu.name == "WorkedExample" && c.build.Dialect == Model::TMenuDialect::Flash
           ? MenuFileTest::Fixture("worked_example.h")
-          : MenuFile::BuildMenuText(document.Tree, document.Options.MaxCaptionLength,
+          : MenuFileTest::MenuText(document.Tree, document.Options.MaxCaptionLength,
                                     c.build.Dialect);
   const std::vector<TDeviceKey> keys = RandomKeys(c.menu.keySeed, 90);
   // The firmware's default of 8 levels, or as many as the menu opens.
@@ -230,11 +231,11 @@ TEST_P(WorkedExampleOnDevice, ShowsTheDisplaysOfTheGoldenFile) {
     FAIL() << missing << " not found; ./test.sh installs it";
   }
   TMenuDocument document;
-  BuildWorkedExample(document);
+  MenuFileTest::BuildWorkedExampleDocument(document);
   const std::string header =
       GetParam().Dialect == Model::TMenuDialect::Flash
           ? MenuFileTest::Fixture("worked_example.h")
-          : MenuFile::BuildMenuText(document.Tree, 8, Model::TMenuDialect::StandardC);
+          : MenuFileTest::MenuText(document.Tree, 8, Model::TMenuDialect::StandardC);
   const std::string golden = MenuFileTest::Fixture("worked_example.screens");
   const TTempFolder scratch;
   try {

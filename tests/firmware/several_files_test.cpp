@@ -15,7 +15,8 @@
 #include "tests/firmware/firmware_build.h"
 #include "tests/firmware/standard_c_build.h"
 #include "tests/firmware/tree_generator.h"
-#include "tests/firmware/worked_example.h"
+#include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 using namespace FirmwareTest;
 
@@ -43,13 +44,13 @@ class SeveralFiles : public ::testing::TestWithParam<int> {
   void SetUp() override {
     if (!HostCompilerPresent()) GTEST_SKIP() << "cc not found";
     if (GetParam() == 0) {
-      BuildWorkedExample(document);
+      MenuFileTest::BuildWorkedExampleDocument(document);
     } else {
       document.Options.MaxCaptionLength = 6;
       GenerateTree(document.Tree, TTreeShape::Bushy, 30, static_cast<uint32_t>(GetParam()), true);
     }
     const std::string header =
-        MenuFile::BuildMenuText(document.Tree, document.Options.MaxCaptionLength,
+        MenuFileTest::MenuText(document.Tree, document.Options.MaxCaptionLength,
                                 Model::TMenuDialect::StandardC);
     MenuFileTest::WriteBytes(scratch / "menu.h", header);
     MenuFileTest::WriteBytes(scratch / "tables.c", kTablesUnit);
