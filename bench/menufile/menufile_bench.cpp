@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench_shapes.h"
+#include "handwritten_reader/handwritten_reader.h"
 #include "import_memory.h"
 #include "fileio/atomic_save.h"
 #include "menufile/export_check.h"
@@ -196,6 +197,39 @@ void ImportInMemory(benchmark::State& State, TShape Shape, int Count) {
   });
 }
 
+// True when the two trees hold the same items in the same places.
+bool SameTree(const Model::TMenuTree& A, const Model::TMenuTree& B) {
+  if (A.Count() != B.Count()) return false;
+  for (const Model::TMenuTreeNode *a = A.Root(), *b = B.Root(); a;
+       a = a->NextInPreOrder(), b = b->NextInPreOrder()) {
+    if (a->Caption() != b->Caption() || a->Style() != b->Style() || a->Define() != b->Define() ||
+        a->ChildCount() != b->ChildCount()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The reader on a file the writer wrote, against the least a reader into the same tree does,
+// written by hand, in the same run.
+void ParseReader(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  Measure(State, sample, [&] {
+    MenuFile::TParsedMenu parsed = MenuFile::ParseMenuText(sample.Text, kCaptionWidth);
+    return std::move(parsed.Tree);
+  });
+}
+
+void ParseHandwrittenBaseline(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  if (!SameTree(*HandwrittenReader::ReadMenu(sample.Text),
+                *MenuFile::ParseMenuText(sample.Text, kCaptionWidth).Tree)) {
+    State.SkipWithError("the hand-written reader built another tree");
+    return;
+  }
+  Measure(State, sample, [&] { return HandwrittenReader::ReadMenu(sample.Text); });
+}
+
 // Import of a hand-made file whose rows name their parents in the given order, against the
 // same rows all under the root, in one run: a parent's look-up must not depend on where it
 // lies.
@@ -340,6 +374,19 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Export255/standard_c", Export255StandardC)
       ->Unit(benchmark::kMicrosecond)
       ->UseRealTime();
+  for (TShape shape : {TShape::Flat, TShape::Bushy}) {
+    for (int count : {kLargestExport, 100000}) {
+      const std::string suffix =
+          std::string("/") + ShapeName(shape) + "/" + std::to_string(count);
+      benchmark::RegisterBenchmark(("Parse/reader" + suffix).c_str(), ParseReader, shape, count)
+          ->Unit(benchmark::kMicrosecond)
+          ->UseRealTime();
+      benchmark::RegisterBenchmark(("Parse/handwritten_baseline" + suffix).c_str(),
+                                   ParseHandwrittenBaseline, shape, count)
+          ->Unit(benchmark::kMicrosecond)
+          ->UseRealTime();
+    }
+  }
   for (TShape shape : kShapes) {
     const std::string suffix = std::string("/") + ShapeName(shape) + "/255";
     benchmark::RegisterBenchmark(("Save/atomic" + suffix).c_str(), SaveAtomically, shape, 255)
