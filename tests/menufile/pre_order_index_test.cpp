@@ -121,6 +121,49 @@ TEST(PreOrderIndex, NamesTheSameRowAsAPlainListWhateverTheOrderOfTheParents) {
   }
 }
 
+// Rows in the writer's order: the root's children, then the children of each node that has
+// any, those nodes taken in pre-order; each names its parent by its position in the finished
+// tree, which is its position among the rows read so far too.
+TEST(PreOrderIndex, FindsTheParentsOfRowsInTheWritersOrder) {
+  for (const int branching : {1, 2, 5, 30}) {
+    SCOPED_TRACE(branching);
+    // A random tree of 3000 nodes: node n > 0 under a node before it, near it or anywhere.
+    std::mt19937 random(static_cast<unsigned>(branching));
+    const int count = 3000;
+    std::vector<std::vector<int>> children(count);
+    for (int n = 1; n < count; ++n) {
+      const int parent = random() % 3 == 0
+                             ? static_cast<int>(random() % static_cast<unsigned>(n))
+                             : std::max(0, n - 1 - static_cast<int>(random() % branching));
+      children[static_cast<size_t>(parent)].push_back(n);
+    }
+    // Pre-order positions, and the groups in pre-order of their parents.
+    std::vector<int> position(count), groups;
+    std::vector<int> stack{0};
+    for (int next = 0; !stack.empty();) {
+      const int n = stack.back();
+      stack.pop_back();
+      position[static_cast<size_t>(n)] = next++;
+      const auto& kids = children[static_cast<size_t>(n)];
+      if (!kids.empty()) groups.push_back(n);
+      for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back(*k);
+    }
+    TPreOrderIndex index;
+    std::vector<int> rowOf(count, -1);  // node -> row read
+    rowOf[0] = 0;
+    for (const int parent : groups) {
+      for (const int child : children[static_cast<size_t>(parent)]) {
+        const int parentRow = index.FindParent(position[static_cast<size_t>(parent)]);
+        ASSERT_EQ(parentRow, rowOf[static_cast<size_t>(parent)]) << "node " << child;
+        rowOf[static_cast<size_t>(child)] = index.AddLastChild(parentRow);
+      }
+    }
+    for (int n = 0; n < count; ++n) {
+      ASSERT_EQ(index.RowAt(position[static_cast<size_t>(n)]), rowOf[static_cast<size_t>(n)]);
+    }
+  }
+}
+
 TEST(PreOrderIndex, PositionsOutsideTheTreeAreInvalid) {
   TPreOrderIndex index;
   index.AddLastChild(0);
