@@ -37,8 +37,7 @@ size_t FindFrom(const std::string& S, const std::string& P, size_t From) {
 // 0-based offsets of the leftmost non-overlapping occurrences of P, in order.
 std::vector<size_t> Occurrences(const std::string& S, const std::string& P) {
   std::vector<size_t> found;
-  for (size_t at = FindFrom(S, P, 0); at != std::string::npos;
-       at = FindFrom(S, P, at + P.size())) {
+  for (size_t at = FindFrom(S, P, 0); at != std::string::npos; at = FindFrom(S, P, at + P.size())) {
     found.push_back(at);
   }
   return found;

@@ -52,8 +52,7 @@ bool SkipDigits(std::string_view Line, size_t& At) {
 // in one pass. It gives the values the search for the header and its fields gives; any
 // other line, and any other spelling, is left to that search (false). QuoteFrom receives
 // how far the line is known to hold no double quote.
-bool ReadWrittenHeader(std::string_view Line, int32_t& Style, int32_t& Parent,
-                       size_t& QuoteFrom) {
+bool ReadWrittenHeader(std::string_view Line, int32_t& Style, int32_t& Parent, size_t& QuoteFrom) {
   static constexpr std::string_view kHead = "/*MENU  ST:";
   static_assert(kHead.substr(0, kRowHeaderStart.size()) == kRowHeaderStart &&
                     kHead.substr(kRowHeaderStart.size()) == kRowStyleField,
@@ -154,8 +153,9 @@ class TMenuReader {
                            " is not a menu style; styles are 0 to 7." + LineNote(LineNumber));
     }
     size_t captionEnd = 0;
-    Model::TMenuTreeNode* node = tree.AddChild(rowNodes_[static_cast<size_t>(parentRow)],
-                                               TrimmedCaptionBetweenQuotes(Line, &captionEnd, QuoteFrom));
+    Model::TMenuTreeNode* node =
+        tree.AddChild(rowNodes_[static_cast<size_t>(parentRow)],
+                      TrimmedCaptionBetweenQuotes(Line, &captionEnd, QuoteFrom));
     index_.AddLastChild(parentRow);
     rowNodes_.push_back(node);
     tree.SetStyle(node, Style);

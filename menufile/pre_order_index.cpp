@@ -74,10 +74,11 @@ int TPreOrderIndex::FindParent(int Index) {
   } else if (size > 1 && path_[size - 2].Index == Index) {
     level = size - 2;
   } else {
-    const auto found = std::lower_bound(
-        path_.begin(), path_.end(), Index,
-        [](const TPathRow& Row, int Wanted) { return Row.Index < Wanted; });
-    if (found != path_.end() && found->Index == Index) level = static_cast<size_t>(found - path_.begin());
+    const auto found =
+        std::lower_bound(path_.begin(), path_.end(), Index,
+                         [](const TPathRow& Row, int Wanted) { return Row.Index < Wanted; });
+    if (found != path_.end() && found->Index == Index)
+      level = static_cast<size_t>(found - path_.begin());
   }
   if (level == size) {
     if (Index < 0 || Index >= Count()) throw Model::EInvalidIndex();

@@ -134,12 +134,12 @@ class TPreOrderIndex {
 
   std::vector<TLeaf> leaves_;
   std::vector<TBranch> branches_;
-  std::vector<TRowLinks> rows_;  // by row
-  bool walkKept_ = false;        // every row is in the walk
-  std::vector<int32_t> leafOf_;  // the leaf of every entry in the walk
+  std::vector<TRowLinks> rows_;     // by row
+  bool walkKept_ = false;           // every row is in the walk
+  std::vector<int32_t> leafOf_;     // the leaf of every entry in the walk
   std::vector<int32_t> unsettled_;  // the leaves with opens the branches do not count yet
-  int32_t top_ = 0;              // a leaf while height_ is 0, else a branch
-  int height_ = 0;               // levels of branches
+  int32_t top_ = 0;                 // a leaf while height_ is 0, else a branch
+  int height_ = 0;                  // levels of branches
 
   std::vector<TPathRow> path_;  // rows from an ancestor of the last row added down to it
   int32_t pathEnd_ = 1;         // the end of the subtree of the last row on the path

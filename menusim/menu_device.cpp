@@ -1,6 +1,5 @@
 #include "menusim/menu_device.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "menusim/display_glyphs.h"

@@ -138,7 +138,8 @@ inline std::string_view TrimTrailingBlanks(std::string_view S) {
   // Captions are padded with blanks to their width: the blanks are passed 16 at a time.
   constexpr size_t kChunk = 16;
   while (end >= kChunk) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(S.data() + end - kChunk));
+    const __m128i chunk =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(S.data() + end - kChunk));
     const unsigned blanks =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' '))));
     if (blanks != 0xFFFF) {

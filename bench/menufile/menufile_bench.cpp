@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "bench_shapes.h"
+#include "fileio/atomic_save.h"
 #include "handwritten_reader/handwritten_reader.h"
 #include "import_memory.h"
-#include "fileio/atomic_save.h"
 #include "menufile/export_check.h"
 #include "menufile/line_splitter.h"
 #include "menufile/menu_import.h"
@@ -145,9 +145,8 @@ void VisitBaseline(benchmark::State& State, TShape Shape, int Count) {
 void ExportToFile(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   const std::string target = ScratchFolder() + "/export.h";
-  Measure(State, sample, [&] {
-    FileIO::SaveFileAtomically(target, MenuFile::BuildMenuText(sample.Document));
-  });
+  Measure(State, sample,
+          [&] { FileIO::SaveFileAtomically(target, MenuFile::BuildMenuText(sample.Document)); });
 }
 
 // The save alone, as Export runs it on the largest menu it accepts (255 rows).
@@ -182,8 +181,8 @@ void SaveRenameBaseline(benchmark::State& State, TShape Shape, int Count) {
 void ExportCheck(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   Measure(State, sample, [&] {
-    std::vector<MenuFile::TExportProblem> problems = MenuFile::ValidateForExport(
-        MenuFile::TTableImage(sample.Document), sample.Document.Tree);
+    std::vector<MenuFile::TExportProblem> problems =
+        MenuFile::ValidateForExport(MenuFile::TTableImage(sample.Document), sample.Document.Tree);
     benchmark::DoNotOptimize(problems.data());
   });
 }
@@ -376,8 +375,7 @@ int main(int argc, char** argv) {
       ->UseRealTime();
   for (TShape shape : {TShape::Flat, TShape::Bushy}) {
     for (int count : {kLargestExport, 100000}) {
-      const std::string suffix =
-          std::string("/") + ShapeName(shape) + "/" + std::to_string(count);
+      const std::string suffix = std::string("/") + ShapeName(shape) + "/" + std::to_string(count);
       benchmark::RegisterBenchmark(("Parse/reader" + suffix).c_str(), ParseReader, shape, count)
           ->Unit(benchmark::kMicrosecond)
           ->UseRealTime();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/tool_run.h"
 #include "tests/support/test_support.h"
+#include "tests/support/tool_run.h"
 
 using MenuFileTest::Fixture;
 using MenuFileTest::ReadBytes;
@@ -104,15 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Simulate, QuintrelCliUsage,
-    ::testing::Values(UsageCase{"WithoutFile", {"simulate"}, "simulate takes one file"},
-                      UsageCase{"RowsNotADisplay",
-                                {"simulate", "a.h", "--rows", "3"},
-                                "--rows: '3' is not 2, 4 or 8"},
-                      UsageCase{"UnknownKey",
-                                {"simulate", "a.h", "--keys", "down,left"},
-                                "--keys: 'left' is not a key"},
-                      UsageCase{"EmptyKey", {"simulate", "a.h", "--keys", "down,"},
-                                "--keys: '' is not a key"}),
+    ::testing::Values(
+        UsageCase{"WithoutFile", {"simulate"}, "simulate takes one file"},
+        UsageCase{
+            "RowsNotADisplay", {"simulate", "a.h", "--rows", "3"}, "--rows: '3' is not 2, 4 or 8"},
+        UsageCase{"UnknownKey",
+                  {"simulate", "a.h", "--keys", "down,left"},
+                  "--keys: 'left' is not a key"},
+        UsageCase{"EmptyKey", {"simulate", "a.h", "--keys", "down,"}, "--keys: '' is not a key"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuintrelCli, CheckPassesCleanFilesOfBothDialectsSilently) {
@@ -260,7 +259,8 @@ TEST_F(QuintrelCli, EveryCommandRefusesAFileWithNothingOfAMenuWithStatusTwo) {
     const char* name;
     std::string bytes;
   } files[] = {
-      {"passwd", "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534::/nonexistent:/bin/false\n"},
+      {"passwd",
+       "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534::/nonexistent:/bin/false\n"},
       {"other.h", "#ifndef OTHER_H\r\n#define OTHER_H 1\r\nint x;\r\n#endif\r\n"},
       {"empty.h", ""},
       {"binary.h", std::string("\x01\xfe\0MENU\x7f", 8)},
@@ -272,9 +272,10 @@ TEST_F(QuintrelCli, EveryCommandRefusesAFileWithNothingOfAMenuWithStatusTwo) {
                                 "\" holds no menu: it has no Menu table, no caption width line "
                                 "and no menu row.\nNothing was imported.\n";
     const std::string target = folder / "out.h";
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"check", path}, {"convert", path, "-o", "-"},
-          {"convert", path, "-o", target}, {"simulate", path}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"check", path},
+                                                 {"convert", path, "-o", "-"},
+                                                 {"convert", path, "-o", target},
+                                                 {"simulate", path}}) {
       SCOPED_TRACE(args.front() + " " + file.name + " " + args.back());
       const auto result = Run(args);
       EXPECT_EQ(result.ExitCode, 2);
@@ -284,8 +285,8 @@ TEST_F(QuintrelCli, EveryCommandRefusesAFileWithNothingOfAMenuWithStatusTwo) {
     EXPECT_FALSE(std::filesystem::exists(target));
   }
   // Among several files, the others are still checked.
-  const auto result = Run({"check", folder / "passwd", Spoiled("names.h", "/*DEF exit*/",
-                                                               "/*DEF file*/")});
+  const auto result =
+      Run({"check", folder / "passwd", Spoiled("names.h", "/*DEF exit*/", "/*DEF file*/")});
   EXPECT_EQ(result.ExitCode, 2);
   EXPECT_THAT(result.Stdout, HasSubstr("names.h: error: \"File\" (ID 1)"));
   EXPECT_THAT(result.Stderr, HasSubstr("passwd\" holds no menu"));

@@ -10,8 +10,8 @@
 #include "menufile/menu_export.h"
 #include "menufile/menu_file_error.h"
 #include "model/tree_listener.h"
-#include "tests/support/test_support.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;

@@ -24,7 +24,8 @@ class TPreOrderList {
   int Count() const { return static_cast<int>(order_.size()); }
   // The pre-order indices of the last row added and of its ancestors.
   std::vector<int> PathOfLast() const {
-    int at = static_cast<int>(std::find(order_.begin(), order_.end(), Count() - 1) - order_.begin());
+    int at =
+        static_cast<int>(std::find(order_.begin(), order_.end(), Count() - 1) - order_.begin());
     std::vector<int> path{at};
     for (int depth = DepthAt(at); at > 0 && depth > 0;) {
       if (DepthAt(--at) < depth) {

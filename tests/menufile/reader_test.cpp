@@ -7,8 +7,8 @@
 
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_writer.h"
-#include "tests/support/test_support.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;
@@ -103,8 +103,7 @@ TEST(MenuReader, RowsThatOnlyBeginAsWrittenAreReadByTheirMarkers) {
       {"/*MENU  ST:2, PD:00, ID:01*/ \"Def\", MENU_TEXT,/*DEF*/", "1|Def|2|\n"},
       {"/*MENU  ST:2, PD:00, ID:01*/ \"/*DEF in*/\", MENU_TEXT,", "1|/*DEF in*/|2|\n"},
       {"/*MENU  ST:2, PD:00, ID:01*/ \"Cut\rhere\", MENU_TEXT,", "1||2|\n"},  // CR ends it
-      {"/*MENU  ST:2, PD:00, ID:01*/ \"Nul" + std::string(1, '\0') + "\", MENU_TEXT,",
-       "1||2|\n"},
+      {"/*MENU  ST:2, PD:00, ID:01*/ \"Nul" + std::string(1, '\0') + "\", MENU_TEXT,", "1||2|\n"},
       {"/*MENU  ST:2, PD:00, ID:01*/ \"" + std::string(40, 'x') + std::string(20, ' ') +
            "\", MENU_TEXT,",
        "1|xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|2|\n"},

@@ -69,18 +69,17 @@ template <typename TReached>
 constexpr bool kIsConstNode = std::is_same_v<TReached, const TMenuTreeNode*>;
 using TConstNode = const TMenuTreeNode&;
 static_assert(kIsConstNode<decltype(std::declval<TConstNode>().Parent())> &&
-              kIsConstNode<decltype(std::declval<TConstNode>().Child(0))> &&
-              kIsConstNode<decltype(std::declval<TConstNode>().FirstChild())> &&
-              kIsConstNode<decltype(std::declval<TConstNode>().LastChild())> &&
-              kIsConstNode<decltype(std::declval<TConstNode>().NextSibling())> &&
-              kIsConstNode<decltype(std::declval<TConstNode>().PrevSibling())> &&
-              kIsConstNode<decltype(std::declval<TConstNode>().NextInPreOrder())> &&
-              kIsConstNode<decltype(std::declval<TConstNode>().PrevInPreOrder())>,
+                  kIsConstNode<decltype(std::declval<TConstNode>().Child(0))> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().FirstChild())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().LastChild())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().NextSibling())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().PrevSibling())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().NextInPreOrder())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().PrevInPreOrder())>,
               "a const node hands out const nodes");
-static_assert(
-    kIsConstNode<decltype(std::declval<const TMenuTree&>().Root())> &&
-        kIsConstNode<decltype(std::declval<const TMenuTree&>().NodeAtAbsoluteIndex(0))>,
-    "a const tree hands out const nodes");
+static_assert(kIsConstNode<decltype(std::declval<const TMenuTree&>().Root())> &&
+                  kIsConstNode<decltype(std::declval<const TMenuTree&>().NodeAtAbsoluteIndex(0))>,
+              "a const tree hands out const nodes");
 
 TEST_F(SampleTree, NodeOrOneOfItsAncestors) {
   EXPECT_TRUE(a->IsSelfOrAncestorOf(a));

@@ -29,8 +29,8 @@ void ReadRow(Model::TMenuTree& Tree, std::string_view Line) {
       static_cast<const char*>(std::memchr(open + 1, '"', static_cast<size_t>(end - open - 1)));
   const char* last = close;
   while (last > open + 1 && last[-1] == ' ') --last;
-  Model::TMenuTreeNode* node = Tree.AddChild(Tree.NodeAtAbsoluteIndex(parent),
-                                             std::string(open + 1, last));
+  Model::TMenuTreeNode* node =
+      Tree.AddChild(Tree.NodeAtAbsoluteIndex(parent), std::string(open + 1, last));
   Tree.SetStyle(node, style);
   const std::string_view rest(close + 1, static_cast<size_t>(end - close - 1));
   const size_t define = rest.find(kDefineHead);
