@@ -132,8 +132,9 @@ struct TQuotedBody {
 // Found fills the body; NoQuote: the line holds no double quote; Unclosed: no quote closes it.
 enum class TQuoteSearch { NoQuote, Unclosed, Found };
 
-TQuoteSearch FindQuotedBody(std::string_view Line, TQuotedBody& Body, size_t From = 0) {
-  const size_t open = StrTools::View::FindAnyOf(Line, From, '"');
+inline TQuoteSearch FindQuotedBody(std::string_view Line, TQuotedBody& Body, size_t From = 0) {
+  const size_t open =
+      From < Line.size() && Line[From] == '"' ? From : StrTools::View::FindAnyOf(Line, From, '"');
   if (open == std::string_view::npos) return TQuoteSearch::NoQuote;
   Body.Open = open + 1;
   // Most captions hold no backslash: then the next quote closes the literal.

@@ -17,8 +17,13 @@ class TLineSplitter {
   bool Next(std::string_view& Line) {
     if (pos_ >= text_.size()) return false;
     // One pass over the line finds whichever comes first: a break, or a NUL, which ends the
-    // text there.
-    size_t end = StrTools::View::FindAnyOf(text_, pos_, '\r', '\n', '\0');
+    // text there. All three are control characters, looked for as one range; the others,
+    // such as a tab, are passed over.
+    size_t end = pos_;
+    while ((end = StrTools::View::FindByteAtMost(text_, end, '\r')) != std::string_view::npos &&
+           text_[end] != '\r' && text_[end] != '\n' && text_[end] != '\0') {
+      ++end;
+    }
     if (end == std::string_view::npos) {
       end = text_.size();
     } else if (text_[end] == '\0') {

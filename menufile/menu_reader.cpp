@@ -41,13 +41,6 @@ bool ReadDigits(std::string_view Line, size_t& At, int32_t& Value) {
   return At > first && At - first <= kMostDigits;
 }
 
-// Moves At past the decimal digits at Line[At]; false for none.
-bool SkipDigits(std::string_view Line, size_t& At) {
-  const size_t first = At;
-  while (At < Line.size() && static_cast<unsigned char>(Line[At] - '0') < 10) ++At;
-  return At > first;
-}
-
 // A row as the writer writes it, "/*MENU  ST:<style>, PD:<parent>," and on to a "*/", read
 // in one pass. It gives the values the search for the header and its fields gives; any
 // other line, and any other spelling, is left to that search (false). QuoteFrom receives
@@ -62,13 +55,14 @@ bool ReadWrittenHeader(std::string_view Line, int32_t& Style, int32_t& Parent, s
   if (!ReadDigits(Line, at, Style) || !HoldsAt(Line, at, kRowParentField)) return false;
   at += kRowParentField.size();
   if (!ReadDigits(Line, at, Parent) || at == Line.size() || Line[at] != ',') return false;
-  // The fields lie in the header only when a "*/" closes it after them; the writer's
-  // ", ID:<row>*/" is taken without a search.
+  // The fields lie in the header only when a "*/" closes it after them. When the first "*"
+  // after them comes before any double quote and starts the "*/", the caption's quote is
+  // looked for after it only.
   QuoteFrom = at;
-  size_t end = at;
-  if (HoldsAt(Line, end, kRowIdField) && SkipDigits(Line, end += kRowIdField.size()) &&
-      HoldsAt(Line, end, kCommentEnd)) {
-    QuoteFrom = end + kCommentEnd.size();
+  const size_t stop = FindAnyOf(Line, at, kCommentEnd[0], '"');
+  if (stop != npos && HoldsAt(Line, stop, kCommentEnd)) {
+    QuoteFrom = stop + kCommentEnd.size();
+    if (HoldsAt(Line, QuoteFrom, " \"")) ++QuoteFrom;  // the writer's blank before the caption
     return true;
   }
   return Line.find(kCommentEnd, at) != std::string_view::npos;

@@ -64,21 +64,15 @@ TPreOrderIndex::TPlace TPreOrderIndex::OpenAt(int Index) const {
   throw Model::EInvalidIndex();  // counts out of step: not reached
 }
 
-int TPreOrderIndex::FindParent(int Index) {
-  // The positions on the path grow from the root side down; the parent is most often the
-  // last row or the one above it.
+int TPreOrderIndex::FindParentFurther(int Index) {
+  // The positions on the path grow from the root side down.
   const size_t size = path_.size();
   size_t level = size;
-  if (path_[size - 1].Index == Index) {
-    level = size - 1;
-  } else if (size > 1 && path_[size - 2].Index == Index) {
-    level = size - 2;
-  } else {
-    const auto found =
-        std::lower_bound(path_.begin(), path_.end(), Index,
-                         [](const TPathRow& Row, int Wanted) { return Row.Index < Wanted; });
-    if (found != path_.end() && found->Index == Index)
-      level = static_cast<size_t>(found - path_.begin());
+  const auto found =
+      std::lower_bound(path_.begin(), path_.end(), Index,
+                       [](const TPathRow& Row, int Wanted) { return Row.Index < Wanted; });
+  if (found != path_.end() && found->Index == Index) {
+    level = static_cast<size_t>(found - path_.begin());
   }
   if (level == size) {
     if (Index < 0 || Index >= Count()) throw Model::EInvalidIndex();

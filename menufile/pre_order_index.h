@@ -36,7 +36,17 @@ class TPreOrderIndex {
   int RowAt(int Index);
   // RowAt for the parent of the next row: on the path of the last row added in O(1) steps,
   // apart from the rows it leaves behind, and anywhere else as RowAt.
-  int FindParent(int Index);
+  int FindParent(int Index) {
+    // Most often the parent of the last row, or the last row itself.
+    const size_t size = path_.size();
+    if (path_[size - 1].Index == Index) return path_[size - 1].Row;
+    if (size > 1 && path_[size - 2].Index == Index) {
+      path_.pop_back();
+      pathEnd_ += path_.back().EndGap;
+      return path_.back().Row;
+    }
+    return FindParentFurther(Index);
+  }
   // Adds a row as the last child of Parent and returns it.
   int AddLastChild(int Parent);
 
@@ -100,6 +110,8 @@ class TPreOrderIndex {
   int32_t& UpSlotOf(int32_t Node, int Level);
 
   int32_t Entry(TPlace Place) const { return Leaf(Place.Leaf).Entries[Place.Slot]; }
+  // FindParent for a parent higher up the path, or off it.
+  int FindParentFurther(int Index);
   // Builds the walk from the rows read so far, unless it is kept already; from then on every
   // addition goes into it.
   void KeepWalk();

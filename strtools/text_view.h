@@ -38,7 +38,7 @@ __m128i Matches(__m128i Chunk, char Byte, TBytes... More) {
 // bytes are looked for in one pass, written inline: the texts searched are lines and parts of
 // lines, where a search that is called would spend more on starting than on looking.
 template <typename... TBytes>
-size_t FindAnyOf(std::string_view S, size_t From, TBytes... Bytes) {
+inline size_t FindAnyOf(std::string_view S, size_t From, TBytes... Bytes) {
   const char* const data = S.data();
   size_t at = From;
 #if defined(__SSE2__)
@@ -59,6 +59,37 @@ size_t FindAnyOf(std::string_view S, size_t From, TBytes... Bytes) {
 #endif
   for (; at < S.size(); ++at) {
     if (((data[at] == Bytes) || ...)) return at;
+  }
+  return npos;
+}
+
+// 0-based offset of the first byte of S at or after From whose value, unsigned, is at most
+// Limit, or npos: one comparison looks for a whole range of bytes, such as the control
+// characters.
+inline size_t FindByteAtMost(std::string_view S, size_t From, unsigned char Limit) {
+  const char* const data = S.data();
+  size_t at = From;
+#if defined(__SSE2__)
+  constexpr size_t kChunk = 16;
+  const __m128i limit = _mm_set1_epi8(static_cast<char>(Limit));
+  // A byte is at most Limit when the smaller of the two is the byte itself.
+  const auto atMost = [&limit](__m128i Chunk) {
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(Chunk, limit), Chunk)));
+  };
+  for (; at + kChunk <= S.size(); at += kChunk) {
+    const unsigned found = atMost(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)));
+    if (found != 0) return at + static_cast<size_t>(__builtin_ctz(found));
+  }
+  if (at < S.size() && S.size() >= kChunk) {
+    const size_t last = S.size() - kChunk;
+    const unsigned found =
+        atMost(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + last))) >> (at - last);
+    return found != 0 ? at + static_cast<size_t>(__builtin_ctz(found)) : npos;
+  }
+#endif
+  for (; at < S.size(); ++at) {
+    if (static_cast<unsigned char>(data[at]) <= Limit) return at;
   }
   return npos;
 }
