@@ -37,8 +37,7 @@ size_t FindFrom(const std::string& S, const std::string& P, size_t From) {
 // 0-based offsets of the leftmost non-overlapping occurrences of P, in order.
 std::vector<size_t> Occurrences(const std::string& S, const std::string& P) {
   std::vector<size_t> found;
-  for (size_t at = FindFrom(S, P, 0); at != std::string::npos;
-       at = FindFrom(S, P, at + P.size())) {
+  for (size_t at = FindFrom(S, P, 0); at != std::string::npos; at = FindFrom(S, P, at + P.size())) {
     found.push_back(at);
   }
   return found;
@@ -118,6 +117,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size) {
   ExpectEqual(at == View::npos ? -1 : static_cast<int>(at),
               expected == std::string::npos ? -1 : static_cast<int>(expected),
               "View::FindNoCase" + args + ", From " + std::to_string(from) + ")");
+  // The one-pass searches for a few bytes, and for a range of them.
+  const char c0 = p.empty() ? '\r' : p[0];
+  const char c1 = b.empty() ? '\n' : b[0];
+  size_t either = std::string::npos;
+  size_t atMost = std::string::npos;
+  for (size_t i = from; i < s.size(); ++i) {
+    if (either == std::string::npos && (s[i] == c0 || s[i] == c1)) either = i;
+    if (atMost == std::string::npos && static_cast<unsigned char>(s[i]) <= 13) atMost = i;
+  }
+  const size_t foundEither = View::FindAnyOf(s, from, c0, c1);
+  ExpectEqual(foundEither == View::npos ? -1 : static_cast<int>(foundEither),
+              either == std::string::npos ? -1 : static_cast<int>(either),
+              "View::FindAnyOf(S " + Escaped(s) + ", From " + std::to_string(from) + ")");
+  const size_t foundAtMost = View::FindByteAtMost(s, from, 13);
+  ExpectEqual(foundAtMost == View::npos ? -1 : static_cast<int>(foundAtMost),
+              atMost == std::string::npos ? -1 : static_cast<int>(atMost),
+              "View::FindByteAtMost(S " + Escaped(s) + ", From " + std::to_string(from) + ")");
   ExpectEqual(std::string(View::TrimBlanks(s)), RefTrim(s, true),
               "View::TrimBlanks(" + Escaped(s) + ")");
   ExpectEqual(std::string(View::TrimTrailingBlanks(s)), RefTrim(s, false),

@@ -132,20 +132,20 @@ struct TQuotedBody {
 // Found fills the body; NoQuote: the line holds no double quote; Unclosed: no quote closes it.
 enum class TQuoteSearch { NoQuote, Unclosed, Found };
 
-TQuoteSearch FindQuotedBody(std::string_view Line, TQuotedBody& Body) {
-  const size_t open = Line.find('"');
+inline TQuoteSearch FindQuotedBody(std::string_view Line, TQuotedBody& Body, size_t From = 0) {
+  const size_t open =
+      From < Line.size() && Line[From] == '"' ? From : StrTools::View::FindAnyOf(Line, From, '"');
   if (open == std::string_view::npos) return TQuoteSearch::NoQuote;
   Body.Open = open + 1;
   // Most captions hold no backslash: then the next quote closes the literal.
-  const size_t quote = Line.find('"', Body.Open);
-  const size_t backslash = Line.substr(0, quote).find('\\', Body.Open);
-  if (backslash == std::string_view::npos) {
-    if (quote == std::string_view::npos) return TQuoteSearch::Unclosed;
-    Body.Close = quote;
+  const size_t stop = StrTools::View::FindAnyOf(Line, Body.Open, '"', '\\');
+  if (stop == std::string_view::npos) return TQuoteSearch::Unclosed;
+  if (Line[stop] == '"') {
+    Body.Close = stop;
     return TQuoteSearch::Found;
   }
   Body.Escaped = true;
-  for (size_t i = backslash; i < Line.size(); ++i) {
+  for (size_t i = stop; i < Line.size(); ++i) {
     if (Line[i] == '\\') {
       ++i;
     } else if (Line[i] == '"') {
@@ -174,10 +174,10 @@ std::string CaptionBetweenQuotes(std::string_view Line, size_t* End) {
   return body.Escaped ? UnescapeCaption(text) : std::string(text);
 }
 
-std::string TrimmedCaptionBetweenQuotes(std::string_view Line, size_t* End) {
+std::string TrimmedCaptionBetweenQuotes(std::string_view Line, size_t* End, size_t From) {
   if (End) *End = 0;
   TQuotedBody body;
-  const TQuoteSearch found = FindQuotedBody(Line, body);
+  const TQuoteSearch found = FindQuotedBody(Line, body, From);
   if (found == TQuoteSearch::Found) {
     if (End) *End = body.Close + 1;
     const std::string_view text = Line.substr(body.Open, body.Close - body.Open);

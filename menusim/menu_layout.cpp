@@ -69,8 +69,8 @@ void TMenuLayout::ReadShape(const TDeviceTables& Tables) {
             std::to_string((menu.size() - 1) % rowBytes) + " bytes left over are not shown.");
     }
     if (static_cast<unsigned char>(menu.back()) != kEndKind) {
-      Fault("The Menu table ends with " + StrTools::HexByte(static_cast<unsigned char>(menu.back())) +
-            " instead of MENU_END.");
+      Fault("The Menu table ends with " +
+            StrTools::HexByte(static_cast<unsigned char>(menu.back())) + " instead of MENU_END.");
     }
   }
   if (rows > kMostRows) {
@@ -93,8 +93,8 @@ void TMenuLayout::ReadLevels(const TDeviceTables& Tables) {
           " bytes, not pairs and a closing 0; the byte left over is not read.");
   }
   if (pairs.back() != 0) {
-    Fault("The SubMenuDefine table ends with " + StrTools::HexByte(static_cast<unsigned char>(pairs.back())) +
-          " instead of 0.");
+    Fault("The SubMenuDefine table ends with " +
+          StrTools::HexByte(static_cast<unsigned char>(pairs.back())) + " instead of 0.");
   }
   const int rows = RowCount();
   size_t pairCount = (pairs.size() - 1) / 2;

@@ -9,8 +9,6 @@ const std::array<const char*, kStyleCount> MenuStyleNames = {
     "MENU_CHECK", "MENU_SPACE", "MENU_RADIOMENU", "MENU_SUMITEM",
 };
 
-bool IsKnownStyle(int32_t Style) { return Style >= 0 && Style < kStyleCount; }
-
 std::string StyleName(int32_t Style) {
   if (IsKnownStyle(Style)) return MenuStyleNames[static_cast<size_t>(Style)];
   return std::to_string(Style);

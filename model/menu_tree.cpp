@@ -1,6 +1,7 @@
 #include "model/menu_tree.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/menu_styles.h"
 #include "model/subtree_sizes.h"
@@ -28,12 +29,12 @@ TMenuTreeNode* TMenuTree::AddRootNode() {
   return root;
 }
 
-TMenuTreeNode* TMenuTree::AddChild(TMenuTreeNode* Parent, const std::string& Caption) {
-  return InsertChild(Parent, Parent->ChildCount(), Caption);
+TMenuTreeNode* TMenuTree::AddChild(TMenuTreeNode* Parent, std::string Caption) {
+  return InsertChild(Parent, Parent->ChildCount(), std::move(Caption));
 }
 
-TMenuTreeNode* TMenuTree::InsertChild(TMenuTreeNode* Parent, int Row, const std::string& Caption) {
-  return Attach(std::make_unique<TMenuTreeNode>(Caption), Parent, Row);
+TMenuTreeNode* TMenuTree::InsertChild(TMenuTreeNode* Parent, int Row, std::string Caption) {
+  return Attach(std::make_unique<TMenuTreeNode>(std::move(Caption)), Parent, Row);
 }
 
 std::unique_ptr<TMenuTreeNode> TMenuTree::Detach(TMenuTreeNode* Node) {
@@ -125,10 +126,10 @@ void TMenuTree::SwapNodes(TMenuTree& Other) {
   Notify([](TTreeListener& l) { l.TreeReset(); });
 }
 
-void TMenuTree::SetCaption(TMenuTreeNode* Node, const std::string& Caption) {
+void TMenuTree::SetCaption(TMenuTreeNode* Node, std::string Caption) {
   if (Node->caption_ == Caption) return;
   Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
-  Node->caption_ = Caption;
+  Node->caption_ = std::move(Caption);
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 
@@ -139,10 +140,10 @@ void TMenuTree::SetStyle(TMenuTreeNode* Node, int32_t Style) {
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 
-void TMenuTree::SetDefine(TMenuTreeNode* Node, const std::string& Define) {
+void TMenuTree::SetDefine(TMenuTreeNode* Node, std::string Define) {
   if (Node->define_ == Define) return;
   Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
-  Node->define_ = Define;
+  Node->define_ = std::move(Define);
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 

@@ -33,9 +33,9 @@ class TMenuTree {
   // Creates the root "Main Menu" with style MENU_ROOT; the tree must be empty.
   TMenuTreeNode* AddRootNode();
   // Appends a new node (style 0) as the last child of Parent.
-  TMenuTreeNode* AddChild(TMenuTreeNode* Parent, const std::string& Caption);
+  TMenuTreeNode* AddChild(TMenuTreeNode* Parent, std::string Caption);
   // Creates a new node (style 0) as child number Row (0 .. child count) of Parent.
-  TMenuTreeNode* InsertChild(TMenuTreeNode* Parent, int Row, const std::string& Caption);
+  TMenuTreeNode* InsertChild(TMenuTreeNode* Parent, int Row, std::string Caption);
 
   // Unlinks Node, with its subtree, and hands it to the caller, who may attach it again later
   // (an undone delete) or let it go. Never the root.
@@ -56,9 +56,9 @@ class TMenuTree {
   // Exchanges the nodes of the two trees; this tree's listeners see one reset.
   void SwapNodes(TMenuTree& Other);
 
-  void SetCaption(TMenuTreeNode* Node, const std::string& Caption);
+  void SetCaption(TMenuTreeNode* Node, std::string Caption);
   void SetStyle(TMenuTreeNode* Node, int32_t Style);
-  void SetDefine(TMenuTreeNode* Node, const std::string& Define);
+  void SetDefine(TMenuTreeNode* Node, std::string Define);
 
   // Tells the listeners that a document option changed; the options live beside the tree.
   void NotifyOptionsChanged() const;

@@ -8,7 +8,6 @@
 
 namespace Model {
 
-class TMenuTree;
 struct TNodeRecord;
 
 class TMenuTreeNode {

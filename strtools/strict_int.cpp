@@ -43,7 +43,8 @@ bool TryStrToInt(const std::string& S, int32_t& Value) {
   const uint64_t limit = negative ? 0x80000000ull : 0x7FFFFFFFull;
   uint64_t magnitude = 0;
   for (; i < n; ++i) {
-    const int digit = base == 16 ? HexDigitValue(S[i]) : (S[i] >= '0' && S[i] <= '9' ? S[i] - '0' : -1);
+    const int digit =
+        base == 16 ? HexDigitValue(S[i]) : (S[i] >= '0' && S[i] <= '9' ? S[i] - '0' : -1);
     if (digit < 0) return false;
     magnitude = magnitude * base + static_cast<unsigned>(digit);
     if (magnitude > limit) return false;

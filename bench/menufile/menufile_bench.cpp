@@ -20,8 +20,9 @@
 #include <vector>
 
 #include "bench_shapes.h"
-#include "import_memory.h"
 #include "fileio/atomic_save.h"
+#include "handwritten_reader/handwritten_reader.h"
+#include "import_memory.h"
 #include "menufile/export_check.h"
 #include "menufile/line_splitter.h"
 #include "menufile/menu_import.h"
@@ -144,9 +145,8 @@ void VisitBaseline(benchmark::State& State, TShape Shape, int Count) {
 void ExportToFile(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   const std::string target = ScratchFolder() + "/export.h";
-  Measure(State, sample, [&] {
-    FileIO::SaveFileAtomically(target, MenuFile::BuildMenuText(sample.Document));
-  });
+  Measure(State, sample,
+          [&] { FileIO::SaveFileAtomically(target, MenuFile::BuildMenuText(sample.Document)); });
 }
 
 // The save alone, as Export runs it on the largest menu it accepts (255 rows).
@@ -181,8 +181,8 @@ void SaveRenameBaseline(benchmark::State& State, TShape Shape, int Count) {
 void ExportCheck(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   Measure(State, sample, [&] {
-    std::vector<MenuFile::TExportProblem> problems = MenuFile::ValidateForExport(
-        MenuFile::TTableImage(sample.Document), sample.Document.Tree);
+    std::vector<MenuFile::TExportProblem> problems =
+        MenuFile::ValidateForExport(MenuFile::TTableImage(sample.Document), sample.Document.Tree);
     benchmark::DoNotOptimize(problems.data());
   });
 }
@@ -194,6 +194,39 @@ void ImportInMemory(benchmark::State& State, TShape Shape, int Count) {
     if (parsed.Tree->Count() != sample.Document.Tree.Count()) State.SkipWithError("lost rows");
     return std::move(parsed.Tree);
   });
+}
+
+// True when the two trees hold the same items in the same places.
+bool SameTree(const Model::TMenuTree& A, const Model::TMenuTree& B) {
+  if (A.Count() != B.Count()) return false;
+  for (const Model::TMenuTreeNode *a = A.Root(), *b = B.Root(); a;
+       a = a->NextInPreOrder(), b = b->NextInPreOrder()) {
+    if (a->Caption() != b->Caption() || a->Style() != b->Style() || a->Define() != b->Define() ||
+        a->ChildCount() != b->ChildCount()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The reader on a file the writer wrote, against the least a reader into the same tree does,
+// written by hand, in the same run.
+void ParseReader(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  Measure(State, sample, [&] {
+    MenuFile::TParsedMenu parsed = MenuFile::ParseMenuText(sample.Text, kCaptionWidth);
+    return std::move(parsed.Tree);
+  });
+}
+
+void ParseHandwrittenBaseline(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  if (!SameTree(*HandwrittenReader::ReadMenu(sample.Text),
+                *MenuFile::ParseMenuText(sample.Text, kCaptionWidth).Tree)) {
+    State.SkipWithError("the hand-written reader built another tree");
+    return;
+  }
+  Measure(State, sample, [&] { return HandwrittenReader::ReadMenu(sample.Text); });
 }
 
 // Import of a hand-made file whose rows name their parents in the given order, against the
@@ -340,6 +373,18 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Export255/standard_c", Export255StandardC)
       ->Unit(benchmark::kMicrosecond)
       ->UseRealTime();
+  for (TShape shape : {TShape::Flat, TShape::Bushy}) {
+    for (int count : {kLargestExport, 100000}) {
+      const std::string suffix = std::string("/") + ShapeName(shape) + "/" + std::to_string(count);
+      benchmark::RegisterBenchmark(("Parse/reader" + suffix).c_str(), ParseReader, shape, count)
+          ->Unit(benchmark::kMicrosecond)
+          ->UseRealTime();
+      benchmark::RegisterBenchmark(("Parse/handwritten_baseline" + suffix).c_str(),
+                                   ParseHandwrittenBaseline, shape, count)
+          ->Unit(benchmark::kMicrosecond)
+          ->UseRealTime();
+    }
+  }
   for (TShape shape : kShapes) {
     const std::string suffix = std::string("/") + ShapeName(shape) + "/255";
     benchmark::RegisterBenchmark(("Save/atomic" + suffix).c_str(), SaveAtomically, shape, 255)

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/tool_run.h"
 #include "tests/support/test_support.h"
+#include "tests/support/tool_run.h"
 
 using MenuFileTest::Fixture;
 using MenuFileTest::ReadBytes;
@@ -281,7 +281,8 @@ TEST_F(QuintrelCli, EveryCommandRefusesAFileWithNothingOfAMenuWithStatusTwo) {
     const char* name;
     std::string bytes;
   } files[] = {
-      {"passwd", "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534::/nonexistent:/bin/false\n"},
+      {"passwd",
+       "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534::/nonexistent:/bin/false\n"},
       {"other.h", "#ifndef OTHER_H\r\n#define OTHER_H 1\r\nint x;\r\n#endif\r\n"},
       {"empty.h", ""},
       {"binary.h", std::string("\x01\xfe\0MENU\x7f", 8)},
@@ -293,9 +294,10 @@ TEST_F(QuintrelCli, EveryCommandRefusesAFileWithNothingOfAMenuWithStatusTwo) {
                                 "\" holds no menu: it has no Menu table, no caption width line "
                                 "and no menu row.\nNothing was imported.\n";
     const std::string target = folder / "out.h";
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"check", path}, {"convert", path, "-o", "-"},
-          {"convert", path, "-o", target}, {"simulate", path}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"check", path},
+                                                 {"convert", path, "-o", "-"},
+                                                 {"convert", path, "-o", target},
+                                                 {"simulate", path}}) {
       SCOPED_TRACE(args.front() + " " + file.name + " " + args.back());
       const auto result = Run(args);
       EXPECT_EQ(result.ExitCode, 2);
@@ -305,8 +307,8 @@ TEST_F(QuintrelCli, EveryCommandRefusesAFileWithNothingOfAMenuWithStatusTwo) {
     EXPECT_FALSE(std::filesystem::exists(target));
   }
   // Among several files, the others are still checked.
-  const auto result = Run({"check", folder / "passwd", Spoiled("names.h", "/*DEF exit*/",
-                                                               "/*DEF file*/")});
+  const auto result =
+      Run({"check", folder / "passwd", Spoiled("names.h", "/*DEF exit*/", "/*DEF file*/")});
   EXPECT_EQ(result.ExitCode, 2);
   EXPECT_THAT(result.Stdout, HasSubstr("names.h: error: \"File\" (ID 1)"));
   EXPECT_THAT(result.Stderr, HasSubstr("passwd\" holds no menu"));

@@ -16,8 +16,8 @@
 #include "menufile/menu_file_error.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
-#include "tests/support/test_support.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 using MenuFileTest::ReadBytes;
 using MenuFileTest::TTempFolder;

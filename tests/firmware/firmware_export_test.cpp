@@ -12,8 +12,8 @@
 #include "model/menu_document.h"
 #include "tests/firmware/firmware_check.h"
 #include "tests/firmware/tree_generator.h"
-#include "tests/support/test_support.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 using namespace FirmwareTest;
 using Model::TMenuDocument;

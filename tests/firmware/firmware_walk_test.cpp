@@ -48,7 +48,8 @@ class FirmwareWalkFault : public FirmwareWalk, public ::testing::WithParamInterf
 }  // namespace
 
 TEST_F(FirmwareWalk, WorkedExampleGivesItsTree) {
-  EXPECT_THAT(FirmwareProblems(MenuFileTest::Fixture("worked_example.h"), document.Tree, 8), ::testing::IsEmpty());
+  EXPECT_THAT(FirmwareProblems(MenuFileTest::Fixture("worked_example.h"), document.Tree, 8),
+              ::testing::IsEmpty());
 }
 
 TEST_P(FirmwareWalkFault, IsReported) {

@@ -21,8 +21,8 @@
 #include "tests/firmware/firmware_build.h"
 #include "tests/firmware/standard_c_build.h"
 #include "tests/firmware/tree_generator.h"
-#include "tests/support/test_support.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 using namespace FirmwareTest;
 using Model::TMenuDialect;

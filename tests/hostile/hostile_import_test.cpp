@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/test_support.h"
 #include "hostile_text.h"
 #include "import_probe.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

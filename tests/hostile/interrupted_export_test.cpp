@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/test_outputs.h"
-#include "tests/support/test_support.h"
 #include "fileio/atomic_save.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_writer.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_outputs.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "tests/support/test_support.h"
 #include "heap_peak.h"
 #include "hostile_text.h"
 #include "import_probe.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

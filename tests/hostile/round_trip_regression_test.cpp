@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "tests/support/test_support.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

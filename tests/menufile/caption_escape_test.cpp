@@ -9,8 +9,8 @@
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "model/menu_styles.h"
-#include "tests/support/text_reference.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/text_reference.h"
 
 using namespace MenuFile;
 
@@ -95,7 +95,8 @@ TEST(TrimmedCaptionBetweenQuotes, IsTheCaptionWithoutItsTrailingBlanks) {
     std::string line(engine() % 14, ' ');
     for (char& c : line) c = alphabet[engine() % alphabet.size()];
     size_t end = 99, expectedEnd = 99;
-    const std::string expected = TextReference::TrimSpaces(CaptionBetweenQuotes(line, &expectedEnd), 2);
+    const std::string expected =
+        TextReference::TrimSpaces(CaptionBetweenQuotes(line, &expectedEnd), 2);
     ASSERT_EQ(TrimmedCaptionBetweenQuotes(line, &end), expected) << line;
     ASSERT_EQ(end, expectedEnd) << line;
   }

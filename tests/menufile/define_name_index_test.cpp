@@ -14,8 +14,8 @@
 
 #include "menufile/export_check.h"
 #include "model/subtree_records.h"
-#include "tests/support/tree_edits.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/tree_edits.h"
 
 using Model::TMenuTree;
 using Model::TMenuTreeNode;

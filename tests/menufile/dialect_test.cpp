@@ -10,8 +10,8 @@
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "model/menu_styles.h"
-#include "tests/support/test_support.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;
@@ -93,8 +93,7 @@ TEST(StandardCDialect, SubmenuKindsAboveOneSignedByteAreCast) {
   EXPECT_EQ(rowWith("122"),
             "/*MENU  ST:7, PD:121, ID:122*/ /*\"n\"*/ 'n', (unsigned char)(MENU_SUBITEM+122),");
   // The flash dialect is written as it always was.
-  EXPECT_NE(MenuFileTest::MenuText(tree, 1).find("\"n\", MENU_SUBITEM+122,"),
-            std::string::npos);
+  EXPECT_NE(MenuFileTest::MenuText(tree, 1).find("\"n\", MENU_SUBITEM+122,"), std::string::npos);
 }
 
 TEST(StandardCDialect, WriteReadWriteGivesIdenticalBytesInEachDialect) {
@@ -109,7 +108,8 @@ TEST(StandardCDialect, WriteReadWriteGivesIdenticalBytesInEachDialect) {
       const TParsedMenu parsed = ParseMenuText(first, 16);
       EXPECT_TRUE(parsed.Skipped.empty()) << "seed " << seed;
       EXPECT_EQ(parsed.Dialect, dialect);
-      EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength, parsed.Dialect), first)
+      EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength, parsed.Dialect),
+                first)
           << "seed " << seed;
     }
   }
@@ -119,8 +119,10 @@ TEST(StandardCDialect, BothDialectsReadIntoTheSameTree) {
   Model::TMenuTree tree;
   tree.AddRootNode();
   BuildRandomTree(tree, 17, 120);
-  const TParsedMenu flash = ParseMenuText(MenuFileTest::MenuText(tree, 12, TMenuDialect::Flash), 16);
-  const TParsedMenu standard = ParseMenuText(MenuFileTest::MenuText(tree, 12, TMenuDialect::StandardC), 16);
+  const TParsedMenu flash =
+      ParseMenuText(MenuFileTest::MenuText(tree, 12, TMenuDialect::Flash), 16);
+  const TParsedMenu standard =
+      ParseMenuText(MenuFileTest::MenuText(tree, 12, TMenuDialect::StandardC), 16);
   EXPECT_EQ(DescribeTree(*standard.Tree), DescribeTree(*flash.Tree));
   EXPECT_EQ(flash.Dialect, TMenuDialect::Flash);
   EXPECT_EQ(standard.Dialect, TMenuDialect::StandardC);

@@ -12,8 +12,8 @@
 #include "menufile/menu_export.h"
 #include "menufile/menu_file_error.h"
 #include "model/tree_listener.h"
-#include "tests/support/test_support.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;
@@ -135,6 +135,35 @@ TEST_F(ImportTest, AFileWithNothingOfAMenuIsRefused) {
     MenuFileTest::ImportMenuFile(doc, folder / "empty.h");
     EXPECT_EQ(doc.Tree.Count(), 1);
   }
+}
+
+TEST_F(ImportTest, NothingOfAMenuIsToldApartFromALineTheReaderRefuses) {
+  WriteBytes(folder / "other.h", "int x;\r\n");
+  EXPECT_THROW(ReadMenuFile(folder / "other.h", 16), ENoMenuError);
+  WriteBytes(folder / "bad.h", "/*MENU  ST:q, PD:00, ID:01*/ \"A\", MENU_TEXT,\r\n");
+  try {
+    ReadMenuFile(folder / "bad.h", 16);
+    ADD_FAILURE() << "no error";
+  } catch (const ENoMenuError&) {
+    ADD_FAILURE() << "a refused line taken for no menu";
+  } catch (const EMenuFileError& error) {
+    EXPECT_STREQ(error.what(), "'q' is not a valid integer value\nLine 1 of the file.");
+  }
+}
+
+TEST_F(ImportTest, TheOptionsTakeTheFilesWidthAndDialect) {
+  Model::TOptionTreeNode options;
+  options.MaxCaptionLength = 21;
+  WriteBytes(folder / "c.h", Fixture("worked_example_c.h"));
+  Model::TOptionTreeNode after = OptionsAfterReading(options, ReadMenuFile(folder / "c.h", 21));
+  EXPECT_EQ(after.MaxCaptionLength, 8);
+  EXPECT_EQ(after.Dialect, Model::TMenuDialect::StandardC);
+  // A file without the lines keeps the width it was read with and is flash.
+  options.Dialect = Model::TMenuDialect::StandardC;
+  WriteBytes(folder / "rows.h", "/*MENU  ST:2, PD:00, ID:01*/ \"A\", MENU_TEXT,\r\n");
+  after = OptionsAfterReading(options, ReadMenuFile(folder / "rows.h", 21));
+  EXPECT_EQ(after.MaxCaptionLength, 21);
+  EXPECT_EQ(after.Dialect, Model::TMenuDialect::Flash);
 }
 
 TEST_F(ImportTest, AFailingLineLeavesTheDocument) {

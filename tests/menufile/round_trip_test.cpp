@@ -4,8 +4,8 @@
 
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
-#include "tests/support/test_support.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;
@@ -23,7 +23,8 @@ TEST(MenuRoundTrip, WriteReadWriteGivesIdenticalBytesOnGeneratedTrees) {
     EXPECT_TRUE(parsed.Skipped.empty()) << "seed " << seed;
     EXPECT_EQ(parsed.MaxCaptionLength, width);
     ASSERT_EQ(parsed.Tree->Count(), tree.Count()) << "seed " << seed;
-    EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength), first) << "seed " << seed;
+    EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength), first)
+        << "seed " << seed;
   }
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/menu_document.h"
-#include "tests/support/test_support.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/menu_document.h"
@@ -60,6 +62,40 @@ struct Recorder : TTreeListener {
 };
 
 }  // namespace
+
+// A node reached from a const node, or from a const tree, is const: reading the tree gives no
+// way to change it.
+template <typename TReached>
+constexpr bool kIsConstNode = std::is_same_v<TReached, const TMenuTreeNode*>;
+using TConstNode = const TMenuTreeNode&;
+static_assert(kIsConstNode<decltype(std::declval<TConstNode>().Parent())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().Child(0))> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().FirstChild())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().LastChild())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().NextSibling())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().PrevSibling())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().NextInPreOrder())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().PrevInPreOrder())>,
+              "a const node hands out const nodes");
+static_assert(kIsConstNode<decltype(std::declval<const TMenuTree&>().Root())> &&
+                  kIsConstNode<decltype(std::declval<const TMenuTree&>().NodeAtAbsoluteIndex(0))>,
+              "a const tree hands out const nodes");
+
+TEST_F(SampleTree, NodeOrOneOfItsAncestors) {
+  EXPECT_TRUE(a->IsSelfOrAncestorOf(a));
+  EXPECT_TRUE(a->IsSelfOrAncestorOf(a2));
+  EXPECT_TRUE(root->IsSelfOrAncestorOf(b1));
+  EXPECT_FALSE(a->IsSelfOrAncestorOf(b));
+  EXPECT_FALSE(a1->IsSelfOrAncestorOf(a));
+  EXPECT_FALSE(a1->IsSelfOrAncestorOf(a2));
+  EXPECT_FALSE(a->IsSelfOrAncestorOf(nullptr));
+  // The walks of a changeable node hand out the same nodes, changeable.
+  const TMenuTreeNode& constA = *a;
+  EXPECT_EQ(a->NextInPreOrder(), constA.NextInPreOrder());
+  EXPECT_EQ(b->PrevInPreOrder(), static_cast<const TMenuTreeNode*>(a2));
+  EXPECT_EQ(a->NextSibling(), b);
+  EXPECT_EQ(b->PrevSibling(), a);
+}
 
 TEST(MenuDocument, NewDocumentHasTheRootAndWidth16) {
   TMenuDocument doc;

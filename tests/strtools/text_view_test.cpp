@@ -66,3 +66,33 @@ TEST(TextView, AgreesWithTheReferenceOnRandomTexts) {
     ASSERT_EQ(View::TrimTrailingBlanks(s), TextReference::TrimSpaces(s, 2)) << s;
   }
 }
+
+TEST(TextView, FindAnyOfFindsTheFirstOfItsBytesAtEveryPlaceAndLength) {
+  // Every length up to past two chunks of the wide search, every start, the byte found at
+  // every place, with decoys just before the start.
+  for (size_t length = 0; length <= 40; ++length) {
+    for (size_t from = 0; from <= length; ++from) {
+      for (size_t at = 0; at <= length; ++at) {  // at == length: none there
+        std::string text(length, 'a');
+        if (from > 0) text[from - 1] = '\r';
+        if (at < length) text[at] = at % 2 == 0 ? '\n' : '\0';
+        const size_t expected = at >= from && at < length ? at : View::npos;
+        ASSERT_EQ(View::FindAnyOf(text, from, '\r', '\n', '\0'), expected)
+            << length << " " << from << " " << at;
+      }
+    }
+  }
+}
+
+TEST(TextView, TrimsAgreeWithTheReferenceOnLongTexts) {
+  // Long runs of blanks, so the trims pass whole chunks of them.
+  std::mt19937 random(7);
+  for (int round = 0; round < 5000; ++round) {
+    std::string s;
+    for (size_t pieces = random() % 5; pieces > 0; --pieces) {
+      s += random() % 2 == 0 ? std::string(random() % 40, ' ') : std::string(random() % 20, 'x');
+    }
+    ASSERT_EQ(View::TrimBlanks(s), TextReference::TrimSpaces(s, 0)) << '"' << s << '"';
+    ASSERT_EQ(View::TrimTrailingBlanks(s), TextReference::TrimSpaces(s, 2)) << '"' << s << '"';
+  }
+}

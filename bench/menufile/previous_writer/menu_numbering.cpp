@@ -1,7 +1,5 @@
 #include "previous_writer/menu_numbering.h"
 
-#include "model/menu_tree.h"
-
 #include <cstdint>
 
 namespace PreviousWriter {

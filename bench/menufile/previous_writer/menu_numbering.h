@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/menu_tree_node.h"
+#include "model/menu_tree.h"
 
 namespace PreviousWriter {
 

@@ -108,8 +108,8 @@ class TMenuWriter {
       sink_.EndLine(PutDecimal(Put(at, "    "), named.MenuID));
       if (node->HasChildren()) {
         at = PutDefineName(Put(sink_.BeginLine(room), "#define SD_"), node->Define());
-        sink_.EndLine(PutDecimal(
-            Put(at, "    "), Numbering.SubMenuOfRow[static_cast<size_t>(named.MenuID)]));
+        sink_.EndLine(
+            PutDecimal(Put(at, "    "), Numbering.SubMenuOfRow[static_cast<size_t>(named.MenuID)]));
       }
     }
   }
