@@ -5,13 +5,27 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Beyond the build: Xvfb, xdotool, xprop and ImageMagick's import for the end-to-end test; the
-# avr toolchain and sdcc for the firmware tests; clang for the fuzzers; the desktop file
-# validators and dpkg-dev and file for the package test.
+# avr toolchain and sdcc for the firmware tests, and simavr, the Cortex-M toolchain and qemu to
+# run the menu engine on an ATmega328P and a Cortex-M0; clang for the fuzzers; the desktop file
+# validators and dpkg-dev and file for the package test; mingw-w64 and Wine (its 64-bit part,
+# which runs the static 64-bit programs) for the Windows build.
 tools/install-deps.sh xvfb xauth xdotool x11-utils imagemagick gcc-avr avr-libc binutils-avr \
-  sdcc clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
+  sdcc simavr gcc-arm-none-eabi binutils-arm-none-eabi qemu-system-arm clang libclang-rt-14-dev \
+  desktop-file-utils appstream dpkg-dev file g++-mingw-w64-x86-64-posix wine wine64
+
+# Windows: the core, quintrel-cli and their tests built with mingw-w64 and run under Wine, in
+# a Wine prefix of this run's own (without the .NET and browser parts, which nothing here
+# needs). The Linux tests below compare its program's bytes with the Linux build's and unpack
+# its ZIP.
+WINEPREFIX=$(mktemp -d)
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+wineboot --init 2>/dev/null
+tools/windows-test.sh build-windows
 
 build=build-test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUINTREL_SANITIZE=ON -DQUINTREL_BUILD_BENCH=ON >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUINTREL_SANITIZE=ON -DQUINTREL_BUILD_BENCH=ON \
+  -DQUINTREL_WARNINGS_AS_ERRORS=ON -DQUINTREL_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

@@ -1,8 +1,8 @@
 #include "cli/cli_arguments.h"
 
 #include <algorithm>
-#include <iterator>
 
+#include "menusim/menu_device.h"
 #include "strtools/strict_int.h"
 
 namespace Cli {
@@ -56,8 +56,16 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
   return arguments;
 }
 
-// The display sizes the device comes in.
-constexpr int kDisplayRows[] = {2, 4, 8};
+// "2, 4 or 8": the display sizes the device comes in.
+std::string DisplaySizeList() {
+  const auto& sizes = MenuSim::TMenuDevice::kDisplaySizes;
+  std::string list;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    if (i > 0) list += i + 1 == sizes.size() ? " or " : ", ";
+    list += std::to_string(sizes[i]);
+  }
+  return list;
+}
 
 std::vector<MenuSim::TDeviceKey> ParseKeys(const std::string& List) {
   std::vector<MenuSim::TDeviceKey> keys;
@@ -82,20 +90,26 @@ TArguments ParseSimulate(const std::vector<std::string>& Args) {
   arguments.Command = TCommand::Simulate;
   for (size_t i = 1; i < Args.size(); ++i) {
     const std::string& arg = Args[i];
-    const bool takesValue = arg == "--rows" || arg == "--keys";
+    const bool takesValue =
+        arg == "--rows" || arg == "--keys" || arg == "--expect" || arg == "--record";
     if (takesValue && i + 1 == Args.size()) throw EUsageError(arg + " needs a value");
     if (arg == "--rows") {
       int32_t rows = 0;
       const std::string& value = Args[++i];
+      const auto& sizes = MenuSim::TMenuDevice::kDisplaySizes;
       if (!StrTools::TryStrToInt(value, rows) ||
-          std::find(std::begin(kDisplayRows), std::end(kDisplayRows), rows) ==
-              std::end(kDisplayRows)) {
-        throw EUsageError("--rows: '" + value + "' is not 2, 4 or 8");
+          std::find(sizes.begin(), sizes.end(), rows) == sizes.end()) {
+        throw EUsageError("--rows: '" + value + "' is not " + DisplaySizeList());
       }
       arguments.DisplayRows = rows;
     } else if (arg == "--keys") {
       const std::vector<MenuSim::TDeviceKey> keys = ParseKeys(Args[++i]);
       arguments.Keys.insert(arguments.Keys.end(), keys.begin(), keys.end());
+    } else if (arg == "--expect" || arg == "--record") {
+      std::string& screens = arg == "--expect" ? arguments.Expect : arguments.Record;
+      if (!screens.empty()) throw EUsageError(arg + " is given twice");
+      screens = Args[++i];
+      if (screens.empty()) throw EUsageError(arg + " needs a file name");
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw EUsageError("unknown option " + arg + " for simulate");
     } else {
@@ -103,6 +117,9 @@ TArguments ParseSimulate(const std::vector<std::string>& Args) {
     }
   }
   if (arguments.Files.size() != 1) throw EUsageError("simulate takes one file");
+  if (!arguments.Expect.empty() && !arguments.Record.empty()) {
+    throw EUsageError("--expect and --record do not go together");
+  }
   return arguments;
 }
 
@@ -138,6 +155,7 @@ std::string UsageText() {
          "  quintrel-cli convert [--dialect flash|c] [--width N] IN -o OUT\n"
          "                       [--charset latin1|a00|a02|st7066-0b] [--display COLSxROWS]\n"
          "  quintrel-cli simulate FILE [--rows 2|4|8] [--keys KEY,...]\n"
+         "                        [--expect SCREENS | --record SCREENS]\n"
          "  quintrel-cli --help\n"
          "  quintrel-cli --version\n"
          "\n"
@@ -156,7 +174,9 @@ std::string UsageText() {
          "         else 4 rows; --rows overrides the rows) after the keys, each up, down,\n"
          "         enter or back, and prints one line per display row, in UTF-8 as the\n"
          "         display's character set shows it. What check reports, and any fault in\n"
-         "         the tables, goes to standard error.\n"
+         "         the tables, goes to standard error. --record writes the display after\n"
+         "         each key to SCREENS; --expect compares each with SCREENS and reports\n"
+         "         the first difference as SCREENS:LINE: error: MESSAGE.\n"
          "\n"
          "Exit status: 0 clean, 1 a file has problems, 2 a usage error or a file that cannot\n"
          "be read (the message goes to standard error).\n";

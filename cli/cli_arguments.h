@@ -32,6 +32,8 @@ struct TArguments {
   std::optional<Model::TDisplaySize> Display;  // convert: --display
   std::optional<int> DisplayRows;              // simulate: --rows, over the file's display
   std::vector<MenuSim::TDeviceKey> Keys;       // simulate: --keys, in order
+  std::string Expect;                          // simulate: --expect SCREENS, or empty
+  std::string Record;                          // simulate: --record SCREENS, or empty
 };
 
 // Reads Args (without the program's name). Failure: EUsageError.

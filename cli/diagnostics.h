@@ -1,7 +1,6 @@
 #pragma once
 // Messages in the form compilers use, so that editors and CI pick them up.
 
-#include <ostream>
 #include <string>
 
 namespace Cli {

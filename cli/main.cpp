@@ -8,9 +8,11 @@
 #include "cli/cli_arguments.h"
 #include "cli/menu_file_commands.h"
 #include "cli/simulate_command.h"
+#include "fileio/program_io.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = FileIO::ProgramArguments(argc, argv);
+  FileIO::UseStandardStreamsAsIs();
   try {
     const Cli::TArguments arguments = Cli::ParseArguments(args);
     switch (arguments.Command) {

@@ -6,7 +6,7 @@
 #include "cli/diagnostics.h"
 #include "cli/read_menu_file.h"
 #include "fileio/atomic_save.h"
-#include "menufile/menu_file_error.h"
+#include "fileio/file_error.h"
 #include "menufile/menu_writer.h"
 
 namespace Cli {

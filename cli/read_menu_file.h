@@ -12,14 +12,15 @@ namespace Cli {
 // A file read into a new document, with every diagnostic about it: the rows Import skips, a
 // line it refuses, Export's problems.
 struct TReadFile {
-  bool Readable = false;  // false: the file could not be opened; Diagnostics says why
+  // false: the file could not be opened or holds nothing of a menu; Diagnostics says why
+  bool Readable = false;
   Model::TMenuDocument Document;
   std::vector<std::string> Diagnostics;
   // The line of the file each item was read from.
   std::unordered_map<const Model::TMenuTreeNode*, int> RowLines;
 };
 
-// Reads File into Result. A file that holds no menu leaves Result's tree empty.
+// Reads File into Result. A line the reader refuses leaves Result's tree empty.
 void ReadFile(const std::string& File, TReadFile& Result);
 
 // Adds Export's problems with the document as it stands, captions shown in UTF-8 as the

@@ -3,6 +3,10 @@
 #include "cli/diagnostics.h"
 #include "cli/menu_file_commands.h"
 #include "cli/read_menu_file.h"
+#include "cli/screens_file.h"
+#include "fileio/atomic_save.h"
+#include "fileio/file_error.h"
+#include "fileio/file_load.h"
 #include "menufile/table_image.h"
 #include "menusim/display_glyphs.h"
 #include "menusim/document_tables.h"
@@ -10,6 +14,24 @@
 #include "model/caption_text.h"
 
 namespace Cli {
+
+namespace {
+
+// The display after each key, the one before the first key first, as the engine sends it:
+// the bytes firmware CI compares with what the device itself draws.
+std::vector<TScreen> PlayKeys(MenuSim::TMenuDevice& Device,
+                              const std::vector<MenuSim::TDeviceKey>& Keys) {
+  std::vector<TScreen> screens{{kStartHeading, Device.Lines()}};
+  for (const MenuSim::TDeviceKey key : Keys) {
+    Device.Press(key);
+    std::string heading(MenuSim::DeviceKeyName(key));
+    if (Device.Executed() > 0) heading += " ExecuteMenu(" + std::to_string(Device.Executed()) + ")";
+    screens.push_back({heading, Device.Lines()});
+  }
+  return screens;
+}
+
+}  // namespace
 
 int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) {
   const std::string& file = Arguments.Files.front();
@@ -31,9 +53,9 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
   // The device reads the bytes Export would write, nothing of the tree.
   MenuSim::TMenuDevice device(MenuSim::TablesOf(MenuFile::TTableImage(read.Document)));
   MenuSim::SizeDevice(device, read.Document.Options, Arguments.DisplayRows.value_or(0));
-  for (const MenuSim::TDeviceKey key : Arguments.Keys) device.Press(key);
-  // Each byte as the file's display shows it; one without a known character as the device's
-  // glyph for it.
+  const std::vector<TScreen> screens = PlayKeys(device, Arguments.Keys);
+  // For a reader: each byte in UTF-8 as the file's display shows it; one without a known
+  // character as the device's glyph for it.
   for (const std::string& line : device.ByteLines()) {
     Out << Model::DisplayText(line, read.Document.Options.Charset, MenuSim::kUnshownByteGlyph)
         << '\n';
@@ -42,9 +64,26 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
   for (const std::string& fault : device.Faults()) {
     read.Diagnostics.push_back(ErrorLine(file, 0, "the device tables: " + fault));
   }
+  int status = read.Diagnostics.empty() ? kClean : kProblems;
+  try {
+    if (!Arguments.Record.empty()) {
+      FileIO::SaveFileAtomically(Arguments.Record, ScreensText(screens));
+    } else if (!Arguments.Expect.empty()) {
+      const std::string difference = FirstScreenDifference(
+          Arguments.Expect, FileIO::LoadFile(Arguments.Expect), screens);
+      if (!difference.empty()) {
+        read.Diagnostics.push_back(difference);
+        status = kProblems;
+      }
+    }
+  } catch (const FileIO::EFileError& error) {
+    const std::string& screensFile = Arguments.Record.empty() ? Arguments.Expect : Arguments.Record;
+    read.Diagnostics.push_back(ErrorLine(screensFile, 0, error.what()));
+    status = kCannotRun;
+  }
   printDiagnostics();
   if (!Out.flush()) return kCannotRun;
-  return read.Diagnostics.empty() ? kClean : kProblems;
+  return status;
 }
 
 }  // namespace Cli

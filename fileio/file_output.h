@@ -3,7 +3,9 @@
 // a disk that fills up part way, one that writes slowly, or a file system that has no
 // unnamed files.
 
+#ifndef _WIN32
 #include <sys/types.h>
+#endif
 
 #include <cstddef>
 #include <string>
@@ -14,11 +16,16 @@ class TFileOutput {
  public:
   virtual ~TFileOutput() = default;
 
+#ifdef _WIN32
+  // As WriteFile on File, a file's HANDLE: false with the reason in GetLastError().
+  virtual bool Write(void* File, const char* Data, unsigned long Size, unsigned long& Written);
+#else
   // As write(2): the number of bytes written, or -1 with errno set.
   virtual ssize_t Write(int Fd, const char* Data, size_t Size);
   // A new file without a name in Folder, open for writing (Linux's O_TMPFILE), or -1 with
   // errno set. EOPNOTSUPP, EISDIR or EINVAL mean the file system cannot make one.
   virtual int CreateUnnamed(const std::string& Folder, mode_t Mode);
+#endif
 };
 
 // The system's calls, unchanged.

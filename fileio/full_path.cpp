@@ -1,8 +1,8 @@
 #include "fileio/full_path.h"
 
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+
+#include "fileio/path_parts.h"
 
 namespace FileIO {
 
@@ -32,15 +32,9 @@ std::string Tail(const std::string& Text, size_t Length) {
 
 }  // namespace
 
-std::string FullPath(const std::string& FileName) {
-  std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(FileName, error);
-  return error ? FileName : full.string();
-}
-
 std::string ShortenedPath(const std::string& Path) {
   if (Path.size() <= kLongestPathInMessages) return Path;
-  const size_t slash = Path.find_last_of('/');
+  const size_t slash = Path.find_last_of(kPathSeparators);
   std::string name = slash == std::string::npos ? Path : Path.substr(slash);
   if (name.size() > kLongestKeptName) {
     const size_t half = (kLongestKeptName - kElisionLength) / 2;

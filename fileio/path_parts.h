@@ -5,9 +5,16 @@
 
 namespace FileIO {
 
-// Everything before the last '/': "." when there is none, "/" for a file in the root.
+// The characters that end a folder's name in a path.
+#ifdef _WIN32
+constexpr char kPathSeparators[] = "/\\";
+#else
+constexpr char kPathSeparators[] = "/";
+#endif
+
+// Everything before the last separator: "." when there is none, "/" for a file in the root.
 std::string FolderOf(const std::string& Path);
-// Everything after the last '/'.
+// Everything after the last separator.
 std::string BaseNameOf(const std::string& Path);
 
 }  // namespace FileIO

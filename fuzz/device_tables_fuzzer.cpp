@@ -109,7 +109,7 @@ void CheckLayout(const MenuSim::TMenuDevice& Device) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   TBytes bytes(Data, Size);
   MenuSim::TDeviceTables tables;
-  tables.CaptionLength = static_cast<int8_t>(bytes.Next()) / 4;  // -32 to 31
+  tables.CaptionWidth = static_cast<int8_t>(bytes.Next()) / 4;  // -32 to 31
   const int rows = 1 + bytes.Next() % 8;
   const size_t menuBytes = bytes.Next() | (static_cast<size_t>(bytes.Next()) << 8);
   const size_t pairBytes = bytes.Next();

@@ -11,6 +11,7 @@
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
+#include "menufile/table_image.h"
 
 namespace {
 
@@ -27,12 +28,7 @@ constexpr int32_t kLargestWidthWritten = 4096;
 // the round trip is owed only to menus whose names are C names.
 bool DefinesAreCNames(const Model::TMenuTree& Tree) {
   for (const Model::TMenuTreeNode* node = Tree.Root(); node; node = node->NextInPreOrder()) {
-    const std::string& define = node->Define();
-    const size_t first = define.find_first_not_of(' ');
-    if (first == std::string::npos) continue;
-    const size_t last = define.find_last_not_of(' ');
-    for (size_t k = first; k <= last; ++k) {
-      const char c = define[k];
+    for (const char c : MenuFile::DefineName(node->Define())) {
       const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
       if (!letter && !(c >= '0' && c <= '9') && c != '_') return false;
     }
@@ -41,7 +37,7 @@ bool DefinesAreCNames(const Model::TMenuTree& Tree) {
 }
 
 std::string Written(const Model::TMenuTree& Tree, int32_t Width, Model::TMenuDialect Dialect) {
-  return MenuFile::JoinLinesCrLf(MenuFile::BuildMenuLines(Tree, Width, Dialect));
+  return MenuFile::BuildMenuText(MenuFile::TTableImage(Tree, Width), Dialect);
 }
 
 }  // namespace

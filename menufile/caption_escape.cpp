@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
+#include "strtools/hex_digits.h"
+#include "strtools/text_view.h"
+
 namespace MenuFile {
 
 namespace {
 
-bool IsOctalDigit(char C) { return C >= '0' && C <= '7'; }
+using StrTools::HexDigitValue;
+using StrTools::View::TrimTrailingBlanks;
 
-int HexDigitValue(char C) {
-  if (C >= '0' && C <= '9') return C - '0';
-  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-  return -1;
-}
+bool IsOctalDigit(char C) { return C >= '0' && C <= '7'; }
 
 // The byte a one-letter escape stands for, or -1 when the letter is no such escape.
 int SimpleEscape(char Letter) {
@@ -40,12 +39,6 @@ int SimpleEscape(char Letter) {
     default:
       return -1;
   }
-}
-
-// The text without the blanks at its end; a text of blanks alone becomes empty.
-std::string_view TrimTrailing(std::string_view Text) {
-  const size_t last = Text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : Text.substr(0, last + 1);
 }
 
 }  // namespace
@@ -139,20 +132,20 @@ struct TQuotedBody {
 // Found fills the body; NoQuote: the line holds no double quote; Unclosed: no quote closes it.
 enum class TQuoteSearch { NoQuote, Unclosed, Found };
 
-TQuoteSearch FindQuotedBody(std::string_view Line, TQuotedBody& Body) {
-  const size_t open = Line.find('"');
+inline TQuoteSearch FindQuotedBody(std::string_view Line, TQuotedBody& Body, size_t From = 0) {
+  const size_t open =
+      From < Line.size() && Line[From] == '"' ? From : StrTools::View::FindAnyOf(Line, From, '"');
   if (open == std::string_view::npos) return TQuoteSearch::NoQuote;
   Body.Open = open + 1;
   // Most captions hold no backslash: then the next quote closes the literal.
-  const size_t quote = Line.find('"', Body.Open);
-  const size_t backslash = Line.substr(0, quote).find('\\', Body.Open);
-  if (backslash == std::string_view::npos) {
-    if (quote == std::string_view::npos) return TQuoteSearch::Unclosed;
-    Body.Close = quote;
+  const size_t stop = StrTools::View::FindAnyOf(Line, Body.Open, '"', '\\');
+  if (stop == std::string_view::npos) return TQuoteSearch::Unclosed;
+  if (Line[stop] == '"') {
+    Body.Close = stop;
     return TQuoteSearch::Found;
   }
   Body.Escaped = true;
-  for (size_t i = backslash; i < Line.size(); ++i) {
+  for (size_t i = stop; i < Line.size(); ++i) {
     if (Line[i] == '\\') {
       ++i;
     } else if (Line[i] == '"') {
@@ -181,18 +174,18 @@ std::string CaptionBetweenQuotes(std::string_view Line, size_t* End) {
   return body.Escaped ? UnescapeCaption(text) : std::string(text);
 }
 
-std::string TrimmedCaptionBetweenQuotes(std::string_view Line, size_t* End) {
+std::string TrimmedCaptionBetweenQuotes(std::string_view Line, size_t* End, size_t From) {
   if (End) *End = 0;
   TQuotedBody body;
-  const TQuoteSearch found = FindQuotedBody(Line, body);
+  const TQuoteSearch found = FindQuotedBody(Line, body, From);
   if (found == TQuoteSearch::Found) {
     if (End) *End = body.Close + 1;
     const std::string_view text = Line.substr(body.Open, body.Close - body.Open);
     // Without escapes the kept text is a piece of the line: one string, made once.
-    if (!body.Escaped) return std::string(TrimTrailing(text));
-    return std::string(TrimTrailing(UnescapeCaption(text)));
+    if (!body.Escaped) return std::string(TrimTrailingBlanks(text));
+    return std::string(TrimTrailingBlanks(UnescapeCaption(text)));
   }
-  if (found == TQuoteSearch::NoQuote) return std::string(TrimTrailing(Line));
+  if (found == TQuoteSearch::NoQuote) return std::string(TrimTrailingBlanks(Line));
   return "";
 }
 

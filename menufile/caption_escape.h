@@ -31,6 +31,8 @@ std::string UnescapeCaption(std::string_view Body);
 std::string CaptionBetweenQuotes(std::string_view Line, size_t* End = nullptr);
 
 // CaptionBetweenQuotes without the blanks at its end: the caption as the reader keeps it.
-std::string TrimmedCaptionBetweenQuotes(std::string_view Line, size_t* End);
+// From tells where to start looking for the first double quote, for a reader that knows that
+// the line holds none before it.
+std::string TrimmedCaptionBetweenQuotes(std::string_view Line, size_t* End, size_t From = 0);
 
 }  // namespace MenuFile

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "menufile/export_check.h"
+#include "menufile/table_image.h"
 #include "model/subtree_walk.h"
 
 namespace MenuFile {

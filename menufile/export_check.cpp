@@ -1,12 +1,12 @@
 #include "menufile/export_check.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 #include "menufile/define_name_index.h"
 #include "menufile/menu_format.h"
 #include "model/caption_text.h"
+#include "strtools/hex_digits.h"
 
 namespace MenuFile {
 
@@ -16,16 +16,10 @@ bool IsNameChar(char C) {
   return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_';
 }
 
-std::string HexByte(unsigned char Byte) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%02X", Byte);
-  return text;
-}
-
 std::string DescribeByte(unsigned char Byte) {
   if (Byte == ' ') return "a blank";
   if (Byte > 0x20 && Byte < 0x7F) return std::string("\"") + static_cast<char>(Byte) + "\"";
-  return "byte " + HexByte(Byte);
+  return "byte " + StrTools::HexByte(Byte);
 }
 
 // "<caption> (ID n)" with the caption's bytes as they are.
@@ -233,13 +227,9 @@ std::vector<TExportProblem> ValidateForExport(const TTableImage& Image,
   return problems;
 }
 
-std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
-  return ValidateForExport(TTableImage(Tree, CaptionWidth), Tree);
-}
-
 std::vector<std::string> CaptionWidthReasons(const TTableImage& Image) {
   std::vector<std::string> reasons;
-  const int32_t width = Image.CaptionLength();
+  const int32_t width = Image.CaptionWidth();
   if (width < 0) {
     reasons.push_back("its caption width is " + std::to_string(width) +
                       ", but firmware steps through the Menu table by CAPTION_LENGTH + 1 bytes, "
@@ -292,7 +282,7 @@ std::vector<std::string> CaptionCharsetReasons(std::string_view WrittenBytes,
     const auto byte = static_cast<unsigned char>(c);
     if (!Model::IsUnknownCode(byte, Charset) || seen.find(c) != std::string::npos) continue;
     seen += c;
-    unknown.push_back(HexByte(byte));
+    unknown.push_back(StrTools::HexByte(byte));
   }
   if (!unknown.empty()) {
     reasons.push_back("its caption holds " + ListOf(unknown) +
@@ -300,23 +290,6 @@ std::vector<std::string> CaptionCharsetReasons(std::string_view WrittenBytes,
                       " no known character on an " + std::string(Model::CharsetName(Charset)) +
                       " display");
   }
-  return reasons;
-}
-
-std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
-                                        const Model::TMenuTreeNode& Node) {
-  std::vector<std::string> reasons;
-  if (Node.Parent() == nullptr || Node.Define().empty()) return reasons;
-  AddDefineTextReasons(Node.Define(), reasons);
-  const std::string name = DefineName(Node.Define());
-  std::vector<TItem> sameName;
-  for (const TItem& item : ItemsOf(Tree)) {
-    if (item.Node->Parent() != nullptr && !item.Node->Define().empty() &&
-        DefineName(item.Node->Define()) == name) {
-      sameName.push_back(item);
-    }
-  }
-  AddClashReasons(Node, sameName, reasons);
   return reasons;
 }
 

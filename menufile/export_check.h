@@ -38,9 +38,6 @@ constexpr long long kLargestTable = 32767;
 std::vector<TExportProblem> ValidateForExport(const TTableImage& Image,
                                               const Model::TMenuTree& Tree);
 
-// The same for Tree written with CaptionWidth.
-std::vector<TExportProblem> ValidateForExport(const Model::TMenuTree& Tree, int32_t CaptionWidth);
-
 // The reasons the caption width keeps Image from compiling into the designed tables (a
 // negative width, a Menu table too large for a compiler, rows wider than the image's display);
 // empty when it is fine.
@@ -63,11 +60,8 @@ std::vector<std::string> CaptionCharsetReasons(std::string_view WrittenBytes,
 
 // The reasons Node's Define would break the header (a character a C name cannot hold, "*/",
 // a name another item writes too); empty when the Define is fine. For the property editor,
-// which shows them while the user types.
-std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree,
-                                        const Model::TMenuTreeNode& Node);
-// The same reasons, with the items that share Node's name taken from Names, an index that
-// follows Tree: the cost grows with those items, not with the menu.
+// which shows them while the user types. The items that share Node's name come from Names,
+// an index that follows Tree: the cost grows with those items, not with the menu.
 std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDefineNameIndex& Names,
                                         const Model::TMenuTreeNode& Node);
 

@@ -1,8 +1,9 @@
 #pragma once
 // The lines of a text: a break is CR, LF or CR LF, and a NUL byte ends the text.
 
-#include <cstring>
 #include <string_view>
+
+#include "strtools/text_view.h"
 
 namespace MenuFile {
 
@@ -10,24 +11,30 @@ namespace MenuFile {
 // very end does not start another line, so "a\r\n" is one line and "" none.
 class TLineSplitter {
  public:
-  explicit TLineSplitter(std::string_view Text) : text_(Text) {
-    const size_t nul = Find('\0');
-    text_ = text_.substr(0, nul);
-    nextCr_ = Find('\r');
-    nextLf_ = Find('\n');
-  }
+  explicit TLineSplitter(std::string_view Text) : text_(Text) {}
 
   // The next line, and its 1-based number in LineNumber(); false after the last line.
   bool Next(std::string_view& Line) {
     if (pos_ >= text_.size()) return false;
-    // The nearest CR and the nearest LF are each found once and reused until passed, so
-    // every byte is looked at by a fast search, twice at most.
-    if (nextCr_ < pos_) nextCr_ = Find('\r');
-    if (nextLf_ < pos_) nextLf_ = Find('\n');
-    const size_t end = nextCr_ < nextLf_ ? nextCr_ : nextLf_;
+    // One pass over the line finds whichever comes first: a break, or a NUL, which ends the
+    // text there. All three are control characters, looked for as one range; the others,
+    // such as a tab, are passed over.
+    size_t end = pos_;
+    while ((end = StrTools::View::FindByteAtMost(text_, end, '\r')) != std::string_view::npos &&
+           text_[end] != '\r' && text_[end] != '\n' && text_[end] != '\0') {
+      ++end;
+    }
+    if (end == std::string_view::npos) {
+      end = text_.size();
+    } else if (text_[end] == '\0') {
+      text_ = text_.substr(0, end);
+      if (pos_ == end) return false;
+    }
     Line = text_.substr(pos_, end - pos_);
     pos_ = end + 1;
-    if (end == nextCr_ && nextLf_ == pos_) ++pos_;  // CR LF is one break
+    if (end < text_.size() && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') {
+      ++pos_;  // CR LF is one break
+    }
     ++lineNumber_;
     return true;
   }
@@ -35,17 +42,8 @@ class TLineSplitter {
   int LineNumber() const { return lineNumber_; }
 
  private:
-  // Position of the next C at or after pos_, or the text's length.
-  size_t Find(char C) const {
-    if (pos_ >= text_.size()) return text_.size();
-    const void* at = std::memchr(text_.data() + pos_, C, text_.size() - pos_);
-    return at ? static_cast<size_t>(static_cast<const char*>(at) - text_.data()) : text_.size();
-  }
-
   std::string_view text_;
   size_t pos_ = 0;
-  size_t nextCr_ = 0;
-  size_t nextLf_ = 0;
   int lineNumber_ = 0;
 };
 

@@ -85,5 +85,13 @@ constexpr std::array<std::string_view, 3> kQualifierDefault = {
 };
 constexpr std::string_view kStandardMenuOpening = "MENU_FLASH unsigned char Menu[]={";
 constexpr std::string_view kStandardSubMenuOpening = "MENU_FLASH unsigned char SubMenuDefine[]={";
+// Every file of a firmware may include a standard-C header for its names: the tables are
+// declared in each, first, and defined only where this macro is defined before the include.
+constexpr std::array<std::string_view, 2> kStandardDeclarations = {
+    "extern MENU_FLASH unsigned char Menu[];",
+    "extern MENU_FLASH unsigned char SubMenuDefine[];",
+};
+constexpr std::string_view kDefineTablesStart = "#ifdef MENU_DEFINE_TABLES";
+constexpr std::string_view kDefineTablesEnd = "#endif";
 
 }  // namespace MenuFile

@@ -6,21 +6,30 @@
 
 namespace MenuFile {
 
-TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentMaxCaptionLength) {
-  TParsedMenu parsed = ParseMenuText(FileIO::LoadFile(FileName), CurrentMaxCaptionLength);
+TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth) {
+  TParsedMenu parsed = ParseMenuText(FileIO::LoadFile(FileName), CurrentCaptionWidth);
   if (!parsed.HoldsMenu) {
-    throw EMenuFileError("\"" + FileIO::FullPath(FileName) +
-                         "\" holds no menu: it has no Menu table, no caption width line and no "
-                         "menu row.\nNothing was imported.");
+    throw ENoMenuError("\"" + FileIO::FullPath(FileName) +
+                       "\" holds no menu: it has no Menu table, no caption width line and no "
+                       "menu row.\nNothing was imported.");
   }
   return parsed;
 }
 
-TImportReport Import(Model::TMenuDocument& Document, const std::string& FileName) {
-  TParsedMenu parsed = ReadMenuFile(FileName, Document.Options.MaxCaptionLength);
-  Document.Tree.ReplaceWith(*parsed.Tree);
-  Document.SetOptions(parsed.Options());
-  return TImportReport{std::move(parsed.Skipped)};
+Model::TOptionTreeNode OptionsAfterReading(const Model::TOptionTreeNode& Options,
+                                           const TParsedMenu& Parsed) {
+  Model::TOptionTreeNode options = Options;
+  options.MaxCaptionLength = Parsed.MaxCaptionLength;
+  options.Dialect = Parsed.Dialect;
+  options.Charset = Parsed.Charset;
+  options.Display = Parsed.Display;
+  return options;
+}
+
+void TakeParsedMenu(TParsedMenu& Parsed, Model::TMenuDocument& Document) {
+  Document.Tree.ReplaceWith(*Parsed.Tree);
+  Parsed.Tree.reset();
+  Document.SetOptions(OptionsAfterReading(Document.Options, Parsed));
 }
 
 }  // namespace MenuFile

@@ -1,28 +1,30 @@
 #pragma once
-// Import: a menu file read into the document, all or nothing.
+// Reading a menu file: the one way the window, the command line, the tests and the
+// benchmarks take a menu from a file.
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "menufile/menu_reader.h"
 #include "model/menu_document.h"
 
 namespace MenuFile {
 
-struct TImportReport {
-  std::vector<TSkippedRow> Skipped;  // rows the file holds that were not added
-};
+// The file read into a new tree, touching no document; CurrentCaptionWidth stands while the
+// file sets none.
+// Failure: FileIO::EFileError("Cannot open file "<full path>". <system reason>"), a parse
+// error as ParseMenuText raises it, or ENoMenuError when the file holds nothing of a menu
+// file.
+TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth);
 
-// The file read into a new tree, touching no document. Failure: as Import.
-TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentMaxCaptionLength);
+// Options as reading a file leaves them: every option the file gives, each at its default
+// where the file names none (the caption width as Options has it where the file has no width
+// line).
+Model::TOptionTreeNode OptionsAfterReading(const Model::TOptionTreeNode& Options,
+                                           const TParsedMenu& Parsed);
 
-// Reads the whole file into a new tree first; only then does the document take it (its
-// listeners see one reset) together with the file's caption width, dialect (flash when the
-// file names none), character set (Latin-1 when it names none) and display size (unset). On any
-// failure the document, tree and options, is left exactly as it was. Failure:
-// EMenuFileError("Cannot open file "<full path>". <system reason>"), or a parse error as
-// ParseMenuText raises it, or EMenuFileError when the file holds nothing of a menu file (another
-// header, a text, random bytes), which would otherwise come in as an empty menu.
-TImportReport Import(Model::TMenuDocument& Document, const std::string& FileName);
+// Document takes the tree read (its listeners see one reset) and the options
+// OptionsAfterReading gives; Parsed is left without a tree.
+void TakeParsedMenu(TParsedMenu& Parsed, Model::TMenuDocument& Document);
 
 }  // namespace MenuFile

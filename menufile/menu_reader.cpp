@@ -1,5 +1,6 @@
 #include "menufile/menu_reader.h"
 
+#include <cstring>
 #include <optional>
 
 #include "menufile/caption_escape.h"
@@ -21,15 +22,61 @@ std::string LineNote(int Line) { return "\nLine " + std::to_string(Line) + " of 
 
 int32_t ToInteger(std::string_view Text) { return StrTools::StrToInt(std::string(Text)); }
 
+// True when Text stands in Line at At.
+bool HoldsAt(std::string_view Line, size_t At, std::string_view Text) {
+  return At <= Line.size() && Line.size() - At >= Text.size() &&
+         std::memcmp(Line.data() + At, Text.data(), Text.size()) == 0;
+}
+
+// The decimal digits at Line[At], At moved past them; false for none, or for more than nine,
+// which might not fit.
+bool ReadDigits(std::string_view Line, size_t& At, int32_t& Value) {
+  constexpr size_t kMostDigits = 9;
+  const size_t first = At;
+  uint32_t value = 0;
+  while (At < Line.size() && static_cast<unsigned char>(Line[At] - '0') < 10) {
+    value = value * 10 + static_cast<uint32_t>(Line[At++] - '0');
+  }
+  Value = static_cast<int32_t>(value);
+  return At > first && At - first <= kMostDigits;
+}
+
+// A row as the writer writes it, "/*MENU  ST:<style>, PD:<parent>," and on to a "*/", read
+// in one pass. It gives the values the search for the header and its fields gives; any
+// other line, and any other spelling, is left to that search (false). QuoteFrom receives
+// how far the line is known to hold no double quote.
+bool ReadWrittenHeader(std::string_view Line, int32_t& Style, int32_t& Parent, size_t& QuoteFrom) {
+  static constexpr std::string_view kHead = "/*MENU  ST:";
+  static_assert(kHead.substr(0, kRowHeaderStart.size()) == kRowHeaderStart &&
+                    kHead.substr(kRowHeaderStart.size()) == kRowStyleField,
+                "the header as the writer begins it");
+  if (!HoldsAt(Line, 0, kHead)) return false;
+  size_t at = kHead.size();
+  if (!ReadDigits(Line, at, Style) || !HoldsAt(Line, at, kRowParentField)) return false;
+  at += kRowParentField.size();
+  if (!ReadDigits(Line, at, Parent) || at == Line.size() || Line[at] != ',') return false;
+  // The fields lie in the header only when a "*/" closes it after them. When the first "*"
+  // after them comes before any double quote and starts the "*/", the caption's quote is
+  // looked for after it only.
+  QuoteFrom = at;
+  const size_t stop = FindAnyOf(Line, at, kCommentEnd[0], '"');
+  if (stop != npos && HoldsAt(Line, stop, kCommentEnd)) {
+    QuoteFrom = stop + kCommentEnd.size();
+    if (HoldsAt(Line, QuoteFrom, " \"")) ++QuoteFrom;  // the writer's blank before the caption
+    return true;
+  }
+  return Line.find(kCommentEnd, at) != std::string_view::npos;
+}
+
 // Reads the lines in file order into a tree of its own. The row's parts are taken apart
 // afresh on every line: an empty or unclosed span is the empty text, never what the row
 // before held.
 class TMenuReader {
  public:
-  explicit TMenuReader(int32_t CurrentMaxCaptionLength) {
+  explicit TMenuReader(int32_t CurrentCaptionWidth) {
     result_.Tree = std::make_unique<Model::TMenuTree>();
     rowNodes_.push_back(result_.Tree->AddRootNode());
-    result_.MaxCaptionLength = CurrentMaxCaptionLength;
+    result_.MaxCaptionLength = CurrentCaptionWidth;
   }
 
   TParsedMenu Read(std::string_view Text) {
@@ -49,10 +96,20 @@ class TMenuReader {
 
  private:
   void ReadLine(std::string_view Line, int LineNumber) {
-    if (Contains(Line, kRowMarker)) {
+    int32_t style = 0, parent = 0;
+    size_t quoteFrom = 0;
+    if (ReadWrittenHeader(Line, style, parent, quoteFrom)) {
+      result_.HoldsMenu = true;
+      AddRow(Line, LineNumber, parent, style, quoteFrom);
+      return;
+    }
+    // Both markers open a comment: a line without one, such as a name's #define, is looked
+    // through once.
+    const bool comment = Contains(Line, kCommentStart);
+    if (comment && Contains(Line, kRowMarker)) {
       result_.HoldsMenu = true;
       ReadRow(Line, LineNumber);
-    } else if (Contains(Line, kOptionMarker)) {
+    } else if (comment && Contains(Line, kOptionMarker)) {
       result_.HoldsMenu = true;
       ReadOption(Line, LineNumber);
     } else if (!result_.HoldsMenu && Contains(Line, kMenuTableMarker)) {
@@ -69,30 +126,43 @@ class TMenuReader {
     // " ST:<style>, PD:<parent>, ID:<row>": the parent is converted first.
     const int32_t parent = ToInteger(BetweenNth(header, ":", ",", 2));
     const int32_t style = ToInteger(BetweenNth(header, ":", ",", 1));
+    AddRow(Line, LineNumber, parent, style, 0);
+  }
+
+  // QuoteFrom: the line holds no double quote before it.
+  void AddRow(std::string_view Line, int LineNumber, int32_t Parent, int32_t Style,
+              size_t QuoteFrom) {
     Model::TMenuTree& tree = *result_.Tree;
-    if (parent >= tree.Count()) {
+    if (Parent >= tree.Count()) {
       result_.Skipped.push_back(
-          {LineNumber, "Its parent " + std::to_string(parent) + " is not among the " +
+          {LineNumber, "Its parent " + std::to_string(Parent) + " is not among the " +
                            std::to_string(tree.Count()) + " items read before it."});
       return;
     }
-    // Rows may name their parents in any order; the index finds each in O(log n).
-    const int parentRow = index_.RowAt(parent);
-    if (!Model::IsKnownStyle(style)) {
-      throw EMenuFileError("Style " + std::to_string(style) +
+    // Rows may name their parents in any order; the index finds each in O(log n), and the
+    // parent of the row before, or one of its ancestors, at once.
+    const int parentRow = index_.FindParent(Parent);
+    if (!Model::IsKnownStyle(Style)) {
+      throw EMenuFileError("Style " + std::to_string(Style) +
                            " is not a menu style; styles are 0 to 7." + LineNote(LineNumber));
     }
     size_t captionEnd = 0;
-    const std::string caption = TrimmedCaptionBetweenQuotes(Line, &captionEnd);
-    Model::TMenuTreeNode* node = tree.AddChild(rowNodes_[static_cast<size_t>(parentRow)], caption);
+    Model::TMenuTreeNode* node =
+        tree.AddChild(rowNodes_[static_cast<size_t>(parentRow)],
+                      TrimmedCaptionBetweenQuotes(Line, &captionEnd, QuoteFrom));
     index_.AddLastChild(parentRow);
     rowNodes_.push_back(node);
-    result_.RowLines.emplace(node, LineNumber);
-    tree.SetStyle(node, style);
-    // The define comment follows the caption, which may itself hold "/*DEF".
-    const std::string_view define =
-        BetweenFirstOrEmpty(Line.substr(captionEnd), kDefineMarker, kCommentEnd);
-    if (!define.empty()) tree.SetDefine(node, std::string(TrimBlanks(define)));
+    result_.RowLines.emplace_back(node, LineNumber);
+    tree.SetStyle(node, Style);
+    // The define comment follows the caption, which may itself hold "/*DEF": the text between
+    // the first "/*DEF" after it and the next "*/".
+    const size_t defineAt = FindNoCase(Line, kDefineMarker, captionEnd);
+    if (defineAt == npos) return;
+    const size_t from = defineAt + kDefineMarker.size();
+    const size_t end = FindNoCase(Line, kCommentEnd, from);
+    if (end != npos && end > from) {
+      tree.SetDefine(node, std::string(TrimBlanks(Line.substr(from, end - from))));
+    }
   }
 
   void ReadOption(std::string_view Line, int LineNumber) {
@@ -131,8 +201,8 @@ class TMenuReader {
 
 }  // namespace
 
-TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentMaxCaptionLength) {
-  return TMenuReader(CurrentMaxCaptionLength).Read(Text);
+TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentCaptionWidth) {
+  return TMenuReader(CurrentCaptionWidth).Read(Text);
 }
 
 }  // namespace MenuFile

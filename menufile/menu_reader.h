@@ -6,14 +6,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/display_size.h"
 #include "model/lcd_charset.h"
 #include "model/menu_dialect.h"
 #include "model/menu_tree.h"
-#include "model/option_tree_node.h"
 
 namespace MenuFile {
 
@@ -25,29 +24,25 @@ struct TSkippedRow {
 
 struct TParsedMenu {
   std::unique_ptr<Model::TMenuTree> Tree;  // a complete new tree with its root
-  int32_t MaxCaptionLength;                // the file's caption width, or the one passed in
+  int32_t MaxCaptionLength;  // the file's caption width option, or the width passed in
   Model::TMenuDialect Dialect = Model::TMenuDialect::Flash;  // flash unless the file names one
   Model::TCharset Charset = Model::TCharset::Latin1;         // Latin-1 unless the file names one
   Model::TDisplaySize Display;                               // unset unless the file gives one
   std::vector<TSkippedRow> Skipped;  // rows skipped: parent beyond the count, empty header
-  // The 1-based line of the file that each node below the root was read from.
-  std::unordered_map<const Model::TMenuTreeNode*, int> RowLines;
+  // Each node below the root with the 1-based line of the file it was read from, in file
+  // order; a list, so that reading pays no more than an append per row.
+  std::vector<std::pair<const Model::TMenuTreeNode*, int>> RowLines;
   // False when the text holds nothing of a menu file: no Menu table, no option, no row.
   bool HoldsMenu = false;
-
-  // The document options the file gives: all of them, each at its default where the file
-  // names none, the caption width as passed in where it has no width line.
-  Model::TOptionTreeNode Options() const { return {MaxCaptionLength, Dialect, Charset, Display}; }
 };
 
 // Reads every Menu row (under the parent it names), in either dialect, and the caption width,
 // dialect, character set and display lines; everything else is ignored. Captions are taken as
 // the bytes the file holds, which the character set decodes. A caption is read up to the first
 // double quote that no backslash escapes, and its C escapes are turned back. Failure:
-// EMenuFileError whose first line says what is wrong
-// ("'q' is not a valid integer value", "Invalid index", a style outside 0 to 7) and whose second
-// line names the line of the file. A dialect, character set or display line that names none
-// fails the same way.
-TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentMaxCaptionLength);
+// EMenuFileError whose first line says what is wrong ("'q' is not a valid integer value",
+// "Invalid index", a style outside 0 to 7) and whose second line names the line of the file.
+// A dialect, character set or display line that names none fails the same way.
+TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentCaptionWidth);
 
 }  // namespace MenuFile

@@ -50,7 +50,7 @@ class TMenuWriter {
     Line("");
     WriteOptions();
     out_ += "#define CAPTION_LENGTH ";
-    AppendDecimal(out_, image_.CaptionLength());
+    AppendDecimal(out_, image_.CaptionWidth());
     EndLine();
     Line(" ");
     for (const TTableName& name : image_.Names()) {
@@ -66,20 +66,26 @@ class TMenuWriter {
     if (standardC_) {
       for (const std::string_view line : kQualifierDefault) Line(line);
       Line("");
+      for (const std::string_view line : kStandardDeclarations) Line(line);
+      Line("");
+      Line(kDefineTablesStart);
     }
     Line(standardC_ ? kStandardMenuOpening : kFlashMenuOpening);
     WriteMenuRows();
     Line(kEndKindName);
     Line("};");
+    if (standardC_) Line(kDefineTablesEnd);
     Line("");
     out_ += "#define SUBMENUDEFINE_COUNT ";
     AppendDecimal(out_, static_cast<long long>(image_.Pairs().size()));
     EndLine();
     Line("");
+    if (standardC_) Line(kDefineTablesStart);
     Line(standardC_ ? kStandardSubMenuOpening : kFlashSubMenuOpening);
     WriteSubMenuRows();
     Line("0");
     Line("};");
+    if (standardC_) Line(kDefineTablesEnd);
     Line("");
     Line("#define _MENU_INCLUDE");
     Line("void ExecuteMenu(unsigned char MenuID);");
@@ -99,7 +105,7 @@ class TMenuWriter {
   // they are not the defaults, so that a file using none of them stays as it has always been.
   void WriteOptions() {
     std::string width;
-    AppendDecimal(width, image_.CaptionLength());
+    AppendDecimal(width, image_.CaptionWidth());
     OptionLine(kCaptionWidthKey, width);
     if (standardC_) OptionLine(kDialectKey, Model::DialectName(Model::TMenuDialect::StandardC));
     if (image_.Charset() != Model::TCharset::Latin1) {
@@ -221,32 +227,6 @@ std::string BuildMenuText(const TTableImage& Image, Model::TMenuDialect Dialect)
 
 std::string BuildMenuText(const Model::TMenuDocument& Document) {
   return BuildMenuText(TTableImage(Document), Document.Options.Dialect);
-}
-
-std::string BuildMenuText(const Model::TMenuTree& Tree, int32_t MaxCaptionLength,
-                          Model::TMenuDialect Dialect) {
-  return BuildMenuText(TTableImage(Tree, MaxCaptionLength), Dialect);
-}
-
-std::vector<std::string> BuildMenuLines(const Model::TMenuTree& Tree, int32_t MaxCaptionLength,
-                                        Model::TMenuDialect Dialect) {
-  const std::string text = BuildMenuText(Tree, MaxCaptionLength, Dialect);
-  std::vector<std::string> lines;
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = text.find(kLineEnd, start);
-    lines.emplace_back(text, start, end - start);
-    start = end + kLineEnd.size();
-  }
-  return lines;
-}
-
-std::string JoinLinesCrLf(const std::vector<std::string>& Lines) {
-  size_t size = 0;
-  for (const std::string& line : Lines) size += line.size() + kLineEnd.size();
-  std::string text;
-  text.reserve(size);
-  for (const std::string& line : Lines) text.append(line).append(kLineEnd);
-  return text;
 }
 
 }  // namespace MenuFile

@@ -22,4 +22,10 @@ struct TRowKind {
 // reader refuses it, so it is written as the plain item the firmware can show.
 TRowKind RowKindOf(const Model::TMenuTreeNode& Node);
 
+// The kind byte's value for a row of Kind whose children are pair Pair: a submenu adds its
+// pair to MENU_SUBITEM.
+inline int RowKindValue(const TRowKind& Kind, int Pair) {
+  return Kind.SubItem ? Kind.Kind + Pair : Kind.Kind;
+}
+
 }  // namespace MenuFile

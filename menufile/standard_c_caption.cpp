@@ -1,6 +1,7 @@
 #include "menufile/standard_c_caption.h"
 
 #include "menufile/caption_escape.h"
+#include "strtools/hex_digits.h"
 
 namespace MenuFile {
 
@@ -16,10 +17,7 @@ void AppendByteConstant(std::string& Out, unsigned char Byte) {
     Out += static_cast<char>(Byte);
     Out += '\'';
   } else {
-    constexpr char kHexDigits[] = "0123456789ABCDEF";
-    Out += "0x";
-    Out += kHexDigits[Byte >> 4];
-    Out += kHexDigits[Byte & 0xF];
+    StrTools::AppendHexByte(Out, Byte);
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include "menufile/menu_format.h"
 #include "menufile/row_kind.h"
+#include "strtools/ascii_case.h"
+#include "strtools/text_view.h"
 
 namespace MenuFile {
 
@@ -20,13 +22,13 @@ struct TOpenNode {
 }  // namespace
 
 std::string DefineName(std::string_view Define) {
-  const size_t first = Define.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  std::string name(Define.substr(first, Define.find_last_not_of(' ') - first + 1));
-  for (char& c : name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
-  }
-  return name;
+  return StrTools::ToUpperAscii(StrTools::View::TrimBlanks(Define));
+}
+
+void AppendRowBytes(std::string& Out, std::string_view Caption, size_t CaptionBytes, int Kind) {
+  const size_t cut = std::min(Caption.size(), CaptionBytes);
+  Out.append(Caption.substr(0, cut)).append(CaptionBytes - cut, ' ');
+  Out += static_cast<char>(Kind & 0xFF);
 }
 
 TTableImage::TTableImage(const Model::TMenuDocument& Document)
@@ -35,9 +37,9 @@ TTableImage::TTableImage(const Model::TMenuDocument& Document)
   display_ = Document.Options.Display;
 }
 
-TTableImage::TTableImage(const Model::TMenuTree& Tree, int32_t CaptionLength)
-    : captionLength_(CaptionLength),
-      captionBytes_(CaptionLength > 0 ? static_cast<size_t>(CaptionLength) : 0) {
+TTableImage::TTableImage(const Model::TMenuTree& Tree, int32_t CaptionWidth)
+    : captionWidth_(CaptionWidth),
+      captionBytes_(CaptionWidth > 0 ? static_cast<size_t>(CaptionWidth) : 0) {
   const Model::TMenuTreeNode* root = Tree.Root();
   if (root == nullptr) return;
   rows_.resize(static_cast<size_t>(Tree.Count() - 1));
@@ -81,7 +83,7 @@ TTableImage::TTableImage(const Model::TMenuTree& Tree, int32_t CaptionLength)
     rowOfItem_[static_cast<size_t>(absoluteIndex)] = rowIndex;
     if (node->HasChildren()) {
       row.Pair = static_cast<int>(pairs_.size());
-      if (row.SubItem) row.Kind = kSubItemKind + row.Pair;
+      row.Kind = RowKindValue(kind, row.Pair);
       open(node, absoluteIndex, rowIndex + 1);  // may move path: `top` is not used after this
     }
   }
@@ -113,10 +115,7 @@ long long TTableImage::SubMenuTableSize() const {
 std::string TTableImage::MenuTable() const {
   std::string bytes;
   bytes.reserve(static_cast<size_t>(MenuTableSize()));
-  for (const TTableRow& row : rows_) {
-    bytes.append(row.Caption).append(row.Padding, ' ');
-    bytes += static_cast<char>(row.Kind & 0xFF);
-  }
+  for (const TTableRow& row : rows_) AppendRowBytes(bytes, row.Caption, captionBytes_, row.Kind);
   bytes += static_cast<char>(kEndKind);
   return bytes;
 }

@@ -45,18 +45,23 @@ struct TTableName {
 // into capitals.
 std::string DefineName(std::string_view Define);
 
+// Appends the bytes of one Menu row as the firmware reads them: Caption cut, or padded with
+// blanks, to CaptionBytes, then the lowest byte of Kind (a kind beyond one byte, which Export
+// refuses, keeps only that).
+void AppendRowBytes(std::string& Out, std::string_view Caption, size_t CaptionBytes, int Kind);
+
 class TTableImage {
  public:
   // Numbers Tree without changing it: rows 1, 2, 3 ... group by group (a node's children
   // form one group; the root's group first, then each child's groups in turn), pairs 0, 1,
   // 2 ... in pre-order of the nodes with children. Works without recursion at any depth. The
   // image holds views into the tree's nodes: it is valid while the tree is unchanged.
-  TTableImage(const Model::TMenuTree& Tree, int32_t CaptionLength);
+  TTableImage(const Model::TMenuTree& Tree, int32_t CaptionWidth);
   // The document's tree and caption width, with the display it is made for.
   explicit TTableImage(const Model::TMenuDocument& Document);
 
   // The width as the document sets it, 0 or negative included.
-  int32_t CaptionLength() const { return captionLength_; }
+  int32_t CaptionWidth() const { return captionWidth_; }
   // The caption bytes of a row: the width, none when it is 0 or below.
   size_t CaptionBytes() const { return captionBytes_; }
   // The display the menu is made for: what its bytes show, and its size. Latin-1 and unset
@@ -77,13 +82,12 @@ class TTableImage {
   long long MenuTableSize() const;
   // Bytes of the SubMenuDefine table: two per pair, then the closing 0.
   long long SubMenuTableSize() const;
-  // The tables' bytes as the firmware reads them. A kind beyond one byte, which Export
-  // refuses, gives its lowest byte.
+  // The tables' bytes as the firmware reads them (see AppendRowBytes).
   std::string MenuTable() const;
   std::string SubMenuTable() const;
 
  private:
-  int32_t captionLength_;
+  int32_t captionWidth_;
   size_t captionBytes_;
   Model::TCharset charset_ = Model::TCharset::Latin1;
   Model::TDisplaySize display_;

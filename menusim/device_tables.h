@@ -22,10 +22,11 @@ struct TDeviceTables {
   std::string Menu;
   // Pairs of (first row's MenuID, row count), then a closing 0.
   std::string SubMenuDefine;
-  // CAPTION_LENGTH as the header defines it; 0 or below gives rows of the kind byte alone.
-  int32_t CaptionLength = 0;
+  // The caption width, CAPTION_LENGTH as the header defines it; 0 or below gives rows of the
+  // kind byte alone.
+  int32_t CaptionWidth = 0;
 
-  size_t CaptionBytes() const { return CaptionLength > 0 ? static_cast<size_t>(CaptionLength) : 0; }
+  size_t CaptionBytes() const { return CaptionWidth > 0 ? static_cast<size_t>(CaptionWidth) : 0; }
 };
 
 }  // namespace MenuSim

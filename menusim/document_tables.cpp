@@ -1,8 +1,5 @@
 #include "menusim/document_tables.h"
 
-#include <algorithm>
-
-#include "menufile/menu_format.h"
 #include "menufile/row_kind.h"
 #include "menufile/table_image.h"
 #include "menusim/menu_device.h"
@@ -10,7 +7,7 @@
 namespace MenuSim {
 
 TDeviceTables TablesOf(const MenuFile::TTableImage& Image) {
-  return {Image.MenuTable(), Image.SubMenuTable(), Image.CaptionLength()};
+  return {Image.MenuTable(), Image.SubMenuTable(), Image.CaptionWidth()};
 }
 
 static_assert(TMenuDevice::kMostRows == Model::kMostDisplayRows &&
@@ -49,15 +46,14 @@ const Model::TMenuTreeNode* TDocumentTables::NodeOf(int Row) const {
 std::optional<TRowBytes> TDocumentTables::RowBytesOf(const Model::TMenuTreeNode& Node) const {
   const int row = RowOf(&Node);
   if (row < 0) return std::nullopt;
-  // The same bytes the table image gives the row: the caption cut or padded, and the kind,
-  // a submenu's with its pair, reduced to one byte.
-  const size_t width = tables_.CaptionBytes();
-  std::string caption = Node.Caption().substr(0, width);
-  caption.resize(width, ' ');
-  const MenuFile::TRowKind kind = MenuFile::RowKindOf(Node);
-  const int value =
-      kind.SubItem ? MenuFile::kSubItemKind + pairs_[static_cast<size_t>(row)] : kind.Kind;
-  return TRowBytes{row, std::move(caption), static_cast<unsigned char>(value & 0xFF)};
+  // The same bytes the table image gives the row.
+  std::string bytes;
+  MenuFile::AppendRowBytes(
+      bytes, Node.Caption(), tables_.CaptionBytes(),
+      MenuFile::RowKindValue(MenuFile::RowKindOf(Node), pairs_[static_cast<size_t>(row)]));
+  const auto kind = static_cast<unsigned char>(bytes.back());
+  bytes.pop_back();
+  return TRowBytes{row, std::move(bytes), kind};
 }
 
 }  // namespace MenuSim

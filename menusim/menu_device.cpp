@@ -1,27 +1,64 @@
 #include "menusim/menu_device.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
-
-#include "menusim/display_glyphs.h"
 
 namespace MenuSim {
 
 namespace {
 
-const TLevel kNoLevel{};
-
-char Shown(unsigned char Byte) {
-  const bool control = Byte < 0x20 || (Byte >= 0x7F && Byte < 0xA0);
-  return control ? kUnshownByteGlyph : static_cast<char>(Byte);
+unsigned char EngineKey(TDeviceKey Key) {
+  switch (Key) {
+    case TDeviceKey::Up:
+      return QMENU_UP;
+    case TDeviceKey::Down:
+      return QMENU_DOWN;
+    case TDeviceKey::Enter:
+      return QMENU_ENTER;
+    case TDeviceKey::Back:
+      break;
+  }
+  return QMENU_BACK;
 }
 
 }  // namespace
 
 TMenuDevice::TMenuDevice(TDeviceTables Tables, int Rows)
     : tables_(std::move(Tables)), layout_(tables_) {
+  Bind();
+  engine_.rows = static_cast<unsigned char>(kDefaultRows);
   SetRows(Rows);
   Reset();
+}
+
+TMenuDevice::TMenuDevice(const TMenuDevice& Other)
+    : tables_(Other.tables_),
+      layout_(Other.layout_),
+      engine_(Other.engine_),
+      columns_(Other.columns_),
+      message_(Other.message_),
+      executed_(Other.executed_) {
+  Bind();
+}
+
+TMenuDevice& TMenuDevice::operator=(const TMenuDevice& Other) {
+  if (this == &Other) return *this;
+  tables_ = Other.tables_;
+  layout_ = Other.layout_;
+  engine_ = Other.engine_;
+  columns_ = Other.columns_;
+  message_ = Other.message_;
+  executed_ = Other.executed_;
+  Bind();
+  return *this;
+}
+
+void TMenuDevice::Bind() {
+  // The layout counts no more rows and pairs than single bytes number, as the engine does, and
+  // no more than the tables' bytes hold: the engine reads nothing beyond them.
+  engineTables_ = EngineTables(tables_, layout_.RowCount(), layout_.PairCount());
+  engine_.tables = &engineTables_;
 }
 
 void TMenuDevice::SetRows(int Rows) {
@@ -29,8 +66,7 @@ void TMenuDevice::SetRows(int Rows) {
     throw EDeviceError("A display has 1 to " + std::to_string(kMostRows) + " rows, not " +
                        std::to_string(Rows) + ".");
   }
-  rows_ = Rows;
-  for (TOpenLevel& open : path_) ScrollToCursor(open);
+  qmenu_set_rows(&engine_, static_cast<unsigned char>(Rows));
 }
 
 void TMenuDevice::SetColumns(int Columns) {
@@ -44,14 +80,14 @@ void TMenuDevice::SetColumns(int Columns) {
 void TMenuDevice::ReplaceTables(TDeviceTables Tables) {
   tables_ = std::move(Tables);
   layout_ = TMenuLayout(tables_);
+  Bind();
   Reset();
 }
 
 void TMenuDevice::Reset() {
-  on_.assign(static_cast<size_t>(layout_.RowCount()), false);
-  path_.clear();
+  qmenu_reset(&engine_, &engineTables_, engine_.rows);
   message_.clear();
-  Open(0, -1);
+  executed_ = 0;
 }
 
 void TMenuDevice::PatchRow(int Row, std::string_view Caption, unsigned char Kind) {
@@ -62,142 +98,70 @@ void TMenuDevice::PatchRow(int Row, std::string_view Caption, unsigned char Kind
   const unsigned char old = KindOf(tables_, Row);
   if (old == Kind) return;
   tables_.Menu[at + rowBytes - 1] = static_cast<char>(Kind);
-  on_[static_cast<size_t>(Row)] = false;
+  const auto id = static_cast<unsigned char>(Row + 1);
+  qmenu_set_on(&engine_, id, 0);
   // A row that opens a level, or stops doing so, changes which pairs the others reach.
   if (old >= kRadioMenuKind || Kind >= kRadioMenuKind) {
     const int cursor = CursorRow();
-    const std::vector<bool> on = std::move(on_);
+    unsigned char marks[sizeof engine_.marks];
+    std::memcpy(marks, engine_.marks, sizeof marks);
     ReplaceTables(std::move(tables_));
-    on_ = on;
+    std::memcpy(engine_.marks, marks, sizeof marks);
     if (cursor >= 0) ShowRow(cursor);
     return;
   }
   // A row that became a spacer cannot hold the cursor: the next row that can takes it.
-  TOpenLevel& open = path_.back();
-  if (CursorRow() == Row && !Selectable(Row)) {
-    const int was = open.Cursor;
-    MoveCursor(+1);
-    if (open.Cursor == was) MoveCursor(-1);
-    if (open.Cursor == was) open.Cursor = -1;
-    ScrollToCursor(open);
-  } else if (open.Cursor < 0) {
-    open.Cursor = FirstSelectable(LevelShown());
-    ScrollToCursor(open);
+  if (CursorRow() == Row && Kind == kSpaceKind) {
+    qmenu_press(&engine_, QMENU_DOWN);
+    if (CursorRow() == Row) qmenu_press(&engine_, QMENU_UP);
+    if (CursorRow() == Row) {
+      engine_.cursor[engine_.depth] = QMENU_NONE;
+      engine_.top[engine_.depth] = engine_.first;
+    }
+  } else if (CursorRow() < 0) {
+    // From no cursor, Down finds the level's first row that is not a spacer.
+    qmenu_press(&engine_, QMENU_DOWN);
   }
 }
 
-const TLevel& TMenuDevice::LevelShown() const {
-  const int pair = path_.back().Pair;
-  return pair < layout_.PairCount() ? layout_.Level(pair) : kNoLevel;
-}
-
-bool TMenuDevice::Selectable(int Row) const { return KindOf(tables_, Row) != kSpaceKind; }
-
-int TMenuDevice::FirstSelectable(const TLevel& Level) const {
-  for (int i = 0; i < Level.Count; ++i) {
-    if (Selectable(Level.FirstRow + i)) return i;
-  }
-  return -1;
-}
-
-void TMenuDevice::Open(int Pair, int Cursor) {
-  path_.push_back({Pair, -1, 0});
-  TOpenLevel& open = path_.back();
-  open.Cursor = Cursor >= 0 ? Cursor : FirstSelectable(LevelShown());
-  ScrollToCursor(open);
-}
-
-void TMenuDevice::ScrollToCursor(TOpenLevel& Open) const {
-  if (Open.Cursor < 0) {
-    Open.Top = 0;
-    return;
-  }
-  if (Open.Cursor < Open.Top) Open.Top = Open.Cursor;
-  if (Open.Cursor >= Open.Top + rows_) Open.Top = Open.Cursor - rows_ + 1;
-}
-
-int TMenuDevice::CursorRow() const {
-  const TOpenLevel& open = path_.back();
-  return open.Cursor < 0 ? -1 : LevelShown().FirstRow + open.Cursor;
-}
+int TMenuDevice::CursorRow() const { return qmenu_cursor(&engine_) - 1; }
 
 void TMenuDevice::Press(TDeviceKey Key) {
   message_.clear();
-  switch (Key) {
-    case TDeviceKey::Up:
-      MoveCursor(-1);
-      break;
-    case TDeviceKey::Down:
-      MoveCursor(+1);
-      break;
-    case TDeviceKey::Enter:
-      Enter();
-      break;
-    case TDeviceKey::Back:
-      if (path_.size() > 1) path_.pop_back();
-      break;
-  }
-}
-
-void TMenuDevice::MoveCursor(int Step) {
-  TOpenLevel& open = path_.back();
-  const TLevel& level = LevelShown();
-  // Spacers are passed over; with nothing selectable that way the cursor stays.
-  for (int i = open.Cursor + Step; i >= 0 && i < level.Count; i += Step) {
-    if (Selectable(level.FirstRow + i)) {
-      open.Cursor = i;
-      break;
-    }
-  }
-  ScrollToCursor(open);
-}
-
-void TMenuDevice::Enter() {
+  executed_ = 0;
   const int row = CursorRow();
-  if (row < 0) return;
-  const unsigned char kind = KindOf(tables_, row);
-  const int pair = layout_.Opens(row);
-  if (pair >= 0) {
-    if (path_.size() >= kDeepestPath) {
+  switch (qmenu_press(&engine_, EngineKey(Key))) {
+    case QMENU_EXECUTED:
+      executed_ = row + 1;
+      message_ = "ExecuteMenu(" + std::to_string(row + 1) + ")";
+      break;
+    case QMENU_TOO_DEEP:
       message_ = "Row " + std::to_string(row + 1) + " would open a level deeper than " +
                  std::to_string(kDeepestPath) + ": the tables loop.";
-      return;
-    }
-    Open(pair, -1);
-    return;
-  }
-  switch (kind) {
-    case kCheckKind:
-      on_[static_cast<size_t>(row)] = !on_[static_cast<size_t>(row)];
       break;
-    case kRadioKind:
-      PickRadio(row);
-      break;
-    case kRadioMenuKind:
-      if (layout_.RadioLinks() == TRadioLinks::Ambiguous) {
+    case QMENU_UNLINKED: {
+      const unsigned char kind = KindOf(tables_, row);
+      if (kind == kRadioMenuKind) {
         message_ = "The tables do not say which items belong to this radio menu.";
-      }
-      return;
-    default:
-      if (kind >= kSubItemKind) {
+      } else {
         message_ = "Row " + std::to_string(row + 1) + " opens pair " +
                    std::to_string(kind - kSubItemKind) + ", which the SubMenuDefine table lacks.";
-        return;
       }
       break;
+    }
+    default:
+      break;
   }
-  message_ = "ExecuteMenu(" + std::to_string(row + 1) + ")";
 }
 
-void TMenuDevice::PickRadio(int Row) {
-  // The group is the run of radio rows around Row within its level.
-  const TLevel& level = LevelShown();
-  int first = Row, last = Row;
-  while (first > level.FirstRow && KindOf(tables_, first - 1) == kRadioKind) --first;
-  while (last + 1 < level.FirstRow + level.Count && KindOf(tables_, last + 1) == kRadioKind) {
-    ++last;
+std::vector<int> TMenuDevice::OpenPairs() const {
+  std::vector<int> pairs{0};
+  for (int d = 0; d < engine_.depth; ++d) {
+    const unsigned char pair = qmenu_opens(&engineTables_, static_cast<unsigned char>(pairs.back()),
+                                           engine_.cursor[d]);
+    pairs.push_back(pair == QMENU_NONE ? 0 : pair);
   }
-  for (int r = first; r <= last; ++r) on_[static_cast<size_t>(r)] = r == Row;
+  return pairs;
 }
 
 bool TMenuDevice::ShowRow(int Row) {
@@ -209,74 +173,56 @@ bool TMenuDevice::ShowRow(int Row) {
     chain.emplace_back(pair, row);
     row = layout_.OwnerOf(pair);
   }
-  std::vector<TOpenLevel> path;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const TLevel& level = layout_.Level(it->first);
-    TOpenLevel open{it->first, it->second - level.FirstRow, 0};
-    // A level already open keeps its scrolling while the cursor stays in view.
-    const size_t depth = path.size();
-    if (depth < path_.size() && path_[depth].Pair == open.Pair) open.Top = path_[depth].Top;
-    ScrollToCursor(open);
-    path.push_back(open);
+  if (chain.size() > kDeepestPath) return false;
+  const std::vector<int> open = OpenPairs();
+  qmenu state = engine_;
+  state.depth = static_cast<unsigned char>(chain.size() - 1);
+  for (size_t depth = 0; depth < chain.size(); ++depth) {
+    const auto& [pair, row] = chain[chain.size() - 1 - depth];
+    state.cursor[depth] = static_cast<unsigned char>(row);
+    // A level already open keeps its scrolling while the cursor stays in view; a level
+    // opened afresh starts at its first row.
+    if (depth >= open.size() || open[depth] != pair) {
+      state.top[depth] = static_cast<unsigned char>(layout_.Level(pair).FirstRow);
+    }
+    state.pair = static_cast<unsigned char>(pair);
   }
-  path_ = std::move(path);
+  engine_ = state;
+  executed_ = 0;
+  // Reads the shown level and scrolls the cursor into view; the levels above scroll when the
+  // display returns to them.
+  qmenu_set_rows(&engine_, engine_.rows);
   message_.clear();
   return true;
 }
 
-char TMenuDevice::MarkOf(int Row) const {
-  const unsigned char kind = KindOf(tables_, Row);
-  const bool on = on_[static_cast<size_t>(Row)];
-  if (layout_.Opens(Row) >= 0) return kSubmenuGlyph;
-  switch (kind) {
-    case kCheckKind:
-      return on ? kCheckedGlyph : kUncheckedGlyph;
-    case kRadioKind:
-      return on ? kPickedGlyph : kUnpickedGlyph;
-    case kRadioMenuKind:
-      return layout_.RadioLinks() == TRadioLinks::Ambiguous ? kUnlinkedMenuGlyph : kBlankGlyph;
-    default:
-      // A submenu row whose pair is missing opens nothing.
-      return kind >= kSubItemKind ? kUnlinkedMenuGlyph : kBlankGlyph;
+std::string TMenuDevice::DrawnLine(int DisplayRow,
+                                   void (*Draw)(const qmenu*, unsigned char, char*)) const {
+  std::string line(qmenu_columns(&engine_), QMENU_BLANK_GLYPH);
+  if (DisplayRow >= 0 && DisplayRow < Rows()) {
+    Draw(&engine_, static_cast<unsigned char>(DisplayRow), line.data());
   }
+  line.resize(static_cast<size_t>(Columns()), QMENU_BLANK_GLYPH);
+  return line;
 }
+
+std::string TMenuDevice::Line(int DisplayRow) const { return DrawnLine(DisplayRow, qmenu_line); }
 
 std::string TMenuDevice::ByteLine(int DisplayRow) const {
-  const size_t captionBytes = tables_.CaptionBytes();
-  std::string line(captionBytes + 2, kBlankGlyph);
-  const TOpenLevel& open = path_.back();
-  const TLevel& level = LevelShown();
-  const int index = open.Top + DisplayRow;
-  if (DisplayRow >= 0 && DisplayRow < rows_ && index < level.Count) {
-    const int row = level.FirstRow + index;
-    if (index == open.Cursor) line.front() = kCursorGlyph;
-    if (Selectable(row)) {
-      line.replace(1, captionBytes, tables_.Menu, static_cast<size_t>(row) * (captionBytes + 1),
-                   captionBytes);
-      line.back() = MarkOf(row);
-    }
-  }
-  line.resize(static_cast<size_t>(Columns()), kBlankGlyph);
-  return line;
-}
-
-std::string TMenuDevice::Line(int DisplayRow) const {
-  std::string line = ByteLine(DisplayRow);
-  for (char& c : line) c = Shown(static_cast<unsigned char>(c));
-  return line;
+  return DrawnLine(DisplayRow, qmenu_line_bytes);
 }
 
 std::vector<std::string> TMenuDevice::Lines() const {
   std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(rows_));
-  for (int i = 0; i < rows_; ++i) lines.push_back(Line(i));
+  lines.reserve(static_cast<size_t>(Rows()));
+  for (int i = 0; i < Rows(); ++i) lines.push_back(Line(i));
   return lines;
 }
 
 std::vector<std::string> TMenuDevice::ByteLines() const {
   std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(rows_));
-  for (int i = 0; i < rows_; ++i) lines.push_back(ByteLine(i));
+  lines.reserve(static_cast<size_t>(Rows()));
+  for (int i = 0; i < Rows(); ++i) lines.push_back(ByteLine(i));
   return lines;
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 // The simulated device: a character display of a few rows showing one level of the menu at a
-// time, driven by four keys, reading nothing but the two byte tables. Drawing a display costs
+// time, driven by four keys, reading nothing but the two byte tables. It is the firmware's own
+// engine (engine/qmenu.c) compiled into the program, so what it shows is what the device shows;
+// this class adds what the editor needs around it: the tables' faults, moving to a row, rows
+// rewritten while the user types, and the messages under the display. Drawing a display costs
 // the rows shown, whatever the size of the menu.
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/qmenu.h"
 #include "menusim/device_key.h"
 #include "menusim/device_tables.h"
 #include "menusim/menu_layout.h"
@@ -22,19 +27,25 @@ class EDeviceError : public std::invalid_argument {
 
 class TMenuDevice {
  public:
+  // The display sizes the device comes in, in rows, smallest first.
+  static constexpr std::array<int, 3> kDisplaySizes = {2, 4, 8};
   static constexpr int kDefaultRows = 4;
   static constexpr int kMostRows = 64;
   static constexpr int kMostColumns = 255;
-  // The deepest the levels nest: a table whose rows open their own ancestors stops here.
-  static constexpr size_t kDeepestPath = 256;
+  // The most levels open at once, the main menu among them: a table whose rows open their own
+  // ancestors stops here.
+  static constexpr size_t kDeepestPath = QMENU_DEPTH;
 
   // Starts on the main menu with the cursor on its first row that is not a spacer. Every
   // check item is off and no radio item is picked, as in a device's RAM after reset.
   explicit TMenuDevice(TDeviceTables Tables, int Rows = kDefaultRows);
+  // The engine keeps pointers to the tables: a copy points at its own.
+  TMenuDevice(const TMenuDevice& Other);
+  TMenuDevice& operator=(const TMenuDevice& Other);
 
   // Rows from 1 to kMostRows; anything else throws EDeviceError.
   void SetRows(int Rows);
-  int Rows() const { return rows_; }
+  int Rows() const { return engine_.rows; }
   // Columns from 1 to kMostColumns, or 0 for as many as a row needs; anything else throws
   // EDeviceError. A row is laid out the same on any display: the cursor column, the caption,
   // the mark column, then blanks; a narrower display cuts it.
@@ -58,9 +69,9 @@ class TMenuDevice {
   // The Menu row (MenuID - 1) under the cursor; -1 when the level has nothing to select.
   int CursorRow() const;
   // The pair whose level is shown.
-  int LevelPair() const { return path_.back().Pair; }
+  int LevelPair() const { return engine_.pair; }
   // How many levels deep the display is: 0 on the main menu.
-  int Depth() const { return static_cast<int>(path_.size()) - 1; }
+  int Depth() const { return engine_.depth; }
 
   // Opens the levels down to Row's and puts the cursor on it; false, changing nothing, when
   // no level the main menu leads to shows Row.
@@ -73,6 +84,8 @@ class TMenuDevice {
   // What the last key did that the display cannot show (ExecuteMenu called, a level that
   // cannot open); empty when there is nothing to say.
   const std::string& Message() const { return message_; }
+  // The MenuID the last key called ExecuteMenu with; 0 when it called nothing.
+  int Executed() const { return executed_; }
 
   // New tables for the same device: the levels are read again, the marks are cleared, and
   // the display returns to the main menu.
@@ -82,32 +95,23 @@ class TMenuDevice {
   void PatchRow(int Row, std::string_view Caption, unsigned char Kind);
 
  private:
-  // One open level: its pair, the cursor and the first row shown, both counted in the level.
-  struct TOpenLevel {
-    int Pair;
-    int Cursor;  // -1: nothing to select
-    int Top;
-  };
-
+  // Points the engine at tables_.
+  void Bind();
+  // Display row DisplayRow as Draw, one of the engine's line functions, writes it, cut or
+  // padded with blanks to Columns().
+  std::string DrawnLine(int DisplayRow, void (*Draw)(const qmenu*, unsigned char, char*)) const;
   // Clears the marks and shows the main menu.
   void Reset();
-  const TLevel& LevelShown() const;
-  bool Selectable(int Row) const;
-  int FirstSelectable(const TLevel& Level) const;
-  void Open(int Pair, int Cursor);
-  void MoveCursor(int Step);
-  void ScrollToCursor(TOpenLevel& Open) const;
-  void Enter();
-  void PickRadio(int Row);
-  char MarkOf(int Row) const;
+  // The pairs the open levels show, from the main menu down.
+  std::vector<int> OpenPairs() const;
 
   TDeviceTables tables_;
   TMenuLayout layout_;
-  int rows_ = kDefaultRows;
+  qmenu_tables engineTables_{};
+  qmenu engine_{};
   int columns_ = 0;  // 0: as many as a row needs
-  std::vector<TOpenLevel> path_;
-  std::vector<bool> on_;  // by row: a check item checked, a radio item picked
   std::string message_;
+  int executed_ = 0;
 };
 
 }  // namespace MenuSim

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/qmenu.h"
+#include "strtools/hex_digits.h"
+
 namespace MenuSim {
 
 namespace {
-
-std::string Hex(unsigned char Byte) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  return std::string("0x") + kDigits[Byte >> 4] + kDigits[Byte & 15];
-}
 
 // A pair of the walk from the main menu whose rows are being visited.
 struct TOpenPair {
@@ -18,6 +16,16 @@ struct TOpenPair {
 };
 
 }  // namespace
+
+qmenu_tables EngineTables(const TDeviceTables& Tables, int Rows, int Pairs) {
+  qmenu_tables engine{};
+  engine.menu = reinterpret_cast<const unsigned char*>(Tables.Menu.data());
+  engine.pairs = reinterpret_cast<const unsigned char*>(Tables.SubMenuDefine.data());
+  engine.caption = Tables.CaptionBytes();
+  engine.rows = static_cast<unsigned char>(Rows);
+  engine.pair_count = static_cast<unsigned char>(Pairs);
+  return engine;
+}
 
 unsigned char KindOf(const TDeviceTables& Tables, int Row) {
   const size_t rowBytes = Tables.CaptionBytes() + 1;
@@ -30,8 +38,9 @@ TMenuLayout::TMenuLayout(const TDeviceTables& Tables) {
   ReadLevels(Tables);
   std::vector<bool> named(levels_.size(), false);  // pairs that a submenu row names
   ReadSubmenuRows(Tables, named);
-  ChooseRadioLinks(Tables, named);
-  Walk(Tables, named);
+  const qmenu_tables engine = EngineTables(Tables, RowCount(), PairCount());
+  ChooseRadioLinks(engine, Tables, named);
+  Walk(engine, Tables, named);
   if (unlistedFaults_ > 0) {
     faults_.push_back(std::to_string(unlistedFaults_) +
                       (unlistedFaults_ == 1 ? " more fault." : " more faults."));
@@ -60,12 +69,15 @@ void TMenuLayout::ReadShape(const TDeviceTables& Tables) {
             std::to_string((menu.size() - 1) % rowBytes) + " bytes left over are not shown.");
     }
     if (static_cast<unsigned char>(menu.back()) != kEndKind) {
-      Fault("The Menu table ends with " + Hex(static_cast<unsigned char>(menu.back())) +
-            " instead of MENU_END.");
+      Fault("The Menu table ends with " +
+            StrTools::HexByte(static_cast<unsigned char>(menu.back())) + " instead of MENU_END.");
     }
   }
-  // A row index must fit an int; tables that large cannot come from any compiler.
-  rows = std::min<size_t>(rows, 1u << 24);
+  if (rows > kMostRows) {
+    Fault("The Menu table holds " + std::to_string(rows) + " rows, but a MenuID is one byte: rows " +
+          "beyond " + std::to_string(kMostRows) + " are not shown.");
+    rows = kMostRows;
+  }
   opens_.assign(rows, -1);
   levelOf_.assign(rows, -1);
 }
@@ -81,11 +93,17 @@ void TMenuLayout::ReadLevels(const TDeviceTables& Tables) {
           " bytes, not pairs and a closing 0; the byte left over is not read.");
   }
   if (pairs.back() != 0) {
-    Fault("The SubMenuDefine table ends with " + Hex(static_cast<unsigned char>(pairs.back())) +
-          " instead of 0.");
+    Fault("The SubMenuDefine table ends with " +
+          StrTools::HexByte(static_cast<unsigned char>(pairs.back())) + " instead of 0.");
   }
   const int rows = RowCount();
-  levels_.resize(std::min<size_t>((pairs.size() - 1) / 2, 1u << 24));
+  size_t pairCount = (pairs.size() - 1) / 2;
+  if (pairCount > kMostPairs) {
+    Fault("The SubMenuDefine table holds " + std::to_string(pairCount) + " pairs; pairs beyond " +
+          std::to_string(kMostPairs) + " are not read.");
+    pairCount = kMostPairs;
+  }
+  levels_.resize(pairCount);
   ownerOf_.assign(levels_.size(), -1);
   for (size_t n = 0; n < levels_.size(); ++n) {
     const int first = static_cast<unsigned char>(pairs[2 * n]);
@@ -124,7 +142,19 @@ void TMenuLayout::ReadSubmenuRows(const TDeviceTables& Tables, std::vector<bool>
   }
 }
 
-void TMenuLayout::ChooseRadioLinks(const TDeviceTables& Tables, const std::vector<bool>& Named) {
+void TMenuLayout::ChooseRadioLinks(const qmenu_tables& Engine, const TDeviceTables& Tables,
+                                   const std::vector<bool>& Named) {
+  switch (qmenu_radio_links(&Engine)) {
+    case QMENU_RADIO_IN_ORDER:
+      radioLinks_ = TRadioLinks::InOrder;
+      return;
+    case QMENU_RADIO_AMBIGUOUS:
+      radioLinks_ = TRadioLinks::Ambiguous;
+      break;
+    default:
+      radioLinks_ = TRadioLinks::None;
+      return;
+  }
   int radioMenus = 0;
   for (int row = 0; row < RowCount(); ++row) {
     if (KindOf(Tables, row) == kRadioMenuKind) ++radioMenus;
@@ -133,23 +163,17 @@ void TMenuLayout::ChooseRadioLinks(const TDeviceTables& Tables, const std::vecto
   for (size_t n = 1; n < Named.size(); ++n) {
     if (!Named[n]) ++unnamed;
   }
-  if (unnamed == 0) {
-    radioLinks_ = TRadioLinks::None;
-  } else if (unnamed == radioMenus) {
-    radioLinks_ = TRadioLinks::InOrder;
-  } else {
-    radioLinks_ = TRadioLinks::Ambiguous;
-    if (unnamed > radioMenus) {
-      Fault(std::to_string(unnamed) + " pairs are opened by no submenu row, but there are only " +
-            std::to_string(radioMenus) + " radio menus to own them.");
-    }
+  if (unnamed > radioMenus) {
+    Fault(std::to_string(unnamed) + " pairs are opened by no submenu row, but there are only " +
+          std::to_string(radioMenus) + " radio menus to own them.");
   }
 }
 
 // Visits the levels from the main menu in pre-order, the order in which the pairs were
 // numbered, so that the n-th pair opened is pair n. Each pair is visited once, so a table
 // whose rows open their own ancestors cannot keep the walk going.
-void TMenuLayout::Walk(const TDeviceTables& Tables, const std::vector<bool>& Named) {
+void TMenuLayout::Walk(const qmenu_tables& Engine, const TDeviceTables& Tables,
+                       const std::vector<bool>& Named) {
   if (levels_.empty()) return;
   std::vector<bool> visited(levels_.size(), false);
   std::vector<TOpenPair> path{{0, 0}};
@@ -171,12 +195,19 @@ void TMenuLayout::Walk(const TDeviceTables& Tables, const std::vector<bool>& Nam
     int pair = opens_[static_cast<size_t>(row)];
     if (pair >= 0 && pair != opened) inOrder = false;
     if (KindOf(Tables, row) == kRadioMenuKind && radioLinks_ == TRadioLinks::InOrder) {
-      if (inOrder && opened < PairCount() && !Named[static_cast<size_t>(opened)]) {
-        pair = opened;
-        opens_[static_cast<size_t>(row)] = pair;
-      } else {
+      // The device opens the pair the engine works out; the walk says when the submenu rows
+      // around it do not bear that out.
+      const unsigned char engine = qmenu_opens(&Engine, static_cast<unsigned char>(top.Pair),
+                                               static_cast<unsigned char>(row));
+      pair = engine == QMENU_NONE ? -1 : engine;
+      opens_[static_cast<size_t>(row)] = pair;
+      if (pair < 0) {
         Fault("Radio menu row " + std::to_string(row + 1) +
               " finds no pair of its own where the pre-order puts it.");
+      } else if (!inOrder || pair != opened || Named[static_cast<size_t>(pair)]) {
+        Fault("Radio menu row " + std::to_string(row + 1) + " opens pair " +
+              std::to_string(pair) + ", but the submenu rows leave it pair " +
+              std::to_string(opened) + " in pre-order.");
       }
     }
     if (pair < 0) continue;

@@ -1,12 +1,14 @@
 #pragma once
 // What the firmware can make of a pair of tables: the rows, the level each pair shows, the
-// pair each row opens, and the row each level was opened from. Read once from the bytes, in
-// time linear in the tables; anything a firmware could not rely on is listed as a fault, and
-// the rest is still laid out.
+// pair each row opens, and the row each level was opened from. Read once from the bytes;
+// anything a firmware could not rely on is listed as a fault, and the rest is still laid out.
+// Which pair a radio menu opens is the engine's answer, so that the faults speak of what the
+// device does.
 
 #include <string>
 #include <vector>
 
+#include "engine/qmenu.h"
 #include "menusim/device_tables.h"
 
 namespace MenuSim {
@@ -30,6 +32,9 @@ class TMenuLayout {
  public:
   // The most faults listed one by one; the rest are counted in a last line.
   static constexpr size_t kListedFaults = 12;
+  // MenuID and the kind bytes are single bytes: rows and pairs beyond these are not read.
+  static constexpr size_t kMostRows = 255;
+  static constexpr size_t kMostPairs = 255;
 
   explicit TMenuLayout(const TDeviceTables& Tables);
 
@@ -52,8 +57,10 @@ class TMenuLayout {
   void ReadShape(const TDeviceTables& Tables);
   void ReadLevels(const TDeviceTables& Tables);
   void ReadSubmenuRows(const TDeviceTables& Tables, std::vector<bool>& Named);
-  void ChooseRadioLinks(const TDeviceTables& Tables, const std::vector<bool>& Named);
-  void Walk(const TDeviceTables& Tables, const std::vector<bool>& Named);
+  void ChooseRadioLinks(const qmenu_tables& Engine, const TDeviceTables& Tables,
+                        const std::vector<bool>& Named);
+  void Walk(const qmenu_tables& Engine, const TDeviceTables& Tables,
+            const std::vector<bool>& Named);
   void Fault(std::string Text);
 
   std::vector<TLevel> levels_;
@@ -67,5 +74,9 @@ class TMenuLayout {
 
 // The kind byte of Row.
 unsigned char KindOf(const TDeviceTables& Tables, int Row);
+
+// Tables as the engine reads them, Rows rows and Pairs pairs of them (a layout's counts, which
+// the bytes always hold).
+qmenu_tables EngineTables(const TDeviceTables& Tables, int Rows, int Pairs);
 
 }  // namespace MenuSim

@@ -11,7 +11,7 @@ constexpr size_t kListedShortfalls = 20;
 
 }  // namespace
 
-TCharsetChange PlanCharsetChange(const TMenuTree& Tree, TCharset From, TCharset To) {
+TCharsetChange PlanCharsetChange(TMenuTree& Tree, TCharset From, TCharset To) {
   TCharsetChange change;
   change.From = From;
   change.To = To;
@@ -54,7 +54,6 @@ void ChangeCharset(TMenuDocument& Document, TCharset To) {
   const TCharsetChange change = PlanCharsetChange(Document.Tree, Document.Options.Charset, To);
   if (!change.Complete()) throw ECharsetChangeError(CharsetChangeRefusal(change));
   if (Document.Options.Charset == To) return;
-  TBatchUpdate batch(Document.Tree);
   for (const TCharsetChange::TCaption& caption : change.Captions) {
     Document.Tree.SetCaption(caption.Node, caption.Bytes);
   }

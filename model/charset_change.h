@@ -33,9 +33,10 @@ struct TCharsetChange {
   bool Complete() const { return Shortfalls.empty(); }
 };
 
-// What changing Tree's captions from From to To would do; changes nothing. Every caption
-// counts, the root's too: it is text the user reads, though no table holds it.
-TCharsetChange PlanCharsetChange(const TMenuTree& Tree, TCharset From, TCharset To);
+// What changing Tree's captions from From to To would do; changes nothing, but hands out
+// Tree's nodes for the change to write. Every caption counts, the root's too: it is text the
+// user reads, though no table holds it.
+TCharsetChange PlanCharsetChange(TMenuTree& Tree, TCharset From, TCharset To);
 
 // "<caption as From shows it> (ID n): ß is not on an HD44780-A00 display", in UTF-8.
 std::string ShortfallText(const TCaptionShortfall& Shortfall, TCharset From, TCharset To);
@@ -49,10 +50,10 @@ class ECharsetChangeError : public std::runtime_error {
 // The message that refuses Change: the first shortfalls, then how many more there are.
 std::string CharsetChangeRefusal(const TCharsetChange& Change);
 
-// Re-encodes every caption of Document for To and makes To its character set, as one batch
-// of the tree. A caption that To cannot write refuses the whole change with
-// ECharsetChangeError, leaving the document as it was: bytes cannot hold a character the
-// display lacks, and a stand-in would lose the text without a trace.
+// Re-encodes every caption of Document for To and makes To its character set. A caption that
+// To cannot write refuses the whole change with ECharsetChangeError, leaving the document as it
+// was: bytes cannot hold a character the display lacks, and a stand-in would lose the text
+// without a trace.
 void ChangeCharset(TMenuDocument& Document, TCharset To);
 
 }  // namespace Model

@@ -13,15 +13,14 @@ bool Contains(const std::string& Haystack, std::string_view Needle) {
                      [](char A, char B) { return FoldAscii(A) == FoldAscii(B); }) != Haystack.end();
 }
 
-TMenuTreeNode* LastItem(const TMenuTreeNode& Root) {
+TMenuTreeNode* LastItem(TMenuTreeNode& Root) {
   TMenuTreeNode* last = Root.LastChild();
   while (last && last->HasChildren()) last = last->LastChild();
   return last;
 }
 
 // The item after Node in pre-order (before it, Backward), wrapping round past either end.
-TMenuTreeNode* Step(const TMenuTreeNode& Root, const TMenuTreeNode& Node,
-                    TSearchDirection Direction) {
+TMenuTreeNode* Step(TMenuTreeNode& Root, TMenuTreeNode& Node, TSearchDirection Direction) {
   if (Direction == TSearchDirection::Forward) {
     TMenuTreeNode* next = Node.NextInPreOrder();
     return next ? next : Root.FirstChild();
@@ -36,14 +35,14 @@ bool ItemMatches(const TMenuTreeNode& Node, std::string_view Text) {
   return Contains(Node.Caption(), Text) || Contains(Node.Define(), Text);
 }
 
-TMenuTreeNode* FindItem(const TMenuTree& Tree, const TMenuTreeNode* From, std::string_view Text,
+TMenuTreeNode* FindItem(TMenuTree& Tree, TMenuTreeNode* From, std::string_view Text,
                         TSearchDirection Direction) {
-  const TMenuTreeNode* root = Tree.Root();
+  TMenuTreeNode* root = Tree.Root();
   if (Text.empty() || !root || !root->HasChildren()) return nullptr;
   // Without an item to start from, the search starts just before the first item.
-  const TMenuTreeNode* start = From && From != root                     ? From
-                               : Direction == TSearchDirection::Forward ? LastItem(*root)
-                                                                        : root->FirstChild();
+  TMenuTreeNode* start = From && From != root                     ? From
+                         : Direction == TSearchDirection::Forward ? LastItem(*root)
+                                                                  : root->FirstChild();
   TMenuTreeNode* node = Step(*root, *start, Direction);
   for (;;) {
     if (ItemMatches(*node, Text)) return node;

@@ -15,7 +15,7 @@ bool ItemMatches(const TMenuTreeNode& Node, std::string_view Text);
 // The next item in pre-order after From (the previous one, Backward) that matches Text,
 // wrapping round past the end; From itself last of all. The root is no item and never found;
 // From nullptr starts before the first item. nullptr when no item matches or Text is empty.
-TMenuTreeNode* FindItem(const TMenuTree& Tree, const TMenuTreeNode* From, std::string_view Text,
+TMenuTreeNode* FindItem(TMenuTree& Tree, TMenuTreeNode* From, std::string_view Text,
                         TSearchDirection Direction);
 
 }  // namespace Model

@@ -1,6 +1,7 @@
 #include "model/lcd_charset.h"
 
 #include "model/named_choices.h"
+#include "strtools/ascii_case.h"
 
 namespace Model {
 
@@ -37,8 +38,9 @@ std::string_view CharsetShortName(TCharset Charset) { return NamesOf(Charset).Sh
 std::optional<TCharset> CharsetFromName(std::string_view Text) {
   for (const TCharset charset : kCharsets) {
     const TCharsetNames names = NamesOf(charset);
-    if (EqualIgnoringAsciiCase(Text, names.Name) || EqualIgnoringAsciiCase(Text, names.FileName) ||
-        EqualIgnoringAsciiCase(Text, names.ShortName)) {
+    if (StrTools::EqualIgnoringCase(Text, names.Name) ||
+        StrTools::EqualIgnoringCase(Text, names.FileName) ||
+        StrTools::EqualIgnoringCase(Text, names.ShortName)) {
       return charset;
     }
   }

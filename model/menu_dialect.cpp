@@ -1,6 +1,7 @@
 #include "model/menu_dialect.h"
 
 #include "model/named_choices.h"
+#include "strtools/ascii_case.h"
 
 namespace Model {
 
@@ -10,7 +11,7 @@ std::string_view DialectName(TMenuDialect Dialect) {
 
 std::optional<TMenuDialect> DialectFromName(std::string_view Text) {
   for (const TMenuDialect dialect : kDialects) {
-    if (EqualIgnoringAsciiCase(Text, DialectName(dialect))) return dialect;
+    if (StrTools::EqualIgnoringCase(Text, DialectName(dialect))) return dialect;
   }
   return std::nullopt;
 }
@@ -18,10 +19,5 @@ std::optional<TMenuDialect> DialectFromName(std::string_view Text) {
 EUnknownDialect::EUnknownDialect(std::string_view Text)
     : std::invalid_argument("'" + std::string(Text) + "' is not a dialect; the dialects are " +
                             ChoiceList(kDialects, DialectName)) {}
-
-TMenuDialect ParseDialect(std::string_view Text) {
-  if (const std::optional<TMenuDialect> dialect = DialectFromName(Text)) return *dialect;
-  throw EUnknownDialect(Text);
-}
 
 }  // namespace Model

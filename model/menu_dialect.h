@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace Model {
@@ -33,8 +32,5 @@ class EUnknownDialect : public std::invalid_argument {
  public:
   explicit EUnknownDialect(std::string_view Text);
 };
-
-// DialectFromName, failing with EUnknownDialect.
-TMenuDialect ParseDialect(std::string_view Text);
 
 }  // namespace Model

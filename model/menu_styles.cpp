@@ -1,5 +1,7 @@
 #include "model/menu_styles.h"
 
+#include "strtools/ascii_case.h"
+
 namespace Model {
 
 const std::array<const char*, kStyleCount> MenuStyleNames = {
@@ -7,18 +9,13 @@ const std::array<const char*, kStyleCount> MenuStyleNames = {
     "MENU_CHECK", "MENU_SPACE", "MENU_RADIOMENU", "MENU_SUMITEM",
 };
 
-bool IsKnownStyle(int32_t Style) { return Style >= 0 && Style < kStyleCount; }
-
 std::string StyleName(int32_t Style) {
   if (IsKnownStyle(Style)) return MenuStyleNames[static_cast<size_t>(Style)];
   return std::to_string(Style);
 }
 
 int32_t StyleFromName(const std::string& Text) {
-  std::string upper = Text;
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
-  }
+  const std::string upper = StrTools::ToUpperAscii(Text);
   for (int32_t style = 0; style < kStyleCount; ++style) {
     if (upper == MenuStyleNames[static_cast<size_t>(style)]) return style;
   }

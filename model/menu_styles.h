@@ -23,7 +23,7 @@ constexpr int32_t kStyleCount = 8;
 extern const std::array<const char*, kStyleCount> MenuStyleNames;
 
 // True for the numbers that have a name (0 to 7).
-bool IsKnownStyle(int32_t Style);
+constexpr bool IsKnownStyle(int32_t Style) { return Style >= 0 && Style < kStyleCount; }
 
 // The name of a style; a number without a name shows as its decimal value, so the
 // table is never read outside its entries.

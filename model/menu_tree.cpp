@@ -1,6 +1,7 @@
 #include "model/menu_tree.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/menu_styles.h"
 #include "model/subtree_sizes.h"
@@ -21,7 +22,6 @@ TMenuTreeNode* TMenuTree::AddRootNode() {
   Notify([](TTreeListener& l) { l.NodeAboutToBeInserted(nullptr, 0); });
   root_ = std::make_unique<TMenuTreeNode>("Main Menu");
   root_->style_ = MENU_ROOT;
-  root_->menuId_ = 0;
   count_ = 1;
   ForgetLookup();
   TMenuTreeNode* root = root_.get();
@@ -29,12 +29,12 @@ TMenuTreeNode* TMenuTree::AddRootNode() {
   return root;
 }
 
-TMenuTreeNode* TMenuTree::AddChild(TMenuTreeNode* Parent, const std::string& Caption) {
-  return InsertChild(Parent, Parent->ChildCount(), Caption);
+TMenuTreeNode* TMenuTree::AddChild(TMenuTreeNode* Parent, std::string Caption) {
+  return InsertChild(Parent, Parent->ChildCount(), std::move(Caption));
 }
 
-TMenuTreeNode* TMenuTree::InsertChild(TMenuTreeNode* Parent, int Row, const std::string& Caption) {
-  return Attach(std::make_unique<TMenuTreeNode>(Caption), Parent, Row);
+TMenuTreeNode* TMenuTree::InsertChild(TMenuTreeNode* Parent, int Row, std::string Caption) {
+  return Attach(std::make_unique<TMenuTreeNode>(std::move(Caption)), Parent, Row);
 }
 
 std::unique_ptr<TMenuTreeNode> TMenuTree::Detach(TMenuTreeNode* Node) {
@@ -66,7 +66,7 @@ TMenuTreeNode* TMenuTree::Attach(std::unique_ptr<TMenuTreeNode> Subtree, TMenuTr
 }
 
 bool TMenuTree::CanMoveTo(const TMenuTreeNode* Node, const TMenuTreeNode* Parent, int Row) {
-  if (!Node || !Parent || Node == Parent || !Node->parent_ || Node->IsAncestorOf(Parent)) {
+  if (!Node || !Parent || !Node->parent_ || Node->IsSelfOrAncestorOf(Parent)) {
     return false;
   }
   const bool sameParent = Node->parent_ == Parent;
@@ -101,21 +101,6 @@ bool TMenuTree::MoveTo(TMenuTreeNode* Node, TMenuTreeNode* Parent, int Row) {
   return true;
 }
 
-bool TMenuTree::MoveAsLastChild(TMenuTreeNode* Node, TMenuTreeNode* Target) {
-  if (!Node || !Target) return false;
-  return MoveTo(Node, Target, Target->ChildCount() - (Node->parent_ == Target ? 1 : 0));
-}
-
-void TMenuTree::Delete(TMenuTreeNode* Node) {
-  if (!Node) return;
-  if (Node == root_.get()) {
-    Clear();
-    return;
-  }
-  // Every listener has let go of the subtree by now; it is freed here.
-  Detach(Node);
-}
-
 void TMenuTree::Clear() {
   Notify([](TTreeListener& l) { l.TreeAboutToBeReset(); });
   std::unique_ptr<TMenuTreeNode> old = std::move(root_);
@@ -141,10 +126,10 @@ void TMenuTree::SwapNodes(TMenuTree& Other) {
   Notify([](TTreeListener& l) { l.TreeReset(); });
 }
 
-void TMenuTree::SetCaption(TMenuTreeNode* Node, const std::string& Caption) {
+void TMenuTree::SetCaption(TMenuTreeNode* Node, std::string Caption) {
   if (Node->caption_ == Caption) return;
   Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
-  Node->caption_ = Caption;
+  Node->caption_ = std::move(Caption);
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 
@@ -155,10 +140,10 @@ void TMenuTree::SetStyle(TMenuTreeNode* Node, int32_t Style) {
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 
-void TMenuTree::SetDefine(TMenuTreeNode* Node, const std::string& Define) {
+void TMenuTree::SetDefine(TMenuTreeNode* Node, std::string Define) {
   if (Node->define_ == Define) return;
   Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
-  Node->define_ = Define;
+  Node->define_ = std::move(Define);
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 
@@ -174,7 +159,7 @@ int TMenuTree::AbsoluteIndex(const TMenuTreeNode* Node) const {
   return top == root_.get() ? TSubtreeSizes::PositionOf(Node) : -1;
 }
 
-TMenuTreeNode* TMenuTree::NodeAtAbsoluteIndex(int Index) const {
+TMenuTreeNode* TMenuTree::FindAtAbsoluteIndex(int Index) const {
   if (Index < 0 || Index >= count_) throw EInvalidIndex();
   TMenuTreeNode* node = nullptr;
   if (lookupNode_ && Index >= lookupIndex_ - 1) {
@@ -195,15 +180,6 @@ TMenuTreeNode* TMenuTree::NodeAtAbsoluteIndex(int Index) const {
   if (!node) throw EInvalidIndex();
   Remember(node, Index);
   return node;
-}
-
-void TMenuTree::BeginUpdate() {
-  if (batchDepth_++ == 0) Notify([](TTreeListener& l) { l.BatchBegun(); });
-}
-
-void TMenuTree::EndUpdate() {
-  if (batchDepth_ == 0) return;
-  if (--batchDepth_ == 0) Notify([](TTreeListener& l) { l.BatchEnded(); });
 }
 
 void TMenuTree::AddListener(TTreeListener* Listener) {

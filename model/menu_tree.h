@@ -24,16 +24,18 @@ class TMenuTree {
   TMenuTree(const TMenuTree&) = delete;
   TMenuTree& operator=(const TMenuTree&) = delete;
 
-  // The single top-level node, or nullptr when the tree is empty.
-  TMenuTreeNode* Root() const { return root_.get(); }
+  // The single top-level node, or nullptr when the tree is empty. A const tree hands out const
+  // nodes.
+  TMenuTreeNode* Root() { return root_.get(); }
+  const TMenuTreeNode* Root() const { return root_.get(); }
   int Count() const { return count_; }
 
-  // Creates the root "Main Menu" with style MENU_ROOT and MenuID 0; the tree must be empty.
+  // Creates the root "Main Menu" with style MENU_ROOT; the tree must be empty.
   TMenuTreeNode* AddRootNode();
   // Appends a new node (style 0) as the last child of Parent.
-  TMenuTreeNode* AddChild(TMenuTreeNode* Parent, const std::string& Caption);
+  TMenuTreeNode* AddChild(TMenuTreeNode* Parent, std::string Caption);
   // Creates a new node (style 0) as child number Row (0 .. child count) of Parent.
-  TMenuTreeNode* InsertChild(TMenuTreeNode* Parent, int Row, const std::string& Caption);
+  TMenuTreeNode* InsertChild(TMenuTreeNode* Parent, int Row, std::string Caption);
 
   // Unlinks Node, with its subtree, and hands it to the caller, who may attach it again later
   // (an undone delete) or let it go. Never the root.
@@ -47,10 +49,6 @@ class TMenuTree {
   bool MoveTo(TMenuTreeNode* Node, TMenuTreeNode* Parent, int Row);
   // Whether MoveTo(Node, Parent, Row) would move anything.
   static bool CanMoveTo(const TMenuTreeNode* Node, const TMenuTreeNode* Parent, int Row);
-  // MoveTo as Target's last child.
-  bool MoveAsLastChild(TMenuTreeNode* Node, TMenuTreeNode* Target);
-  // Removes Node and its subtree and frees them; the root clears the tree.
-  void Delete(TMenuTreeNode* Node);
   // Removes every node.
   void Clear();
   // Takes Other's nodes in place of this tree's; Other is left empty.
@@ -58,9 +56,9 @@ class TMenuTree {
   // Exchanges the nodes of the two trees; this tree's listeners see one reset.
   void SwapNodes(TMenuTree& Other);
 
-  void SetCaption(TMenuTreeNode* Node, const std::string& Caption);
+  void SetCaption(TMenuTreeNode* Node, std::string Caption);
   void SetStyle(TMenuTreeNode* Node, int32_t Style);
-  void SetDefine(TMenuTreeNode* Node, const std::string& Define);
+  void SetDefine(TMenuTreeNode* Node, std::string Define);
 
   // Tells the listeners that a document option changed; the options live beside the tree.
   void NotifyOptionsChanged() const;
@@ -71,12 +69,8 @@ class TMenuTree {
   // Inverse of AbsoluteIndex; throws EInvalidIndex outside 0 .. Count() - 1. Successive
   // look-ups that move forward in pre-order step on from the previous one; any other goes
   // down from the root by the subtrees' sizes.
-  TMenuTreeNode* NodeAtAbsoluteIndex(int Index) const;
-
-  // Batches nest; listeners hear only the outermost begin and end.
-  void BeginUpdate();
-  void EndUpdate();
-  bool InBatch() const { return batchDepth_ > 0; }
+  TMenuTreeNode* NodeAtAbsoluteIndex(int Index) { return FindAtAbsoluteIndex(Index); }
+  const TMenuTreeNode* NodeAtAbsoluteIndex(int Index) const { return FindAtAbsoluteIndex(Index); }
 
   void AddListener(TTreeListener* Listener);
   void RemoveListener(TTreeListener* Listener);
@@ -86,6 +80,7 @@ class TMenuTree {
   void Notify(Call call) const {
     for (TTreeListener* listener : listeners_) call(*listener);
   }
+  TMenuTreeNode* FindAtAbsoluteIndex(int Index) const;
   void Remember(TMenuTreeNode* Node, int Index) const;
   void ForgetLookup() const;
   // Keeps the remembered look-up only when a node added under Parent cannot shift it.
@@ -98,24 +93,11 @@ class TMenuTree {
 
   std::unique_ptr<TMenuTreeNode> root_;
   int count_ = 0;
-  int batchDepth_ = 0;
   std::vector<TTreeListener*> listeners_;
 
   // The last node looked up by index, with its index.
   mutable TMenuTreeNode* lookupNode_ = nullptr;
   mutable int lookupIndex_ = -1;
-};
-
-// Holds a batch update open for its scope, so every batch is ended on every path.
-class TBatchUpdate {
- public:
-  explicit TBatchUpdate(TMenuTree& Tree) : tree_(Tree) { tree_.BeginUpdate(); }
-  ~TBatchUpdate() { tree_.EndUpdate(); }
-  TBatchUpdate(const TBatchUpdate&) = delete;
-  TBatchUpdate& operator=(const TBatchUpdate&) = delete;
-
- private:
-  TMenuTree& tree_;
 };
 
 }  // namespace Model

@@ -24,15 +24,17 @@ TMenuTreeNode::~TMenuTreeNode() {
   }
 }
 
-TMenuTreeNode* TMenuTreeNode::NextSibling() const {
-  if (!parent_ || siblingIndex_ + 1 >= parent_->ChildCount()) return nullptr;
-  return parent_->Child(siblingIndex_ + 1);
+template <typename TNode>
+TNode* TMenuTreeNode::SiblingOf(TNode* Node, int Step) {
+  const int index = Node->siblingIndex_ + Step;
+  if (!Node->parent_ || index < 0 || index >= Node->parent_->ChildCount()) return nullptr;
+  return Node->parent_->Child(index);
 }
 
-TMenuTreeNode* TMenuTreeNode::PrevSibling() const {
-  if (!parent_ || siblingIndex_ == 0) return nullptr;
-  return parent_->Child(siblingIndex_ - 1);
-}
+TMenuTreeNode* TMenuTreeNode::NextSibling() { return SiblingOf(this, +1); }
+const TMenuTreeNode* TMenuTreeNode::NextSibling() const { return SiblingOf(this, +1); }
+TMenuTreeNode* TMenuTreeNode::PrevSibling() { return SiblingOf(this, -1); }
+const TMenuTreeNode* TMenuTreeNode::PrevSibling() const { return SiblingOf(this, -1); }
 
 bool TMenuTreeNode::IsAncestorOf(const TMenuTreeNode* Other) const {
   for (const TMenuTreeNode* p = Other ? Other->parent_ : nullptr; p; p = p->parent_) {
@@ -41,19 +43,26 @@ bool TMenuTreeNode::IsAncestorOf(const TMenuTreeNode* Other) const {
   return false;
 }
 
-TMenuTreeNode* TMenuTreeNode::NextInPreOrder() const {
-  if (HasChildren()) return FirstChild();
-  for (const TMenuTreeNode* n = this; n; n = n->parent_) {
-    if (TMenuTreeNode* sibling = n->NextSibling()) return sibling;
+template <typename TNode>
+TNode* TMenuTreeNode::NextInPreOrderOf(TNode* Node) {
+  if (Node->HasChildren()) return Node->FirstChild();
+  for (TNode* n = Node; n; n = n->parent_) {
+    if (TNode* sibling = n->NextSibling()) return sibling;
   }
   return nullptr;
 }
 
-TMenuTreeNode* TMenuTreeNode::PrevInPreOrder() const {
-  TMenuTreeNode* prev = PrevSibling();
-  if (!prev) return parent_;
+template <typename TNode>
+TNode* TMenuTreeNode::PrevInPreOrderOf(TNode* Node) {
+  TNode* prev = Node->PrevSibling();
+  if (!prev) return Node->parent_;
   while (prev->HasChildren()) prev = prev->LastChild();
   return prev;
 }
+
+TMenuTreeNode* TMenuTreeNode::NextInPreOrder() { return NextInPreOrderOf(this); }
+const TMenuTreeNode* TMenuTreeNode::NextInPreOrder() const { return NextInPreOrderOf(this); }
+TMenuTreeNode* TMenuTreeNode::PrevInPreOrder() { return PrevInPreOrderOf(this); }
+const TMenuTreeNode* TMenuTreeNode::PrevInPreOrder() const { return PrevInPreOrderOf(this); }
 
 }  // namespace Model

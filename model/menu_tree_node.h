@@ -8,7 +8,6 @@
 
 namespace Model {
 
-class TMenuTree;
 struct TNodeRecord;
 
 class TMenuTreeNode {
@@ -21,43 +20,61 @@ class TMenuTreeNode {
 
   const std::string& Caption() const { return caption_; }
   int32_t Style() const { return style_; }
-  int32_t MenuID() const { return menuId_; }
-  int32_t SubMenuIndex() const { return subMenuIndex_; }
   // The symbolic name exactly as typed or read: not trimmed, not upper-cased.
   const std::string& Define() const { return define_; }
 
-  // Written by the exporter's numbering passes; nothing shows them, so they notify no one.
-  void SetMenuID(int32_t Value) { menuId_ = Value; }
-  void SetSubMenuIndex(int32_t Value) { subMenuIndex_ = Value; }
-
-  TMenuTreeNode* Parent() const { return parent_; }
+  // The links: a node reached through a const node is const too, so that whoever holds the
+  // tree only for reading cannot change it by way of its nodes.
+  TMenuTreeNode* Parent() { return parent_; }
+  const TMenuTreeNode* Parent() const { return parent_; }
   bool HasChildren() const { return !children_.empty(); }
   int ChildCount() const { return static_cast<int>(children_.size()); }
-  TMenuTreeNode* Child(int Index) const { return children_[static_cast<size_t>(Index)].get(); }
-  TMenuTreeNode* FirstChild() const {
+  TMenuTreeNode* Child(int Index) { return children_[static_cast<size_t>(Index)].get(); }
+  const TMenuTreeNode* Child(int Index) const {
+    return children_[static_cast<size_t>(Index)].get();
+  }
+  TMenuTreeNode* FirstChild() { return children_.empty() ? nullptr : children_.front().get(); }
+  const TMenuTreeNode* FirstChild() const {
     return children_.empty() ? nullptr : children_.front().get();
   }
-  TMenuTreeNode* LastChild() const { return children_.empty() ? nullptr : children_.back().get(); }
-  TMenuTreeNode* NextSibling() const;
-  TMenuTreeNode* PrevSibling() const;
+  TMenuTreeNode* LastChild() { return children_.empty() ? nullptr : children_.back().get(); }
+  const TMenuTreeNode* LastChild() const {
+    return children_.empty() ? nullptr : children_.back().get();
+  }
+  TMenuTreeNode* NextSibling();
+  const TMenuTreeNode* NextSibling() const;
+  TMenuTreeNode* PrevSibling();
+  const TMenuTreeNode* PrevSibling() const;
   // 0-based position among the parent's children (0 for the root).
   int SiblingIndex() const { return siblingIndex_; }
   // True when this node lies on the path from Other up to the root (Other itself excluded).
   bool IsAncestorOf(const TMenuTreeNode* Other) const;
+  // True when Other is this node or lies below it: what goes when this node is removed.
+  bool IsSelfOrAncestorOf(const TMenuTreeNode* Other) const {
+    return Other == this || IsAncestorOf(Other);
+  }
 
   // Pre-order neighbours over the whole tree: a node before its children, children in order.
-  TMenuTreeNode* NextInPreOrder() const;
-  TMenuTreeNode* PrevInPreOrder() const;
+  TMenuTreeNode* NextInPreOrder();
+  const TMenuTreeNode* NextInPreOrder() const;
+  TMenuTreeNode* PrevInPreOrder();
+  const TMenuTreeNode* PrevInPreOrder() const;
 
  private:
   friend class TMenuTree;
   friend class TSubtreeSizes;
   friend std::unique_ptr<TMenuTreeNode> BuildSubtree(const std::vector<TNodeRecord>& Records);
 
+  // Each walk written once for both kinds of node: TNode is TMenuTreeNode or its const form.
+  template <typename TNode>
+  static TNode* SiblingOf(TNode* Node, int Step);
+  template <typename TNode>
+  static TNode* NextInPreOrderOf(TNode* Node);
+  template <typename TNode>
+  static TNode* PrevInPreOrderOf(TNode* Node);
+
   std::string caption_;
   int32_t style_ = 0;
-  int32_t menuId_ = 0;
-  int32_t subMenuIndex_ = 0;
   std::string define_;
 
   TMenuTreeNode* parent_ = nullptr;

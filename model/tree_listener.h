@@ -37,10 +37,6 @@ class TTreeListener {
   // The whole tree is cleared or replaced.
   virtual void TreeAboutToBeReset() {}
   virtual void TreeReset() {}
-
-  // The outermost batch update began or ended.
-  virtual void BatchBegun() {}
-  virtual void BatchEnded() {}
 };
 
 }  // namespace Model

@@ -1,5 +1,7 @@
 #include "strtools/strict_int.h"
 
+#include "strtools/hex_digits.h"
+
 namespace StrTools {
 
 namespace {
@@ -16,17 +18,6 @@ std::string Quoted(const std::string& Text) {
 
 EConvertError::EConvertError(const std::string& text)
     : std::runtime_error("'" + Quoted(text) + "' is not a valid integer value") {}
-
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 bool TryStrToInt(const std::string& S, int32_t& Value) {
   size_t i = 0;
@@ -52,7 +43,8 @@ bool TryStrToInt(const std::string& S, int32_t& Value) {
   const uint64_t limit = negative ? 0x80000000ull : 0x7FFFFFFFull;
   uint64_t magnitude = 0;
   for (; i < n; ++i) {
-    const int digit = base == 16 ? HexDigit(S[i]) : (S[i] >= '0' && S[i] <= '9' ? S[i] - '0' : -1);
+    const int digit =
+        base == 16 ? HexDigitValue(S[i]) : (S[i] >= '0' && S[i] <= '9' ? S[i] - '0' : -1);
     if (digit < 0) return false;
     magnitude = magnitude * base + static_cast<unsigned>(digit);
     if (magnitude > limit) return false;

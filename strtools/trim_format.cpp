@@ -1,52 +1,6 @@
 #include "strtools/trim_format.h"
 
-#include <algorithm>
-
 namespace StrTools {
-
-std::string TrimSpaces(const std::string& S, int Mode) {
-  if (S.empty() || Mode < 0 || Mode > 2) return S;
-  const size_t last = S.size() - 1;
-  size_t first = 0;
-  if (Mode == 0 || Mode == 1) {
-    // Never step past the last character: an all-blank text keeps its last blank here.
-    while (first < last && S[first] == ' ') ++first;
-  }
-  size_t end = S.size();  // one past the last kept character
-  if (Mode == 0 || Mode == 2) {
-    while (end > first && S[end - 1] == ' ') --end;
-  }
-  if (end <= first) return std::string();
-  return S.substr(first, end - first);
-}
-
-std::string StrLeft(const std::string& S, int N) {
-  if (N <= 0) return std::string();
-  if (S.size() < static_cast<size_t>(N)) return S;
-  return S.substr(0, static_cast<size_t>(N));
-}
-
-std::string StrRight(const std::string& S, int N) {
-  if (N <= 0) return std::string();
-  if (S.size() < static_cast<size_t>(N)) return S;
-  return S.substr(S.size() - static_cast<size_t>(N));
-}
-
-std::string StrMid(const std::string& S, int Start, int Count) {
-  // An empty or out-of-range span is the empty text, never a stale value.
-  if (S.empty() || Start < 1 || Count < 1) return std::string();
-  const size_t start = static_cast<size_t>(Start) - 1;
-  if (start >= S.size()) return std::string();
-  return S.substr(start, std::min(static_cast<size_t>(Count), S.size() - start));
-}
-
-std::string RepeatStr(const std::string& S, int N) {
-  if (S.empty() || N < 1) return std::string();
-  std::string result;
-  result.reserve(S.size() * static_cast<size_t>(N));
-  for (int i = 0; i < N; ++i) result += S;
-  return result;
-}
 
 std::string IntToZeroStr(int32_t Value, int MinWidth) {
   std::string digits = Value < 0 ? std::string() : std::to_string(Value);

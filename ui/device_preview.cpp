@@ -17,7 +17,7 @@ namespace Editor {
 
 namespace {
 
-constexpr int kDisplayRows[] = {2, 4, 8};
+constexpr const auto& kDisplayRows = MenuSim::TMenuDevice::kDisplaySizes;
 
 // The device's key for a key of the keyboard; nothing for the others.
 std::optional<MenuSim::TDeviceKey> DeviceKeyOf(const QKeyEvent& Key) {

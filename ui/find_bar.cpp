@@ -38,7 +38,7 @@ void TFindBar::FindNext() { Find(document_.CurrentItem(), Model::TSearchDirectio
 
 void TFindBar::FindPrevious() { Find(document_.CurrentItem(), Model::TSearchDirection::Backward); }
 
-void TFindBar::Find(const Model::TMenuTreeNode* From, Model::TSearchDirection Direction) {
+void TFindBar::Find(Model::TMenuTreeNode* From, Model::TSearchDirection Direction) {
   const QString text = text_->text();
   if (text.isEmpty()) {
     status_->clear();

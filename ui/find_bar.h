@@ -33,7 +33,7 @@ class TFindBar : public QWidget {
   void keyPressEvent(QKeyEvent* Event) override;
 
  private:
-  void Find(const Model::TMenuTreeNode* From, Model::TSearchDirection Direction);
+  void Find(Model::TMenuTreeNode* From, Model::TSearchDirection Direction);
 
   TOpenDocument& document_;
   QLineEdit* text_;

@@ -225,7 +225,7 @@ void TForm1::CreateActions() {
   actUndo->setObjectName(QStringLiteral("actUndo"));
   actUndo->setIcon(ActionIcon(TActionIcon::Undo));
   actUndo->setIconText(QStringLiteral("Undo"));  // the toolbar button stays short
-  actUndo->setShortcuts({K::Undo});
+  actUndo->setShortcut(K::Undo);
   actRedo = history.createRedoAction(this, QStringLiteral("Redo"));
   actRedo->setObjectName(QStringLiteral("actRedo"));
   actRedo->setIcon(ActionIcon(TActionIcon::Redo));

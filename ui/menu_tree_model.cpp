@@ -174,8 +174,4 @@ void TMenuTreeModel::TreeAboutToBeReset() {
 
 void TMenuTreeModel::TreeReset() { endResetModel(); }
 
-void TMenuTreeModel::BatchBegun() { emit BatchStarted(); }
-
-void TMenuTreeModel::BatchEnded() { emit BatchFinished(); }
-
 }  // namespace Editor

@@ -46,9 +46,6 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   // A drop asks for Node to become child number Row of Parent, the row counted as
   // TMenuTree::MoveTo counts it.
   void MoveRequested(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* Parent, int Row);
-  // The outermost batch update of the tree began or ended.
-  void BatchStarted();
-  void BatchFinished();
 
  private:
   void NodeAboutToBeInserted(Model::TMenuTreeNode* Parent, int Row) override;
@@ -61,8 +58,6 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   void NodeChanged(Model::TMenuTreeNode* Node) override;
   void TreeAboutToBeReset() override;
   void TreeReset() override;
-  void BatchBegun() override;
-  void BatchEnded() override;
 
   // Where a drop puts the dragged node: child number Row of Parent.
   struct TDropPlace {

@@ -5,14 +5,9 @@
 #include <random>
 #include <vector>
 
+#include "strtools/trim_format.h"
+
 namespace MenuFileBench {
-
-namespace {
-
-// The row comments' number field: at least two digits.
-std::string TwoDigits(int Value) { return (Value < 10 ? "0" : "") + std::to_string(Value); }
-
-}  // namespace
 
 const char* ShapeName(TShape Shape) {
   switch (Shape) {
@@ -78,8 +73,9 @@ std::string RowsWithParents(TParentOrder Order, int Count, int32_t CaptionWidth)
       parent = std::uniform_int_distribution<int>(0, k - 1)(random);
     std::string caption = "Item " + std::to_string(k);
     caption.resize(static_cast<size_t>(std::max(CaptionWidth, 0)), ' ');
-    text += "/*MENU  ST:" + std::to_string(2 + (k - 1) % 5) + ", PD:" + TwoDigits(parent) +
-            ", ID:" + TwoDigits(k) + "*/ \"" + caption + "\", MENU_TEXT,";
+    text += "/*MENU  ST:" + std::to_string(2 + (k - 1) % 5) +
+            ", PD:" + StrTools::IncNumSuffix("00", parent) +
+            ", ID:" + StrTools::IncNumSuffix("00", k) + "*/ \"" + caption + "\", MENU_TEXT,";
     if ((k - 1) % 8 == 0) text += "/*DEF item_" + std::to_string(k) + "*/";
     text += "\r\n";
   }

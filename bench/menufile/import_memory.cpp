@@ -32,7 +32,9 @@ long long StatusBytes(const std::string& Key) {
 int RunImportMemoryProbe(const std::string& FileName) {
   Model::TMenuDocument document;
   const long long before = StatusBytes("VmRSS:");
-  MenuFile::Import(document, FileName);
+  MenuFile::TParsedMenu parsed =
+      MenuFile::ReadMenuFile(FileName, document.Options.MaxCaptionLength);
+  MenuFile::TakeParsedMenu(parsed, document);
   const long long after = StatusBytes("VmHWM:");
   std::printf("%lld\n", after - before);
   return document.Tree.Count() > 1 ? 0 : 1;

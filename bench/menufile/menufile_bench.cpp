@@ -20,13 +20,15 @@
 #include <vector>
 
 #include "bench_shapes.h"
-#include "import_memory.h"
 #include "fileio/atomic_save.h"
+#include "handwritten_reader/handwritten_reader.h"
+#include "import_memory.h"
 #include "menufile/export_check.h"
 #include "menufile/line_splitter.h"
 #include "menufile/menu_import.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
+#include "menufile/table_image.h"
 #include "previous_writer/previous_writer.h"
 
 using namespace MenuFileBench;
@@ -61,7 +63,7 @@ TSample& Sample(TShape Shape, int Count) {
     sample = std::make_unique<TSample>();
     sample->Document.Options.MaxCaptionLength = kCaptionWidth;
     BuildShape(sample->Document, Shape, Count);
-    sample->Text = MenuFile::BuildMenuText(sample->Document.Tree, kCaptionWidth);
+    sample->Text = MenuFile::BuildMenuText(sample->Document);
     sample->FileName =
         ScratchFolder() + "/" + ShapeName(Shape) + "-" + std::to_string(Count) + ".h";
     FileIO::SaveFileAtomically(sample->FileName, sample->Text);
@@ -99,16 +101,8 @@ void Measure(benchmark::State& State, const TSample& Sample, Work work) {
 void ExportInMemory(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   Measure(State, sample, [&] {
-    std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth);
+    std::string text = MenuFile::BuildMenuText(sample.Document);
     benchmark::DoNotOptimize(text.data());
-  });
-}
-
-void ExportLineList(benchmark::State& State, TShape Shape, int Count) {
-  TSample& sample = Sample(Shape, Count);
-  Measure(State, sample, [&] {
-    std::vector<std::string> lines = MenuFile::BuildMenuLines(sample.Document.Tree, kCaptionWidth);
-    benchmark::DoNotOptimize(lines.data());
   });
 }
 
@@ -146,27 +140,13 @@ void VisitBaseline(benchmark::State& State, TShape Shape, int Count) {
   });
 }
 
-// Baseline: the finished lines, held as a line list, copied one after the other into a
-// fresh buffer with their line ends.
-void JoinBaseline(benchmark::State& State, TShape Shape, int Count) {
-  TSample& sample = Sample(Shape, Count);
-  const std::vector<std::string> lines =
-      MenuFile::BuildMenuLines(sample.Document.Tree, kCaptionWidth);
-  Measure(State, sample, [&] {
-    std::string text = MenuFile::JoinLinesCrLf(lines);
-    benchmark::DoNotOptimize(text.data());
-  });
-}
-
 // Export's writing path: the text built and saved atomically. The firmware check that
 // Export runs first refuses menus of more than 255 rows, so it is measured on its own.
 void ExportToFile(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   const std::string target = ScratchFolder() + "/export.h";
-  Measure(State, sample, [&] {
-    FileIO::SaveFileAtomically(target,
-                                 MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth));
-  });
+  Measure(State, sample,
+          [&] { FileIO::SaveFileAtomically(target, MenuFile::BuildMenuText(sample.Document)); });
 }
 
 // The save alone, as Export runs it on the largest menu it accepts (255 rows).
@@ -202,7 +182,7 @@ void ExportCheck(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   Measure(State, sample, [&] {
     std::vector<MenuFile::TExportProblem> problems =
-        MenuFile::ValidateForExport(sample.Document.Tree, kCaptionWidth);
+        MenuFile::ValidateForExport(MenuFile::TTableImage(sample.Document), sample.Document.Tree);
     benchmark::DoNotOptimize(problems.data());
   });
 }
@@ -214,6 +194,39 @@ void ImportInMemory(benchmark::State& State, TShape Shape, int Count) {
     if (parsed.Tree->Count() != sample.Document.Tree.Count()) State.SkipWithError("lost rows");
     return std::move(parsed.Tree);
   });
+}
+
+// True when the two trees hold the same items in the same places.
+bool SameTree(const Model::TMenuTree& A, const Model::TMenuTree& B) {
+  if (A.Count() != B.Count()) return false;
+  for (const Model::TMenuTreeNode *a = A.Root(), *b = B.Root(); a;
+       a = a->NextInPreOrder(), b = b->NextInPreOrder()) {
+    if (a->Caption() != b->Caption() || a->Style() != b->Style() || a->Define() != b->Define() ||
+        a->ChildCount() != b->ChildCount()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The reader on a file the writer wrote, against the least a reader into the same tree does,
+// written by hand, in the same run.
+void ParseReader(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  Measure(State, sample, [&] {
+    MenuFile::TParsedMenu parsed = MenuFile::ParseMenuText(sample.Text, kCaptionWidth);
+    return std::move(parsed.Tree);
+  });
+}
+
+void ParseHandwrittenBaseline(benchmark::State& State, TShape Shape, int Count) {
+  TSample& sample = Sample(Shape, Count);
+  if (!SameTree(*HandwrittenReader::ReadMenu(sample.Text),
+                *MenuFile::ParseMenuText(sample.Text, kCaptionWidth).Tree)) {
+    State.SkipWithError("the hand-written reader built another tree");
+    return;
+  }
+  Measure(State, sample, [&] { return HandwrittenReader::ReadMenu(sample.Text); });
 }
 
 // Import of a hand-made file whose rows name their parents in the given order, against the
@@ -264,7 +277,9 @@ void ImportFromFile(benchmark::State& State, TShape Shape, int Count) {
   TSample& sample = Sample(Shape, Count);
   Measure(State, sample, [&] {
     auto document = std::make_unique<Model::TMenuDocument>();
-    MenuFile::Import(*document, sample.FileName);
+    MenuFile::TParsedMenu parsed =
+        MenuFile::ReadMenuFile(sample.FileName, document->Options.MaxCaptionLength);
+    MenuFile::TakeParsedMenu(parsed, *document);
     return document;
   });
 }
@@ -298,7 +313,7 @@ void Export255Previous(benchmark::State& State) {
 void Export255Flash(benchmark::State& State) {
   TSample& sample = LargestExportSample();
   Measure(State, sample, [&] {
-    std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth);
+    std::string text = MenuFile::BuildMenuText(sample.Document);
     benchmark::DoNotOptimize(text.data());
   });
 }
@@ -306,7 +321,7 @@ void Export255Flash(benchmark::State& State) {
 void Export255StandardC(benchmark::State& State) {
   TSample& sample = LargestExportSample();
   Measure(State, sample, [&] {
-    std::string text = MenuFile::BuildMenuText(sample.Document.Tree, kCaptionWidth,
+    std::string text = MenuFile::BuildMenuText(MenuFile::TTableImage(sample.Document),
                                                Model::TMenuDialect::StandardC);
     benchmark::DoNotOptimize(text.data());
   });
@@ -341,9 +356,7 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 1 << 30);
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   Register("Export/memory", ExportInMemory);
-  Register("Export/lines", ExportLineList);
   Register("Export/copy_baseline", CopyBaseline);
-  Register("Export/join_baseline", JoinBaseline);
   Register("Export/visit_baseline", VisitBaseline);
   Register("Export/file", ExportToFile);
   Register("Export/check", ExportCheck);
@@ -360,6 +373,18 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Export255/standard_c", Export255StandardC)
       ->Unit(benchmark::kMicrosecond)
       ->UseRealTime();
+  for (TShape shape : {TShape::Flat, TShape::Bushy}) {
+    for (int count : {kLargestExport, 100000}) {
+      const std::string suffix = std::string("/") + ShapeName(shape) + "/" + std::to_string(count);
+      benchmark::RegisterBenchmark(("Parse/reader" + suffix).c_str(), ParseReader, shape, count)
+          ->Unit(benchmark::kMicrosecond)
+          ->UseRealTime();
+      benchmark::RegisterBenchmark(("Parse/handwritten_baseline" + suffix).c_str(),
+                                   ParseHandwrittenBaseline, shape, count)
+          ->Unit(benchmark::kMicrosecond)
+          ->UseRealTime();
+    }
+  }
   for (TShape shape : kShapes) {
     const std::string suffix = std::string("/") + ShapeName(shape) + "/255";
     benchmark::RegisterBenchmark(("Save/atomic" + suffix).c_str(), SaveAtomically, shape, 255)

@@ -12,14 +12,15 @@ SHAPES = ["flat", "bushy", "chain"]
 SIZES = [1000, 10000, 100000, 1000000]
 COMPARISONS = [
     ("export in memory / copy", "Export/memory", "Export/copy_baseline"),
-    ("export in memory / join lines", "Export/memory", "Export/join_baseline"),
     ("least possible writer (one visit and one row per node) / copy",
      "Export/visit_baseline", "Export/copy_baseline"),
     ("import in memory / split into views", "Import/memory", "Import/split_baseline"),
     ("import in memory / split into strings", "Import/memory", "Import/split_strings_baseline"),
 ]
 PARENT_ORDERS = ["alternating", "random"]
-SCALED = ["Export/memory", "Export/lines", "Export/file", "Export/check", "Import/memory", "Import/file"]
+SCALED = ["Export/memory", "Export/file", "Export/check", "Import/memory", "Import/file"]
+PARSE_SHAPES = ["flat", "bushy"]
+PARSE_SIZES = [255, 100000]
 
 
 def main(path):
@@ -29,6 +30,7 @@ def main(path):
     times = defaultdict(dict)
     counters = {}
     largest = {}
+    parse = defaultdict(dict)
     for run in runs:
         if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
             continue
@@ -36,6 +38,9 @@ def main(path):
         parts = name.split("/")
         if parts[0] == "Export255":
             largest[parts[1]] = run["real_time"]
+            continue
+        if parts[0] == "Parse":
+            parse[(parts[2], int(parts[3]))][parts[1]] = run["real_time"]
             continue
         op, shape, size = "/".join(parts[:2]), parts[2], int(parts[3])
         times[(op, shape)][size] = run["real_time"]
@@ -49,6 +54,16 @@ def main(path):
             cells = []
             for size in SIZES:
                 a, b = times[(op, shape)].get(size), times[(base, shape)].get(size)
+                cells.append(f"{size:>8}: {a / b:5.2f}x" if a and b else f"{size:>8}:   n/a")
+            print(f"    {shape:<6}" + "".join(cells))
+
+    if parse:
+        print("The reader / a minimal reader written by hand into the same tree (target <= 1.3):")
+        for shape in PARSE_SHAPES:
+            cells = []
+            for size in PARSE_SIZES:
+                pair = parse.get((shape, size), {})
+                a, b = pair.get("reader"), pair.get("handwritten_baseline")
                 cells.append(f"{size:>8}: {a / b:5.2f}x" if a and b else f"{size:>8}:   n/a")
             print(f"    {shape:<6}" + "".join(cells))
 

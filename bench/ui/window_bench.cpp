@@ -38,6 +38,7 @@
 #include "fileio/atomic_save.h"
 #include "menufile/menu_import.h"
 #include "menufile/menu_writer.h"
+#include "menufile/table_image.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
 #include "ui/device_preview.h"
@@ -322,7 +323,7 @@ void BM_BareView(benchmark::State& State) {
       if (kind == kStandardItemModel) {
         list->removeRow(items);
       } else {
-        tree->Delete(root->LastChild());
+        tree->Detach(root->LastChild());
       }
       Settle();
       State.ResumeTiming();
@@ -347,7 +348,9 @@ const std::string& LargeMenuFile(TShape Shape) {
     std::unique_ptr<Model::TMenuTree> tree = MenuWithItems(10000, Shape);
     path = folder.filePath(Shape == kFlat ? "flat.h" : "bushy.h").toStdString();
     FileIO::SaveFileAtomically(
-        path, MenuFile::BuildMenuText(*tree, Model::TOptionTreeNode{}.MaxCaptionLength));
+        path, MenuFile::BuildMenuText(
+                  MenuFile::TTableImage(*tree, Model::TOptionTreeNode{}.MaxCaptionLength),
+                  Model::TMenuDialect::Flash));
   }
   return path;
 }
@@ -357,7 +360,8 @@ void BM_BareImport(benchmark::State& State) {
   const std::string& path = LargeMenuFile(TShape(State.range(0)));
   Model::TMenuDocument document;
   for (auto _ : State) {
-    MenuFile::Import(document, path);
+    MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(path, document.Options.MaxCaptionLength);
+    MenuFile::TakeParsedMenu(parsed, document);
   }
   if (document.Tree.Count() != 10001) State.SkipWithError("the file did not read back");
 }

@@ -76,14 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Simulate, QuintrelCliUsage,
-    ::testing::Values(
-        UsageCase{"WithoutFile", {"simulate"}, "simulate takes one file"},
-        UsageCase{
-            "RowsNotADisplay", {"simulate", "a.h", "--rows", "3"}, "--rows: '3' is not 2, 4 or 8"},
-        UsageCase{"UnknownKey",
-                  {"simulate", "a.h", "--keys", "down,left"},
-                  "--keys: 'left' is not a key"},
-        UsageCase{"EmptyKey", {"simulate", "a.h", "--keys", "down,"}, "--keys: '' is not a key"}),
+    ::testing::Values(UsageCase{"WithoutFile", {"simulate"}, "simulate takes one file"},
+                      UsageCase{"RowsNotADisplay",
+                                {"simulate", "a.h", "--rows", "3"},
+                                "--rows: '3' is not 2, 4 or 8"},
+                      UsageCase{"UnknownKey",
+                                {"simulate", "a.h", "--keys", "down,left"},
+                                "--keys: 'left' is not a key"},
+                      UsageCase{"ExpectAndRecord",
+                                {"simulate", "a.h", "--expect", "s", "--record", "t"},
+                                "--expect and --record do not go together"},
+                      UsageCase{"ExpectTwice",
+                                {"simulate", "a.h", "--expect", "s", "--expect", "t"},
+                                "--expect is given twice"},
+                      UsageCase{"EmptyKey", {"simulate", "a.h", "--keys", "down,"},
+                                "--keys: '' is not a key"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuintrelCli, CheckPassesCleanFilesOfBothDialectsSilently) {
@@ -148,6 +155,21 @@ TEST_F(QuintrelCli, ConvertWritesTheChosenDialectAndKeepsTheFilesOwnByDefault) {
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_THAT(result.Stdout, HasSubstr("\r\n/*OPTION CPL:6*/\r\n#define CAPTION_LENGTH 6\r\n"));
   EXPECT_THAT(result.Stdout, HasSubstr("\"File  \", MENU_SUBITEM+1,"));
+}
+
+TEST_F(QuintrelCli, ConvertReadsAndWritesNamesBeyondAscii) {
+  // Windows hands a program its arguments in the system's code page unless it asks for the
+  // wide command line; these names survive only the latter.
+  const std::string input = folder / "men\xC3\xBC.h";
+  const std::string converted = folder / "\xE8\x8F\x9C\xE5\x8D\x95.h";
+  WriteBytes(input, Fixture("worked_example.h"));
+  const auto result = Run({"convert", "--dialect", "c", input, "-o", converted});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_EQ(ReadBytes(converted), Fixture("worked_example_c.h"));
+  const auto check = Run({"check", converted, folder / "\xC3\xBC.h"});
+  EXPECT_EQ(check.ExitCode, 2);
+  EXPECT_EQ(check.Stderr, folder / "\xC3\xBC.h" + ": error: Cannot open file \"" +
+                              (folder / "\xC3\xBC.h") + "\". No such file or directory\n");
 }
 
 TEST_F(QuintrelCli, ConvertRefusesWhatCheckFaultsAndWritesNothing) {
@@ -224,6 +246,46 @@ TEST_F(QuintrelCli, SimulateShowsTheDisplayOfAMenuWithProblemsAndEndsWithStatusO
                                               "name MN_EXIT"));
 }
 
+// Files that hold nothing of a menu: every command refuses them as it refuses a file it
+// cannot open, with the editor's message, instead of taking them for an empty menu.
+TEST_F(QuintrelCli, EveryCommandRefusesAFileWithNothingOfAMenuWithStatusTwo) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"passwd",
+       "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534::/nonexistent:/bin/false\n"},
+      {"other.h", "#ifndef OTHER_H\r\n#define OTHER_H 1\r\nint x;\r\n#endif\r\n"},
+      {"empty.h", ""},
+      {"binary.h", std::string("\x01\xfe\0MENU\x7f", 8)},
+  };
+  for (const auto& file : files) {
+    const std::string path = folder / file.name;
+    WriteBytes(path, file.bytes);
+    const std::string refusal = path + ": error: \"" + path +
+                                "\" holds no menu: it has no Menu table, no caption width line "
+                                "and no menu row.\nNothing was imported.\n";
+    const std::string target = folder / "out.h";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"check", path},
+                                                 {"convert", path, "-o", "-"},
+                                                 {"convert", path, "-o", target},
+                                                 {"simulate", path}}) {
+      SCOPED_TRACE(args.front() + " " + file.name + " " + args.back());
+      const auto result = Run(args);
+      EXPECT_EQ(result.ExitCode, 2);
+      EXPECT_EQ(result.Stdout, "");
+      EXPECT_EQ(result.Stderr, refusal);
+    }
+    EXPECT_FALSE(std::filesystem::exists(target));
+  }
+  // Among several files, the others are still checked.
+  const auto result =
+      Run({"check", folder / "passwd", Spoiled("names.h", "/*DEF exit*/", "/*DEF file*/")});
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_THAT(result.Stdout, HasSubstr("names.h: error: \"File\" (ID 1)"));
+  EXPECT_THAT(result.Stderr, HasSubstr("passwd\" holds no menu"));
+}
+
 TEST_F(QuintrelCli, SimulateOfAFileImportRefusesOrOfNoFile) {
   const std::string number = Spoiled("number.h", "ST:4, PD:00", "ST:q, PD:00");
   const auto refused = Run({"simulate", number});
@@ -234,4 +296,93 @@ TEST_F(QuintrelCli, SimulateOfAFileImportRefusesOrOfNoFile) {
   EXPECT_EQ(missing.ExitCode, 2);
   EXPECT_EQ(missing.Stdout, "");
   EXPECT_THAT(missing.Stderr, HasSubstr("missing.h"));
+}
+
+TEST_F(QuintrelCli, SimulateRecordsEveryDisplayAndExpectsThemBack) {
+  const std::string menu = Copy("worked_example.h");
+  const std::string screens = folder / "screens.txt";
+  const std::vector<std::string> keys = {"--rows", "2", "--keys", "enter,down,enter,back,down"};
+  std::vector<std::string> args = {"simulate", menu, "--record", screens};
+  args.insert(args.end(), keys.begin(), keys.end());
+  const auto recorded = Run(args);
+  ASSERT_EQ(recorded.ExitCode, 0) << recorded.Stderr;
+  EXPECT_EQ(recorded.Stdout, " File    >\n>Sound   .\n");
+  EXPECT_EQ(ReadBytes(screens),
+            "start\n|>File    >|\n| Sound   .|\n"
+            "enter\n|>Open     |\n| Exit     |\n"
+            "down\n| Open     |\n|>Exit     |\n"
+            "enter ExecuteMenu(5)\n| Open     |\n|>Exit     |\n"
+            "back\n|>File    >|\n| Sound   .|\n"
+            "down\n| File    >|\n|>Sound   .|\n");
+
+  args = {"simulate", menu, "--expect", screens};
+  args.insert(args.end(), keys.begin(), keys.end());
+  const auto expected = Run(args);
+  EXPECT_EQ(expected.ExitCode, 0) << expected.Stderr;
+  EXPECT_EQ(expected.Stderr, "");
+  // Lines ended by CR LF, as an editor on another system may leave them, read the same.
+  std::string crlf;
+  for (const char c : ReadBytes(screens)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  WriteBytes(screens, crlf);
+  EXPECT_EQ(Run(args).ExitCode, 0);
+}
+
+struct ScreensCase {
+  const char* name;
+  const char* screens;   // the file's text
+  const char* keys;
+  const char* diagnostic;  // the whole of standard error
+};
+
+void PrintTo(const ScreensCase& Case, std::ostream* Out) { *Out << Case.name; }
+
+class QuintrelCliScreens : public QuintrelCli, public ::testing::WithParamInterface<ScreensCase> {};
+
+TEST_P(QuintrelCliScreens, ReportsTheFirstDifferenceAsCompilersDoAndEndsWithStatusOne) {
+  const std::string screens = folder / "screens.txt";
+  WriteBytes(screens, GetParam().screens);
+  const auto result = Run({"simulate", Copy("worked_example.h"), "--rows", "2", "--keys",
+                           GetParam().keys, "--expect", screens});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stderr, screens + GetParam().diagnostic + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Differences, QuintrelCliScreens,
+    ::testing::Values(
+        ScreensCase{"ARow",
+                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   X|\n",
+                    "down",
+                    ":6: error: the device shows \"|>Sound   .|\", the display after key 1 (down), "
+                    "row 2, but the file expects \"|>Sound   X|\""},
+        ScreensCase{"TheCallOfAKey",
+                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   .|\n"
+                    "enter\n| File    >|\n|>Sound   X|\n",
+                    "down,enter",
+                    ":7: error: the device shows \"enter ExecuteMenu(2)\", the heading after key 2, "
+                    "but the file expects \"enter\""},
+        ScreensCase{"FewerDisplays",
+                    "start\n|>File    >|\n| Sound   .|\n",
+                    "down",
+                    ":4: error: the file ends where the device shows \"down\", the heading after "
+                    "key 1"},
+        ScreensCase{"MoreDisplays",
+                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   .|\n",
+                    "",
+                    ":4: error: the file goes on after the last display the keys give: \"down\""},
+        ScreensCase{"ARowWithoutItsBlanks",
+                    "start\n|>File    >|\n| Sound   .|\nenter\n|>Open|\n| Exit     |\n",
+                    "enter",
+                    ":5: error: the device shows \"|>Open     |\", the display after key 1 (enter), "
+                    "row 1, but the file expects \"|>Open|\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuintrelCli, SimulateOfScreensItCannotReadOrWriteEndsWithStatusTwo) {
+  const std::string menu = Copy("worked_example.h");
+  const auto missing = Run({"simulate", menu, "--expect", folder / "missing.txt"});
+  EXPECT_EQ(missing.ExitCode, 2);
+  EXPECT_THAT(missing.Stderr, HasSubstr("missing.txt: error: Cannot open file"));
+  const auto unwritable = Run({"simulate", menu, "--record", folder / "no/such/screens.txt"});
+  EXPECT_EQ(unwritable.ExitCode, 2);
+  EXPECT_THAT(unwritable.Stderr, HasSubstr("screens.txt: error: Cannot create file"));
 }

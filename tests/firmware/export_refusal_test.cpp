@@ -16,10 +16,9 @@
 #include "menufile/menu_file_error.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
-#include "tests/firmware/worked_example.h"
+#include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
-using namespace FirmwareTest;
 using MenuFileTest::ReadBytes;
 using MenuFileTest::TTempFolder;
 using Model::TMenuDocument;
@@ -41,7 +40,7 @@ TMenuTreeNode* At(TMenuDocument& Document, int Id) { return Document.Tree.NodeAt
 class ExportRefusal : public ::testing::TestWithParam<Refusal> {
  protected:
   void SetUp() override {
-    BuildWorkedExample(document);
+    MenuFileTest::BuildWorkedExampleDocument(document);
     GetParam().spoil(document);
   }
 
@@ -134,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExportRefusalMessage, ListsEveryOffendingItemInOneMessage) {
   TMenuDocument document;
-  BuildWorkedExample(document);
+  MenuFileTest::BuildWorkedExampleDocument(document);
   document.Tree.SetDefine(document.Tree.NodeAtAbsoluteIndex(2), "exit");
   document.Tree.SetDefine(document.Tree.NodeAtAbsoluteIndex(6), "go fast");
   const TTempFolder folder;
@@ -157,7 +156,7 @@ TEST(ExportRefusalMessage, ListsTheFirstProblemsAndCountsTheRest) {
   for (int i = 0; i < 300; ++i)
     document.Tree.SetDefine(document.Tree.AddChild(document.Tree.Root(), "x"), "a b");
   const std::vector<MenuFile::TExportProblem> problems =
-      MenuFile::ValidateForExport(document.Tree, 16);
+      MenuFileTest::ExportProblems(document.Tree, 16);
   ASSERT_EQ(problems.size(), 302u);  // the menu's rows, the root's children, every item
   const std::string message = MenuFile::ExportRefusalMessage(problems);
   EXPECT_NE(message.find("\n\"x\" (ID 18): its define name \"A B\" holds a blank"),
@@ -170,9 +169,9 @@ TEST(ExportRefusalMessage, ListsTheFirstProblemsAndCountsTheRest) {
 
 TEST(ExportCaptionWidth, TheWidestTableThatCompilesIsWritten) {
   TMenuDocument document;
-  BuildWorkedExample(document);
+  MenuFileTest::BuildWorkedExampleDocument(document);
   document.Options.MaxCaptionLength = 4679;  // 7 rows of 4680 bytes and MENU_END: 32767
-  EXPECT_TRUE(MenuFile::ValidateForExport(document.Tree, 4679).empty());
+  EXPECT_TRUE(MenuFileTest::ExportProblems(document.Tree, 4679).empty());
 
   // Without rows the table is MENU_END alone, whatever the width.
   TMenuDocument rootOnly;

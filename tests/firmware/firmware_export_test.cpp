@@ -12,7 +12,8 @@
 #include "model/menu_document.h"
 #include "tests/firmware/firmware_check.h"
 #include "tests/firmware/tree_generator.h"
-#include "tests/firmware/worked_example.h"
+#include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 using namespace FirmwareTest;
 using Model::TMenuDocument;
@@ -21,8 +22,7 @@ using Model::TMenuTreeNode;
 namespace {
 
 std::string ExportedHeader(TMenuDocument& Document) {
-  return MenuFile::JoinLinesCrLf(
-      MenuFile::BuildMenuLines(Document.Tree, Document.Options.MaxCaptionLength));
+  return MenuFileTest::MenuText(Document.Tree, Document.Options.MaxCaptionLength);
 }
 
 void ExpectFirmwareFindsTheTree(TMenuDocument& Document) {
@@ -51,14 +51,14 @@ void PrintTo(const Design& Case, std::ostream* Out) { *Out << Case.name; }
 // The worked example with another caption width.
 std::function<void(TMenuDocument&)> WorkedExampleOfWidth(int32_t W) {
   return [W](TMenuDocument& d) {
-    BuildWorkedExample(d);
+    MenuFileTest::BuildWorkedExampleDocument(d);
     d.Options.MaxCaptionLength = W;
   };
 }
 
 const std::vector<Design>& Designs() {
   static const std::vector<Design> designs = {
-      {"WorkedExample", BuildWorkedExample},
+      {"WorkedExample", MenuFileTest::BuildWorkedExampleDocument},
       {"RootOnly", [](TMenuDocument&) {}},
       {"WidthZero", WorkedExampleOfWidth(0)},
       {"WidthOne", WorkedExampleOfWidth(1)},
@@ -92,7 +92,7 @@ const std::vector<Design>& Designs() {
        }},
       {"PaddedDefine",
        [](TMenuDocument& d) {
-         BuildWorkedExample(d);
+         MenuFileTest::BuildWorkedExampleDocument(d);
          d.Tree.SetDefine(d.Tree.NodeAtAbsoluteIndex(3), " exit ");
        }},
       {"ParentsBeyondIndex99",
@@ -187,6 +187,6 @@ INSTANTIATE_TEST_SUITE_P(Trees, FirmwareExportGenerated, ::testing::ValuesIn(Gen
 
 TEST(WorkedExampleFixture, IsWhatTheWriterWrites) {
   TMenuDocument document;
-  BuildWorkedExample(document);
-  EXPECT_EQ(ExportedHeader(document), WorkedExampleHeader());
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  EXPECT_EQ(ExportedHeader(document), MenuFileTest::Fixture("worked_example.h"));
 }

@@ -9,7 +9,7 @@
 
 #include "model/menu_document.h"
 #include "tests/firmware/firmware_check.h"
-#include "tests/firmware/worked_example.h"
+#include "tests/support/test_support.h"
 
 using namespace FirmwareTest;
 
@@ -19,12 +19,12 @@ class FirmwareWalk : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!FirmwareToolchainPresent()) GTEST_SKIP() << "cc, avr-gcc or avr-nm not found";
-    BuildWorkedExample(document);
+    MenuFileTest::BuildWorkedExampleDocument(document);
   }
 
   // The worked example's header with the first From replaced by To.
   static std::string HeaderWith(const std::string& From, const std::string& To) {
-    std::string header = WorkedExampleHeader();
+    std::string header = MenuFileTest::Fixture("worked_example.h");
     const size_t at = header.find(From);
     EXPECT_NE(at, std::string::npos) << From;
     return at == std::string::npos ? header : header.replace(at, From.size(), To);
@@ -48,7 +48,8 @@ class FirmwareWalkFault : public FirmwareWalk, public ::testing::WithParamInterf
 }  // namespace
 
 TEST_F(FirmwareWalk, WorkedExampleGivesItsTree) {
-  EXPECT_THAT(FirmwareProblems(WorkedExampleHeader(), document.Tree, 8), ::testing::IsEmpty());
+  EXPECT_THAT(FirmwareProblems(MenuFileTest::Fixture("worked_example.h"), document.Tree, 8),
+              ::testing::IsEmpty());
 }
 
 TEST_P(FirmwareWalkFault, IsReported) {

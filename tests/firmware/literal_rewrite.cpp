@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "strtools/hex_digits.h"
+
 namespace FirmwareTest {
 
 namespace {
@@ -13,13 +15,6 @@ bool IsIdentifierStart(char C) {
 bool IsIdentifierChar(char C) { return IsIdentifierStart(C) || (C >= '0' && C <= '9'); }
 
 bool IsOctalDigit(char C) { return C >= '0' && C <= '7'; }
-
-int HexDigitValue(char C) {
-  if (C >= '0' && C <= '9') return C - '0';
-  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-  return -1;
-}
 
 bool AtComment(std::string_view Text, size_t Pos) {
   return Pos + 1 < Text.size() && Text[Pos] == '/' &&
@@ -159,8 +154,8 @@ std::string DecodeStringLiteralBody(std::string_view Body) {
     } else if (escape == 'x') {
       // Hexadecimal escapes take every hex digit that follows.
       size_t digits = 0;
-      for (++i; i < Body.size() && HexDigitValue(Body[i]) >= 0; ++digits, ++i) {
-        value = value * 16 + HexDigitValue(Body[i]);
+      for (++i; i < Body.size() && StrTools::HexDigitValue(Body[i]) >= 0; ++digits, ++i) {
+        value = value * 16 + StrTools::HexDigitValue(Body[i]);
         if (value > 0xFF) break;
       }
       --i;

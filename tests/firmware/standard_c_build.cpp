@@ -97,6 +97,16 @@ TTableBytes SdccAssemblyTables(const std::string& Assembly) {
 
 }  // namespace
 
+std::string Hex(const std::string& Bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : Bytes) {
+    hex += kDigits[static_cast<unsigned char>(c) >> 4];
+    hex += kDigits[static_cast<unsigned char>(c) & 0xF];
+  }
+  return hex;
+}
+
 std::vector<THostCompiler> HostCompilersPresent() {
   const std::vector<std::string> strict = {"-pedantic", "-Wall", "-Wextra", "-Werror"};
   std::vector<THostCompiler> all = {
@@ -162,7 +172,8 @@ TTableBytes StandardTablesOnTarget(const std::string& Header, const TTargetCompi
   const std::string object = Scratch / "firmware.o";
   if (Compiler.Tool == "avr-gcc") {
     const std::string unit = Scratch / "firmware.c";
-    MenuFileTest::WriteBytes(unit, "#define MENU_FLASH const __flash\n#include \"menu.h\"\n");
+    MenuFileTest::WriteBytes(unit, "#define MENU_FLASH const __flash\n#define MENU_DEFINE_TABLES\n"
+                                   "#include \"menu.h\"\n");
     RunStep({"avr-gcc", "-mmcu=atmega328p", "-std=gnu11", "-Wall", "-Wextra", "-Werror", "-c", unit,
              "-o", object},
             Scratch);
@@ -173,7 +184,7 @@ TTableBytes StandardTablesOnTarget(const std::string& Header, const TTargetCompi
     const std::string unit = Scratch / "firmware.cpp";
     MenuFileTest::WriteBytes(unit,
                              "#include <avr/pgmspace.h>\n#define MENU_FLASH const PROGMEM\n"
-                             "#include \"menu.h\"\n"
+                             "#define MENU_DEFINE_TABLES\n#include \"menu.h\"\n"
                              "const unsigned char* TableAt(unsigned char Which) {\n"
                              "  return Which ? SubMenuDefine : Menu;\n}\n");
     RunStep({"avr-g++", "-mmcu=atmega328p", "-std=c++11", "-Wall", "-Wextra", "-Werror", "-c", unit,
@@ -182,7 +193,8 @@ TTableBytes StandardTablesOnTarget(const std::string& Header, const TTargetCompi
     return AvrObjectTables(object, Scratch);
   }
   const std::string unit = Scratch / "firmware.c";
-  MenuFileTest::WriteBytes(unit, "#define MENU_FLASH __code\n#include \"menu.h\"\n");
+  MenuFileTest::WriteBytes(unit, "#define MENU_FLASH __code\n#define MENU_DEFINE_TABLES\n"
+                                 "#include \"menu.h\"\n");
   RunStep({"sdcc", "-mmcs51", "--std-c99", "--Werror", "-c", unit, "-o", Scratch / "firmware.rel"},
           Scratch);
   return SdccAssemblyTables(MenuFileTest::ReadBytes(Scratch / "firmware.asm"));

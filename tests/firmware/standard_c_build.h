@@ -9,6 +9,9 @@
 
 namespace FirmwareTest {
 
+// The bytes in hexadecimal, two digits each, so that a difference shows where it lies.
+std::string Hex(const std::string& Bytes);
+
 // A host compiler setting that builds and runs the walker on the header as it stands.
 struct THostCompiler {
   std::string Name;

@@ -21,7 +21,8 @@
 #include "tests/firmware/firmware_build.h"
 #include "tests/firmware/standard_c_build.h"
 #include "tests/firmware/tree_generator.h"
-#include "tests/firmware/worked_example.h"
+#include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 using namespace FirmwareTest;
 using Model::TMenuDialect;
@@ -36,17 +37,6 @@ struct StandardCase {
 };
 
 void PrintTo(const StandardCase& Case, std::ostream* Out) { *Out << Case.name; }
-
-// Hex of the bytes, so that a difference shows where it lies.
-std::string Hex(const std::string& Bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (const char c : Bytes) {
-    hex += kDigits[static_cast<unsigned char>(c) >> 4];
-    hex += kDigits[static_cast<unsigned char>(c) & 0xF];
-  }
-  return hex;
-}
 
 // Items whose captions hold every byte, those that C and comments treat specially among them.
 void EveryByteCaptions(TMenuDocument& Document) {
@@ -68,14 +58,14 @@ void EveryByteCaptions(TMenuDocument& Document) {
 
 std::function<void(TMenuDocument&)> WorkedExampleOfWidth(int32_t W) {
   return [W](TMenuDocument& d) {
-    BuildWorkedExample(d);
+    MenuFileTest::BuildWorkedExampleDocument(d);
     d.Options.MaxCaptionLength = W;
   };
 }
 
 std::vector<StandardCase> Cases() {
   std::vector<StandardCase> cases = {
-      {"WorkedExample", BuildWorkedExample},
+      {"WorkedExample", MenuFileTest::BuildWorkedExampleDocument},
       {"RootOnly", [](TMenuDocument&) {}},
       {"WidthZero", WorkedExampleOfWidth(0)},
       {"WidthOne", WorkedExampleOfWidth(1)},
@@ -115,7 +105,7 @@ class StandardCFirmware : public ::testing::TestWithParam<StandardCase> {
   }
 
   std::string Header(TMenuDialect Dialect) const {
-    return MenuFile::BuildMenuText(document.Tree, document.Options.MaxCaptionLength, Dialect);
+    return MenuFileTest::MenuText(document.Tree, document.Options.MaxCaptionLength, Dialect);
   }
 
   TMenuDocument document;
@@ -181,17 +171,17 @@ INSTANTIATE_TEST_SUITE_P(Menus, StandardCFirmware, ::testing::ValuesIn(Cases()),
 TEST(StandardCFirmwareHarness, ATableThatDiffersIsCaught) {
   if (!HostCompilerPresent()) GTEST_SKIP() << "cc not found";
   TMenuDocument document;
-  BuildWorkedExample(document);
+  MenuFileTest::BuildWorkedExampleDocument(document);
   const TTempFolder scratch;
   const std::string original =
-      StandardTablesOnHost(MenuFile::BuildMenuText(document.Tree, 8, TMenuDialect::StandardC),
+      StandardTablesOnHost(MenuFileTest::MenuText(document.Tree, 8, TMenuDialect::StandardC),
                            scratch)
           .Menu;
-  std::string changed = MenuFile::BuildMenuText(document.Tree, 8, TMenuDialect::StandardC);
+  std::string changed = MenuFileTest::MenuText(document.Tree, 8, TMenuDialect::StandardC);
   changed.replace(changed.find("'S','o'"), 7, "'S','0'");
   EXPECT_NE(StandardTablesOnHost(changed, scratch).Menu, original);
   // A caption byte written as a negative constant is refused by C++ as a narrowing.
-  changed = MenuFile::BuildMenuText(document.Tree, 8, TMenuDialect::StandardC);
+  changed = MenuFileTest::MenuText(document.Tree, 8, TMenuDialect::StandardC);
   changed.replace(changed.find("'S','o'"), 7, "'S','\\351'");
   for (const THostCompiler& compiler : HostCompilersPresent()) {
     if (compiler.Name != "g++ -std=c++11") continue;

@@ -19,6 +19,8 @@
 #include <stddef.h>
 #include <stdio.h>
 
+/* The one file of this firmware: a standard-C header's tables are defined here. */
+#define MENU_DEFINE_TABLES
 #include "menu.h"
 
 #define CAPTION_BYTES (CAPTION_LENGTH > 0 ? CAPTION_LENGTH : 0)

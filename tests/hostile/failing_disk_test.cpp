@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/test_support.h"
 #include "menufile/menu_export.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_import.h"
+#include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -159,8 +160,9 @@ TEST_F(FailingDisk, AFileTheUserMayNotReadLeavesTheDocumentAsItWas) {
   const std::string target = folder_ / "secret.h";
   WriteBytes(target, "/*MENU  ST:2, PD:00, ID:01*/ \"Secret\", MENU_TEXT,\r\n");
   ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
-  const TChildResult result = RunLimited(
-      {true, false}, [&](Model::TMenuDocument& Document) { MenuFile::Import(Document, target); });
+  const TChildResult result = RunLimited({true, false}, [&](Model::TMenuDocument& Document) {
+    MenuFileTest::ImportMenuFile(Document, target);
+  });
   SKIP_WITHOUT_UNPRIVILEGED_CHILD(result);
   EXPECT_EQ(result.Text, "Cannot open file \"" + target + "\". Permission denied");
 }

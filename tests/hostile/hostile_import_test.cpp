@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/test_support.h"
 #include "hostile_text.h"
 #include "import_probe.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(HostileFile, ReadsWhatTheBytesSay) {
     ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
     EXPECT_EQ(MenuFileTest::DescribeTree(document_.Tree), c.Tree);
     EXPECT_EQ(document_.Options.MaxCaptionLength, c.Width);
-    EXPECT_TRUE(outcome.Report.Skipped.empty());
+    EXPECT_TRUE(outcome.Skipped.empty());
   }
 }
 
@@ -105,8 +105,8 @@ TEST_F(HostileFile, ParentAtTheTopOfTheRangeIsSkippedAndReported) {
       Import(Row("$7FFFFFFF", "2", "X") + "\r\n" + Row("00", "2", "A") + "\r\n");
   ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
   EXPECT_EQ(MenuFileTest::DescribeTree(document_.Tree), kRootOnly + "1|A|2|\n");
-  ASSERT_EQ(outcome.Report.Skipped.size(), 1u);
-  EXPECT_EQ(outcome.Report.Skipped[0].Line, 1);
+  ASSERT_EQ(outcome.Skipped.size(), 1u);
+  EXPECT_EQ(outcome.Skipped[0].Line, 1);
 }
 
 struct TRefusedCase {

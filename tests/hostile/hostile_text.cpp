@@ -3,12 +3,11 @@
 #include <iterator>
 #include <random>
 
+#include "strtools/trim_format.h"
+
 namespace HostileText {
 
 namespace {
-
-// The writer's two-digit number field: at least two digits.
-std::string TwoDigits(int Value) { return (Value < 10 ? "0" : "") + std::to_string(Value); }
 
 // Count rows; ParentOf(k) is the pre-order index of row k's parent (rows from 1).
 template <typename Parent>
@@ -16,7 +15,7 @@ std::string GeneratedRows(int Count, Parent ParentOf) {
   std::string text;
   text.reserve(static_cast<size_t>(Count) * 56);
   for (int k = 1; k <= Count; ++k) {
-    text += Row(TwoDigits(ParentOf(k)), "2", RowCaption(k));
+    text += Row(StrTools::IncNumSuffix("00", ParentOf(k)), "2", RowCaption(k));
     text += "\r\n";
   }
   return text;

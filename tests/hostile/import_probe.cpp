@@ -5,6 +5,7 @@
 
 #include "menufile/menu_file_error.h"
 #include "model/tree_listener.h"
+#include "tests/support/menu_shortcuts.h"
 
 namespace HostileImport {
 
@@ -24,8 +25,6 @@ class TEventCounter : public Model::TTreeListener {
   void OptionsChanged() override { ++Count; }
   void TreeAboutToBeReset() override { ++Count; }
   void TreeReset() override { ++Count; }
-  void BatchBegun() override { ++Count; }
-  void BatchEnded() override { ++Count; }
 };
 
 }  // namespace
@@ -41,7 +40,7 @@ TImportOutcome ImportFile(Model::TMenuDocument& Document, const std::string& Fil
   Document.Tree.AddListener(&counter);
   TImportOutcome outcome;
   try {
-    outcome.Report = MenuFile::Import(Document, FileName);
+    outcome.Skipped = MenuFileTest::ImportMenuFile(Document, FileName);
     outcome.Succeeded = true;
   } catch (const FileIO::EFileError& error) {
     outcome.Error = error.what();

@@ -2,17 +2,18 @@
 // Runs one Import of given bytes and records what the document and its listeners went through.
 
 #include <string>
+#include <vector>
 
-#include "menufile/menu_import.h"
+#include "menufile/menu_reader.h"
 #include "model/menu_document.h"
 
 namespace HostileImport {
 
 struct TImportOutcome {
   bool Succeeded = false;
-  std::string Error;               // the message of a refused import
-  MenuFile::TImportReport Report;  // of a successful one
-  int TreeEvents = 0;              // calls that the tree's listeners received
+  std::string Error;                           // the message of a refused import
+  std::vector<MenuFile::TSkippedRow> Skipped;  // the rows a successful one skipped
+  int TreeEvents = 0;                          // calls that the tree's listeners received
 };
 
 // Imports FileName into Document. Any exception other than a menu file error is left to

@@ -14,11 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/test_outputs.h"
-#include "tests/support/test_support.h"
 #include "fileio/atomic_save.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_writer.h"
+#include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_outputs.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::string MenuText(unsigned Seed, int Items) {
   Model::TMenuTree tree;
   tree.AddRootNode();
   MenuFileTest::BuildRandomTree(tree, Seed, Items);
-  return MenuFile::BuildMenuText(tree, 16);
+  return MenuFileTest::MenuText(tree, 16);
 }
 
 struct TFolderCase {

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "tests/support/test_support.h"
 #include "heap_peak.h"
 #include "hostile_text.h"
 #include "import_probe.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST_F(LargeFile, RowsUnderRandomParents) {
   ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
   ASSERT_EQ(document_.Tree.Count(), kRandomRows + 1);
   EXPECT_EQ(HostileImport::WalkedCount(document_.Tree), kRandomRows + 1);
-  EXPECT_TRUE(outcome.Report.Skipped.empty());
+  EXPECT_TRUE(outcome.Skipped.empty());
   ExpectWithinMemoryBound(kRandomRows);
 }
 

@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "tests/support/test_support.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
+#include "tests/support/menu_shortcuts.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -29,11 +30,11 @@ TEST(RoundTrip, ACaptionHoldingADefineCommentKeepsItsDefineOnly) {
     tree.SetStyle(node, 2);
     tree.SetDefine(node, item.Define);
   }
-  const std::string written = MenuFile::BuildMenuText(tree, 16);
+  const std::string written = MenuFileTest::MenuText(tree, 16);
   const MenuFile::TParsedMenu read = MenuFile::ParseMenuText(written, 16);
   EXPECT_EQ(MenuFileTest::DescribeTree(*read.Tree), MenuFileTest::DescribeTree(tree));
   EXPECT_TRUE(read.Skipped.empty());
-  EXPECT_EQ(MenuFile::BuildMenuText(*read.Tree, read.MaxCaptionLength), written);
+  EXPECT_EQ(MenuFileTest::MenuText(*read.Tree, read.MaxCaptionLength), written);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "menufile/line_splitter.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
+#include "tests/support/menu_shortcuts.h"
 
 using namespace MenuFile;
 
@@ -16,7 +17,7 @@ TEST(DeepTree, MillionDeepChainExportsAndImportsInOrder) {
     node = tree.AddChild(node, "n" + std::to_string(i));
     tree.SetStyle(node, 2);
   }
-  const std::string text = BuildMenuText(tree, 8);
+  const std::string text = MenuFileTest::MenuText(tree, 8);
 
   // Every item is its own group: row i names parent i - 1 and is followed by an empty line;
   // SubMenuDefine row i - 1 points at row i.
@@ -50,5 +51,5 @@ TEST(DeepTree, MillionDeepChainExportsAndImportsInOrder) {
     ASSERT_EQ(n->FirstChild()->Caption(), "n" + std::to_string(depth));
   }
   EXPECT_EQ(depth, kDepth);
-  EXPECT_EQ(BuildMenuText(*parsed.Tree, 8), text);
+  EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, 8), text);
 }

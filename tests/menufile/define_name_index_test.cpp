@@ -14,6 +14,8 @@
 
 #include "menufile/export_check.h"
 #include "model/subtree_records.h"
+#include "tests/support/menu_shortcuts.h"
+#include "tests/support/tree_edits.h"
 
 using Model::TMenuTree;
 using Model::TMenuTreeNode;
@@ -76,7 +78,7 @@ TEST_F(DefineNameIndex, FollowsEveryKindOfEdit) {
       {"and comes back elsewhere", [&] { tree.Attach(std::move(detached), a1, 0); }},
       {"a copied subtree", [&] { tree.Attach(BuildSubtree(RecordSubtree(*a)), root, 0); }},
       {"a move", [&] { tree.MoveTo(b, root, 0); }},
-      {"a deleted subtree", [&] { tree.Delete(a); }},
+      {"a deleted subtree", [&] { MenuFileTest::DeleteNode(tree, a); }},
       {"the trees swapped", [&] { tree.SwapNodes(other); }},
       {"and swapped back", [&] { tree.SwapNodes(other); }},
       {"a cleared tree", [&] { tree.Clear(); }},
@@ -199,7 +201,7 @@ class RandomDefineEdits {
 
 }  // namespace
 
-TEST(IndexedDefineProblems, SayWhatTheWalkOfTheMenuSays) {
+TEST(IndexedDefineProblems, SayWhatAnIndexBuiltAfreshSays) {
   for (unsigned seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     RandomDefineEdits edits(seed);
@@ -207,12 +209,12 @@ TEST(IndexedDefineProblems, SayWhatTheWalkOfTheMenuSays) {
     bool manyOthers = false;
     for (int step = 0; step < 250; ++step) {
       edits.Step();
-      const TMenuTree& tree = edits.Tree();
+      TMenuTree& tree = edits.Tree();
       for (const TMenuTreeNode* n = tree.Root(); n; n = n->NextInPreOrder()) {
-        const std::vector<std::string> walked = MenuFile::DefineProblems(tree, *n);
-        ASSERT_EQ(MenuFile::DefineProblems(tree, index, *n), walked)
+        const std::vector<std::string> fresh = MenuFileTest::FreshDefineProblems(tree, *n);
+        ASSERT_EQ(MenuFile::DefineProblems(tree, index, *n), fresh)
             << "step " << step << ", item " << tree.AbsoluteIndex(n);
-        for (const std::string& reason : walked) {
+        for (const std::string& reason : fresh) {
           manyOthers = manyOthers || reason.find(" more items") != std::string::npos;
         }
       }

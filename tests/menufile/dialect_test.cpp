@@ -10,6 +10,7 @@
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "model/menu_styles.h"
+#include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
 using namespace MenuFile;
@@ -23,7 +24,7 @@ std::string StandardRow(const std::string& Caption, int32_t Width) {
   Model::TMenuTree tree;
   Model::TMenuTreeNode* node = tree.AddChild(tree.AddRootNode(), Caption);
   tree.SetStyle(node, Model::MENU_TEXT);
-  for (const std::string& line : BuildMenuLines(tree, Width, TMenuDialect::StandardC)) {
+  for (const std::string& line : MenuFileTest::MenuLines(tree, Width, TMenuDialect::StandardC)) {
     if (line.rfind("/*MENU", 0) == 0) return line;
   }
   return "(no row)";
@@ -64,9 +65,9 @@ TEST(StandardCDialect, WorkedExampleMatchesItsFixtureAndDiffersFromFlashOnlyWher
   Model::TMenuTree tree;
   tree.AddRootNode();
   BuildWorkedExample(tree);
-  const std::string standard = BuildMenuText(tree, 8, TMenuDialect::StandardC);
+  const std::string standard = MenuFileTest::MenuText(tree, 8, TMenuDialect::StandardC);
   EXPECT_EQ(standard, Fixture("worked_example_c.h"));
-  EXPECT_EQ(BuildMenuText(tree, 8, TMenuDialect::Flash), Fixture("worked_example.h"));
+  EXPECT_EQ(MenuFileTest::MenuText(tree, 8, TMenuDialect::Flash), Fixture("worked_example.h"));
   // Every line of the flash file that names neither a table nor a caption stays.
   const std::vector<std::string> flash = SplitCrLf(Fixture("worked_example.h"));
   const std::vector<std::string> lines = SplitCrLf(standard);
@@ -80,7 +81,7 @@ TEST(StandardCDialect, SubmenuKindsAboveOneSignedByteAreCast) {
   Model::TMenuTree tree;
   Model::TMenuTreeNode* node = tree.AddRootNode();
   for (int i = 0; i < 124; ++i) node = tree.AddChild(node, "n");
-  const std::vector<std::string> lines = BuildMenuLines(tree, 1, TMenuDialect::StandardC);
+  const std::vector<std::string> lines = MenuFileTest::MenuLines(tree, 1, TMenuDialect::StandardC);
   auto rowWith = [&lines](const std::string& Id) {
     for (const std::string& line : lines) {
       if (line.find("ID:" + Id + "*/") != std::string::npos) return line;
@@ -92,8 +93,7 @@ TEST(StandardCDialect, SubmenuKindsAboveOneSignedByteAreCast) {
   EXPECT_EQ(rowWith("122"),
             "/*MENU  ST:7, PD:121, ID:122*/ /*\"n\"*/ 'n', (unsigned char)(MENU_SUBITEM+122),");
   // The flash dialect is written as it always was.
-  EXPECT_NE(JoinLinesCrLf(BuildMenuLines(tree, 1)).find("\"n\", MENU_SUBITEM+122,"),
-            std::string::npos);
+  EXPECT_NE(MenuFileTest::MenuText(tree, 1).find("\"n\", MENU_SUBITEM+122,"), std::string::npos);
 }
 
 TEST(StandardCDialect, WriteReadWriteGivesIdenticalBytesInEachDialect) {
@@ -104,11 +104,12 @@ TEST(StandardCDialect, WriteReadWriteGivesIdenticalBytesInEachDialect) {
       Model::TMenuTree tree;
       tree.AddRootNode();
       BuildRandomTree(tree, seed, static_cast<int>(seed * 7 % 200));
-      const std::string first = BuildMenuText(tree, width, dialect);
+      const std::string first = MenuFileTest::MenuText(tree, width, dialect);
       const TParsedMenu parsed = ParseMenuText(first, 16);
       EXPECT_TRUE(parsed.Skipped.empty()) << "seed " << seed;
       EXPECT_EQ(parsed.Dialect, dialect);
-      EXPECT_EQ(BuildMenuText(*parsed.Tree, parsed.MaxCaptionLength, parsed.Dialect), first)
+      EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength, parsed.Dialect),
+                first)
           << "seed " << seed;
     }
   }
@@ -118,8 +119,10 @@ TEST(StandardCDialect, BothDialectsReadIntoTheSameTree) {
   Model::TMenuTree tree;
   tree.AddRootNode();
   BuildRandomTree(tree, 17, 120);
-  const TParsedMenu flash = ParseMenuText(BuildMenuText(tree, 12, TMenuDialect::Flash), 16);
-  const TParsedMenu standard = ParseMenuText(BuildMenuText(tree, 12, TMenuDialect::StandardC), 16);
+  const TParsedMenu flash =
+      ParseMenuText(MenuFileTest::MenuText(tree, 12, TMenuDialect::Flash), 16);
+  const TParsedMenu standard =
+      ParseMenuText(MenuFileTest::MenuText(tree, 12, TMenuDialect::StandardC), 16);
   EXPECT_EQ(DescribeTree(*standard.Tree), DescribeTree(*flash.Tree));
   EXPECT_EQ(flash.Dialect, TMenuDialect::Flash);
   EXPECT_EQ(standard.Dialect, TMenuDialect::StandardC);

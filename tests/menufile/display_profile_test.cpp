@@ -15,6 +15,7 @@
 #include "menufile/table_image.h"
 #include "model/caption_text.h"
 #include "model/menu_styles.h"
+#include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
 using namespace MenuFile;
@@ -70,7 +71,7 @@ TEST(DisplayProfileFile, DefaultsWriteNoLine) {
   for (const auto dialect : Model::kDialects) {
     Model::TMenuDocument document;
     BuildExample(document, TCharset::Latin1, {}, dialect);
-    EXPECT_EQ(BuildMenuText(document), BuildMenuText(document.Tree, 8, dialect));
+    EXPECT_EQ(BuildMenuText(document), MenuText(document.Tree, 8, dialect));
   }
   Model::TMenuDocument document;
   BuildExample(document, TCharset::Latin1, {});
@@ -116,7 +117,7 @@ TEST(DisplayProfileFile, OptionsFollowTheWidthAndTheDialectAndReadBack) {
     EXPECT_EQ(parsed.Display, c.display);
     Model::TMenuDocument again;
     again.Tree.ReplaceWith(*ParseMenuText(text, 16).Tree);
-    again.Options = parsed.Options();
+    again.Options = OptionsAfterReading(again.Options, parsed);
     EXPECT_EQ(BuildMenuText(again), text);
   }
 }
@@ -127,11 +128,11 @@ TEST(DisplayProfileFile, ImportTakesBothOptionsAndAFileWithoutThemResetsThem) {
   BuildExample(written, TCharset::ST7066_0B, {20, 4});
   Export(written, folder / "st.h");
   Model::TMenuDocument document;
-  Import(document, folder / "st.h");
+  ImportMenuFile(document, folder / "st.h");
   EXPECT_EQ(document.Options, written.Options);
   // A file from before these options is Latin-1 on a display derived from the width.
   WriteBytes(folder / "plain.h", Fixture("worked_example.h"));
-  Import(document, folder / "plain.h");
+  ImportMenuFile(document, folder / "plain.h");
   EXPECT_EQ(document.Options.Charset, TCharset::Latin1);
   EXPECT_FALSE(document.Options.Display.IsSet());
 }
@@ -170,10 +171,18 @@ TEST(DisplayProfileFile, AnOptionNamingNoCharsetOrSizeStopsTheReadAtItsLine) {
 TEST(DisplayProfileFile, RowsRememberTheLineTheyWereReadFrom) {
   const TParsedMenu parsed = ParseMenuText(Fixture("worked_example.h"), 16);
   const Model::TMenuTreeNode* root = parsed.Tree->Root();
-  EXPECT_EQ(parsed.RowLines.at(root->Child(0)), 26);            // File
-  EXPECT_EQ(parsed.RowLines.at(root->Child(0)->Child(1)), 31);  // Exit
-  EXPECT_EQ(parsed.RowLines.at(root->Child(2)->Child(1)), 34);  // Slow
-  EXPECT_EQ(parsed.RowLines.count(root), 0u);
+  const auto lineOf = [&parsed](const Model::TMenuTreeNode* Node) {
+    int line = 0;
+    for (const auto& [node, at] : parsed.RowLines) {
+      if (node == Node) line = at;
+    }
+    return line;
+  };
+  EXPECT_EQ(lineOf(root->Child(0)), 26);            // File
+  EXPECT_EQ(lineOf(root->Child(0)->Child(1)), 31);  // Exit
+  EXPECT_EQ(lineOf(root->Child(2)->Child(1)), 34);  // Slow
+  EXPECT_EQ(lineOf(root), 0);
+  EXPECT_EQ(parsed.RowLines.size(), static_cast<size_t>(parsed.Tree->Count() - 1));
 }
 
 // "Menü", "Größe" and "20°C" on every ROM: the codes Export writes, and the same text back.

@@ -1,10 +1,12 @@
 #include "menufile/menu_export.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -50,22 +52,30 @@ TEST_F(ExportTest, WritesTheFileAndReplacesAnExistingOne) {
   EXPECT_EQ(ReadBytes(target), expected);
 
   WriteBytes(target, "older and longer content than nothing at all");
+#ifndef _WIN32
   ::chmod(target.c_str(), 0640);
+#endif
   Export(doc, target);
   EXPECT_EQ(ReadBytes(target), expected);
   EXPECT_EQ(folder.Entries(), Names{"menu.h"});  // no temporary file left
+#ifndef _WIN32
   struct stat info;
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);  // the replaced file's permissions stay
+#endif
 }
 
 TEST_F(ExportTest, ALinkStaysALinkAndItsFileIsReplaced) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a symbolic link needs a privilege on Windows";
+#else
   WriteBytes(folder / "real.h", "old");
   fs::create_symlink("real.h", folder / "link.h");
   Export(doc, folder / "link.h");
   EXPECT_TRUE(fs::is_symlink(folder / "link.h"));
   EXPECT_EQ(ReadBytes(folder / "real.h"), expected);
   EXPECT_EQ(folder.Entries(), (Names{"link.h", "real.h"}));
+#endif
 }
 
 TEST_F(ExportTest, ATargetThatIsAFolderIsRefused) {
@@ -93,6 +103,9 @@ TEST_F(ExportTest, AMissingFolderIsReportedWithTheFullPath) {
 }
 
 TEST_F(ExportTest, AFileSizeLimitFailsTheSaveWithoutEndingTheProgram) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file size limits are POSIX (setrlimit, SIGXFSZ)";
+#else
   // Nothing here ignores the signal that the limit raises: the save itself must keep it
   // from ending the process, and leave the process's signal state as it found it.
   const std::string target = folder / "menu.h";
@@ -117,9 +130,13 @@ TEST_F(ExportTest, AFileSizeLimitFailsTheSaveWithoutEndingTheProgram) {
   EXPECT_EQ(result.Text, "Cannot create file \"" + target + "\". File too large");
   EXPECT_EQ(ReadBytes(target), "the user's file");
   EXPECT_EQ(folder.Entries(), Names{"menu.h"});
+#endif
 }
 
 TEST_F(ExportTest, AFolderThatRefusesNewFiles) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs fork and an unprivileged user";
+#else
   // The folder belongs to root and only root may create files in it; the export runs as an
   // unprivileged user.
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
@@ -159,6 +176,7 @@ TEST_F(ExportTest, AFolderThatRefusesNewFiles) {
                              "\" does not allow new files, so the file cannot be replaced safely.");
   EXPECT_EQ(ReadBytes(target), users);
   EXPECT_EQ(folder.Entries(), Names{"menu.h"});
+#endif
 }
 
 TEST_F(ExportTest, WritesTheDocumentsDialect) {
@@ -168,12 +186,17 @@ TEST_F(ExportTest, WritesTheDocumentsDialect) {
   EXPECT_EQ(ReadBytes(target), Fixture("worked_example_c.h"));
 }
 
+#ifndef _WIN32
 struct TModeCase {
   mode_t Mode;
   bool Replaced;
 };
+#endif
 
 TEST_F(ExportTest, AFileWithoutWritePermissionIsReadOnlyEvenToRoot) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX permission bits; the read-only attribute is tested in tests/fileio";
+#else
   const std::string target = folder / "menu.h";
   const TModeCase cases[] = {
       {0444, false}, {0400, false}, {0555, false}, {0644, true}, {0600, true}, {0200, true},
@@ -193,9 +216,13 @@ TEST_F(ExportTest, AFileWithoutWritePermissionIsReadOnlyEvenToRoot) {
     EXPECT_EQ(folder.Entries(), Names{"menu.h"});
     ::chmod(target.c_str(), 0644);
   }
+#endif
 }
 
 TEST_F(ExportTest, ALongPathIsShortenedInTheMessage) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows takes paths of 32,767 characters; a long path is tested in tests/fileio";
+#else
   // 4.5 KB of folders that do not exist: the system refuses the name as too long.
   std::string path = folder.Path();
   while (path.size() < 4500) path += "/a-folder-that-does-not-exist";
@@ -205,4 +232,5 @@ TEST_F(ExportTest, ALongPathIsShortenedInTheMessage) {
   EXPECT_EQ(message.rfind("Cannot create file \"" + folder.Path() + "/a-folder", 0), 0u) << message;
   EXPECT_NE(message.find(".../menu.h\". "), std::string::npos) << message;
   EXPECT_EQ(message.substr(message.size() - 18), "File name too long");
+#endif
 }

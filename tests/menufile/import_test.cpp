@@ -1,7 +1,9 @@
 #include "menufile/menu_import.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -10,6 +12,7 @@
 #include "menufile/menu_export.h"
 #include "menufile/menu_file_error.h"
 #include "model/tree_listener.h"
+#include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
 using namespace MenuFile;
@@ -39,7 +42,7 @@ struct ImportTest : ::testing::Test {
 
   std::string ImportError(const std::string& FileName) {
     try {
-      Import(doc, FileName);
+      MenuFileTest::ImportMenuFile(doc, FileName);
     } catch (const FileIO::EFileError& error) {
       return error.what();
     }
@@ -63,15 +66,15 @@ struct ImportTest : ::testing::Test {
 TEST_F(ImportTest, TakesTheFilesTreeAndWidthInOneReset) {
   WriteBytes(folder / "menu.h",
              Fixture("worked_example.h") + "/*MENU  ST:2, PD:77, ID:08*/ \"Lost\", MENU_TEXT,\r\n");
-  const TImportReport report = Import(doc, folder / "menu.h");
+  const std::vector<TSkippedRow> skipped = MenuFileTest::ImportMenuFile(doc, folder / "menu.h");
   EXPECT_EQ(DescribeTree(doc.Tree),
             "0|Main Menu|1|\n1|File|7|file\n2|Open|2|\n2|Exit|2|exit\n1|Sound|4|\n"
             "1|Mode|6|\n2|Fast|3|\n2|Slow|3|\n");
   EXPECT_EQ(doc.Options.MaxCaptionLength, 8);
   EXPECT_EQ(listener.resets, 1);
   EXPECT_EQ(listener.others, 0);
-  ASSERT_EQ(report.Skipped.size(), 1u);
-  EXPECT_EQ(report.Skipped[0].Line, 51);
+  ASSERT_EQ(skipped.size(), 1u);
+  EXPECT_EQ(skipped[0].Line, 51);
 }
 
 TEST_F(ImportTest, ReadsWhatExportWrote) {
@@ -80,7 +83,7 @@ TEST_F(ImportTest, ReadsWhatExportWrote) {
   MakeExportable(source.Tree);
   source.Options.MaxCaptionLength = 12;
   Export(source, folder / "menu.h");
-  Import(doc, folder / "menu.h");
+  MenuFileTest::ImportMenuFile(doc, folder / "menu.h");
   Export(doc, folder / "again.h");
   EXPECT_EQ(ReadBytes(folder / "again.h"), ReadBytes(folder / "menu.h"));
 }
@@ -96,18 +99,22 @@ TEST_F(ImportTest, AFileThatCannotBeOpenedLeavesTheDocument) {
 }
 
 TEST_F(ImportTest, AFileTheUserMayNotReadLeavesTheDocument) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs fork and an unprivileged user";
+#else
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
   const std::string target = folder / "secret.h";
   WriteBytes(target, Fixture("worked_example.h"));
   ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
   const TChildResult result = RunInChild([&] {
     BecomeUnprivileged();
-    Import(doc, target);
+    MenuFileTest::ImportMenuFile(doc, target);
     return std::string("(no error)");
   });
   if (result.Status == kChildSkipped) GTEST_SKIP() << "cannot change to an unprivileged user";
   EXPECT_EQ(result.Status, 1);
   EXPECT_EQ(result.Text, "Cannot open file \"" + target + "\". Permission denied");
+#endif
 }
 
 TEST_F(ImportTest, AFileWithNothingOfAMenuIsRefused) {
@@ -125,9 +132,38 @@ TEST_F(ImportTest, AFileWithNothingOfAMenuIsRefused) {
        {std::string("flash unsigned char  Menu[]={\r\nMENU_END\r\n};\r\n"),
         std::string("/*OPTION CPL:5*/\r\n")}) {
     WriteBytes(folder / "empty.h", text);
-    Import(doc, folder / "empty.h");
+    MenuFileTest::ImportMenuFile(doc, folder / "empty.h");
     EXPECT_EQ(doc.Tree.Count(), 1);
   }
+}
+
+TEST_F(ImportTest, NothingOfAMenuIsToldApartFromALineTheReaderRefuses) {
+  WriteBytes(folder / "other.h", "int x;\r\n");
+  EXPECT_THROW(ReadMenuFile(folder / "other.h", 16), ENoMenuError);
+  WriteBytes(folder / "bad.h", "/*MENU  ST:q, PD:00, ID:01*/ \"A\", MENU_TEXT,\r\n");
+  try {
+    ReadMenuFile(folder / "bad.h", 16);
+    ADD_FAILURE() << "no error";
+  } catch (const ENoMenuError&) {
+    ADD_FAILURE() << "a refused line taken for no menu";
+  } catch (const EMenuFileError& error) {
+    EXPECT_STREQ(error.what(), "'q' is not a valid integer value\nLine 1 of the file.");
+  }
+}
+
+TEST_F(ImportTest, TheOptionsTakeTheFilesWidthAndDialect) {
+  Model::TOptionTreeNode options;
+  options.MaxCaptionLength = 21;
+  WriteBytes(folder / "c.h", Fixture("worked_example_c.h"));
+  Model::TOptionTreeNode after = OptionsAfterReading(options, ReadMenuFile(folder / "c.h", 21));
+  EXPECT_EQ(after.MaxCaptionLength, 8);
+  EXPECT_EQ(after.Dialect, Model::TMenuDialect::StandardC);
+  // A file without the lines keeps the width it was read with and is flash.
+  options.Dialect = Model::TMenuDialect::StandardC;
+  WriteBytes(folder / "rows.h", "/*MENU  ST:2, PD:00, ID:01*/ \"A\", MENU_TEXT,\r\n");
+  after = OptionsAfterReading(options, ReadMenuFile(folder / "rows.h", 21));
+  EXPECT_EQ(after.MaxCaptionLength, 21);
+  EXPECT_EQ(after.Dialect, Model::TMenuDialect::Flash);
 }
 
 TEST_F(ImportTest, AFailingLineLeavesTheDocument) {

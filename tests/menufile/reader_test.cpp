@@ -7,6 +7,7 @@
 
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_writer.h"
+#include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
 using namespace MenuFile;
@@ -42,7 +43,7 @@ TEST(MenuReader, ReadsTheWorkedExampleBackAndWritesTheSameBytes) {
   EXPECT_EQ(DescribeTree(*parsed.Tree), kWorkedExampleTree);
   EXPECT_EQ(parsed.MaxCaptionLength, 8);
   EXPECT_TRUE(parsed.Skipped.empty());
-  EXPECT_EQ(BuildMenuText(*parsed.Tree, parsed.MaxCaptionLength), fixture);
+  EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength), fixture);
 }
 
 TEST(MenuReader, LinesBreakAtCrLfOrEitherAloneAndEndAtNul) {
@@ -80,6 +81,39 @@ TEST(MenuReader, RowFieldsAreTakenApartAsWritten) {
             "1|  Sub|7|exit\n"
             "2|Hex|3|\n"
             "1||0|x\n");
+}
+
+// Rows that begin as the writer writes them and then part from it are read by their markers
+// as any row is: what comes after the fields decides the header's end, the caption's quote and
+// the define, not where the writer would have put them.
+TEST(MenuReader, RowsThatOnlyBeginAsWrittenAreReadByTheirMarkers) {
+  struct Case {
+    std::string line;
+    const char* item;  // the item read, as DescribeTree shows it; empty: the row is skipped
+  };
+  const Case cases[] = {
+      {"/*MENU  ST:2, PD:00, ID:01*/ \"Plain\", MENU_TEXT,", "1|Plain|2|\n"},
+      {"/*MENU  ST:2, PD:00,\"Early\"*/ \"Item\", MENU_TEXT,", "1|Early|2|\n"},
+      {"/*MENU  ST:2, PD:00, ID:01 \"Open\", MENU_TEXT,", ""},  // no "*/": no header
+      {"/*MENU  ST:2, PD:00, ID:1*2*/ \"Star\", MENU_TEXT,", "1|Star|2|\n"},
+      {"/*MENU  ST:0000000002, PD:00, ID:01*/ \"Ten\", MENU_TEXT,", "1|Ten|2|\n"},
+      {"/*MENU  ST:4, PD:0, ID:x*/ \"Id\", MENU_CHECK,", "1|Id|4|\n"},
+      {"/*MENU  ST:2, PD:00, ID:01*/ \"A\\\"B  \", MENU_TEXT,", "1|A\"B|2|\n"},
+      {"/*MENU  ST:2, PD:00, ID:01*/ \"Def\", MENU_TEXT,/*dEf  low */", "1|Def|2|low\n"},
+      {"/*MENU  ST:2, PD:00, ID:01*/ \"Def\", MENU_TEXT,/*DEF*/", "1|Def|2|\n"},
+      {"/*MENU  ST:2, PD:00, ID:01*/ \"/*DEF in*/\", MENU_TEXT,", "1|/*DEF in*/|2|\n"},
+      {"/*MENU  ST:2, PD:00, ID:01*/ \"Cut\rhere\", MENU_TEXT,", "1||2|\n"},  // CR ends it
+      {"/*MENU  ST:2, PD:00, ID:01*/ \"Nul" + std::string(1, '\0') + "\", MENU_TEXT,", "1||2|\n"},
+      {"/*MENU  ST:2, PD:00, ID:01*/ \"" + std::string(40, 'x') + std::string(20, ' ') +
+           "\", MENU_TEXT,",
+       "1|xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|2|\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const TParsedMenu parsed = ParseMenuText(c.line + "\r\n", 16);
+    EXPECT_EQ(DescribeTree(*parsed.Tree), std::string("0|Main Menu|1|\n") + c.item);
+    EXPECT_EQ(parsed.Skipped.size(), std::string(c.item).empty() ? 1u : 0u);
+  }
 }
 
 TEST(MenuReader, EmptyOrUnclosedSpansAreEmptyNotThePreviousRowsText) {

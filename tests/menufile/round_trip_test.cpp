@@ -4,6 +4,7 @@
 
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
+#include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
 using namespace MenuFile;
@@ -16,13 +17,14 @@ TEST(MenuRoundTrip, WriteReadWriteGivesIdenticalBytesOnGeneratedTrees) {
     Model::TMenuTree tree;
     tree.AddRootNode();
     BuildRandomTree(tree, seed, static_cast<int>(seed * 7 % 200));
-    const std::string first = BuildMenuText(tree, width);
+    const std::string first = MenuFileTest::MenuText(tree, width);
 
     TParsedMenu parsed = ParseMenuText(first, 16);
     EXPECT_TRUE(parsed.Skipped.empty()) << "seed " << seed;
     EXPECT_EQ(parsed.MaxCaptionLength, width);
     ASSERT_EQ(parsed.Tree->Count(), tree.Count()) << "seed " << seed;
-    EXPECT_EQ(BuildMenuText(*parsed.Tree, parsed.MaxCaptionLength), first) << "seed " << seed;
+    EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength), first)
+        << "seed " << seed;
   }
 }
 
@@ -38,7 +40,7 @@ TEST(MenuRoundTrip, ReadingKeepsTheShapeAndTheTextsThatFitTheWidth) {
     // Styles that the file writes differently: submenus come back as 7, former ones as 2.
     if (n->Style() == 7 && !n->HasChildren()) tree.SetStyle(n, 2);
   }
-  TParsedMenu parsed = ParseMenuText(BuildMenuText(tree, 30), 16);
+  TParsedMenu parsed = ParseMenuText(MenuFileTest::MenuText(tree, 30), 16);
   for (Model::TMenuTreeNode* n = tree.Root()->NextInPreOrder(); n; n = n->NextInPreOrder()) {
     if (n->HasChildren() && n->Style() != 6) tree.SetStyle(n, 7);
   }

@@ -90,7 +90,7 @@ TEST(TableImage, CaptionsAreCutOrPaddedAndAWidthOfZeroOrBelowHoldsNone) {
   EXPECT_EQ(RowsOf(TTableImage(tree, 8)), "Exactly8:3 Longer t:3         :3   lead  :3 ");
   for (const int32_t width : {0, -5}) {
     const TTableImage image(tree, width);
-    EXPECT_EQ(image.CaptionLength(), width);
+    EXPECT_EQ(image.CaptionWidth(), width);
     EXPECT_EQ(image.CaptionBytes(), 0u);
     EXPECT_EQ(RowsOf(image), ":3 :3 :3 :3 ");
     EXPECT_EQ(image.MenuTable(), Bytes({3, 3, 3, 3, 0}));

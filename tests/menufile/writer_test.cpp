@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/menu_document.h"
+#include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
 using namespace MenuFile;
@@ -44,7 +45,7 @@ struct TDocumentFixture : ::testing::Test {
     doc.Tree.SetDefine(node, Define);
     return node;
   }
-  std::vector<std::string> Lines(int32_t Width) { return BuildMenuLines(doc.Tree, Width); }
+  std::vector<std::string> Lines(int32_t Width) { return MenuFileTest::MenuLines(doc.Tree, Width); }
 
   Model::TMenuDocument doc;
   TMenuTreeNode* root = doc.Tree.Root();
@@ -56,7 +57,7 @@ TEST(MenuWriter, WorkedExampleMatchesTheFixtureLineForLine) {
   TMenuTree tree;
   tree.AddRootNode();
   BuildWorkedExample(tree);
-  const std::vector<std::string> lines = BuildMenuLines(tree, 8);
+  const std::vector<std::string> lines = MenuFileTest::MenuLines(tree, 8);
   const std::vector<std::string> expected = SplitCrLf(Fixture("worked_example.h"));
   ASSERT_EQ(expected.size(), 50u);
   ASSERT_EQ(lines.size(), 50u);
@@ -67,7 +68,7 @@ TEST(MenuWriter, WorkedExampleIsByteExactAfterTheBanner) {
   TMenuTree tree;
   tree.AddRootNode();
   BuildWorkedExample(tree);
-  const std::string text = BuildMenuText(tree, 8);
+  const std::string text = MenuFileTest::MenuText(tree, 8);
   const std::string fixture = Fixture("worked_example.h");
   // Lines 1, 2 and 4 are fixed; line 3 is ours, but always 39 characters.
   const size_t afterBanner = 4 * 41;
@@ -76,7 +77,7 @@ TEST(MenuWriter, WorkedExampleIsByteExactAfterTheBanner) {
   EXPECT_EQ(text.substr(82, 2), "/*");
   EXPECT_EQ(text.substr(82 + 37, 4), "*/\r\n");
   EXPECT_EQ(text.substr(123), fixture.substr(123));
-  EXPECT_EQ(text, JoinLinesCrLf(BuildMenuLines(tree, 8)));
+  EXPECT_EQ(text, MenuFileTest::MenuText(tree, 8));
 }
 
 TEST_F(TDocumentFixture, RootAloneGivesEmptyBlocks) {
@@ -233,5 +234,5 @@ TEST(MenuWriter, ExportingTwiceGivesTheSameBytes) {
   TMenuTree tree;
   tree.AddRootNode();
   BuildRandomTree(tree, 7, 300);
-  EXPECT_EQ(BuildMenuText(tree, 12), BuildMenuText(tree, 12));
+  EXPECT_EQ(MenuFileTest::MenuText(tree, 12), MenuFileTest::MenuText(tree, 12));
 }

@@ -29,7 +29,7 @@ TEST(DocumentTables, HoldTheTableImagesBytesAndItsRows) {
   const MenuFile::TTableImage image(document);
   EXPECT_EQ(tables.Tables().Menu, image.MenuTable());
   EXPECT_EQ(tables.Tables().SubMenuDefine, image.SubMenuTable());
-  EXPECT_EQ(tables.Tables().CaptionLength, 8);
+  EXPECT_EQ(tables.Tables().CaptionWidth, 8);
   for (size_t r = 0; r < image.Rows().size(); ++r) {
     EXPECT_EQ(tables.NodeOf(static_cast<int>(r)), image.Rows()[r].Node);
     EXPECT_EQ(tables.RowOf(image.Rows()[r].Node), static_cast<int>(r));

@@ -10,12 +10,13 @@
 
 #include "model/menu_tree.h"
 #include "model/subtree_records.h"
+#include "tests/support/tree_edits.h"
 
 using namespace Model;
 
 namespace {
 
-std::vector<TMenuTreeNode*> WalkPreOrder(const TMenuTree& Tree) {
+std::vector<TMenuTreeNode*> WalkPreOrder(TMenuTree& Tree) {
   std::vector<TMenuTreeNode*> nodes;
   for (TMenuTreeNode* n = Tree.Root(); n; n = n->NextInPreOrder()) nodes.push_back(n);
   return nodes;
@@ -137,8 +138,8 @@ TEST(AbsoluteIndex, LongListAfterEditsAtEitherEnd) {
        [&] { tree.MoveTo(root->LastChild(), root, root->ChildCount() - 2); }},
       {"move the group to the end", [&] { tree.MoveTo(group, root, root->ChildCount() - 1); }},
       {"move the group to the front", [&] { tree.MoveTo(group, root, 0); }},
-      {"delete the group", [&] { tree.Delete(group); }},
-      {"delete the first item", [&] { tree.Delete(root->FirstChild()); }},
+      {"delete the group", [&] { MenuFileTest::DeleteNode(tree, group); }},
+      {"delete the first item", [&] { MenuFileTest::DeleteNode(tree, root->FirstChild()); }},
   };
   for (const Case& c : cases) {
     c.Apply();
@@ -178,7 +179,7 @@ TEST(AbsoluteIndex, DeepChainLookUpsAfterMoves) {
   std::vector<TMenuTreeNode*> chain{node};
   for (int i = 0; i < kDepth; ++i) chain.push_back(node = tree.AddChild(node, "n"));
   TMenuTreeNode* half = chain[kDepth / 2];
-  ASSERT_TRUE(tree.MoveAsLastChild(half, tree.Root()));
+  ASSERT_TRUE(MenuFileTest::MoveAsLastChild(tree, half, tree.Root()));
   // Pre-order now: the top half of the chain, then the moved bottom half.
   EXPECT_EQ(tree.AbsoluteIndex(chain.back()), kDepth);
   EXPECT_EQ(tree.AbsoluteIndex(half), kDepth / 2);

@@ -13,10 +13,9 @@ using namespace Model;
 namespace {
 
 struct TChangeCounter : TTreeListener {
-  int options = 0, captions = 0, batches = 0;
+  int options = 0, captions = 0;
   void OptionsChanged() override { ++options; }
   void NodeChanged(TMenuTreeNode*) override { ++captions; }
-  void BatchEnded() override { ++batches; }
 };
 
 // Adds one item under the root per text, written for the document's character set.
@@ -88,13 +87,12 @@ TEST(CharsetChange, IsRefusedWholeWhenTheNewRomLacksACharacter) {
   document.Tree.RemoveListener(&counter);
 }
 
-TEST(CharsetChange, IsOneBatchThatListenersHearOnce) {
+TEST(CharsetChange, TellsTheListenersOfEachChangedCaptionAndTheOptionOnce) {
   TMenuDocument document;
   AddItems(document, {"Menü", "plain", "20°C"});
   TChangeCounter counter;
   document.Tree.AddListener(&counter);
   ChangeCharset(document, TCharset::HD44780A00);
-  EXPECT_EQ(counter.batches, 1);
   EXPECT_EQ(counter.options, 1);
   EXPECT_EQ(counter.captions, 2);                 // "plain" keeps its bytes
   ChangeCharset(document, TCharset::HD44780A00);  // the same set again changes nothing

@@ -30,8 +30,8 @@ struct TSearchTree : ::testing::Test {
   // Every item Text finds, following F3 from the start until it comes round again.
   std::vector<std::string> Walk(const char* Text, TSearchDirection Direction) {
     std::vector<std::string> found;
-    const TMenuTreeNode* first = FindItem(tree, nullptr, Text, Direction);
-    for (const TMenuTreeNode* n = first; n;) {
+    TMenuTreeNode* first = FindItem(tree, nullptr, Text, Direction);
+    for (TMenuTreeNode* n = first; n;) {
       found.push_back(n->Caption());
       n = FindItem(tree, n, Text, Direction);
       if (n == first) break;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
 #include "model/subtree_records.h"
+#include "tests/support/tree_edits.h"
 
 using namespace Model;
 
@@ -56,11 +59,43 @@ struct Recorder : TTreeListener {
   void NodeChanged(TMenuTreeNode* n) override { calls.push_back("changed " + n->Caption()); }
   void OptionsChanged() override { calls.push_back("options"); }
   void TreeAboutToBeReset() override { calls.push_back("reset"); }
-  void BatchBegun() override { calls.push_back("begin"); }
-  void BatchEnded() override { calls.push_back("end"); }
 };
 
 }  // namespace
+
+// A node reached from a const node, or from a const tree, is const: reading the tree gives no
+// way to change it.
+template <typename TReached>
+constexpr bool kIsConstNode = std::is_same_v<TReached, const TMenuTreeNode*>;
+using TConstNode = const TMenuTreeNode&;
+static_assert(kIsConstNode<decltype(std::declval<TConstNode>().Parent())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().Child(0))> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().FirstChild())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().LastChild())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().NextSibling())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().PrevSibling())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().NextInPreOrder())> &&
+                  kIsConstNode<decltype(std::declval<TConstNode>().PrevInPreOrder())>,
+              "a const node hands out const nodes");
+static_assert(kIsConstNode<decltype(std::declval<const TMenuTree&>().Root())> &&
+                  kIsConstNode<decltype(std::declval<const TMenuTree&>().NodeAtAbsoluteIndex(0))>,
+              "a const tree hands out const nodes");
+
+TEST_F(SampleTree, NodeOrOneOfItsAncestors) {
+  EXPECT_TRUE(a->IsSelfOrAncestorOf(a));
+  EXPECT_TRUE(a->IsSelfOrAncestorOf(a2));
+  EXPECT_TRUE(root->IsSelfOrAncestorOf(b1));
+  EXPECT_FALSE(a->IsSelfOrAncestorOf(b));
+  EXPECT_FALSE(a1->IsSelfOrAncestorOf(a));
+  EXPECT_FALSE(a1->IsSelfOrAncestorOf(a2));
+  EXPECT_FALSE(a->IsSelfOrAncestorOf(nullptr));
+  // The walks of a changeable node hand out the same nodes, changeable.
+  const TMenuTreeNode& constA = *a;
+  EXPECT_EQ(a->NextInPreOrder(), constA.NextInPreOrder());
+  EXPECT_EQ(b->PrevInPreOrder(), static_cast<const TMenuTreeNode*>(a2));
+  EXPECT_EQ(a->NextSibling(), b);
+  EXPECT_EQ(b->PrevSibling(), a);
+}
 
 TEST(MenuDocument, NewDocumentHasTheRootAndWidth16) {
   TMenuDocument doc;
@@ -68,7 +103,6 @@ TEST(MenuDocument, NewDocumentHasTheRootAndWidth16) {
   TMenuTreeNode* root = doc.Tree.Root();
   EXPECT_EQ(root->Caption(), "Main Menu");
   EXPECT_EQ(root->Style(), MENU_ROOT);
-  EXPECT_EQ(root->MenuID(), 0);
   EXPECT_EQ(root->Parent(), nullptr);
   EXPECT_EQ(doc.Tree.AbsoluteIndex(root), 0);
   EXPECT_EQ(doc.Options.MaxCaptionLength, 16);
@@ -117,16 +151,16 @@ TEST_F(SampleTree, InvalidIndex) {
 }
 
 TEST_F(SampleTree, MovesOntoSelfOrDescendantDoNothing) {
-  EXPECT_FALSE(tree.MoveAsLastChild(a, a1));
-  EXPECT_FALSE(tree.MoveAsLastChild(a, a));
-  EXPECT_FALSE(tree.MoveAsLastChild(root, b));
+  EXPECT_FALSE(MenuFileTest::MoveAsLastChild(tree, a, a1));
+  EXPECT_FALSE(MenuFileTest::MoveAsLastChild(tree, a, a));
+  EXPECT_FALSE(MenuFileTest::MoveAsLastChild(tree, root, b));
   EXPECT_EQ(PreOrder(), "Main Menu A A1 A2 B B1");
 }
 
 TEST_F(SampleTree, MoveCarriesTheSubtree) {
   Recorder rec;
   tree.AddListener(&rec);
-  EXPECT_TRUE(tree.MoveAsLastChild(a, b));
+  EXPECT_TRUE(MenuFileTest::MoveAsLastChild(tree, a, b));
   EXPECT_EQ(PreOrder(), "Main Menu B B1 A A1 A2");
   const TMenuTreeNode* expected[] = {root, b, b1, a, a1, a2};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(tree.AbsoluteIndex(expected[i]), i);
@@ -135,7 +169,7 @@ TEST_F(SampleTree, MoveCarriesTheSubtree) {
   EXPECT_EQ(b->SiblingIndex(), 0);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"move A to B@1"}));
   // Moving a node that is already the target's last child changes nothing.
-  EXPECT_FALSE(tree.MoveAsLastChild(a, b));
+  EXPECT_FALSE(MenuFileTest::MoveAsLastChild(tree, a, b));
   EXPECT_EQ(PreOrder(), "Main Menu B B1 A A1 A2");
   tree.RemoveListener(&rec);
 }
@@ -143,12 +177,12 @@ TEST_F(SampleTree, MoveCarriesTheSubtree) {
 TEST_F(SampleTree, DeletingLastChildrenLeavesNoChildren) {
   Recorder rec;
   tree.AddListener(&rec);
-  tree.Delete(a2);
-  tree.Delete(a1);
+  MenuFileTest::DeleteNode(tree, a2);
+  MenuFileTest::DeleteNode(tree, a1);
   EXPECT_FALSE(a->HasChildren());
   EXPECT_EQ(tree.Count(), 4);
   EXPECT_EQ(PreOrder(), "Main Menu A B B1");
-  tree.Delete(b);  // a subtree goes as one
+  MenuFileTest::DeleteNode(tree, b);  // a subtree goes as one
   EXPECT_EQ(tree.Count(), 2);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"remove A2", "removed@1", "remove A1", "removed@0",
                                                  "remove B", "removed@1"}));
@@ -157,7 +191,7 @@ TEST_F(SampleTree, DeletingLastChildrenLeavesNoChildren) {
 
 TEST_F(SampleTree, DeleteRenumbersFollowingSiblings) {
   TMenuTreeNode* c = tree.AddChild(root, "C");
-  tree.Delete(a);
+  MenuFileTest::DeleteNode(tree, a);
   EXPECT_EQ(b->SiblingIndex(), 0);
   EXPECT_EQ(c->SiblingIndex(), 1);
   EXPECT_EQ(PreOrder(), "Main Menu B B1 C");
@@ -171,18 +205,14 @@ TEST_F(SampleTree, ClearAndChangesNotify) {
   tree.SetStyle(a, 4);
   tree.SetDefine(a, " file ");
   EXPECT_EQ(a->Define(), " file ");
-  {
-    TBatchUpdate outer(tree);
-    TBatchUpdate inner(tree);
-    tree.Clear();
-  }
+  tree.Clear();
   EXPECT_EQ(tree.Count(), 0);
   EXPECT_EQ(tree.Root(), nullptr);
   EXPECT_THROW(tree.NodeAtAbsoluteIndex(0), EInvalidIndex);
   // Each change is announced while the node still holds its old values.
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"changing A", "changed Alpha", "changing Alpha",
                                                  "changed Alpha", "changing Alpha", "changed Alpha",
-                                                 "begin", "reset", "end"}));
+                                                 "reset"}));
   tree.RemoveListener(&rec);
   EXPECT_NE(tree.AddRootNode(), nullptr);
 }
@@ -346,9 +376,9 @@ TEST(DeepTree, MillionLevelChainWithoutRecursion) {
   EXPECT_EQ(tree.NodeAtAbsoluteIndex(kDepth), node);
   EXPECT_EQ(tree.AbsoluteIndex(node), kDepth);
   // Move the deepest node up under the root, then delete the chain and clear.
-  EXPECT_TRUE(tree.MoveAsLastChild(node, tree.Root()));
+  EXPECT_TRUE(MenuFileTest::MoveAsLastChild(tree, node, tree.Root()));
   EXPECT_EQ(tree.AbsoluteIndex(node), kDepth);
-  tree.Delete(first);
+  MenuFileTest::DeleteNode(tree, first);
   EXPECT_EQ(tree.Count(), 2);
   for (int i = 0; i < kDepth; ++i) node = tree.AddChild(node, "m");
   tree.Clear();

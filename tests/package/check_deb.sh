@@ -53,6 +53,10 @@ expected=(
   usr/share/doc/quintrel/README.md
   usr/share/doc/quintrel/docs/screenshot.png
 )
+# The menu engine's sources and examples, each the project's own file.
+engine_files=(qmenu.h qmenu.c examples/liquid_crystal/liquid_crystal.ino examples/plain_c/board.h
+  examples/plain_c/menu_main.c)
+for file in "${engine_files[@]}"; do expected+=("usr/share/quintrel/engine/$file"); done
 [ "$has_cli" = 1 ] && expected+=(usr/bin/quintrel-cli)
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f -printf '%P\n' | sort) \
   >"$scratch/files.diff" || { fail "the package's files differ from the expected ones (< expected, > packed):"; cat "$scratch/files.diff"; }
@@ -69,6 +73,7 @@ same desktop/$app_id.metainfo.xml usr/share/metainfo/$app_id.metainfo.xml
 same desktop/quintrel.svg $icon_dir/scalable/apps/$app_id.svg
 same README.md usr/share/doc/quintrel/README.md
 same docs/screenshot.png usr/share/doc/quintrel/docs/screenshot.png
+for file in "${engine_files[@]}"; do same "engine/$file" "usr/share/quintrel/engine/$file"; done
 
 # The launcher entry starts a packed program and names the packed icon; the metainfo names the
 # entry.

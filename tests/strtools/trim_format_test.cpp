@@ -4,56 +4,6 @@
 
 using namespace StrTools;
 
-TEST(TrimSpaces, ModesAndBlanksOnly) {
-  struct Case {
-    const char* text;
-    int mode;
-    const char* expected;
-  } cases[] = {
-      {"  ab  ", 0, "ab"},   {"  ab  ", 1, "ab  "},
-      {"  ab  ", 2, "  ab"}, {"  ab  ", -1, "  ab  "},
-      {"   ", 0, ""},        {"   ", 1, " "},
-      {"   ", 2, ""},        {"", 0, ""},
-      {" a\tb ", 0, "a\tb"}, {"\t a \t", 0, "\t a \t"},
-      {"x", 0, "x"},         {" ", 1, " "},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(TrimSpaces(c.text, c.mode), c.expected) << '"' << c.text << "\" mode " << c.mode;
-  }
-}
-
-TEST(Cutting, LeftRightMid) {
-  EXPECT_EQ(StrLeft("abc", 5), "abc");
-  EXPECT_EQ(StrLeft("abc", 0), "");
-  EXPECT_EQ(StrLeft("abc", 2), "ab");
-  EXPECT_EQ(StrRight("abcdef", 2), "ef");
-  EXPECT_EQ(StrRight("ab", 5), "ab");
-  EXPECT_EQ(StrRight("ab", -1), "");
-
-  struct Case {
-    const char* text;
-    int start, count;
-    const char* expected;
-  } cases[] = {
-      {"abcdef", 3, 2, "cd"}, {"abcdef", 5, 10, "ef"},    {"abcdef", 9, 2, ""},
-      {"", 1, 1, ""},         {"abcdef", 0, 2, ""},       {"abcdef", 2, 0, ""},
-      {"abcdef", 2, -3, ""},  {"abcdef", 1, 6, "abcdef"}, {"abcdef", 6, 1, "f"},
-      {"abcdef", 7, 1, ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(StrMid(c.text, c.start, c.count), c.expected)
-        << c.text << ' ' << c.start << ' ' << c.count;
-  }
-}
-
-TEST(RepeatStr, Cases) {
-  EXPECT_EQ(RepeatStr(" ", 3), "   ");
-  EXPECT_EQ(RepeatStr("ab", 2), "abab");
-  EXPECT_EQ(RepeatStr("ab", 0), "");
-  EXPECT_EQ(RepeatStr("ab", -4), "");
-  EXPECT_EQ(RepeatStr("", 5), "");
-}
-
 TEST(IntToZeroStr, Cases) {
   EXPECT_EQ(IntToZeroStr(7, 3), "007");
   EXPECT_EQ(IntToZeroStr(0, 0), "0");

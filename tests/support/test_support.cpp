@@ -1,9 +1,6 @@
 #include "tests/support/test_support.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -20,27 +17,42 @@ namespace MenuFileTest {
 namespace fs = std::filesystem;
 
 TTempFolder::TTempFolder() {
-  std::string pattern = (fs::path(::testing::TempDir()) / "menufile-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  // A name no other test, thread or process has: create_directory fails on one that exists.
+  static std::random_device entropy;
+  std::mt19937_64 random((static_cast<uint64_t>(entropy()) << 32) ^ entropy());
+  const fs::path base = fs::absolute(fs::path(::testing::TempDir()));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate = base / ("menufile-" + std::to_string(random() % 1000000000));
+    std::error_code error;
+    if (fs::create_directory(candidate, error)) {
+      path_ = candidate.make_preferred().u8string();
+      return;
+    }
+    if (error) throw std::runtime_error("cannot create a folder in " + base.u8string());
+  }
+  throw std::runtime_error("no free folder name in " + base.u8string());
+}
+
+std::string TTempFolder::operator/(const std::string& Name) const {
+  return (fs::u8path(path_) / fs::u8path(Name)).make_preferred().u8string();
 }
 
 TTempFolder::~TTempFolder() {
   std::error_code ignored;
-  fs::remove_all(path_, ignored);
+  fs::remove_all(fs::u8path(path_), ignored);
 }
 
 std::vector<std::string> TTempFolder::Entries() const {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(path_)) {
-    names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(fs::u8path(path_))) {
+    names.push_back(entry.path().filename().u8string());
   }
   std::sort(names.begin(), names.end());
   return names;
 }
 
 std::string ReadBytes(const std::string& FileName) {
-  std::ifstream in(FileName, std::ios::binary);
+  std::ifstream in(fs::u8path(FileName), std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + FileName);
   std::ostringstream bytes;
   bytes << in.rdbuf();
@@ -48,7 +60,7 @@ std::string ReadBytes(const std::string& FileName) {
 }
 
 void WriteBytes(const std::string& FileName, const std::string& Bytes) {
-  std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
+  std::ofstream out(fs::u8path(FileName), std::ios::binary | std::ios::trunc);
   out << Bytes;
   if (!out.flush()) throw std::runtime_error("cannot write " + FileName);
 }
@@ -67,49 +79,6 @@ std::vector<std::string> SplitCrLf(const std::string& Text) {
   return lines;
 }
 
-TChildResult RunInChild(const std::function<std::string()>& Work) {
-  int channel[2];
-  if (::pipe(channel) != 0) throw std::runtime_error("pipe failed");
-  const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
-    ::close(channel[0]);
-    int status = 0;
-    std::string text;
-    try {
-      text = Work();
-    } catch (const std::exception& error) {
-      status = 1;
-      text = error.what();
-    }
-    const char* data = text.data();
-    for (size_t left = text.size(); left > 0;) {
-      const ssize_t written = ::write(channel[1], data, left);
-      if (written <= 0) break;
-      data += written;
-      left -= static_cast<size_t>(written);
-    }
-    ::_exit(status);  // no destructors or test teardown in the child
-  }
-  ::close(channel[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-    text.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(channel[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text};
-}
-
-void BecomeUnprivileged() {
-  if (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedId) != 0 ||
-      ::setuid(kUnprivilegedId) != 0) {
-    ::_exit(kChildSkipped);
-  }
-}
-
 void BuildWorkedExample(Model::TMenuTree& Tree) {
   Model::TMenuTreeNode* root = Tree.Root();
   auto add = [&Tree](Model::TMenuTreeNode* parent, const char* caption, int32_t style,
@@ -126,6 +95,11 @@ void BuildWorkedExample(Model::TMenuTree& Tree) {
   Model::TMenuTreeNode* mode = add(root, "Mode", 6);
   add(mode, "Fast", 3);
   add(mode, "Slow", 3);
+}
+
+void BuildWorkedExampleDocument(Model::TMenuDocument& Document) {
+  Document.Options.MaxCaptionLength = 8;
+  BuildWorkedExample(Document.Tree);
 }
 
 void BuildRandomTree(Model::TMenuTree& Tree, unsigned Seed, int Count) {
@@ -182,7 +156,7 @@ void MakeExportable(Model::TMenuTree& Tree) {
 
 std::string DescribeTree(const Model::TMenuTree& Tree) {
   std::string out;
-  for (Model::TMenuTreeNode* node = Tree.Root(); node; node = node->NextInPreOrder()) {
+  for (const Model::TMenuTreeNode* node = Tree.Root(); node; node = node->NextInPreOrder()) {
     int depth = 0;
     for (auto* p = node->Parent(); p; p = p->Parent()) ++depth;
     out += std::to_string(depth) + "|" + node->Caption() + "|" + std::to_string(node->Style()) +

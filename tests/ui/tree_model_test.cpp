@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "model/menu_document.h"
+#include "tests/support/tree_edits.h"
 #include "ui/menu_tree_model.h"
 
 using Model::TMenuTreeNode;
@@ -65,16 +66,16 @@ class TreeModelTest : public QObject {
     TMenuTreeNode* a3 = t.AddChild(s.A, "A3");
     t.AddChild(a3, "A3a");
     t.SetCaption(s.B1, "renamed");
-    QVERIFY(t.MoveAsLastChild(s.A, s.B));
-    QVERIFY(t.MoveAsLastChild(s.B1, t.Root()));
-    QVERIFY(t.MoveAsLastChild(s.A1, s.A2));  // A2 gains its first child
+    QVERIFY(MenuFileTest::MoveAsLastChild(t, s.A, s.B));
+    QVERIFY(MenuFileTest::MoveAsLastChild(t, s.B1, t.Root()));
+    QVERIFY(MenuFileTest::MoveAsLastChild(t, s.A1, s.A2));  // A2 gains its first child
     t.InsertChild(t.Root(), 0, "First");
     QVERIFY(t.MoveTo(s.B, t.Root(), 0));  // up its own list
     QVERIFY(t.MoveTo(s.B, t.Root(), 2));  // and down again
     std::unique_ptr<TMenuTreeNode> detached = t.Detach(s.A2);
     t.Attach(std::move(detached), s.B, 0);
-    t.Delete(s.A2);
-    t.Delete(s.B);
+    MenuFileTest::DeleteNode(t, s.A2);
+    MenuFileTest::DeleteNode(t, s.B);
 
     Model::TMenuTree other;
     other.AddChild(other.AddRootNode(), "X");
@@ -140,14 +141,14 @@ class TreeModelTest : public QObject {
     QCOMPARE(inserted.at(0).at(1).toInt(), 1);
 
     const QPersistentModelIndex followA(model.IndexOf(s.A));
-    s.Doc.Tree.MoveAsLastChild(s.A, s.B);
+    MenuFileTest::MoveAsLastChild(s.Doc.Tree, s.A, s.B);
     QCOMPARE(moved.count(), 1);
     QCOMPARE(moved.at(0).at(0).toModelIndex(), model.IndexOf(s.Doc.Tree.Root()));
     QCOMPARE(moved.at(0).at(3).toModelIndex(), model.IndexOf(s.B));
     QCOMPARE(moved.at(0).at(4).toInt(), 2);
     QCOMPARE(model.NodeOf(followA), s.A);  // views keep pointing at the moved node
 
-    s.Doc.Tree.Delete(s.A1);
+    MenuFileTest::DeleteNode(s.Doc.Tree, s.A1);
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(0).toModelIndex(), model.IndexOf(s.A));
     QCOMPARE(removed.at(0).at(1).toInt(), 0);
@@ -246,7 +247,7 @@ class TreeModelTest : public QObject {
     Editor::TMenuTreeModel model(s.Doc.Tree);
     MoveWhenAsked(model, s.Doc.Tree);
     auto data = DragDataFor(model, s.A1);
-    s.Doc.Tree.Delete(s.A);  // takes A1 with it
+    MenuFileTest::DeleteNode(s.Doc.Tree, s.A);  // takes A1 with it
     QVERIFY(!model.dropMimeData(data.get(), Qt::MoveAction, -1, 0, model.IndexOf(s.B)));
     QCOMPARE(s.B->ChildCount(), 1);
   }

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "menufile/menu_writer.h"
+#include "menufile/table_image.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
 #include "ui/document_edits.h"
@@ -101,7 +102,9 @@ class TRandomEditor {
   }
   std::string RefState() const { return Describe(ref_.Root) + std::to_string(ref_.Width); }
   std::string Bytes() {
-    return MenuFile::BuildMenuText(document_.Tree, document_.Options.MaxCaptionLength);
+    return MenuFile::BuildMenuText(
+        MenuFile::TTableImage(document_.Tree, document_.Options.MaxCaptionLength),
+        Model::TMenuDialect::Flash);
   }
   QUndoStack& Stack() { return edits_.History(); }
 

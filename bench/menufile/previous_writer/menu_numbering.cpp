@@ -15,10 +15,11 @@ class TNumberingWalk {
  public:
   explicit TNumberingWalk(TMenuNumbering& Result) : result_(Result) {}
 
-  void Run(Model::TMenuTreeNode* Root) {
-    result_.Groups.push_back({Root, 0});
+  void Run(const Model::TMenuTreeNode* Root, int Count) {
+    result_.SubMenuOfRow.assign(static_cast<size_t>(Count), 0);
+    result_.Groups.push_back({Root, 0, 0, nextMenuID_});
     if (!Root->HasChildren()) return;
-    Reach(Root, 0);
+    Reach(Root, 0, 0);
     while (!path_.empty()) {
       TOpenNode& top = path_.back();
       if (top.NextPending == pending_.size()) {
@@ -31,7 +32,8 @@ class TNumberingWalk {
       const int sibling = pending_[top.NextPending++];
       last_ += sibling - top.LastDone;  // the childless ones before it, then itself
       top.LastDone = sibling;
-      Model::TMenuTreeNode* next = top.Node->Child(sibling);
+      const Model::TMenuTreeNode* next = top.Node->Child(sibling);
+      const int32_t menuID = top.FirstRow + sibling;
       int placesAfter = 0;
       if (top.NextPending == pending_.size()) {
         // Its last child with children: all that remains of this node are the childless
@@ -41,33 +43,35 @@ class TNumberingWalk {
         pending_.resize(top.FirstPending);
         path_.pop_back();
       }
-      result_.Groups.push_back({next, last_});
-      Reach(next, placesAfter);  // may move path_: `top` is not used after this
+      result_.Groups.push_back({next, last_, menuID, nextMenuID_});
+      Reach(next, placesAfter, menuID);  // may move path_: `top` is not used after this
     }
   }
 
  private:
   // A node with children whose subtree is being walked.
   struct TOpenNode {
-    Model::TMenuTreeNode* Node;
+    const Model::TMenuTreeNode* Node;
+    int32_t FirstRow;       // its first child's MenuID
     uint32_t FirstPending;  // its children with children: pending_[FirstPending ..]
     uint32_t NextPending;
     int LastDone;     // the sibling index of the child whose subtree was walked last, or -1
     int PlacesAfter;  // places of closed ancestors' childless children, due after this subtree
   };
 
-  void Reach(Model::TMenuTreeNode* Node, int PlacesAfter) {
-    Node->SetSubMenuIndex(result_.SubMenuCount++);
+  void Reach(const Model::TMenuTreeNode* Node, int PlacesAfter, int32_t MenuID) {
+    result_.SubMenuOfRow[static_cast<size_t>(MenuID)] = result_.SubMenuCount++;
     const auto first = static_cast<uint32_t>(pending_.size());
+    const int32_t firstRow = nextMenuID_;
     const int count = Node->ChildCount();
     for (int i = 0; i < count; ++i) {
       PrefetchChild(*Node, i + kPrefetchAhead);
-      Model::TMenuTreeNode* child = Node->Child(i);
-      child->SetMenuID(nextMenuID_++);
-      if (!child->Define().empty()) result_.NamedNodes.push_back(child);
+      const Model::TMenuTreeNode* child = Node->Child(i);
+      const int32_t menuID = nextMenuID_++;
+      if (!child->Define().empty()) result_.NamedNodes.push_back({child, menuID});
       if (child->HasChildren()) pending_.push_back(i);
     }
-    path_.push_back({Node, first, first, -1, PlacesAfter});
+    path_.push_back({Node, firstRow, first, first, -1, PlacesAfter});
   }
 
   TMenuNumbering& result_;
@@ -79,9 +83,9 @@ class TNumberingWalk {
 
 }  // namespace
 
-TMenuNumbering NumberMenuTree(Model::TMenuTreeNode* Root) {
+TMenuNumbering NumberMenuTree(const Model::TMenuTree& Tree) {
   TMenuNumbering result;
-  if (Root) TNumberingWalk(result).Run(Root);
+  if (Tree.Root()) TNumberingWalk(result).Run(Tree.Root(), Tree.Count());
   return result;
 }
 

@@ -1,18 +1,28 @@
 #pragma once
 // The writer's numbering: every node's MenuID and SubMenuIndex, and the order in which the
-// file lists the tree, found in one walk.
+// file lists the tree, found in one walk. The numbers were kept in the nodes then; the nodes
+// no longer hold them, so they are kept here, by MenuID.
 
+#include <cstdint>
 #include <vector>
 
-#include "model/menu_tree_node.h"
+#include "model/menu_tree.h"
 
 namespace PreviousWriter {
 
 // A node whose children form one group of Menu rows, with its own absolute index (the
-// parent number its children's rows carry).
+// parent number its children's rows carry), its own MenuID and its first child's.
 struct TMenuGroup {
-  Model::TMenuTreeNode* Node;
+  const Model::TMenuTreeNode* Node;
   int AbsoluteIndex;
+  int32_t MenuID;
+  int32_t FirstRow;
+};
+
+// A node that carries a define, with its MenuID.
+struct TNamedNode {
+  const Model::TMenuTreeNode* Node;
+  int32_t MenuID;
 };
 
 struct TMenuNumbering {
@@ -21,7 +31,9 @@ struct TMenuNumbering {
   // that have children.
   std::vector<TMenuGroup> Groups;
   // The nodes that carry a define, in row order.
-  std::vector<const Model::TMenuTreeNode*> NamedNodes;
+  std::vector<TNamedNode> NamedNodes;
+  // By MenuID: the SubMenuIndex of a node with children.
+  std::vector<int32_t> SubMenuOfRow;
   // The number of nodes with children: the SubMenuDefine rows.
   int SubMenuCount = 0;
 };
@@ -33,7 +45,7 @@ struct TMenuNumbering {
 // - NumberSubMenus: every node with children gets SubMenuIndex 0, 1, 2 ... in pre-order.
 // Both orders visit the nodes with children in pre-order, so a walk in that order can
 // number a node's children as soon as it reaches the node.
-TMenuNumbering NumberMenuTree(Model::TMenuTreeNode* Root);
+TMenuNumbering NumberMenuTree(const Model::TMenuTree& Tree);
 
 // How far ahead of its use a child is fetched.
 constexpr int kPrefetchAhead = 8;

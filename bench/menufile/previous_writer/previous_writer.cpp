@@ -34,7 +34,7 @@ char* PutDefineName(char* At, std::string_view Define) {
 template <typename Sink>
 class TMenuWriter {
  public:
-  TMenuWriter(Model::TMenuTree& Tree, int32_t CaptionWidth, Sink& Out)
+  TMenuWriter(const Model::TMenuTree& Tree, int32_t CaptionWidth, Sink& Out)
       : tree_(Tree), width_(CaptionWidth), sink_(Out) {}
 
   void Write() {
@@ -54,7 +54,7 @@ class TMenuWriter {
     Line(kBannerRule);
     Line("");
 
-    const TMenuNumbering numbering = NumberMenuTree(tree_.Root());
+    const TMenuNumbering numbering = NumberMenuTree(tree_);
 
     Line("#ifndef _MENU_INCLUDE");
     Line("");
@@ -64,13 +64,13 @@ class TMenuWriter {
     NumberLine("#define CAPTION_LENGTH ", width_);
     Line(" ");
 
-    WriteNameDefines(numbering.NamedNodes);
+    WriteNameDefines(numbering);
     Line(" ");
     NumberLine("#define MENU_COUNT ", tree_.Count() - 1);
     Line("");
     Line("flash unsigned char  Menu[]={");
 
-    WriteMenuRows(numbering.Groups);
+    WriteMenuRows(numbering);
     Line("MENU_END");
     Line("};");
     Line("");
@@ -100,32 +100,37 @@ class TMenuWriter {
 
   // For each node with a define, in row order: "#define MN_" and, for a node with children,
   // "#define SD_".
-  void WriteNameDefines(const std::vector<const Model::TMenuTreeNode*>& Named) {
-    for (const Model::TMenuTreeNode* node : Named) {
+  void WriteNameDefines(const TMenuNumbering& Numbering) {
+    for (const TNamedNode& named : Numbering.NamedNodes) {
+      const Model::TMenuTreeNode* node = named.Node;
       const size_t room = 32 + node->Define().size();
       char* at = PutDefineName(Put(sink_.BeginLine(room), "#define MN_"), node->Define());
-      sink_.EndLine(PutDecimal(Put(at, "    "), node->MenuID()));
+      sink_.EndLine(PutDecimal(Put(at, "    "), named.MenuID));
       if (node->HasChildren()) {
         at = PutDefineName(Put(sink_.BeginLine(room), "#define SD_"), node->Define());
-        sink_.EndLine(PutDecimal(Put(at, "    "), node->SubMenuIndex()));
+        sink_.EndLine(
+            PutDecimal(Put(at, "    "), Numbering.SubMenuOfRow[static_cast<size_t>(named.MenuID)]));
       }
     }
   }
 
   // Each group's rows followed by one empty line; the root's group comes first even when
   // it is empty.
-  void WriteMenuRows(const std::vector<TMenuGroup>& Groups) {
-    for (const TMenuGroup& group : Groups) {
+  void WriteMenuRows(const TMenuNumbering& Numbering) {
+    for (const TMenuGroup& group : Numbering.Groups) {
       const int count = group.Node->ChildCount();
       for (int i = 0; i < count; ++i) {
         PrefetchChild(*group.Node, i + kPrefetchAhead);
-        WriteMenuRow(*group.Node->Child(i), group.AbsoluteIndex);
+        const int32_t menuID = group.FirstRow + i;
+        WriteMenuRow(*group.Node->Child(i), group.AbsoluteIndex, menuID,
+                     Numbering.SubMenuOfRow[static_cast<size_t>(menuID)]);
       }
       Line("");
     }
   }
 
-  void WriteMenuRow(const Model::TMenuTreeNode& Node, int ParentIndex) {
+  void WriteMenuRow(const Model::TMenuTreeNode& Node, int ParentIndex, int32_t MenuID,
+                    int32_t SubMenuIndex) {
     const TRowKind kind = RowKindOf(Node);
     const std::string& caption = Node.Caption();
     const std::string& define = Node.Define();
@@ -134,7 +139,7 @@ class TMenuWriter {
     char* at = Put(sink_.BeginLine(128 + 4 * width + define.size()), "/*MENU  ST:");
     at = PutDecimal(at, kind.RowStyle);
     at = PutTwoDigitField(Put(at, ", PD:"), ParentIndex);
-    at = PutTwoDigitField(Put(at, ", ID:"), Node.MenuID());
+    at = PutTwoDigitField(Put(at, ", ID:"), MenuID);
     at = Put(at, "*/ \"");
     // Exactly the width: the caption cut, or padded with blanks, then escaped for C so the
     // literal still gives that many bytes; nothing for a width of 0 or below.
@@ -145,7 +150,7 @@ class TMenuWriter {
     }
     at = Put(at, "\"");
     if (kind.SubItem) {
-      at = PutDecimal(Put(at, ", MENU_SUBITEM+"), Node.SubMenuIndex());
+      at = PutDecimal(Put(at, ", MENU_SUBITEM+"), SubMenuIndex);
     } else {
       at = Put(Put(at, ", "), kind.KindName);
     }
@@ -160,14 +165,14 @@ class TMenuWriter {
     for (const TMenuGroup& group : Groups) {
       const Model::TMenuTreeNode& node = *group.Node;
       if (!node.HasChildren()) continue;
-      char* at = PutTwoDigitField(Put(sink_.BeginLine(64), "/*SUBMENU of ID:"), node.MenuID());
-      at = PutDecimal(Put(at, " */ "), node.FirstChild()->MenuID());
+      char* at = PutTwoDigitField(Put(sink_.BeginLine(64), "/*SUBMENU of ID:"), group.MenuID);
+      at = PutDecimal(Put(at, " */ "), group.FirstRow);
       at = PutDecimal(Put(at, ", "), node.ChildCount());
       sink_.EndLine(Put(at, ","));
     }
   }
 
-  Model::TMenuTree& tree_;
+  const Model::TMenuTree& tree_;
   const int32_t width_;
   Sink& sink_;
 };
@@ -183,12 +188,12 @@ size_t EstimatedTextSize(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
 
 }  // namespace
 
-std::string BuildMenuText(Model::TMenuTree& Tree, int32_t MaxCaptionLength) {
+std::string BuildMenuText(const Model::TMenuTree& Tree, int32_t CaptionWidth) {
   std::string text;
-  text.reserve(EstimatedTextSize(Tree, MaxCaptionLength));
+  text.reserve(EstimatedTextSize(Tree, CaptionWidth));
   {
     TTextSink sink(text);
-    TMenuWriter<TTextSink>(Tree, MaxCaptionLength, sink).Write();
+    TMenuWriter<TTextSink>(Tree, CaptionWidth, sink).Write();
   }
   return text;
 }

@@ -10,7 +10,7 @@
 
 namespace PreviousWriter {
 
-// The flash dialect's bytes for Tree; stores MenuID and SubMenuIndex in the nodes.
-std::string BuildMenuText(Model::TMenuTree& Tree, int32_t MaxCaptionLength);
+// The flash dialect's bytes for Tree.
+std::string BuildMenuText(const Model::TMenuTree& Tree, int32_t CaptionWidth);
 
 }  // namespace PreviousWriter

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Measures what the menu engine costs a firmware: its flash, apart from the tables, and its
+# RAM, on an ATmega328P (avr-gcc -Os) and a Cortex-M0 (arm-none-eabi-gcc -Os), against the
+# targets of 1,024 bytes of code and 24 bytes of state at a depth of 8 levels.
+#
+# Flash is counted three ways, each in a firmware linked as device firmware is
+# (-ffunction-sections -fdata-sections, --gc-sections, on AVR --relax):
+#   - every function of the engine, whether a firmware calls it or not (avr-size of qmenu.o);
+#   - the engine's functions a firmware keeps that resets, presses keys and draws the display
+#     line by line (bench/engine/size_firmware.c), then the same with the settings (is_on,
+#     set_on, picked): their sizes in the linked image, by avr-nm --size-sort;
+#   - with -flto, as Arduino builds, the whole image less that of the same firmware without
+#     the engine's calls.
+# RAM: the engine has no static data; its state is struct qmenu, which the caller owns: the
+# open levels (counted apart), then one bit per row for the marks. The table description
+# (struct qmenu_tables) is constant. The display buffer is the caller's.
+# Usage: bench/engine/engine_size.sh        (needs gcc-avr, avr-libc, gcc-arm-none-eabi)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+rows=7   # the worked example's MENU_COUNT: one bit each
+depth=8
+sections=(-ffunction-sections -fdata-sections)
+
+measure() {
+  local name=$1 cc=$2 nm=$3 size=$4 attribute=$5 link_extra=$6
+  shift 6
+  local flags=("$@" -Os -std=c99 -I. -DQMENU_DEPTH=$depth -DQMENU_MAX_ROWS=$rows)
+  local out=$scratch/$name
+  mkdir -p "$out"
+
+  "$cc" "${flags[@]}" "${sections[@]}" -c engine/qmenu.c -o "$out/qmenu.o"
+  local object_text
+  object_text=$("$size" "$out/qmenu.o" | awk 'NR == 2 { print $1 }')
+  local object_ram
+  object_ram=$("$size" "$out/qmenu.o" | awk 'NR == 2 { print $2 + $3 }')
+
+  # The engine's functions in a linked firmware, by name as the object has them.
+  "$nm" "$out/qmenu.o" | awk '$2 ~ /^[tT]$/ { print $3 }' | sort -u >"$out/engine_symbols"
+  engine_in() {
+    "$nm" --size-sort -S -t d "$1" | awk 'NR == FNR { keep[$1] = 1; next } ($4 in keep) { print }' \
+      "$out/engine_symbols" -
+  }
+  local variant
+  for variant in core settings; do
+    local defines=()
+    [ "$variant" = settings ] && defines=(-DSETTINGS)
+    "$cc" "${flags[@]}" "${sections[@]}" "-DQMENU_TABLE_ATTRIBUTE=$attribute" "${defines[@]}" \
+      -Wl,--gc-sections bench/engine/size_firmware.c "$out/qmenu.o" -o "$out/$variant.elf" $link_extra
+    engine_in "$out/$variant.elf" >"$out/$variant.sizes"
+  done
+  local core settings
+  core=$(awk '{ s += $2 } END { print s + 0 }' "$out/core.sizes")
+  settings=$(awk '{ s += $2 } END { print s + 0 }' "$out/settings.sizes")
+
+  # With link-time optimisation the engine melts into the firmware: the difference of images.
+  local lto=(-flto "${sections[@]}" "-DQMENU_TABLE_ATTRIBUTE=$attribute" -Wl,--gc-sections)
+  "$cc" "${flags[@]}" "${lto[@]}" bench/engine/size_firmware.c engine/qmenu.c -o "$out/lto.elf" \
+    $link_extra
+  "$cc" "${flags[@]}" "${lto[@]}" -DNO_ENGINE bench/engine/size_firmware.c -o "$out/none.elf" \
+    $link_extra
+  local lto_with lto_without
+  lto_with=$("$size" "$out/lto.elf" | awk 'NR == 2 { print $1 + $2 }')
+  lto_without=$("$size" "$out/none.elf" | awk 'NR == 2 { print $1 + $2 }')
+
+  # Sizes of the state's parts, as this compiler lays the structures out.
+  cat >"$out/layout.c" <<'C'
+#include <stddef.h>
+#include "engine/qmenu.h"
+char state_bytes[offsetof(struct qmenu, marks)];
+char marks_bytes[sizeof ((struct qmenu *)0)->marks];
+char whole_bytes[sizeof(struct qmenu)];
+char tables_bytes[sizeof(struct qmenu_tables)];
+C
+  "$cc" "${flags[@]}" -c "$out/layout.c" -o "$out/layout.o"
+  layout() { "$nm" -S -t d "$out/layout.o" | awk -v n="$1" '$4 == n { print $2 + 0 }'; }
+
+  echo "== $name"
+  echo "flash, every function of the engine:                  $object_text bytes"
+  echo "flash, a firmware's reset, keys and line-by-line display: $core bytes"
+  echo "flash, the same with the settings (is_on, set_on, picked): $settings bytes"
+  echo "flash, with -flto, image less the image without the engine: $((lto_with - lto_without)) bytes"
+  echo "RAM, the engine's static data:                        $object_ram bytes"
+  echo "RAM, state at a depth of $depth levels:                    $(layout state_bytes) bytes"
+  echo "RAM, marks for $rows rows (one bit each):                  $(layout marks_bytes) bytes"
+  echo "RAM, struct qmenu in all (with alignment):            $(layout whole_bytes) bytes"
+  echo "constant table description (struct qmenu_tables):     $(layout tables_bytes) bytes"
+  echo "functions kept by the firmware with the settings ($nm --size-sort):"
+  awk '{ printf "  %5d  %s\n", $2, $4 }' "$out/settings.sizes"
+  if [ "$name" = "ATmega328P" ]; then
+    target_flash=$core target_state=$(layout state_bytes)
+  fi
+}
+
+target_flash=0
+target_state=0
+if command -v avr-gcc >/dev/null; then
+  measure ATmega328P avr-gcc avr-nm avr-size PROGMEM -Wl,--relax -mmcu=atmega328p
+else
+  echo "avr-gcc is not installed (./test.sh installs it)" >&2
+  exit 1
+fi
+if command -v arm-none-eabi-gcc >/dev/null; then
+  measure Cortex-M0 arm-none-eabi-gcc arm-none-eabi-nm arm-none-eabi-size "" \
+    "-nostdlib -Wl,--entry=main -lgcc" -mcpu=cortex-m0 -mthumb -ffreestanding
+else
+  echo "arm-none-eabi-gcc is not installed: no Cortex-M0 figures" >&2
+fi
+
+echo "== targets on the ATmega328P"
+verdict() { [ "$1" -le "$2" ] && echo "met" || echo "MISSED by $(($1 - $2)) bytes"; }
+echo "code for reset, keys and display: $target_flash of 1024 bytes: $(verdict "$target_flash" 1024)"
+echo "state at a depth of $depth levels: $target_state of 24 bytes: $(verdict "$target_state" 24)"

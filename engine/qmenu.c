@@ -1,0 +1,330 @@
+/*
+ * qmenu: the menu engine. See qmenu.h for what it does and how firmware wires it.
+ *
+ * Every kind byte is read through kind_of() and every pair through level_of(), which cut what
+ * the bytes say to the rows and pairs the tables declare: whatever the bytes hold, no read
+ * leaves Menu or SubMenuDefine. Rows and pairs are counted in single bytes, as MenuID and the
+ * kind bytes are, and a level never ends beyond the last row, so 8-bit arithmetic holds them.
+ * A level travels as one unsigned int (first row, then end row in the high byte), which 8-bit
+ * parts return in registers and SDCC can pass.
+ */
+#include "qmenu.h"
+
+#ifndef QMENU_NO_EXECUTE
+/* The firmware's entry point, declared by the menu header. */
+void ExecuteMenu(unsigned char MenuID);
+#endif
+
+#if QMENU_DEPTH < 1 || QMENU_DEPTH > 255
+#error "QMENU_DEPTH counts the levels open at once: 1 to 255"
+#endif
+
+/* The kind bytes of the header. */
+#define KIND_RADIO 2
+#define KIND_CHECK 3
+#define KIND_SPACE 4
+#define KIND_RADIOMENU 5
+#define KIND_SUBITEM 6 /* MENU_SUBITEM + n opens pair n */
+
+#define FIRST(level) ((unsigned char)(level))
+#define END(level) ((unsigned char)((level) >> 8))
+
+static qmenu_byte *row_at(const struct qmenu_tables *t, unsigned char row) {
+  return t->menu + row * (t->caption + 1);
+}
+
+static unsigned char kind_of(const struct qmenu_tables *t, unsigned char row) {
+  return row < t->rows ? QMENU_READ(row_at(t, row) + t->caption) : KIND_SPACE;
+}
+
+/* The rows pair shows, 0-based from FIRST to END - 1, cut to the rows of the Menu table; a
+   pair the tables lack shows none. */
+static unsigned int level_of(const struct qmenu_tables *t, unsigned char pair) {
+  unsigned char first = 0, end = 0, count;
+  if (pair < t->pair_count) {
+    /* The pair names `count` rows from row `first`, counted from 1; there is no row 0. */
+    first = QMENU_READ(t->pairs + 2 * pair);
+    count = QMENU_READ(t->pairs + 2 * pair + 1);
+    if (first == 0 && count > 0) --count;
+    if (first > 0) --first;
+    if (first > t->rows) first = t->rows;
+    end = count > t->rows - first ? t->rows : (unsigned char)(first + count);
+  }
+  return first | (unsigned int)end << 8;
+}
+
+unsigned char qmenu_radio_links(const struct qmenu_tables *t) {
+  /* The pairs no submenu row names are left for the radio menus. */
+  unsigned char row = 0, kind, radio_menus = 0;
+  int spare = t->pair_count - 1;
+  for (; row < t->rows; ++row) {
+    kind = kind_of(t, row);
+    if (kind == KIND_RADIOMENU) ++radio_menus;
+    if (kind > KIND_SUBITEM && kind - KIND_SUBITEM < t->pair_count) --spare;
+  }
+  if (spare <= 0) return QMENU_RADIO_NONE;
+  return spare == radio_menus ? QMENU_RADIO_IN_ORDER : QMENU_RADIO_AMBIGUOUS;
+}
+
+unsigned char qmenu_opens(const struct qmenu_tables *t, unsigned char pair, unsigned char row) {
+  unsigned char kind = kind_of(t, row), next = (unsigned char)(pair + 1), s, first, end, last;
+  unsigned int level;
+  if (kind >= KIND_SUBITEM) {
+    kind = (unsigned char)(kind - KIND_SUBITEM);
+    return kind < t->pair_count ? kind : QMENU_NONE;
+  }
+  if (kind != KIND_RADIOMENU || qmenu_radio_links(t) != QMENU_RADIO_IN_ORDER) return QMENU_NONE;
+  /* The pairs are numbered in pre-order: a radio menu's follows its level's pair and those of
+     the rows before it in the level and of their subtrees. Those subtrees are the rows after
+     the level up to where the last of those pairs ends: each row there, or before `row` in
+     the level, that opens a level takes the next pair, whose rows join the scan. */
+  level = level_of(t, pair);
+  first = FIRST(level);
+  last = END(level);
+  end = last;
+  for (s = first; s < end; ++s) {
+    if (s == row && s < last) {
+      s = (unsigned char)(last - 1);
+      continue;
+    }
+    kind = kind_of(t, s);
+    if (kind == KIND_RADIOMENU || (kind >= KIND_SUBITEM && kind - KIND_SUBITEM < t->pair_count)) {
+      if (next >= t->pair_count) return QMENU_NONE;
+      level = level_of(t, next++);
+      if (END(level) > end) end = END(level);
+    }
+  }
+  return next < t->pair_count ? next : QMENU_NONE;
+}
+
+static unsigned char mark_of(const struct qmenu *m, unsigned char row) {
+  if (row >= QMENU_MAX_ROWS) return 0;
+  return (unsigned char)(m->marks[row >> 3] >> (row & 7) & 1);
+}
+
+static void set_mark(struct qmenu *m, unsigned char row, int on) {
+  unsigned char bit = (unsigned char)(1u << (row & 7));
+  if (row >= QMENU_MAX_ROWS) return;
+  if (on) {
+    m->marks[row >> 3] |= bit;
+  } else {
+    m->marks[row >> 3] &= (unsigned char)~bit;
+  }
+}
+
+/* Keeps the cursor of open level d on the display; a level without one keeps its top. */
+static void scroll(struct qmenu *m, unsigned char d) {
+  unsigned char c = m->cursor[d];
+  if (c == QMENU_NONE) return;
+  if (c < m->top[d]) m->top[d] = c;
+  if (c - m->top[d] >= m->rows) m->top[d] = (unsigned char)(c - m->rows + 1);
+}
+
+/* Moves the cursor by step (1 or 255 for -1) over the rows that are not spacers; at either
+   end of the level it stays. Row arithmetic wraps at 256, beyond any level's end. */
+static void move(struct qmenu *m, unsigned char step) {
+  unsigned char *c = &m->cursor[m->depth], r = *c;
+  if (r == QMENU_NONE) r = (unsigned char)(m->first - 1);
+  for (r = (unsigned char)(r + step); r >= m->first && r < m->end; r = (unsigned char)(r + step)) {
+    if (kind_of(m->tables, r) != KIND_SPACE) {
+      *c = r;
+      break;
+    }
+  }
+  scroll(m, m->depth);
+}
+
+static void show_pair(struct qmenu *m, unsigned char pair) {
+  unsigned int level = level_of(m->tables, pair);
+  m->pair = pair;
+  m->first = FIRST(level);
+  m->end = END(level);
+}
+
+static void open_level(struct qmenu *m, unsigned char pair) {
+  show_pair(m, pair);
+  m->cursor[m->depth] = QMENU_NONE;
+  m->top[m->depth] = m->first;
+  move(m, 1);
+}
+
+void qmenu_reset(struct qmenu *m, const struct qmenu_tables *t, unsigned char rows) {
+  unsigned int i;
+  for (i = 0; i < sizeof m->marks; ++i) m->marks[i] = 0;
+  m->tables = t;
+  m->depth = 0;
+  m->rows = rows > 0 ? rows : 1;
+  open_level(m, 0);
+}
+
+void qmenu_set_rows(struct qmenu *m, unsigned char rows) {
+  m->rows = rows > 0 ? rows : 1;
+  show_pair(m, m->pair);
+  scroll(m, m->depth);
+}
+
+unsigned char qmenu_cursor(const struct qmenu *m) {
+  return (unsigned char)(m->cursor[m->depth] + 1);
+}
+
+/* The first row of the radio group around row: the run of radio rows that holds it, from no
+   further up than first. */
+static unsigned char group_start(const struct qmenu_tables *t, unsigned char row,
+                                 unsigned char first) {
+  while (row > first && kind_of(t, (unsigned char)(row - 1)) == KIND_RADIO) --row;
+  return row;
+}
+
+/* Picks radio row and clears the other rows of its group, which ends no further down than
+   end. */
+static void pick(struct qmenu *m, unsigned char row, unsigned char first, unsigned char end) {
+  unsigned char r = group_start(m->tables, row, first);
+  for (; r < end && kind_of(m->tables, r) == KIND_RADIO; ++r) set_mark(m, r, r == row);
+}
+
+static unsigned char enter(struct qmenu *m) {
+  const struct qmenu_tables *t = m->tables;
+  unsigned char row = m->cursor[m->depth], kind, pair;
+  if (row == QMENU_NONE) return QMENU_DONE;
+  pair = qmenu_opens(t, m->pair, row);
+  if (pair != QMENU_NONE) {
+    if (m->depth + 1 >= QMENU_DEPTH) return QMENU_TOO_DEEP;
+    ++m->depth;
+    open_level(m, pair);
+    return QMENU_DONE;
+  }
+  kind = kind_of(t, row);
+  if (kind == KIND_CHECK) {
+    set_mark(m, row, !mark_of(m, row));
+  } else if (kind == KIND_RADIO) {
+    pick(m, row, m->first, m->end);
+  } else if (kind == KIND_RADIOMENU) {
+    return qmenu_radio_links(t) == QMENU_RADIO_AMBIGUOUS ? QMENU_UNLINKED : QMENU_DONE;
+  } else if (kind >= KIND_SUBITEM) {
+    return QMENU_UNLINKED;
+  }
+#ifndef QMENU_NO_EXECUTE
+  ExecuteMenu((unsigned char)(row + 1));
+#endif
+  return QMENU_EXECUTED;
+}
+
+unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
+  unsigned char d = 0, pair = 0;
+  if (key == QMENU_ENTER) return enter(m);
+  if (key == QMENU_BACK) {
+    if (m->depth == 0) return QMENU_DONE;
+    /* The level above shows the pair its parent's cursor row opens, and so on up. */
+    for (--m->depth; d < m->depth; ++d) {
+      pair = qmenu_opens(m->tables, pair, m->cursor[d]);
+      if (pair == QMENU_NONE) pair = 0;
+    }
+    show_pair(m, pair);
+    /* The display may have changed its rows since this level was left. */
+    scroll(m, m->depth);
+  } else if (key <= QMENU_DOWN) {
+    move(m, key == QMENU_UP ? 255 : 1);
+  }
+  return QMENU_DONE;
+}
+
+size_t qmenu_columns(const struct qmenu *m) { return m->tables->caption + 2; }
+
+void qmenu_line_bytes(const struct qmenu *m, unsigned char row, char *out) {
+  const struct qmenu_tables *t = m->tables;
+  size_t i, w = t->caption;
+  unsigned int r = (unsigned int)m->top[m->depth] + row;
+  unsigned char kind, on;
+  qmenu_byte *caption;
+  char mark = QMENU_BLANK_GLYPH;
+  for (i = 0; i < w + 2; ++i) out[i] = QMENU_BLANK_GLYPH;
+  if (row >= m->rows || r >= m->end) return;
+  if (r == m->cursor[m->depth]) out[0] = QMENU_CURSOR_GLYPH;
+  kind = kind_of(t, (unsigned char)r);
+  if (kind == KIND_SPACE) return;
+  caption = row_at(t, (unsigned char)r);
+  for (i = 0; i < w; ++i) out[i + 1] = (char)QMENU_READ(caption + i);
+  on = (unsigned char)mark_of(m, (unsigned char)r);
+  if (kind >= KIND_RADIOMENU) {
+    /* A submenu row whose pair is missing, a radio menu whose pair cannot be told: '?'. */
+    if (qmenu_opens(t, m->pair, (unsigned char)r) != QMENU_NONE) {
+      mark = QMENU_SUBMENU_GLYPH;
+    } else if (kind > KIND_RADIOMENU || qmenu_radio_links(t) == QMENU_RADIO_AMBIGUOUS) {
+      mark = QMENU_UNLINKED_GLYPH;
+    }
+  } else if (kind == KIND_CHECK) {
+    mark = on ? QMENU_CHECKED_GLYPH : QMENU_UNCHECKED_GLYPH;
+  } else if (kind == KIND_RADIO) {
+    mark = on ? QMENU_PICKED_GLYPH : QMENU_UNPICKED_GLYPH;
+  }
+  out[w + 1] = mark;
+}
+
+void qmenu_line(const struct qmenu *m, unsigned char row, char *out) {
+  qmenu_line_bytes(m, row, out);
+#if !QMENU_ROM_CAPTIONS
+  {
+    /* Control codes of Latin-1: below 0x20, 0x7F, and 0x80 to 0x9F. The marks are ASCII. */
+    size_t i, w = m->tables->caption;
+    unsigned char byte;
+    for (i = 1; i <= w; ++i) {
+      byte = (unsigned char)out[i];
+      if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) out[i] = QMENU_UNSHOWN_GLYPH;
+    }
+  }
+#endif
+}
+
+void qmenu_render(const struct qmenu *m, char *display) {
+  unsigned char row = 0;
+  for (; row < m->rows; ++row) qmenu_line(m, row, display + row * qmenu_columns(m));
+}
+
+void qmenu_draw(const struct qmenu *m, char *line, void (*show)(unsigned char row)) {
+  unsigned char row = 0;
+  line[qmenu_columns(m)] = '\0';
+  for (; row < m->rows; ++row) {
+    qmenu_line(m, row, line);
+    show(row);
+  }
+}
+
+/* The level that holds row for the settings: the first pair's that does; the row alone when
+   none does. */
+static unsigned int level_holding(const struct qmenu_tables *t, unsigned char row) {
+  unsigned char pair = 0;
+  unsigned int level;
+  for (; pair < t->pair_count; ++pair) {
+    level = level_of(t, pair);
+    if (row >= FIRST(level) && row < END(level)) return level;
+  }
+  return row | (unsigned int)(row + 1) << 8;
+}
+
+int qmenu_is_on(const struct qmenu *m, unsigned char id) {
+  return id > 0 && id <= m->tables->rows && mark_of(m, (unsigned char)(id - 1));
+}
+
+void qmenu_set_on(struct qmenu *m, unsigned char id, int on) {
+  unsigned char row = (unsigned char)(id - 1);
+  unsigned int level;
+  if (id == 0 || id > m->tables->rows) return;
+  if (on && kind_of(m->tables, row) == KIND_RADIO) {
+    level = level_holding(m->tables, row);
+    pick(m, row, FIRST(level), END(level));
+  } else {
+    set_mark(m, row, on);
+  }
+}
+
+unsigned char qmenu_picked(const struct qmenu *m, unsigned char id) {
+  const struct qmenu_tables *t = m->tables;
+  unsigned char r = (unsigned char)(id - 1);
+  unsigned int level;
+  if (id == 0 || kind_of(t, r) != KIND_RADIO) return 0;
+  level = level_holding(t, r);
+  for (r = group_start(t, r, FIRST(level)); r < END(level) && kind_of(t, r) == KIND_RADIO; ++r) {
+    if (mark_of(m, r)) return (unsigned char)(r + 1);
+  }
+  return 0;
+}

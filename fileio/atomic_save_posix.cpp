@@ -1,0 +1,123 @@
+#include "fileio/atomic_save.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+
+#include "fileio/file_descriptor.h"
+#include "fileio/file_messages.h"
+#include "fileio/file_size_signal.h"
+#include "fileio/full_path.h"
+#include "fileio/path_parts.h"
+#include "fileio/replacement_file.h"
+
+namespace FileIO {
+
+namespace {
+
+[[noreturn]] void ThrowCreateError(const std::string& FileName, int ErrorNumber) {
+  ThrowCannotCreate(FileName, SystemReason(ErrorNumber));
+}
+
+// Writes all of Bytes; false with errno set when the system refuses part of it.
+bool WriteAll(TFileOutput& Output, int Fd, std::string_view Bytes) {
+  size_t done = 0;
+  while (done < Bytes.size()) {
+    const ssize_t written = Output.Write(Fd, Bytes.data() + done, Bytes.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// A symbolic link is followed, so the link stays and the file it names is replaced.
+std::string ResolveLink(const std::string& FileName) {
+  struct stat info;
+  if (::lstat(FileName.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return FileName;
+  char resolved[PATH_MAX];
+  if (!::realpath(FileName.c_str(), resolved)) return FileName;
+  return resolved;
+}
+
+// Without a write permission bit the owner has said "keep", which root would otherwise
+// override; the system's answer covers files of other users.
+bool IsReadOnly(const std::string& Target, const struct stat& Existing) {
+  if ((Existing.st_mode & 0222) == 0) return true;
+  return ::faccessat(AT_FDCWD, Target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// Makes the rename itself durable; a failure here loses nothing, so it is not reported.
+void SyncFolder(const std::string& Folder) {
+  TFileDescriptor folder(::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.IsOpen()) ::fsync(folder.Get());
+}
+
+struct TSaveResult {
+  int Error = 0;
+  bool WhileCreating = false;  // the folder refused the new file
+  bool NeedsNamedFile = false;
+};
+
+TSaveResult SaveThrough(TReplacementFile::TKind Kind, const std::string& Target,
+                        std::string_view Bytes, const std::optional<struct stat>& Existing,
+                        TFileOutput& Output) {
+  TReplacementFile file(Target, Kind, Output);
+  if (file.Fd() < 0) return {file.Error(), true, file.NeedsNamedFile()};
+  if (Existing) {
+    // The new file takes the old one's permissions and, where allowed, its owner.
+    ::fchmod(file.Fd(), Existing->st_mode & 07777);
+    if (Existing->st_uid != ::geteuid() || Existing->st_gid != ::getegid()) {
+      [[maybe_unused]] const int ignored = ::fchown(file.Fd(), Existing->st_uid, Existing->st_gid);
+    }
+  }
+  if (!WriteAll(Output, file.Fd(), Bytes) || ::fsync(file.Fd()) != 0) return {errno};
+  const int error = file.ReplaceTarget();
+  return {error, false, error != 0 && file.NeedsNamedFile()};
+}
+
+bool FolderRefusesNewFiles(int Error) { return Error == EACCES || Error == EPERM; }
+
+}  // namespace
+
+void SaveFileAtomically(const std::string& FileName, std::string_view Bytes) {
+  SaveFileAtomically(FileName, Bytes, SystemFileOutput());
+}
+
+void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFileOutput& Output) {
+  const TFileSizeSignalBlock fileSizeLimitFailsWrites;
+  const std::string target = ResolveLink(FileName);
+
+  std::optional<struct stat> existing;
+  struct stat info;
+  if (::stat(target.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) ThrowCreateError(FileName, EISDIR);
+    if (IsReadOnly(target, info)) ThrowCannotCreate(FileName, kReadOnlyReason);
+    existing = info;
+  }
+
+  TSaveResult result =
+      SaveThrough(TReplacementFile::TKind::Unnamed, target, Bytes, existing, Output);
+  if (result.NeedsNamedFile) {
+    result = SaveThrough(TReplacementFile::TKind::Named, target, Bytes, existing, Output);
+  }
+  if (result.Error == 0) {
+    SyncFolder(FolderOf(target));
+    return;
+  }
+  if (result.WhileCreating && FolderRefusesNewFiles(result.Error) && existing) {
+    // Writing over the file itself would be possible, but a crash or a power cut part way
+    // would leave it half old and half new, and two saves at once would mix theirs.
+    ThrowCannotCreate(FileName, FolderRefusesNewFilesReason(FolderOf(FullPath(target))));
+  }
+  ThrowCreateError(FileName, result.Error);
+}
+
+}  // namespace FileIO

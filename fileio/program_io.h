@@ -1,0 +1,19 @@
+#pragma once
+// What a command-line program gets from the system and gives back to it.
+
+#include <string>
+#include <vector>
+
+namespace FileIO {
+
+// The program's arguments after its own name, in UTF-8 as every file name here. Windows
+// hands argv over in the system's code page, which cannot hold every name; the wide
+// command line can.
+std::vector<std::string> ProgramArguments(int Argc, char** Argv);
+
+// Makes standard output carry the bytes the program writes, unchanged: Windows would turn
+// each line feed into a carriage return and a line feed. Messages with characters beyond
+// ASCII show as such on a Windows console.
+void UseStandardStreamsAsIs();
+
+}  // namespace FileIO
