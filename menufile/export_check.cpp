@@ -340,20 +340,10 @@ std::string RefusalMessage(const std::vector<TExportProblem>& Problems, Text Pro
 
 }  // namespace
 
-std::string ProblemText(const TExportProblem& Problem) {
-  return ProblemSentence(
-      Problem, Problem.Node ? ItemLabel(*Problem.Node, Problem.AbsoluteIndex) : std::string());
-}
-
 std::string ProblemText(const TExportProblem& Problem, Model::TCharset Charset) {
   return ProblemSentence(
       Problem,
       Problem.Node ? ShownItemLabel(*Problem.Node, Problem.AbsoluteIndex, Charset) : std::string());
-}
-
-std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems) {
-  return RefusalMessage(Problems,
-                        [](const TExportProblem& Problem) { return ProblemText(Problem); });
 }
 
 std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems,

@@ -68,16 +68,12 @@ std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDef
 // The most problems the refusal lists one by one.
 constexpr size_t kListedProblems = 20;
 
-// One problem as one sentence: "<item or The menu>: <reason>; <reason>.", with the caption's
-// bytes as they are.
-std::string ProblemText(const TExportProblem& Problem);
-// The same in UTF-8, with the caption as Charset's display shows it.
+// One problem as one sentence in UTF-8: "<item or The menu>: <reason>; <reason>.", with the
+// caption as Charset's display shows it.
 std::string ProblemText(const TExportProblem& Problem, Model::TCharset Charset);
 
-// The one message that refuses an export with Problems: the first kListedProblems of them,
-// then how many more there are.
-std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems);
-// The same in UTF-8, with the captions as Charset's display shows them.
+// The one message that refuses an export with Problems, in UTF-8: the first kListedProblems of
+// them, then how many more there are, with the captions as Charset's display shows them.
 std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems,
                                  Model::TCharset Charset);
 

@@ -11,7 +11,9 @@ namespace MenuFile {
 std::string ExportedText(const Model::TMenuDocument& Document) {
   const TTableImage image(Document);
   const std::vector<TExportProblem> problems = ValidateForExport(image, Document.Tree);
-  if (!problems.empty()) throw EMenuFileError(ExportRefusalMessage(problems));
+  if (!problems.empty()) {
+    throw EMenuFileError(ExportRefusalMessage(problems, Document.Options.Charset));
+  }
   return BuildMenuText(image, Document.Options.Dialect);
 }
 

@@ -22,7 +22,7 @@ TCharsetChange PlanCharsetChange(TMenuTree& Tree, TCharset From, TCharset To) {
     if (!encoded.Complete()) {
       change.Shortfalls.push_back({node, index, std::move(encoded.Missing)});
     } else if (encoded.Bytes != node->Caption()) {
-      change.Captions.push_back({node, std::move(encoded.Bytes)});
+      change.Captions.push_back({node, std::move(encoded.Bytes), node->Caption()});
     }
   }
   return change;
@@ -50,16 +50,31 @@ std::string CharsetChangeRefusal(const TCharsetChange& Change) {
   return message + "\nThe character set was not changed.";
 }
 
+void ApplyCharsetChange(TMenuDocument& Document, const TCharsetChange& Change) {
+  for (const TCharsetChange::TCaption& caption : Change.Captions) {
+    Document.Tree.SetCaption(caption.Node, caption.Bytes);
+  }
+  TOptionTreeNode options = Document.Options;
+  options.Charset = Change.To;
+  Document.SetOptions(options);
+}
+
+TCharsetChange Reversed(const TCharsetChange& Change) {
+  TCharsetChange reversed;
+  reversed.From = Change.To;
+  reversed.To = Change.From;
+  reversed.Captions.reserve(Change.Captions.size());
+  for (auto caption = Change.Captions.rbegin(); caption != Change.Captions.rend(); ++caption) {
+    reversed.Captions.push_back({caption->Node, caption->OldBytes, caption->Bytes});
+  }
+  return reversed;
+}
+
 void ChangeCharset(TMenuDocument& Document, TCharset To) {
   const TCharsetChange change = PlanCharsetChange(Document.Tree, Document.Options.Charset, To);
   if (!change.Complete()) throw ECharsetChangeError(CharsetChangeRefusal(change));
   if (Document.Options.Charset == To) return;
-  for (const TCharsetChange::TCaption& caption : change.Captions) {
-    Document.Tree.SetCaption(caption.Node, caption.Bytes);
-  }
-  TOptionTreeNode options = Document.Options;
-  options.Charset = To;
-  Document.SetOptions(options);
+  ApplyCharsetChange(Document, change);
 }
 
 }  // namespace Model

@@ -21,10 +21,12 @@ struct TCaptionShortfall {
 struct TCharsetChange {
   TCharset From = TCharset::Latin1;
   TCharset To = TCharset::Latin1;
-  // The captions whose bytes change, with their new bytes, in pre-order.
+  // The captions whose bytes change, with their new bytes and the ones they replace, in
+  // pre-order.
   struct TCaption {
     TMenuTreeNode* Node;
     std::string Bytes;
+    std::string OldBytes;
   };
   std::vector<TCaption> Captions;
   // The captions To cannot write, in pre-order; the change is whole only when there are none.
@@ -49,6 +51,13 @@ class ECharsetChangeError : public std::runtime_error {
 
 // The message that refuses Change: the first shortfalls, then how many more there are.
 std::string CharsetChangeRefusal(const TCharsetChange& Change);
+
+// Writes a complete Change into Document: the new bytes of its captions, then To as the
+// character set.
+void ApplyCharsetChange(TMenuDocument& Document, const TCharsetChange& Change);
+
+// The change that takes a complete Change back: the old bytes, and From again.
+TCharsetChange Reversed(const TCharsetChange& Change);
 
 // Re-encodes every caption of Document for To and makes To its character set. A caption that
 // To cannot write refuses the whole change with ECharsetChangeError, leaving the document as it

@@ -94,7 +94,7 @@ TDevicePreview::TDevicePreview(Model::TMenuDocument& Document, QWidget* Parent)
   }
   rowsBox_->setCurrentIndex(rowsBox_->findData(MenuSim::TMenuDevice::kDefaultRows));
   connect(rowsBox_, &QComboBox::currentIndexChanged, this, [this] {
-    device_.SetRows(rowsBox_->currentData().toInt());
+    FollowDisplayOption();
     ShowDisplay();
   });
   buttons->addWidget(rowsBox_);
@@ -158,13 +158,24 @@ void TDevicePreview::Rebuild() {
   tables_ = std::make_unique<MenuSim::TDocumentTables>(document_);
   changed_.clear();
   device_.ReplaceTables(tables_->Tables());
+  FollowDisplayOption();
   if (shownNode_) device_.ShowRow(tables_->RowOf(shownNode_));
 }
 
+void TDevicePreview::FollowDisplayOption() {
+  const Model::TOptionTreeNode& options = document_.Options;
+  const bool sized = options.Display.IsSet();
+  MenuSim::SizeDevice(device_, options, sized ? 0 : rowsBox_->currentData().toInt());
+  rowsBox_->setEnabled(!sized);
+  rowsBox_->setToolTip(sized ? QStringLiteral("Rows of the display: %1, as the Display option "
+                                              "of the menu says")
+                                   .arg(options.Display.Rows)
+                             : QStringLiteral("Rows of the display"));
+  lcd_->SetCharset(options.Charset);
+}
+
 void TDevicePreview::ShowDisplay() {
-  QStringList lines;
-  for (const std::string& line : device_.Lines()) lines.append(FromLatin1(line));
-  lcd_->SetLines(lines);
+  lcd_->SetByteLines(device_.ByteLines());
 
   // What the display cannot show: the last key's effect, or what is wrong with the tables.
   QString note = FromLatin1(device_.Message());
@@ -189,7 +200,7 @@ void TDevicePreview::SetRows(int Rows) {
   if (index >= 0) rowsBox_->setCurrentIndex(index);
 }
 
-QStringList TDevicePreview::DisplayLines() const { return lcd_->Lines(); }
+QStringList TDevicePreview::DisplayLines() const { return lcd_->ShownLines(); }
 
 bool TDevicePreview::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == lcd_ && Event->type() == QEvent::KeyPress) {

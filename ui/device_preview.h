@@ -44,11 +44,13 @@ class TDevicePreview : public QWidget {
   // edits of one event are done.
   void Refresh();
 
-  // The rows of the display, as its list offers them; another count is ignored.
+  // The rows of the display, as its list offers them; another count is ignored. A display
+  // size set in the document's options decides the rows instead, and the list waits.
   int Rows() const;
   void SetRows(int Rows);
 
-  // The display as drawn, one string per row.
+  // The display as drawn, one string per row, each byte as the display's character set shows
+  // it.
   QStringList DisplayLines() const;
   const MenuSim::TMenuDevice& Device() const { return device_; }
   TLcdView* Display() const { return lcd_; }
@@ -69,6 +71,8 @@ class TDevicePreview : public QWidget {
   // The tables no longer match the tree's shape: drop them, with every node they point to.
   void ShapeChanged();
   void Rebuild();
+  // The display the document's options name: its size, and the character set it draws with.
+  void FollowDisplayOption();
   void ShowDisplay();
 
   Model::TMenuDocument& document_;

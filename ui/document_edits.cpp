@@ -36,8 +36,9 @@ bool TDocumentEdits::CanOutdent(const Model::TMenuTreeNode* Node) {
   return CanRemove(Node) && Node->Parent()->Parent() != nullptr;
 }
 
-QString TDocumentEdits::StepText(const QString& StepName, const Model::TMenuTreeNode& Node) {
-  return StepName + QStringLiteral(" \"") + FromLatin1(Node.Caption()) + QLatin1Char('"');
+QString TDocumentEdits::StepText(const QString& StepName, const Model::TMenuTreeNode& Node) const {
+  const Model::TCharset charset = target_.Document().Options.Charset;
+  return StepName + QStringLiteral(" \"") + CaptionText(Node.Caption(), charset) + QLatin1Char('"');
 }
 
 Model::TMenuTreeNode* TDocumentEdits::AddItem(Model::TMenuTreeNode* Parent,
@@ -130,10 +131,23 @@ void TDocumentEdits::SetItemValues(Model::TMenuTreeNode* Node, const TItemValues
 
 void TDocumentEdits::SetOptions(const Model::TOptionTreeNode& Options, int Session) {
   const Model::TOptionTreeNode& current = target_.Document().Options;
-  if (Options == current) return;
-  const QString step = Options.Dialect != current.Dialect ? QStringLiteral("Edit Dialect")
-                                                          : QStringLiteral("Edit Caption Width");
-  Push(new TOptionsCommand(target_, step, Options, Session));
+  Model::TOptionTreeNode options = Options;
+  options.Charset = current.Charset;
+  if (options == current) return;
+  const QString step = options.Dialect != current.Dialect   ? QStringLiteral("Edit Dialect")
+                       : options.Display != current.Display ? QStringLiteral("Edit Display")
+                                                            : QStringLiteral("Edit Caption Width");
+  Push(new TOptionsCommand(target_, step, options, Session));
+}
+
+QString TDocumentEdits::SetCharset(Model::TCharset Charset) {
+  Model::TMenuDocument& document = target_.Document();
+  if (Charset == document.Options.Charset) return QString();
+  Model::TCharsetChange change =
+      Model::PlanCharsetChange(document.Tree, document.Options.Charset, Charset);
+  if (!change.Complete()) return FromUtf8(Model::CharsetChangeRefusal(change));
+  Push(new TCharsetCommand(target_, QStringLiteral("Edit Character Set"), std::move(change)));
+  return QString();
 }
 
 void TDocumentEdits::ReplaceDocument(std::unique_ptr<Model::TMenuTree> Tree,

@@ -59,15 +59,20 @@ class TDocumentEdits {
   void SetCaption(Model::TMenuTreeNode* Node, const std::string& Caption, int Session);
   void SetStyle(Model::TMenuTreeNode* Node, int32_t Style, int Session);
   void SetDefine(Model::TMenuTreeNode* Node, const std::string& Define, int Session);
+  // The options but the character set, which changes only with the captions' bytes.
   void SetOptions(const Model::TOptionTreeNode& Options, int Session);
+  // Charset as the display's character set, every caption kept as text, as one step. A change
+  // that would lose a character of a caption is refused whole: nothing changes, and the
+  // reason is returned; empty when the change was made or there was nothing to change.
+  QString SetCharset(Model::TCharset Charset);
   // The whole document replaced by Tree and Options, as one step; the new document matches
   // FileName (empty for a new menu), which becomes the current file.
   void ReplaceDocument(std::unique_ptr<Model::TMenuTree> Tree,
                        const Model::TOptionTreeNode& Options, const QString& FileName,
                        const QString& StepName);
 
-  // The step text for an item: "Delete "File"".
-  static QString StepText(const QString& StepName, const Model::TMenuTreeNode& Node);
+  // The step text for an item: "Delete "File"", the caption as the display shows it.
+  QString StepText(const QString& StepName, const Model::TMenuTreeNode& Node) const;
 
  private:
   void Push(QUndoCommand* Command) { history_->push(Command); }

@@ -1,5 +1,7 @@
 #include "ui/edit_commands.h"
 
+#include <utility>
+
 namespace Editor {
 
 namespace {
@@ -112,6 +114,10 @@ bool TOptionsCommand::mergeWith(const QUndoCommand* Other) {
   setObsolete(new_ == old_);
   return true;
 }
+
+TCharsetCommand::TCharsetCommand(TOpenDocument& Target, const QString& Text,
+                                 Model::TCharsetChange Change)
+    : TEditCommand(Target, Text), change_(std::move(Change)) {}
 
 TReplaceDocumentCommand::TReplaceDocumentCommand(TOpenDocument& Target, const QString& Text,
                                                  std::unique_ptr<Model::TMenuTree> Tree,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "model/charset_change.h"
 #include "model/menu_document.h"
 #include "ui/open_document.h"
 
@@ -162,6 +163,23 @@ class TOptionsCommand : public TEditCommand {
  private:
   Model::TOptionTreeNode old_, new_;
   int session_;
+};
+
+// The display's character set changed, every caption written anew in the new set's codes so
+// that its text stays; undo puts the old bytes and set back.
+class TCharsetCommand : public TEditCommand {
+ public:
+  // Change: complete, as PlanCharsetChange gives it for the document as it is now.
+  TCharsetCommand(TOpenDocument& Target, const QString& Text, Model::TCharsetChange Change);
+
+ protected:
+  void Do() override { Model::ApplyCharsetChange(Document(), change_); }
+  void Undo() override { Model::ApplyCharsetChange(Document(), Model::Reversed(change_)); }
+  Model::TMenuTreeNode* CurrentAfterDo() const override { return Tree().Root(); }
+  Model::TMenuTreeNode* CurrentAfterUndo() const override { return Tree().Root(); }
+
+ private:
+  const Model::TCharsetChange change_;
 };
 
 // The whole document replaced (Import, New): the other tree, options and file name are kept,

@@ -54,7 +54,7 @@ void TExportStatus::Recount() {
               .arg(problems.size())
               .arg(problems.size() == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
   // The refusal Export would show, without its last line: nothing is being written.
-  QString reason = FromLatin1(MenuFile::ExportRefusalMessage(problems));
+  QString reason = FromUtf8(MenuFile::ExportRefusalMessage(problems, document_.Options.Charset));
   reason.truncate(reason.lastIndexOf(QLatin1Char('\n')));
   setToolTip(reason);
   emit ReadinessChanged(false, reason);

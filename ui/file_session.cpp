@@ -64,9 +64,8 @@ void TFileSession::ImportFile(const QString& FileName) {
   // All or nothing: a file that cannot be read leaves the document as it was.
   MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(
       FileSystemName(FileName), document_.Document().Options.MaxCaptionLength);
-  Model::TOptionTreeNode options = document_.Document().Options;
-  options.MaxCaptionLength = parsed.MaxCaptionLength;
-  options.Dialect = parsed.Dialect;
+  const Model::TOptionTreeNode options =
+      MenuFile::OptionsAfterReading(document_.Document().Options, parsed);
   document_.Edits().ReplaceDocument(
       std::move(parsed.Tree), options, FileName,
       QStringLiteral("Import \"%1\"").arg(QFileInfo(FileName).fileName()));

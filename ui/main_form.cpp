@@ -313,7 +313,7 @@ void TForm1::CreateToolBar() {
 void TForm1::CreateTreeView() {
   tv1 = new QTreeView;
   tv1->setObjectName(QStringLiteral("tv1"));
-  FTreeModel = new TMenuTreeModel(FDocument.Tree(), tv1);
+  FTreeModel = new TMenuTreeModel(FDocument.Document(), tv1);
   tv1->setModel(FTreeModel);
   tv1->setHeaderHidden(true);
   tv1->setIndentation(kTreeIndent);

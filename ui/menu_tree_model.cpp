@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMimeData>
 #include <algorithm>
+#include <vector>
 
 #include "ui/text_convert.h"
 
@@ -14,9 +15,11 @@ const QString kNodeMimeType = QStringLiteral("application/x-quintrel-menu-node")
 
 }  // namespace
 
-TMenuTreeModel::TMenuTreeModel(Model::TMenuTree& Tree, QObject* Parent)
+TMenuTreeModel::TMenuTreeModel(Model::TMenuDocument& Document, QObject* Parent)
     : QAbstractItemModel(Parent),
-      tree_(Tree),
+      document_(Document),
+      tree_(Document.Tree),
+      charset_(Document.Options.Charset),
       dragToken_(QByteArray::number(QCoreApplication::applicationPid()) + ':' +
                  QByteArray::number(reinterpret_cast<quintptr>(this))) {
   tree_.AddListener(this);
@@ -65,7 +68,7 @@ bool TMenuTreeModel::hasChildren(const QModelIndex& Parent) const {
 
 QVariant TMenuTreeModel::data(const QModelIndex& Index, int Role) const {
   if (!Index.isValid() || Role != Qt::DisplayRole) return QVariant();
-  return FromLatin1(NodeOf(Index)->Caption());
+  return CaptionText(NodeOf(Index)->Caption(), document_.Options.Charset);
 }
 
 Qt::ItemFlags TMenuTreeModel::flags(const QModelIndex& Index) const {
@@ -173,5 +176,27 @@ void TMenuTreeModel::TreeAboutToBeReset() {
 }
 
 void TMenuTreeModel::TreeReset() { endResetModel(); }
+
+void TMenuTreeModel::OptionsChanged() {
+  if (document_.Options.Charset == charset_) return;
+  charset_ = document_.Options.Charset;
+  CaptionsChanged(QModelIndex());
+}
+
+void TMenuTreeModel::CaptionsChanged(const QModelIndex& Parent) {
+  // Each level's rows as one range; a tree as deep as the reader allows has no recursion here.
+  std::vector<QModelIndex> parents{Parent};
+  while (!parents.empty()) {
+    const QModelIndex parent = parents.back();
+    parents.pop_back();
+    const int rows = rowCount(parent);
+    if (rows == 0) continue;
+    emit dataChanged(index(0, 0, parent), index(rows - 1, 0, parent), {Qt::DisplayRole});
+    for (int row = 0; row < rows; ++row) {
+      const QModelIndex child = index(row, 0, parent);
+      if (hasChildren(child)) parents.push_back(child);
+    }
+  }
+}
 
 }  // namespace Editor

@@ -12,14 +12,15 @@
 #include <QAbstractItemModel>
 #include <QByteArray>
 
-#include "model/menu_tree.h"
+#include "model/menu_document.h"
 
 namespace Editor {
 
 class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   Q_OBJECT
  public:
-  explicit TMenuTreeModel(Model::TMenuTree& Tree, QObject* Parent = nullptr);
+  // Shows Document's tree, each caption as the document's display shows it.
+  explicit TMenuTreeModel(Model::TMenuDocument& Document, QObject* Parent = nullptr);
   ~TMenuTreeModel() override;
 
   Model::TMenuTreeNode* NodeOf(const QModelIndex& Index) const;
@@ -58,6 +59,10 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   void NodeChanged(Model::TMenuTreeNode* Node) override;
   void TreeAboutToBeReset() override;
   void TreeReset() override;
+  // A new character set shows the same bytes as other text.
+  void OptionsChanged() override;
+  // Tells the views that every caption under Parent (the whole tree for none) reads anew.
+  void CaptionsChanged(const QModelIndex& Parent);
 
   // Where a drop puts the dragged node: child number Row of Parent.
   struct TDropPlace {
@@ -68,7 +73,9 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   TDropPlace DropPlaceFor(const QMimeData* Data, Qt::DropAction Action, int Row, int Column,
                           const QModelIndex& Target) const;
 
+  Model::TMenuDocument& document_;
   Model::TMenuTree& tree_;
+  Model::TCharset charset_;  // the one the views were last told of
   // Names this model in its drag data, so only its own drags are accepted.
   const QByteArray dragToken_;
   // The node of the drag in progress; recorded when the view asks for the drag data and

@@ -9,6 +9,8 @@
 
 #include "menufile/define_name_index.h"
 #include "menufile/export_check.h"
+#include "model/display_size.h"
+#include "model/lcd_charset.h"
 #include "model/menu_dialect.h"
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
@@ -31,9 +33,9 @@ constexpr int kLightFaceShade = 106;
 constexpr int kKeyPadding = 12;
 constexpr int kGridMargin = 6;
 
-constexpr TPropertyId kAllIds[] = {TPropertyId::CaptionWidth, TPropertyId::Dialect,
-                                   TPropertyId::Id,           TPropertyId::Caption,
-                                   TPropertyId::Style,        TPropertyId::Define};
+constexpr TPropertyId kAllIds[] = {
+    TPropertyId::CaptionWidth, TPropertyId::Dialect, TPropertyId::Charset, TPropertyId::Display,
+    TPropertyId::Id,           TPropertyId::Caption, TPropertyId::Style,   TPropertyId::Define};
 
 // The tooltip of a value Export would refuse: "Export will refuse this <What>: <reason>;
 // <reason>."; empty when there is no reason.
@@ -47,6 +49,15 @@ QString RefusalTip(const QString& What, const std::vector<std::string>& Reasons)
 
 QString DialectText(Model::TMenuDialect Dialect) {
   return FromLatin1(std::string(Model::DialectName(Dialect)));
+}
+
+QString CharsetText(Model::TCharset Charset) {
+  return FromLatin1(std::string(Model::CharsetName(Charset)));
+}
+
+// "16x2"; empty while the size is derived from the caption width.
+QString DisplayText(const Model::TDisplaySize& Display) {
+  return FromLatin1(Model::DisplaySizeName(Display));
 }
 
 }  // namespace
@@ -107,6 +118,10 @@ QString TPropertyPanel::Label(TPropertyId Id) {
       return QStringLiteral("MaxCaptionLength");
     case TPropertyId::Dialect:
       return QStringLiteral("Dialect");
+    case TPropertyId::Charset:
+      return QStringLiteral("Character set");
+    case TPropertyId::Display:
+      return QStringLiteral("Display");
     case TPropertyId::Id:
       return QStringLiteral("ID");
     case TPropertyId::Caption:
@@ -140,6 +155,12 @@ QStringList TPropertyPanel::PickList(TPropertyId Id) const {
   QStringList list;
   if (Id == TPropertyId::Dialect) {
     for (const Model::TMenuDialect dialect : Model::kDialects) list.append(DialectText(dialect));
+  } else if (Id == TPropertyId::Charset) {
+    for (const Model::TCharset charset : Model::kCharsets) list.append(CharsetText(charset));
+  } else if (Id == TPropertyId::Display) {
+    for (const Model::TDisplaySize& size : Model::kOfferedDisplaySizes) {
+      list.append(DisplayText(size));
+    }
   } else if (Id == TPropertyId::Style) {
     // The styles an item can have: the end and root marks belong to the tables alone.
     for (int32_t style = Model::MENU_TEXT; style < Model::kStyleCount; ++style) {
@@ -147,6 +168,11 @@ QStringList TPropertyPanel::PickList(TPropertyId Id) const {
     }
   }
   return list;
+}
+
+bool TPropertyPanel::TakesLatin1Only(TPropertyId Id) const {
+  return Id != TPropertyId::Caption ||
+         document_.Document().Options.Charset == Model::TCharset::Latin1;
 }
 
 QWidget* TPropertyPanel::EditValue(TPropertyId Id) {
@@ -179,7 +205,7 @@ void TPropertyPanel::ShowItem(Model::TMenuTreeNode* Item) {
   if (Item && Item->Parent()) {
     shown_ = TItemValues::Of(*Item);
     AddRow(TPropertyId::Id, QString::number(document_.Tree().AbsoluteIndex(Item)), true);
-    AddRow(TPropertyId::Caption, FromLatin1(shown_.Caption));
+    AddRow(TPropertyId::Caption, ValueInForce(TPropertyId::Caption));
     AddRow(TPropertyId::Style, FromLatin1(Model::StyleName(shown_.Style)));
     AddRow(TPropertyId::Define, FromLatin1(shown_.Define));
     MarkCaption();
@@ -188,7 +214,10 @@ void TPropertyPanel::ShowItem(Model::TMenuTreeNode* Item) {
     const Model::TOptionTreeNode& options = document_.Document().Options;
     AddRow(TPropertyId::CaptionWidth, QString::number(options.MaxCaptionLength));
     AddRow(TPropertyId::Dialect, DialectText(options.Dialect));
+    AddRow(TPropertyId::Charset, CharsetText(options.Charset));
+    AddRow(TPropertyId::Display, DisplayText(options.Display));
     MarkCaptionWidth();
+    MarkDisplay();
   }
 }
 
@@ -218,10 +247,14 @@ QString TPropertyPanel::ValueInForce(TPropertyId Id) const {
       return QString::number(options.MaxCaptionLength);
     case TPropertyId::Dialect:
       return DialectText(options.Dialect);
+    case TPropertyId::Charset:
+      return CharsetText(options.Charset);
+    case TPropertyId::Display:
+      return DisplayText(options.Display);
     case TPropertyId::Id:
       return item_ ? QString::number(document_.Tree().AbsoluteIndex(item_)) : QString();
     case TPropertyId::Caption:
-      return item_ ? FromLatin1(item_->Caption()) : QString();
+      return item_ ? CaptionText(item_->Caption(), options.Charset) : QString();
     case TPropertyId::Style:
       return item_ ? FromLatin1(Model::StyleName(item_->Style())) : QString();
     case TPropertyId::Define:
@@ -242,8 +275,16 @@ void TPropertyPanel::MarkValue(TPropertyId Id, const QString& Problem) {
 
 void TPropertyPanel::MarkCaption() {
   if (!item_ || refused_.count(TPropertyId::Caption)) return;
-  const int width = std::max(0, document_.Document().Options.MaxCaptionLength);
+  const Model::TOptionTreeNode& options = document_.Document().Options;
+  const int width = std::max(0, options.MaxCaptionLength);
   const bool cut = static_cast<long long>(item_->Caption().size()) > width;
+  // Codes of the ROM whose character nobody knows, as a file may bring them.
+  const std::vector<std::string> unknown = MenuFile::CaptionCharsetReasons(
+      std::string_view(item_->Caption()).substr(0, static_cast<size_t>(width)), options.Charset);
+  if (!unknown.empty()) {
+    MarkValue(TPropertyId::Caption, RefusalTip(QStringLiteral("caption"), unknown));
+    return;
+  }
   MarkValue(TPropertyId::Caption,
             cut ? QStringLiteral("Longer than the caption width: will be cut to %1 characters.")
                       .arg(width)
@@ -264,24 +305,86 @@ void TPropertyPanel::MarkCaptionWidth() {
   MarkValue(
       TPropertyId::CaptionWidth,
       RefusalTip(QStringLiteral("width"),
-                 MenuFile::CaptionWidthProblems(document.Tree, document.Options.MaxCaptionLength)));
+                 MenuFile::CaptionWidthProblems(document.Tree, document.Options.MaxCaptionLength,
+                                                document.Options.Display)));
+}
+
+void TPropertyPanel::MarkDisplay() {
+  if (refused_.count(TPropertyId::Display)) return;
+  const Model::TOptionTreeNode& options = document_.Document().Options;
+  MarkValue(TPropertyId::Display,
+            RefusalTip(QStringLiteral("display"),
+                       MenuFile::DisplayReasons(options.MaxCaptionLength, options.Display)));
 }
 
 void TPropertyPanel::Refuse(TPropertyId Id, const QString& Typed, const char* Kind,
                             const char* Subject) {
-  refused_.insert(Id);
-  MarkValue(Id, QStringLiteral("\"%1\" is not a %2; the %3 stays %4.")
+  RefuseFor(Id, QStringLiteral("\"%1\" is not a %2; the %3 stays %4.")
                     .arg(Typed, QLatin1String(Kind), QLatin1String(Subject), ValueInForce(Id)));
+}
+
+void TPropertyPanel::RefuseFor(TPropertyId Id, const QString& Reason) {
+  refused_.insert(Id);
+  MarkValue(Id, Reason);
 }
 
 void TPropertyPanel::ValueTyped(TPropertyId Id, const QString& Text) {
   if (!item_) return;
+  if (Id == TPropertyId::Caption) return WriteCaption(Text);
+  if (Id == TPropertyId::Charset || Id == TPropertyId::Display) {
+    return WriteDisplayOption(Id, Text);
+  }
   const std::string text = ToLatin1(Text);
   if (item_->Parent()) {
     WriteItemValue(Id, text);
   } else {
     WriteOption(Id, text);
   }
+}
+
+void TPropertyPanel::WriteCaption(const QString& Text) {
+  if (!item_->Parent()) return;
+  const TTypedCaption typed = CaptionBytes(Text, document_.Document().Options.Charset);
+  if (!typed.Missing.isEmpty()) {
+    // The display could not show it: the caption keeps its bytes, and the cell says why.
+    RefuseFor(TPropertyId::Caption, QStringLiteral("%1; the caption stays \"%2\".")
+                                        .arg(typed.Missing, ValueInForce(TPropertyId::Caption)));
+    emit StatusMessage(typed.Missing);
+    return;
+  }
+  if (refused_.erase(TPropertyId::Caption) != 0) MarkValue(TPropertyId::Caption, QString());
+  document_.Edits().SetCaption(item_, typed.Bytes, session_);
+  MarkCaption();  // the bytes may be the same: the mark must follow the text all the same
+}
+
+void TPropertyPanel::WriteDisplayOption(TPropertyId Id, const QString& Text) {
+  if (item_->Parent()) return;
+  const std::string text = Text.toStdString();
+  if (Id == TPropertyId::Charset) {
+    // Any of a set's names, in any letter case; a change that would lose a character of a
+    // caption is refused whole, and the set stays.
+    const std::optional<Model::TCharset> charset = Model::CharsetFromName(text);
+    if (!charset) return Refuse(Id, Text, "character set", "character set");
+    const QString refusal = document_.Edits().SetCharset(*charset);
+    if (!refusal.isEmpty()) {
+      RefuseFor(Id, refusal);
+      emit StatusMessage(QString(refusal).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+      return;
+    }
+  } else {
+    Model::TOptionTreeNode options = document_.Document().Options;
+    try {
+      options.Display = Model::ParseDisplaySize(text);
+    } catch (const Model::EDisplaySizeError& error) {
+      return RefuseFor(
+          Id, QStringLiteral("%1; the display stays %2.")
+                  .arg(MessageText(error.what()),
+                       options.Display.IsSet() ? ValueInForce(Id) : QStringLiteral("derived")));
+    }
+    document_.Edits().SetOptions(options, session_);
+  }
+  if (refused_.erase(Id) != 0) MarkValue(Id, QString());
+  if (Id == TPropertyId::Display) MarkDisplay();
 }
 
 void TPropertyPanel::WriteOption(TPropertyId Id, const std::string& Text) {
@@ -338,6 +441,8 @@ void TPropertyPanel::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEdit
   if (refused_.erase(id) == 0) return;
   MarkValue(id, QString());
   if (id == TPropertyId::CaptionWidth) MarkCaptionWidth();
+  if (id == TPropertyId::Display) MarkDisplay();
+  if (id == TPropertyId::Caption) MarkCaption();
   emit StatusMessage(QStringLiteral("\"%1\" could not be kept as %2; it is %3 again.")
                          .arg(TValueEditDelegate::EditorText(Editor), Label(id), kept));
 }
@@ -408,7 +513,7 @@ void TPropertyPanel::NodeChanged(Model::TMenuTreeNode* Node) {
   // Only what changed is shown and checked again: a caption keystroke leaves the define alone.
   const TItemValues values = TItemValues::Of(*Node);
   if (values.Caption != shown_.Caption) {
-    ShowValue(TPropertyId::Caption, FromLatin1(values.Caption));
+    ShowValue(TPropertyId::Caption, ValueInForce(TPropertyId::Caption));
     MarkCaption();
   }
   if (values.Style != shown_.Style) {
@@ -424,12 +529,17 @@ void TPropertyPanel::NodeChanged(Model::TMenuTreeNode* Node) {
 void TPropertyPanel::OptionsChanged() {
   if (!item_) return;
   if (item_->Parent()) {
-    MarkCaption();  // the width decides where a caption is cut
+    // The width decides where a caption is cut, the character set what its bytes show.
+    ShowValue(TPropertyId::Caption, ValueInForce(TPropertyId::Caption));
+    MarkCaption();
     return;
   }
-  ShowValue(TPropertyId::CaptionWidth, ValueInForce(TPropertyId::CaptionWidth));
-  ShowValue(TPropertyId::Dialect, ValueInForce(TPropertyId::Dialect));
+  for (const TPropertyId id : {TPropertyId::CaptionWidth, TPropertyId::Dialect,
+                               TPropertyId::Charset, TPropertyId::Display}) {
+    ShowValue(id, ValueInForce(id));
+  }
   MarkCaptionWidth();
+  MarkDisplay();
 }
 
 }  // namespace Editor

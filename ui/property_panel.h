@@ -24,7 +24,7 @@ class TValueEditDelegate;
 inline const QColor kRefusedValueColor{255, 200, 200};
 
 // A row of the panel. The root shows the options, an item its ID and values.
-enum class TPropertyId { CaptionWidth, Dialect, Id, Caption, Style, Define };
+enum class TPropertyId { CaptionWidth, Dialect, Charset, Display, Id, Caption, Style, Define };
 
 class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   Q_OBJECT
@@ -32,8 +32,8 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   explicit TPropertyPanel(TOpenDocument& Document, QWidget* Parent = nullptr);
   ~TPropertyPanel() override;
 
-  // The text in the key column: "MaxCaptionLength", "Dialect", "ID", "Caption", "Style",
-  // "Define".
+  // The text in the key column: "MaxCaptionLength", "Dialect", "Character set", "Display",
+  // "ID", "Caption", "Style", "Define".
   static QString Label(TPropertyId Id);
 
   // The row that shows Id, or -1 when the current item has none.
@@ -45,6 +45,9 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   QString Mark(TPropertyId Id) const;
   // The drop-down entries of Id; empty for a value that is typed.
   QStringList PickList(TPropertyId Id) const;
+  // Whether Id's editor takes Latin-1 characters only: every value but a caption under a
+  // display's character ROM, whose characters the ROM decides.
+  bool TakesLatin1Only(TPropertyId Id) const;
 
   // Starts editing Id's value and returns the editor: a QComboBox for a value with a pick
   // list, a QLineEdit otherwise; nullptr for a missing or read-only row.
@@ -85,10 +88,17 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   void MarkCaption();
   void MarkDefine();
   void MarkCaptionWidth();
+  void MarkDisplay();
   // Marks Id as holding Typed, which is no Kind, so the Subject stays as it was.
   void Refuse(TPropertyId Id, const QString& Typed, const char* Kind, const char* Subject);
+  // Marks Id as holding a value that could not be kept, for Reason.
+  void RefuseFor(TPropertyId Id, const QString& Reason);
   void WriteOption(TPropertyId Id, const std::string& Text);
+  // The character set and the display size, named by the user.
+  void WriteDisplayOption(TPropertyId Id, const QString& Text);
   void WriteItemValue(TPropertyId Id, const std::string& Text);
+  // A caption typed: its bytes in the display's character set, or a mark for what it lacks.
+  void WriteCaption(const QString& Text);
   // Opens the Style list (F4, Alt+Down, a click).
   void OpenPickList(int Row);
 

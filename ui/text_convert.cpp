@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <stdexcept>
 
+#include "model/caption_text.h"
+
 namespace Editor {
 
 QString FromLatin1(const std::string& Text) {
@@ -23,6 +25,24 @@ std::string ToLatin1(const QString& Text) {
   }
   const QByteArray bytes = Text.toLatin1();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QString CaptionText(const std::string& Bytes, Model::TCharset Charset) {
+  if (Charset == Model::TCharset::Latin1) return FromLatin1(Bytes);
+  return FromUtf8(Model::DecodeCaptionUtf8(Bytes, Charset));
+}
+
+TTypedCaption CaptionBytes(const QString& Text, Model::TCharset Charset) {
+  if (Charset == Model::TCharset::Latin1) return {ToLatin1(Text), QString()};
+  const QByteArray utf8 = Text.toUtf8();
+  Model::TEncodedCaption encoded = Model::EncodeCaptionUtf8(
+      std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), Charset);
+  return {std::move(encoded.Bytes),
+          FromUtf8(Model::MissingCharactersReason(encoded.Missing, Charset))};
+}
+
+QString FromUtf8(const std::string& Text) {
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 QString MessageText(const char* Message) {

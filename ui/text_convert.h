@@ -1,11 +1,14 @@
 #pragma once
 // Conversions between the document's single-byte text and Qt's strings.
 //
-// Captions and define names are stored as Latin-1 bytes: every byte is one character, so
-// the menu file keeps exactly what the user typed.
+// Captions and define names are stored as single bytes: every byte is one character, so the
+// menu file keeps exactly what the user typed. A caption's bytes are Latin-1 text unless the
+// display has a character ROM, whose codes they are then.
 
 #include <QString>
 #include <string>
+
+#include "model/lcd_charset.h"
 
 namespace Editor {
 
@@ -18,6 +21,22 @@ std::string ToLatin1(const QString& Text);
 
 // True when every character of Text has a Latin-1 byte.
 bool IsLatin1(const QString& Text);
+
+// A caption's bytes as the display shows them: Latin-1 text as above, else each byte's
+// character in the display's ROM.
+QString CaptionText(const std::string& Bytes, Model::TCharset Charset);
+
+// Typed text as the caption bytes the display shows it with. Latin-1 takes Latin-1 text only
+// (its editors refuse other characters). Under a ROM, a character the ROM lacks leaves the
+// text no caption: Missing then names every such character, and Bytes is to be ignored.
+struct TTypedCaption {
+  std::string Bytes;
+  QString Missing;  // "Ä is not on an HD44780-A00 display"; empty when every character is there
+};
+TTypedCaption CaptionBytes(const QString& Text, Model::TCharset Charset);
+
+// Text in UTF-8, as the core writes the messages that quote captions decoded.
+QString FromUtf8(const std::string& Text);
 
 // An error message for display: read as UTF-8 (file names and system reasons), or as
 // Latin-1 when the bytes are not valid UTF-8 (a message that quotes a caption).

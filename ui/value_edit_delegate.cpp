@@ -44,7 +44,8 @@ QWidget* TValueEditDelegate::createEditor(QWidget* Parent, const QStyleOptionVie
   }
   // Typing into a cell replaces its value, as in other grids.
   line->selectAll();
-  line->setValidator(new TLatin1Validator(line));
+  // A caption under a character ROM takes any character: the panel marks what the ROM lacks.
+  if (panel_->TakesLatin1Only(id)) line->setValidator(new TLatin1Validator(line));
   connect(line, &QLineEdit::textEdited, panel_,
           [this, id](const QString& Text) { panel_->ValueTyped(id, Text); });
   connect(line, &QLineEdit::inputRejected, this, &TValueEditDelegate::InputRefused);

@@ -158,7 +158,7 @@ TEST(ExportRefusalMessage, ListsTheFirstProblemsAndCountsTheRest) {
   const std::vector<MenuFile::TExportProblem> problems =
       MenuFileTest::ExportProblems(document.Tree, 16);
   ASSERT_EQ(problems.size(), 302u);  // the menu's rows, the root's children, every item
-  const std::string message = MenuFile::ExportRefusalMessage(problems);
+  const std::string message = MenuFile::ExportRefusalMessage(problems, Model::TCharset::Latin1);
   EXPECT_NE(message.find("\n\"x\" (ID 18): its define name \"A B\" holds a blank"),
             std::string::npos);
   EXPECT_EQ(message.find("(ID 19)"), std::string::npos);

@@ -24,7 +24,7 @@ constexpr int kFile = 1, kOpen = 2, kExit = 3, kSound = 4, kMode = 5;
 
 std::string RefusalOf(const Model::TMenuTree& Tree) {
   const auto problems = MenuFileTest::ExportProblems(Tree, 16);
-  return problems.empty() ? "" : ExportRefusalMessage(problems);
+  return problems.empty() ? "" : ExportRefusalMessage(problems, Model::TCharset::Latin1);
 }
 
 const std::string kHead =

@@ -111,3 +111,26 @@ TEST(CharsetChange, ListsTwentyCaptionsThenCountsTheRest) {
   EXPECT_NE(message.find("\n3 more captions too.\nThe character set was not changed."),
             std::string::npos);
 }
+
+TEST(CharsetChange, ReversedBringsBackTheOldBytesAndSet) {
+  TMenuDocument document;
+  AddItems(document, {"Menü", "plain", "20°C"});
+  std::vector<std::string> before;
+  for (const TMenuTreeNode* node = document.Tree.Root(); node; node = node->NextInPreOrder()) {
+    before.push_back(node->Caption());
+  }
+  const TCharsetChange change =
+      PlanCharsetChange(document.Tree, TCharset::Latin1, TCharset::HD44780A00);
+  ASSERT_TRUE(change.Complete());
+  ApplyCharsetChange(document, change);
+  EXPECT_EQ(document.Options.Charset, TCharset::HD44780A00);
+  EXPECT_EQ(document.Tree.Root()->Child(0)->Caption(), "Men\xF5");
+  EXPECT_EQ(document.Tree.Root()->Child(2)->Caption(), "20\xDF" "C");
+  ApplyCharsetChange(document, Reversed(change));
+  EXPECT_EQ(document.Options.Charset, TCharset::Latin1);
+  std::vector<std::string> after;
+  for (const TMenuTreeNode* node = document.Tree.Root(); node; node = node->NextInPreOrder()) {
+    after.push_back(node->Caption());
+  }
+  EXPECT_EQ(after, before);
+}

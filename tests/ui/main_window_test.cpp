@@ -33,9 +33,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Tree()->model()->rowCount(), 1);
 
     Editor::TPropertyPanel* grid = w.Grid();
-    QCOMPARE(grid->rowCount(), 2);
-    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("MaxCaptionLength"));
+    // The options: the width, the dialect, and the display the menu is made for.
+    QCOMPARE(grid->rowCount(), 4);
+    const QStringList keys = {QStringLiteral("MaxCaptionLength"), QStringLiteral("Dialect"),
+                              QStringLiteral("Character set"), QStringLiteral("Display")};
+    for (int row = 0; row < 4; ++row) QCOMPARE(grid->item(row, 0)->text(), keys[row]);
     QCOMPARE(grid->Value(Editor::TPropertyId::CaptionWidth), QStringLiteral("16"));
+    QCOMPARE(grid->Value(Editor::TPropertyId::Charset), QStringLiteral("Latin-1"));
+    QCOMPARE(grid->Value(Editor::TPropertyId::Display), QString());
     QCOMPARE(w.Log->Errors, QStringList());
   }
 

@@ -57,7 +57,8 @@ class PropertyEditorTest : public QObject {
     QCOMPARE(GridRows(w.Grid()),
              QStringList({"ID=3", "Caption=Exit", "Style=MENU_END", "Define=exit"}));
     w.Doc->SetCurrentItem(w.Root());
-    QCOMPARE(GridRows(w.Grid()), QStringList({"MaxCaptionLength=16", "Dialect=flash"}));
+    QCOMPARE(GridRows(w.Grid()), QStringList({"MaxCaptionLength=16", "Dialect=flash",
+                                              "Character set=Latin-1", "Display="}));
   }
 
   void StyleWithoutANameShowsItsNumber() {

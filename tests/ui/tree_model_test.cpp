@@ -59,7 +59,7 @@ class TreeModelTest : public QObject {
  private slots:
   void ModelStaysConsistentThroughEveryTreeChange() {
     TSample s;
-    Editor::TMenuTreeModel model(s.Doc.Tree);
+    Editor::TMenuTreeModel model(s.Doc);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     Model::TMenuTree& t = s.Doc.Tree;
 
@@ -90,7 +90,7 @@ class TreeModelTest : public QObject {
   void IndexPointsAtItsNodeAndShowsTheCaptionAsLatin1() {
     TSample s;
     s.Doc.Tree.SetCaption(s.A1, "Men\xFC");  // u-umlaut as one Latin-1 byte
-    Editor::TMenuTreeModel model(s.Doc.Tree);
+    Editor::TMenuTreeModel model(s.Doc);
     const QModelIndex a = model.index(0, 0, model.index(0, 0));
     const QModelIndex a1 = model.index(0, 0, a);
     QCOMPARE(model.NodeOf(a1), s.A1);
@@ -102,7 +102,7 @@ class TreeModelTest : public QObject {
 
   void LabelsAreNotEditableAndOnlyTheRootCannotBeDragged() {
     TSample s;
-    Editor::TMenuTreeModel model(s.Doc.Tree);
+    Editor::TMenuTreeModel model(s.Doc);
     const QModelIndex root = model.IndexOf(s.Doc.Tree.Root());
     const QModelIndex a = model.IndexOf(s.A);
     QVERIFY(!(model.flags(root) & Qt::ItemIsEditable));
@@ -115,7 +115,7 @@ class TreeModelTest : public QObject {
   // An edit touches one row: no reset, no layout change, one dataChanged for that node.
   void CaptionChangeSignalsOnlyItsOwnRow() {
     TSample s;
-    Editor::TMenuTreeModel model(s.Doc.Tree);
+    Editor::TMenuTreeModel model(s.Doc);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
@@ -129,7 +129,7 @@ class TreeModelTest : public QObject {
 
   void InsertRemoveAndMoveNameTheirRows() {
     TSample s;
-    Editor::TMenuTreeModel model(s.Doc.Tree);
+    Editor::TMenuTreeModel model(s.Doc);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
@@ -194,7 +194,7 @@ class TreeModelTest : public QObject {
     QFETCH(int, row);
     QFETCH(QString, order);
     TSample s;
-    Editor::TMenuTreeModel model(s.Doc.Tree);
+    Editor::TMenuTreeModel model(s.Doc);
     MoveWhenAsked(model, s.Doc.Tree);
     const QMap<QString, TMenuTreeNode*> nodes = {
         {"root", s.Doc.Tree.Root()}, {"A", s.A}, {"A1", s.A1}, {"A2", s.A2}, {"B", s.B}};
@@ -210,7 +210,7 @@ class TreeModelTest : public QObject {
   // After a move-drop the view removes "the source" of the move; that must not delete it.
   void ViewCleanUpAfterAMoveLeavesTheMovedNode() {
     TSample s;
-    Editor::TMenuTreeModel model(s.Doc.Tree);
+    Editor::TMenuTreeModel model(s.Doc);
     MoveWhenAsked(model, s.Doc.Tree);
     auto data = DragDataFor(model, s.A);
     const QModelIndex oldParent = model.IndexOf(s.Doc.Tree.Root());
@@ -227,9 +227,9 @@ class TreeModelTest : public QObject {
 
   void DropIsRefusedForDataFromElsewhere() {
     TSample s;
-    Editor::TMenuTreeModel model(s.Doc.Tree);
+    Editor::TMenuTreeModel model(s.Doc);
     Model::TMenuDocument otherDoc;
-    Editor::TMenuTreeModel otherModel(otherDoc.Tree);
+    Editor::TMenuTreeModel otherModel(otherDoc);
     auto own = DragDataFor(model, s.A1);  // a drag is in progress in this model
     auto foreign = DragDataFor(otherModel, otherDoc.Tree.AddChild(otherDoc.Tree.Root(), "X"));
     QMimeData text;
@@ -244,7 +244,7 @@ class TreeModelTest : public QObject {
 
   void DragOfADeletedNodeIsForgotten() {
     TSample s;
-    Editor::TMenuTreeModel model(s.Doc.Tree);
+    Editor::TMenuTreeModel model(s.Doc);
     MoveWhenAsked(model, s.Doc.Tree);
     auto data = DragDataFor(model, s.A1);
     MenuFileTest::DeleteNode(s.Doc.Tree, s.A);  // takes A1 with it
