@@ -166,11 +166,8 @@ void TDevicePreview::FollowDisplayOption() {
   const Model::TOptionTreeNode& options = document_.Options;
   const bool sized = options.Display.IsSet();
   MenuSim::SizeDevice(device_, options, sized ? 0 : rowsBox_->currentData().toInt());
-  rowsBox_->setEnabled(!sized);
-  rowsBox_->setToolTip(sized ? QStringLiteral("Rows of the display: %1, as the Display option "
-                                              "of the menu says")
-                                   .arg(options.Display.Rows)
-                             : QStringLiteral("Rows of the display"));
+  // The menu's display decides the rows: the list would only offer another count.
+  rowsBox_->setHidden(sized);
   lcd_->SetCharset(options.Charset);
 }
 

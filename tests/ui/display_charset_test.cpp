@@ -227,7 +227,7 @@ class DisplayCharsetTest : public QObject {
     w.Preview()->Refresh();
     QCOMPARE(w.Preview()->Device().Columns(), 10);
     QCOMPARE(w.Preview()->DisplayLines().size(), 4);
-    QVERIFY(rows->isEnabled());
+    QVERIFY(!rows->isHidden());
 
     const struct {
       const char* typed;
@@ -243,7 +243,7 @@ class DisplayCharsetTest : public QObject {
       const QStringList lines = w.Preview()->DisplayLines();
       QCOMPARE(lines.size(), size.rows);
       QCOMPARE(lines.first().size(), size.columns);
-      QVERIFY(!rows->isEnabled());
+      QVERIFY(rows->isHidden());
     }
     // 8 columns cut the row of caption width 8 and its marks: the cell says so.
     QVERIFY2(w.Grid()
@@ -258,7 +258,7 @@ class DisplayCharsetTest : public QObject {
     w.Preview()->Refresh();
     QCOMPARE(w.Preview()->Device().Columns(), 10);
     QCOMPARE(w.Preview()->DisplayLines().size(), 4);
-    QVERIFY(rows->isEnabled());
+    QVERIFY(!rows->isHidden());
   }
 
   void ADisplaySizeThatIsNoneIsMarkedAndTheSizeStays() {
