@@ -280,8 +280,10 @@ void BM_BareView(benchmark::State& State) {
   view.setUniformRowHeights(true);
   view.resize(560, 480);
   QStandardItemModel standard;
-  std::unique_ptr<Model::TMenuTree> tree = MenuWithItems(items, kFlat);
-  Editor::TMenuTreeModel ours(*tree);
+  Model::TMenuDocument document;
+  document.Tree.ReplaceWith(*MenuWithItems(items, kFlat));
+  Model::TMenuTree* tree = &document.Tree;
+  Editor::TMenuTreeModel ours(document);
   QStandardItem* list = nullptr;
   if (kind == kStandardItemModel) {
     list = new QStandardItem(QStringLiteral("Main Menu"));
