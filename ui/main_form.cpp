@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -42,6 +43,7 @@ namespace {
 constexpr int kClientWidth = 1040;
 constexpr int kClientHeight = 480;
 constexpr int kTreeIndent = 15;
+constexpr int kKindPadding = 12;
 constexpr int kStatusMessageMs = 5000;
 
 const QString kTitle = QStringLiteral("Quintrel General");
@@ -316,6 +318,14 @@ void TForm1::CreateTreeView() {
   FTreeModel = new TMenuTreeModel(FDocument.Tree(), tv1);
   tv1->setModel(FTreeModel);
   tv1->setHeaderHidden(true);
+  // The caption takes the room; the kind each item is written with keeps a column as wide
+  // as the longest kind's name.
+  tv1->header()->setStretchLastSection(false);
+  tv1->header()->setSectionResizeMode(TMenuTreeModel::kCaptionColumn, QHeaderView::Stretch);
+  tv1->header()->setSectionResizeMode(TMenuTreeModel::kKindColumn, QHeaderView::Fixed);
+  tv1->header()->resizeSection(
+      TMenuTreeModel::kKindColumn,
+      tv1->fontMetrics().horizontalAdvance(QStringLiteral("MENU_RADIOMENU")) + kKindPadding);
   tv1->setIndentation(kTreeIndent);
   tv1->setUniformRowHeights(true);
   tv1->setSelectionMode(QAbstractItemView::SingleSelection);

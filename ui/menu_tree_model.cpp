@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QMimeData>
+#include <QPalette>
 #include <algorithm>
 
+#include "menufile/row_kind.h"
 #include "ui/text_convert.h"
 
 namespace Editor {
@@ -29,20 +31,21 @@ Model::TMenuTreeNode* TMenuTreeModel::NodeOf(const QModelIndex& Index) const {
   return static_cast<Model::TMenuTreeNode*>(Index.internalPointer());
 }
 
-QModelIndex TMenuTreeModel::IndexOf(const Model::TMenuTreeNode* Node) const {
+QModelIndex TMenuTreeModel::IndexOf(const Model::TMenuTreeNode* Node, int Column) const {
   if (!Node) return QModelIndex();
-  return createIndex(Node->SiblingIndex(), 0, Node);
+  return createIndex(Node->SiblingIndex(), Column, Node);
 }
 
 QModelIndex TMenuTreeModel::index(int Row, int Column, const QModelIndex& Parent) const {
-  if (Row < 0 || Column != 0) return QModelIndex();
+  if (Row < 0 || Column < kCaptionColumn || Column > kKindColumn) return QModelIndex();
   if (!Parent.isValid()) {
     Model::TMenuTreeNode* root = tree_.Root();
-    return root && Row == 0 ? createIndex(0, 0, root) : QModelIndex();
+    return root && Row == 0 ? createIndex(0, Column, root) : QModelIndex();
   }
+  if (Parent.column() != kCaptionColumn) return QModelIndex();
   const Model::TMenuTreeNode* parent = NodeOf(Parent);
   if (Row >= parent->ChildCount()) return QModelIndex();
-  return createIndex(Row, 0, parent->Child(Row));
+  return createIndex(Row, Column, parent->Child(Row));
 }
 
 QModelIndex TMenuTreeModel::parent(const QModelIndex& Child) const {
@@ -56,7 +59,7 @@ int TMenuTreeModel::rowCount(const QModelIndex& Parent) const {
   return NodeOf(Parent)->ChildCount();
 }
 
-int TMenuTreeModel::columnCount(const QModelIndex& /*Parent*/) const { return 1; }
+int TMenuTreeModel::columnCount(const QModelIndex& /*Parent*/) const { return kKindColumn + 1; }
 
 bool TMenuTreeModel::hasChildren(const QModelIndex& Parent) const {
   if (!Parent.isValid()) return tree_.Root() != nullptr;
@@ -64,8 +67,19 @@ bool TMenuTreeModel::hasChildren(const QModelIndex& Parent) const {
 }
 
 QVariant TMenuTreeModel::data(const QModelIndex& Index, int Role) const {
-  if (!Index.isValid() || Role != Qt::DisplayRole) return QVariant();
-  return FromLatin1(NodeOf(Index)->Caption());
+  if (!Index.isValid()) return QVariant();
+  const Model::TMenuTreeNode* node = NodeOf(Index);
+  if (Index.column() == kKindColumn) {
+    // The root has no row of its own in the tables.
+    if (!node->Parent()) return QVariant();
+    if (Role == Qt::ForegroundRole) return QPalette().brush(QPalette::Disabled, QPalette::Text);
+    if (Role != Qt::DisplayRole && Role != Qt::ToolTipRole) return QVariant();
+    const std::string_view kind = MenuFile::RowKindOf(*node).KindName;
+    const QString name = QString::fromLatin1(kind.data(), static_cast<int>(kind.size()));
+    return Role == Qt::DisplayRole ? name : QStringLiteral("Written to the tables as %1").arg(name);
+  }
+  if (Role != Qt::DisplayRole) return QVariant();
+  return FromLatin1(node->Caption());
 }
 
 Qt::ItemFlags TMenuTreeModel::flags(const QModelIndex& Index) const {
@@ -132,7 +146,15 @@ void TMenuTreeModel::NodeAboutToBeInserted(Model::TMenuTreeNode* Parent, int Row
   beginInsertRows(IndexOf(Parent), Row, Row);
 }
 
-void TMenuTreeModel::NodeInserted(Model::TMenuTreeNode* /*Node*/) { endInsertRows(); }
+void TMenuTreeModel::NodeInserted(Model::TMenuTreeNode* Node) {
+  endInsertRows();
+  if (Node->Parent() && Node->Parent()->ChildCount() == 1) KindMayHaveChanged(Node->Parent());
+}
+
+void TMenuTreeModel::KindMayHaveChanged(const Model::TMenuTreeNode* Node) {
+  const QModelIndex kind = IndexOf(Node, kKindColumn);
+  emit dataChanged(kind, kind, {Qt::DisplayRole});
+}
 
 void TMenuTreeModel::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
   if (dragNode_ && (Node == dragNode_ || Node->IsAncestorOf(dragNode_))) dragNode_ = nullptr;
@@ -140,35 +162,42 @@ void TMenuTreeModel::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
   beginRemoveRows(IndexOf(Node->Parent()), row, row);
 }
 
-void TMenuTreeModel::NodeRemoved(Model::TMenuTreeNode* /*FormerParent*/, int /*FormerRow*/) {
+void TMenuTreeModel::NodeRemoved(Model::TMenuTreeNode* FormerParent, int /*FormerRow*/) {
   endRemoveRows();
+  if (FormerParent && !FormerParent->HasChildren()) KindMayHaveChanged(FormerParent);
 }
 
 void TMenuTreeModel::NodeAboutToBeMoved(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* NewParent,
                                         int Row) {
   const int row = Node->SiblingIndex();
+  movedFrom_ = Node->Parent();
   // Qt names the gap before which the row goes, counted while the row is still in its place.
   const int gap = NewParent == Node->Parent() && Row > row ? Row + 1 : Row;
   moveAsReset_ = !beginMoveRows(IndexOf(Node->Parent()), row, row, IndexOf(NewParent), gap);
   if (moveAsReset_) beginResetModel();
 }
 
-void TMenuTreeModel::NodeMoved(Model::TMenuTreeNode* /*Node*/) {
+void TMenuTreeModel::NodeMoved(Model::TMenuTreeNode* Node) {
   if (moveAsReset_) {
     moveAsReset_ = false;
     endResetModel();
   } else {
     endMoveRows();
   }
+  if (movedFrom_ && movedFrom_ != Node->Parent()) {
+    if (!movedFrom_->HasChildren()) KindMayHaveChanged(movedFrom_);
+    if (Node->Parent()->ChildCount() == 1) KindMayHaveChanged(Node->Parent());
+  }
+  movedFrom_ = nullptr;
 }
 
 void TMenuTreeModel::NodeChanged(Model::TMenuTreeNode* Node) {
-  const QModelIndex index = IndexOf(Node);
-  emit dataChanged(index, index, {Qt::DisplayRole});
+  emit dataChanged(IndexOf(Node), IndexOf(Node, kKindColumn), {Qt::DisplayRole});
 }
 
 void TMenuTreeModel::TreeAboutToBeReset() {
   dragNode_ = nullptr;
+  movedFrom_ = nullptr;
   beginResetModel();
 }
 
