@@ -118,6 +118,11 @@ static void scroll(struct qmenu *m, unsigned char d) {
   if (c == QMENU_NONE) return;
   if (c < m->top[d]) m->top[d] = c;
   if (c - m->top[d] >= m->rows) m->top[d] = (unsigned char)(c - m->rows + 1);
+  /* A display grown taller shows the level's last rows rather than blank lines below them;
+     the cursor stays in view, as it is below end. */
+  if (m->end - m->top[d] < m->rows) {
+    m->top[d] = (unsigned char)(m->end - m->first > m->rows ? m->end - m->rows : m->first);
+  }
 }
 
 /* Moves the cursor by step (1 or 255 for -1) over the rows that are not spacers; at either

@@ -14,6 +14,7 @@
 
 class QComboBox;
 class QLabel;
+class QScrollArea;
 
 namespace MenuSim {
 class TDocumentTables;
@@ -70,6 +71,10 @@ class TDevicePreview : public QWidget {
   void ShapeChanged();
   void Rebuild();
   void ShowDisplay();
+  // The frame round the display shows whether the display has the keyboard.
+  void ShowFocus(bool Focused);
+  // The display scrolls sideways within the panel: the panel is never wider than it can be.
+  void FitDisplayHeight();
 
   Model::TMenuDocument& document_;
   std::unique_ptr<MenuSim::TDocumentTables> tables_;  // nullptr after a change of shape
@@ -78,6 +83,7 @@ class TDevicePreview : public QWidget {
   const Model::TMenuTreeNode* shownNode_ = nullptr;   // the item the tree last chose
   TDocumentFollower* follower_;
   TLcdView* lcd_;
+  QScrollArea* displayArea_;
   QComboBox* rowsBox_;
   QLabel* noteLabel_;
   int rebuilds_ = 0;

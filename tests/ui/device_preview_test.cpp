@@ -2,7 +2,9 @@
 // every edit, the selection and the preview's own keys, and Export is offered only for a menu
 // it would write.
 
+#include <QComboBox>
 #include <QDockWidget>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -166,6 +168,51 @@ class DevicePreviewTest : public QObject {
     QCOMPARE(w.Lines(), QStringList({">File    >", " Sound   ."}));
     rows->setCurrentIndex(rows->findData(8));
     QCOMPARE(w.Lines().size(), 8);
+  }
+
+  // A taller display shows the rows above the cursor, not blank lines under the last one.
+  void MoreRowsFillTheDisplay() {
+    TPreviewWindow w;
+    auto* rows = w.Preview()->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"));
+    rows->setCurrentIndex(rows->findData(2));
+    w.Doc->SetCurrentItem(w.Mode);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Lines(), QStringList({" Sound   .", ">Mode    >"}));
+    rows->setCurrentIndex(rows->findData(8));
+    QCOMPARE(w.Lines().mid(0, 4), QStringList({" File    >", " Sound   .", ">Mode    >", kBlank}));
+  }
+
+  // The display's frame shows when it has the keyboard, as a focused field does.
+  void FocusOfTheDisplayIsVisible() {
+    TPreviewWindow w;
+    w.Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
+    auto* area = w.Preview()->findChild<QWidget*>(QStringLiteral("previewDisplayArea"));
+    QVERIFY(area);
+    const QColor highlight = area->palette().color(QPalette::Active, QPalette::Highlight);
+    QVERIFY(area->palette().color(QPalette::WindowText) != highlight);
+    w.Preview()->Display()->setFocus();
+    QTRY_COMPARE(area->palette().color(QPalette::WindowText), highlight);
+    w.Tree()->setFocus();
+    QTRY_VERIFY(area->palette().color(QPalette::WindowText) != highlight);
+  }
+
+  // However wide the captions, the display scrolls inside the panel: the window asks for no
+  // more room than with narrow captions, and keeps its width.
+  void WideDisplayScrollsAndTheWindowKeepsItsWidth() {
+    TPreviewWindow w;
+    const QSize hint = w.Form->sizeHint(), least = w.Form->minimumSizeHint();
+    const int windowWidth = w.Form->width();
+    for (const char* width : {"300", "1000", "10000"}) {
+      w.Doc->SetCurrentItem(w.Root());
+      w.Retype(Editor::TPropertyId::CaptionWidth, QString::fromLatin1(width));
+      QCoreApplication::processEvents();
+      QCOMPARE(w.Lines().at(0).size(), QString::fromLatin1(width).toInt() + 2);
+      QCOMPARE(w.Form->sizeHint().width(), hint.width());
+      QCOMPARE(w.Form->minimumSizeHint().width(), least.width());
+      QCOMPARE(w.Form->width(), windowWidth);
+      QVERIFY2(w.Preview()->Display()->width() > w.Preview()->width(), width);
+    }
   }
 
   void StatusShowsTheTablesAndReady() {
