@@ -112,13 +112,11 @@ bool TFileSession::MayDiscardChanges(const QString& Action) {
 }
 
 QStringList TFileSession::RecentFiles() const {
-  // However many the settings hold, the menu offers the first few, and only files that are
-  // still there.
-  QStringList recent;
-  for (const QString& path : Settings().value(kSettingsRecent).toStringList()) {
-    if (recent.size() == kRecentFileCount) break;
-    if (QFileInfo::exists(path)) recent.append(path);
-  }
+  // However many the settings hold, only the first few are looked at, and of those the menu
+  // offers the files that are still there: a settings file grown by hand or by another
+  // program costs nothing more.
+  QStringList recent = Settings().value(kSettingsRecent).toStringList().mid(0, kRecentFileCount);
+  recent.removeIf([](const QString& Path) { return !QFileInfo::exists(Path); });
   return recent;
 }
 
