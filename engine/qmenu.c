@@ -32,14 +32,17 @@ void ExecuteMenu(unsigned char MenuID);
 /* Kept out of line where inlining would make the caller hold more registers than it saves. */
 #if defined(__GNUC__)
 #define OUTLINE __attribute__((noinline))
+#define INLINE __attribute__((always_inline)) __inline__
 #else
 #define OUTLINE
+#define INLINE
 #endif
 
 #define FIRST(level) ((unsigned char)(level))
 #define END(level) ((unsigned char)((level) >> 8))
 
-static qmenu_byte *row_at(const struct qmenu_tables *t, unsigned char row) {
+/* Row's caption; its kind byte follows it. */
+OUTLINE static qmenu_byte *row_at(const struct qmenu_tables *t, unsigned char row) {
   return t->menu + row * (t->caption + 1);
 }
 
@@ -49,7 +52,7 @@ static unsigned char kind_of(const struct qmenu_tables *t, unsigned char row) {
 
 /* The pair that a submenu row of this kind opens; QMENU_NONE for other kinds and for pairs the
    tables lack. */
-static unsigned char named_pair(const struct qmenu_tables *t, unsigned char kind) {
+INLINE static unsigned char named_pair(const struct qmenu_tables *t, unsigned char kind) {
   kind = (unsigned char)(kind - KIND_SUBITEM);
   return kind < t->pair_count && kind < 256 - KIND_SUBITEM ? kind : QMENU_NONE;
 }
@@ -125,19 +128,25 @@ static unsigned char unlinked(const struct qmenu_tables *t, unsigned char kind) 
                                                                                  : QMENU_DONE;
 }
 
-static unsigned char mark_of(const struct qmenu *m, unsigned char row) {
-  if (row >= QMENU_MAX_ROWS) return 0;
-  return (unsigned char)(m->marks[row >> 3] >> (row & 7) & 1);
-}
+/* What mark() does with a row's mark bit besides reading it. */
+#define MARK_READ 0
+#define MARK_CLEAR 1
+#define MARK_FLIP 2
+#define MARK_SET 3
 
-static void set_mark(struct qmenu *m, unsigned char row, unsigned char on) {
-  unsigned char bit = (unsigned char)(1u << (row & 7));
-  if (row >= QMENU_MAX_ROWS) return;
-  if (on) {
-    m->marks[row >> 3] |= bit;
-  } else {
-    m->marks[row >> 3] &= (unsigned char)~bit;
+/* Row's mark after doing `how` to it; rows from QMENU_MAX_ROWS on keep none. A const state is
+   only read. */
+static unsigned char mark(const struct qmenu *m, unsigned char row, unsigned char how) {
+  unsigned char bit = (unsigned char)(1u << (row & 7)), *b;
+  if (row >= QMENU_MAX_ROWS) return 0;
+  b = (unsigned char *)m->marks + (row >> 3);
+  if (how == MARK_FLIP) {
+    *b ^= bit;
+  } else if (how != MARK_READ) {
+    *b &= (unsigned char)~bit;
+    if (how == MARK_SET) *b |= bit;
   }
+  return *b & bit;
 }
 
 /* Keeps the cursor of the shown level on the display; a level without one keeps its top. */
@@ -205,10 +214,10 @@ static unsigned char group_start(const struct qmenu_tables *t, unsigned char row
 
 /* Picks radio row and clears the other rows of its group, the run of radio rows around it
    from no further up than first to no further down than end: outward from row, down, then up. */
-static void pick(struct qmenu *m, unsigned char row, unsigned char first, unsigned char end) {
+INLINE static void pick(struct qmenu *m, unsigned char row, unsigned char first, unsigned char end) {
   unsigned char r = row, step = 1;
   for (;;) {
-    set_mark(m, r, r == row);
+    mark(m, r, r == row ? MARK_SET : MARK_CLEAR);
     r = (unsigned char)(r + step);
     if (r < first || r >= end || kind_of(m->tables, r) != KIND_RADIO) {
       if (step != 1) return;
@@ -232,7 +241,7 @@ static unsigned char enter(struct qmenu *m) {
   kind = kind_of(t, row);
   if (kind >= KIND_RADIOMENU) return unlinked(t, kind);
   if (kind == KIND_CHECK) {
-    set_mark(m, row, !mark_of(m, row));
+    mark(m, row, MARK_FLIP);
   } else if (kind == KIND_RADIO) {
     pick(m, row, m->first, m->end);
   }
@@ -265,7 +274,7 @@ size_t qmenu_columns(const struct qmenu *m) { return m->tables->caption + 2; }
 
 /* The mark column of visible row r of the shown level, whose kind is kind. */
 static char mark_glyph(const struct qmenu *m, unsigned char r, unsigned char kind) {
-  unsigned char on = mark_of(m, r);
+  unsigned char on = mark(m, r, MARK_READ);
   if (kind >= KIND_RADIOMENU) {
     if (qmenu_opens(m->tables, m->pair, r) != QMENU_NONE) return QMENU_SUBMENU_GLYPH;
     if (unlinked(m->tables, kind)) return QMENU_UNLINKED_GLYPH;
@@ -295,17 +304,20 @@ void qmenu_line(const struct qmenu *m, unsigned char row, char *out) {
   const struct qmenu_tables *t = m->tables;
   unsigned char top = m->top[m->depth], r = (unsigned char)(top + row), kind;
   qmenu_byte *caption = 0;
+  char mark = QMENU_BLANK_GLYPH;
   out[0] = QMENU_BLANK_GLYPH;
-  out[t->caption + 1] = QMENU_BLANK_GLYPH;
   /* Rows past the display, past the level, or past the 256th row show blank. */
   if (row < m->rows && r >= top && r < m->end) {
     if (r == m->cursor[m->depth]) out[0] = QMENU_CURSOR_GLYPH;
-    kind = kind_of(t, r);
-    if (kind != KIND_SPACE) {
-      caption = row_at(t, r);
-      out[t->caption + 1] = mark_glyph(m, r, kind);
+    caption = row_at(t, r);
+    kind = QMENU_READ(caption + t->caption);
+    if (kind == KIND_SPACE) {
+      caption = 0;
+    } else {
+      mark = mark_glyph(m, r, kind);
     }
   }
+  out[t->caption + 1] = mark;
   put_caption(out + 1, caption, t->caption);
 }
 
@@ -336,7 +348,7 @@ static unsigned int level_holding(const struct qmenu_tables *t, unsigned char ro
 }
 
 int qmenu_is_on(const struct qmenu *m, unsigned char id) {
-  return id > 0 && id <= m->tables->rows && mark_of(m, (unsigned char)(id - 1));
+  return id > 0 && id <= m->tables->rows && mark(m, (unsigned char)(id - 1), MARK_READ);
 }
 
 void qmenu_set_on(struct qmenu *m, unsigned char id, int on) {
@@ -347,7 +359,7 @@ void qmenu_set_on(struct qmenu *m, unsigned char id, int on) {
     level = level_holding(m->tables, row);
     pick(m, row, FIRST(level), END(level));
   } else {
-    set_mark(m, row, on != 0);
+    mark(m, row, on ? MARK_SET : MARK_CLEAR);
   }
 }
 
@@ -358,7 +370,7 @@ unsigned char qmenu_picked(const struct qmenu *m, unsigned char id) {
   if (id == 0 || kind_of(t, r) != KIND_RADIO) return 0;
   level = level_holding(t, r);
   for (r = group_start(t, r, FIRST(level)); r < END(level) && kind_of(t, r) == KIND_RADIO; ++r) {
-    if (mark_of(m, r)) return (unsigned char)(r + 1);
+    if (mark(m, r, MARK_READ)) return (unsigned char)(r + 1);
   }
   return 0;
 }
