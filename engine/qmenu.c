@@ -113,8 +113,9 @@ unsigned char qmenu_opens(const struct qmenu_tables *t, unsigned char pair, unsi
     }
     kind = kind_of(t, s);
     if (kind == KIND_RADIOMENU || named_pair(t, kind) != QMENU_NONE) {
-      if (next >= t->pair_count) return QMENU_NONE;
-      s_end = END(level_of(t, next++));
+      /* Once the pairs run out, the radio menu has none: next stays at the count. */
+      s_end = END(level_of(t, next));
+      if (next < t->pair_count) ++next;
       if (s_end > end) end = s_end;
     }
   }
