@@ -8,8 +8,9 @@
  * A level travels as one unsigned int (first row, then end row in the high byte), which 8-bit
  * parts return in registers and SDCC can pass.
  *
- * The code is written for the smallest image on 8-bit parts: byte-sized counters, one helper
- * for each thing read from the tables, and each decision taken in one place.
+ * The code is written for the smallest image on 8-bit parts: byte-sized counters and
+ * comparisons (a promotion to int doubles each on an AVR), one helper for each thing read from
+ * the tables, and each decision taken in one place.
  */
 #include "qmenu.h"
 
@@ -29,7 +30,9 @@ void ExecuteMenu(unsigned char MenuID);
 #define KIND_RADIOMENU 5
 #define KIND_SUBITEM 6 /* MENU_SUBITEM + n opens pair n */
 
-/* Kept out of line where inlining would make the caller hold more registers than it saves. */
+/* Where gcc's own choice costs flash on an ATmega (measured by bench/engine/engine_size.sh):
+   OUTLINE keeps a helper out of line where inlining would make its callers hold more registers
+   than the call costs; INLINE folds one into its callers where the call costs more. */
 #if defined(__GNUC__)
 #define OUTLINE __attribute__((noinline))
 #define INLINE __attribute__((always_inline)) __inline__
