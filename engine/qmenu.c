@@ -132,25 +132,27 @@ static unsigned char unlinked(const struct qmenu_tables *t, unsigned char kind) 
                                                                                  : QMENU_DONE;
 }
 
-/* What mark() does with a row's mark bit besides reading it. */
-#define MARK_READ 0
-#define MARK_CLEAR 1
+/* How set_mark() changes a row's mark. */
+#define MARK_CLEAR 0
+#define MARK_SET 1
 #define MARK_FLIP 2
-#define MARK_SET 3
 
-/* Row's mark after doing `how` to it; rows from QMENU_MAX_ROWS on keep none. A const state is
-   only read. */
-static unsigned char mark(const struct qmenu *m, unsigned char row, unsigned char how) {
-  unsigned char bit = (unsigned char)(1u << (row & 7)), *b;
+static unsigned char is_marked(const struct qmenu *m, unsigned char row) {
   if (row >= QMENU_MAX_ROWS) return 0;
-  b = (unsigned char *)m->marks + (row >> 3);
+  return (unsigned char)(m->marks[row >> 3] >> (row & 7) & 1);
+}
+
+/* Rows from QMENU_MAX_ROWS on keep no mark. */
+static void set_mark(struct qmenu *m, unsigned char row, unsigned char how) {
+  unsigned char bit = (unsigned char)(1u << (row & 7)), *b;
+  if (row >= QMENU_MAX_ROWS) return;
+  b = m->marks + (row >> 3);
   if (how == MARK_FLIP) {
     *b ^= bit;
-  } else if (how != MARK_READ) {
+  } else {
     *b &= (unsigned char)~bit;
     if (how == MARK_SET) *b |= bit;
   }
-  return *b & bit;
 }
 
 /* Keeps the cursor of the shown level on the display; a level without one keeps its top. */
@@ -221,7 +223,7 @@ static unsigned char group_start(const struct qmenu_tables *t, unsigned char row
 INLINE static void pick(struct qmenu *m, unsigned char row, unsigned char first, unsigned char end) {
   unsigned char r = row, step = 1;
   for (;;) {
-    mark(m, r, r == row ? MARK_SET : MARK_CLEAR);
+    set_mark(m, r, r == row ? MARK_SET : MARK_CLEAR);
     r = (unsigned char)(r + step);
     if (r < first || r >= end || kind_of(m->tables, r) != KIND_RADIO) {
       if (step != 1) return;
@@ -245,7 +247,7 @@ static unsigned char enter(struct qmenu *m) {
   kind = kind_of(t, row);
   if (kind >= KIND_RADIOMENU) return unlinked(t, kind);
   if (kind == KIND_CHECK) {
-    mark(m, row, MARK_FLIP);
+    set_mark(m, row, MARK_FLIP);
   } else if (kind == KIND_RADIO) {
     pick(m, row, m->first, m->end);
   }
@@ -278,7 +280,7 @@ size_t qmenu_columns(const struct qmenu *m) { return m->tables->caption + 2; }
 
 /* The mark column of visible row r of the shown level, whose kind is kind. */
 static char mark_glyph(const struct qmenu *m, unsigned char r, unsigned char kind) {
-  unsigned char on = mark(m, r, MARK_READ);
+  unsigned char on = is_marked(m, r);
   if (kind >= KIND_RADIOMENU) {
     if (qmenu_opens(m->tables, m->pair, r) != QMENU_NONE) return QMENU_SUBMENU_GLYPH;
     if (unlinked(m->tables, kind)) return QMENU_UNLINKED_GLYPH;
@@ -352,7 +354,7 @@ static unsigned int level_holding(const struct qmenu_tables *t, unsigned char ro
 }
 
 int qmenu_is_on(const struct qmenu *m, unsigned char id) {
-  return id > 0 && id <= m->tables->rows && mark(m, (unsigned char)(id - 1), MARK_READ);
+  return id > 0 && id <= m->tables->rows && is_marked(m, (unsigned char)(id - 1));
 }
 
 void qmenu_set_on(struct qmenu *m, unsigned char id, int on) {
@@ -363,7 +365,7 @@ void qmenu_set_on(struct qmenu *m, unsigned char id, int on) {
     level = level_holding(m->tables, row);
     pick(m, row, FIRST(level), END(level));
   } else {
-    mark(m, row, on ? MARK_SET : MARK_CLEAR);
+    set_mark(m, row, on ? MARK_SET : MARK_CLEAR);
   }
 }
 
@@ -374,7 +376,7 @@ unsigned char qmenu_picked(const struct qmenu *m, unsigned char id) {
   if (id == 0 || kind_of(t, r) != KIND_RADIO) return 0;
   level = level_holding(t, r);
   for (r = group_start(t, r, FIRST(level)); r < END(level) && kind_of(t, r) == KIND_RADIO; ++r) {
-    if (mark(m, r, MARK_READ)) return (unsigned char)(r + 1);
+    if (is_marked(m, r)) return (unsigned char)(r + 1);
   }
   return 0;
 }
