@@ -32,12 +32,16 @@ void ExecuteMenu(unsigned char MenuID);
 
 /* Where gcc's own choice costs flash on an ATmega (measured by bench/engine/engine_size.sh):
    OUTLINE keeps a helper out of line where inlining would make its callers hold more registers
-   than the call costs; INLINE folds one into its callers where the call costs more. */
+   than the call costs; INLINE folds one into its callers where the call costs more there (on a
+   Cortex-M0 the copies cost more than the calls). */
 #if defined(__GNUC__)
 #define OUTLINE __attribute__((noinline))
-#define INLINE __attribute__((always_inline)) __inline__
 #else
 #define OUTLINE
+#endif
+#if defined(__GNUC__) && defined(__AVR__)
+#define INLINE __attribute__((always_inline)) __inline__
+#else
 #define INLINE
 #endif
 
