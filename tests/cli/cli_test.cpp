@@ -139,10 +139,10 @@ TEST_F(QuintrelCli, CheckPrintsEveryProblemOfEveryFileAsCompilersDo) {
   EXPECT_EQ(result.Stderr, "");
   EXPECT_EQ(result.Stdout,
             names +
-                ": error: \"File\" (ID 1): its define writes the name MN_FILE, as does "
+                ":26: error: \"File\": its define writes the name MN_FILE, as does "
                 "\"Exit\" (ID 3).\n" +
                 names +
-                ": error: \"Exit\" (ID 3): its define writes the name MN_FILE, as does "
+                ":31: error: \"Exit\": its define writes the name MN_FILE, as does "
                 "\"File\" (ID 1).\n" +
                 width +
                 ": error: The menu: its caption width is -5, but firmware steps through "
@@ -255,8 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SimulateCase{"NoKeys", {}, ">File    >\n Sound   .\n Mode    >\n          \n"},
         SimulateCase{"TwoRows", {"--rows", "2"}, ">File    >\n Sound   .\n"},
-        SimulateCase{"KeysInTwoOptions",
-                     {"--keys", "down,down", "--rows", "2", "--keys", "enter,down,enter"},
+        SimulateCase{"ValuesAfterEquals",
+                     {"--keys=down,down,enter,down,enter", "--rows=2"},
                      " Fast    o\n>Slow    *\n"},
         SimulateCase{"BackToWhereItCameFrom",
                      {"--rows", "8", "--keys", "enter,back,down,enter"},
@@ -270,7 +270,7 @@ TEST_F(QuintrelCli, SimulateShowsTheDisplayOfAMenuWithProblemsAndEndsWithStatusO
   const auto result = Run({"simulate", file, "--rows", "2"});
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_EQ(result.Stdout, ">File    >\n Sound   .\n");
-  EXPECT_THAT(result.Stderr, HasSubstr(file + ": error: \"File\" (ID 1): its define writes the "
+  EXPECT_THAT(result.Stderr, HasSubstr(file + ":26: error: \"File\": its define writes the "
                                               "name MN_EXIT"));
 }
 
@@ -310,7 +310,7 @@ TEST_F(QuintrelCli, EveryCommandRefusesAFileWithNothingOfAMenuWithStatusTwo) {
   const auto result =
       Run({"check", folder / "passwd", Spoiled("names.h", "/*DEF exit*/", "/*DEF file*/")});
   EXPECT_EQ(result.ExitCode, 2);
-  EXPECT_THAT(result.Stdout, HasSubstr("names.h: error: \"File\" (ID 1)"));
+  EXPECT_THAT(result.Stdout, HasSubstr("names.h:26: error: \"File\": "));
   EXPECT_THAT(result.Stderr, HasSubstr("passwd\" holds no menu"));
 }
 

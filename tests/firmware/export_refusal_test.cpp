@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "menufile/export_check.h"
-#include "menufile/menu_export.h"
+#include "problems/checked_export.h"
 #include "menufile/menu_file_error.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
@@ -47,7 +47,7 @@ class ExportRefusal : public ::testing::TestWithParam<Refusal> {
   // The message of the refused Export, or "(no error)".
   std::string ExportError(const std::string& File) {
     try {
-      MenuFile::Export(document, File);
+      Problems::Export(document, File);
     } catch (const MenuFile::EMenuFileError& error) {
       return error.what();
     }
@@ -138,7 +138,7 @@ TEST(ExportRefusalMessage, ListsEveryOffendingItemInOneMessage) {
   document.Tree.SetDefine(document.Tree.NodeAtAbsoluteIndex(6), "go fast");
   const TTempFolder folder;
   try {
-    MenuFile::Export(document, folder / "menu.h");
+    Problems::Export(document, folder / "menu.h");
     ADD_FAILURE() << "Export went ahead";
   } catch (const MenuFile::EMenuFileError& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -178,6 +178,6 @@ TEST(ExportCaptionWidth, TheWidestTableThatCompilesIsWritten) {
   rootOnly.Options.MaxCaptionLength = 2000000000;
   const TTempFolder folder;
   const std::string path = folder / "menu.h";
-  MenuFile::Export(rootOnly, path);
+  Problems::Export(rootOnly, path);
   EXPECT_THAT(ReadBytes(path), ::testing::HasSubstr("#define CAPTION_LENGTH 2000000000\r\n"));
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "menufile/menu_export.h"
+#include "problems/checked_export.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_import.h"
 #include "tests/support/menu_shortcuts.h"
@@ -77,7 +77,7 @@ class FailingDisk : public ::testing::Test {
 
   TChildResult ExportLimited(const TChildLimits& Limits, const std::string& Target) {
     return RunLimited(Limits,
-                      [&](Model::TMenuDocument& Document) { MenuFile::Export(Document, Target); });
+                      [&](Model::TMenuDocument& Document) { Problems::Export(Document, Target); });
   }
 
   static std::string CannotCreate(const std::string& Target, const std::string& Reason) {
