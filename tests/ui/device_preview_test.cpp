@@ -196,6 +196,25 @@ class DevicePreviewTest : public QObject {
     QCOMPARE(w.Action("actExport")->toolTip(), QStringLiteral("Export (Ctrl+S)"));
   }
 
+  void AnEmptyRadioMenuBesideRadioMenusWithItemsTurnsExportOff() {
+    // The device cannot tell whose items are whose: the status bar counts what the preview
+    // finds, and Export is refused, as quintrel-cli check refuses the file.
+    TPreviewWindow w;
+    Model::TMenuTree& tree = w.MenuTree();
+    tree.SetStyle(tree.InsertChild(w.Root(), 2, "Empty"), Model::MENU_RADIOMENU);
+    QCoreApplication::processEvents();
+    QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 1 problem")),
+             qPrintable(w.Status()->text()));
+    QVERIFY(w.Status()->toolTip().contains(QStringLiteral("in no level the main menu leads to")));
+    QVERIFY(!w.Action("actExport")->isEnabled());
+    QVERIFY(!w.Action("actExportAs")->isEnabled());
+    // With an item of its own, the radio menu takes its pair in order.
+    tree.SetStyle(tree.AddChild(w.Root()->Child(2), "Only"), Model::MENU_RADIO);
+    QCoreApplication::processEvents();
+    QVERIFY2(w.Status()->text().endsWith(QStringLiteral("ready")), qPrintable(w.Status()->text()));
+    QVERIFY(w.Action("actExport")->isEnabled());
+  }
+
   void CaptionOfAnItemWithoutProblemsIsNotCounted() {
     TPreviewWindow w;
     w.Doc->SetCurrentItem(w.Sound);
