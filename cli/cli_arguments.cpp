@@ -134,9 +134,9 @@ std::vector<MenuSim::TDeviceKey> ParseKeys(const std::string& List) {
 TArguments ParseSimulate(const std::vector<std::string>& Args) {
   TArguments arguments;
   arguments.Command = TCommand::Simulate;
-  const TCommandLine line = SplitOptions(
-      Args, "simulate",
-      {{"--rows", true}, {"--keys", true}, {"--expect", true}, {"--record", true}});
+  const TCommandLine line =
+      SplitOptions(Args, "simulate",
+                   {{"--rows", true}, {"--keys", true}, {"--expect", true}, {"--record", true}});
   for (const TOption& option : line.Options) {
     if (option.Name == "--rows") {
       int32_t rows = 0;

@@ -66,8 +66,8 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
     if (!Arguments.Record.empty()) {
       FileIO::SaveFileAtomically(Arguments.Record, ScreensText(screens));
     } else if (!Arguments.Expect.empty()) {
-      const std::string difference = FirstScreenDifference(
-          Arguments.Expect, FileIO::LoadFile(Arguments.Expect), screens);
+      const std::string difference =
+          FirstScreenDifference(Arguments.Expect, FileIO::LoadFile(Arguments.Expect), screens);
       if (!difference.empty()) {
         read.Diagnostics.push_back(difference);
         status = kProblems;

@@ -220,7 +220,8 @@ std::vector<std::string> CaptionWidthReasons(const TTableImage& Image) {
                       "so the width must be 0 or more");
   }
   const long long tableBytes = Image.MenuTableSize();
-  if (tableBytes <= kLargestTable && static_cast<long long>(Image.CaptionBytes()) > kWidestCaption) {
+  if (tableBytes <= kLargestTable &&
+      static_cast<long long>(Image.CaptionBytes()) > kWidestCaption) {
     // No row yet, but the first one added could not be compiled, nor shown.
     reasons.push_back("its caption width is " + std::to_string(width) +
                       ", which leaves no room for one row (the caption bytes, a kind byte, then "

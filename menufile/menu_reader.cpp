@@ -212,12 +212,12 @@ class TMenuReader {
     for (const TRowSource& row : result_.Rows) {
       const TRowKind expected = RowKindOf(*row.Node);
       if (!row.Kind.empty() && row.Kind != expected.KindName) {
-        result_.Notes.push_back(
-            {TRowNote::KindDisagrees, row.Node, row.Line,
-             "the row's kind " + row.Kind + " is not the " + std::string(expected.KindName) +
-                 " its style " + Model::StyleName(row.Node->Style()) +
-                 " writes; Import keeps the style, so Export writes " +
-                 std::string(expected.KindName)});
+        result_.Notes.push_back({TRowNote::KindDisagrees, row.Node, row.Line,
+                                 "the row's kind " + row.Kind + " is not the " +
+                                     std::string(expected.KindName) + " its style " +
+                                     Model::StyleName(row.Node->Style()) +
+                                     " writes; Import keeps the style, so Export writes " +
+                                     std::string(expected.KindName)});
       }
       // A width that is itself refused says all there is to say about the rows' lengths.
       if (width >= 0 && width <= kWidestCaption && row.CaptionBytes != widthBytes) {

@@ -11,16 +11,15 @@ static_assert(static_cast<long long>(kWidestCaption) == MenuFile::kLargestTable 
               "one row of the widest caption, its kind and MENU_END fill the largest table");
 
 bool TablesFit(const MenuFile::TTableImage& Image) {
-  return Image.CaptionBytes() <= kWidestCaption &&
-         Image.MenuTableSize() <= MenuFile::kLargestTable;
+  return Image.CaptionBytes() <= kWidestCaption && Image.MenuTableSize() <= MenuFile::kLargestTable;
 }
 
 TDeviceTables TablesOf(const MenuFile::TTableImage& Image) {
   const std::string largest = std::to_string(MenuFile::kLargestTable);
   if (Image.MenuTableSize() > MenuFile::kLargestTable) {
     throw EDeviceError("The device cannot show this menu: its Menu table would take " +
-                       std::to_string(Image.MenuTableSize()) + " bytes, but a table holds at most " +
-                       largest + ".");
+                       std::to_string(Image.MenuTableSize()) +
+                       " bytes, but a table holds at most " + largest + ".");
   }
   if (!TablesFit(Image)) {
     throw EDeviceError("The device cannot show this menu: its caption width of " +

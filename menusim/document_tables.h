@@ -36,8 +36,8 @@ struct TRowBytes {
 
 class TDocumentTables {
  public:
-  // Numbers Document's tree once; tables that do not fit throw EDeviceError. Valid while the tree keeps its shape: captions, styles and
-  // defines may change, nodes may not come, go or move.
+  // Numbers Document's tree once; tables that do not fit throw EDeviceError. Valid while the tree
+  // keeps its shape: captions, styles and defines may change, nodes may not come, go or move.
   explicit TDocumentTables(const Model::TMenuDocument& Document);
 
   const TDeviceTables& Tables() const { return tables_; }

@@ -157,8 +157,8 @@ void TMenuDevice::Press(TDeviceKey Key) {
 std::vector<int> TMenuDevice::OpenPairs() const {
   std::vector<int> pairs{0};
   for (int d = 0; d < engine_.depth; ++d) {
-    const unsigned char pair = qmenu_opens(&engineTables_, static_cast<unsigned char>(pairs.back()),
-                                           engine_.cursor[d]);
+    const unsigned char pair =
+        qmenu_opens(&engineTables_, static_cast<unsigned char>(pairs.back()), engine_.cursor[d]);
     pairs.push_back(pair == QMENU_NONE ? 0 : pair);
   }
   return pairs;

@@ -76,8 +76,9 @@ void TMenuLayout::ReadShape(const TDeviceTables& Tables) {
     }
   }
   if (rows > kMostRows) {
-    Fault("The Menu table holds " + std::to_string(rows) + " rows, but a MenuID is one byte: rows " +
-          "beyond " + std::to_string(kMostRows) + " are not shown.");
+    Fault("The Menu table holds " + std::to_string(rows) +
+          " rows, but a MenuID is one byte: rows " + "beyond " + std::to_string(kMostRows) +
+          " are not shown.");
     rows = kMostRows;
   }
   opens_.assign(rows, -1);
@@ -135,7 +136,7 @@ void TMenuLayout::ReadSubmenuRows(const TDeviceTables& Tables, std::vector<bool>
     const int pair = kind - kSubItemKind;
     if (pair >= PairCount()) {
       Fault("Row " + std::to_string(row + 1) + " opens pair " + std::to_string(pair) +
-            ", but the SubMenuDefine table has " + std::to_string(PairCount()) + " pairs.",
+                ", but the SubMenuDefine table has " + std::to_string(PairCount()) + " pairs.",
             row);
       continue;
     }
@@ -209,9 +210,9 @@ void TMenuLayout::Walk(const qmenu_tables& Engine, const TDeviceTables& Tables,
                   " finds no pair of its own where the pre-order puts it.",
               row);
       } else if (!inOrder || pair != opened || Named[static_cast<size_t>(pair)]) {
-        Fault("Radio menu row " + std::to_string(row + 1) + " opens pair " +
-              std::to_string(pair) + ", but the submenu rows leave it pair " +
-              std::to_string(opened) + " in pre-order.",
+        Fault("Radio menu row " + std::to_string(row + 1) + " opens pair " + std::to_string(pair) +
+                  ", but the submenu rows leave it pair " + std::to_string(opened) +
+                  " in pre-order.",
               row);
       }
     }
@@ -220,8 +221,8 @@ void TMenuLayout::Walk(const qmenu_tables& Engine, const TDeviceTables& Tables,
     if (visited[static_cast<size_t>(pair)]) {
       if (pair != 0) {
         Fault("Row " + std::to_string(row + 1) + " opens pair " + std::to_string(pair) +
-              ", which row " + std::to_string(ownerOf_[static_cast<size_t>(pair)] + 1) +
-              " opens too.",
+                  ", which row " + std::to_string(ownerOf_[static_cast<size_t>(pair)] + 1) +
+                  " opens too.",
               row);
       }
       continue;

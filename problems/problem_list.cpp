@@ -28,9 +28,8 @@ struct TPlaced {
 };
 
 void AddExportProblems(const MenuFile::TTableImage& Image, const Model::TMenuTree& Tree,
-                       std::vector<TPlaced>& Errors, bool& MenuCompiles) {
+                       std::vector<TPlaced>& Errors) {
   for (const MenuFile::TExportProblem& problem : MenuFile::ValidateForExport(Image, Tree)) {
-    if (problem.Node == nullptr) MenuCompiles = false;
     const std::string text = MenuFile::ProblemText(problem);
     Errors.push_back({problem.AbsoluteIndex,
                       {TSeverity::Error, problem.Node, text,
@@ -52,10 +51,10 @@ void AddDeviceFaults(const MenuFile::TTableImage& Image, std::vector<TPlaced>& E
     }
     const MenuFile::TTableRow& tableRow = Image.Rows()[static_cast<size_t>(row)];
     const std::string detail = std::string(kDeviceFaultOfItem) + faults[f];
-    Errors.push_back({tableRow.AbsoluteIndex,
-                      {TSeverity::Error, tableRow.Node,
-                       MenuFile::ItemLabel(*tableRow.Node, tableRow.AbsoluteIndex) + ": " + detail,
-                       detail}});
+    Errors.push_back(
+        {tableRow.AbsoluteIndex,
+         {TSeverity::Error, tableRow.Node,
+          MenuFile::ItemLabel(*tableRow.Node, tableRow.AbsoluteIndex) + ": " + detail, detail}});
   }
 }
 
@@ -89,11 +88,11 @@ std::vector<TProblem> ListProblems(const Model::TMenuDocument& Document) {
 std::vector<TProblem> ListProblems(const MenuFile::TTableImage& Image,
                                    const Model::TMenuDocument& Document) {
   std::vector<TPlaced> errors;
-  bool menuCompiles = true;
-  AddExportProblems(Image, Document.Tree, errors, menuCompiles);
-  // Tables that do not compile are not made at all: a width typed by mistake would make them
-  // gigabytes, and their faults would say nothing Export's refusal does not.
-  if (menuCompiles && Document.Tree.Root() != nullptr && MenuSim::TablesFit(Image)) {
+  AddExportProblems(Image, Document.Tree, errors);
+  // The device reads only tables that compile: a width typed by mistake would make them
+  // gigabytes, and a kind cut to one byte or a row count beyond one would only add faults
+  // that Export's refusal already explains.
+  if (errors.empty() && Document.Tree.Root() != nullptr && MenuSim::TablesFit(Image)) {
     AddDeviceFaults(Image, errors);
   }
   std::stable_sort(errors.begin(), errors.end(), [](const TPlaced& A, const TPlaced& B) {
@@ -114,9 +113,9 @@ bool HasErrors(const std::vector<TProblem>& Problems) {
 }
 
 size_t ErrorCount(const std::vector<TProblem>& Problems) {
-  return static_cast<size_t>(
-      std::count_if(Problems.begin(), Problems.end(),
-                    [](const TProblem& P) { return P.Severity == TSeverity::Error; }));
+  return static_cast<size_t>(std::count_if(Problems.begin(), Problems.end(), [](const TProblem& P) {
+    return P.Severity == TSeverity::Error;
+  }));
 }
 
 std::string RefusalMessage(const std::vector<TProblem>& Problems) {

@@ -32,9 +32,11 @@ struct TProblem {
 // - what keeps the header from compiling into the designed tables (define names, the caption
 //   width, table sizes, counts beyond one byte);
 // - every fault the simulated device finds in the tables Export would write, tied to the
-//   item of the row when one row is to blame. These are looked for only when the menu as a
-//   whole compiles (its tables then hold at most 32767 bytes), so the list costs memory in
-//   proportion to the menu, whatever the width;
+//   item of the row when one row is to blame. These are looked for only once the menu
+//   compiles (its tables then hold at most 32767 bytes), so the list costs memory in
+//   proportion to the menu whatever the width, and a fault is never an echo of a compile
+//   error (a kind cut to one byte). A menu with both lists the device's faults once the
+//   compile errors are gone;
 // - warnings: a caption longer than the width, which Export cuts.
 // Errors come first, then warnings; within each, the menu's own first, then the items in
 // pre-order (device faults after the item problems, in the order the device finds them).

@@ -34,7 +34,8 @@ void TExportStatus::Recount() {
     counted_.emplace(row.Node, TCounted{row.Node->Style(), row.Node->Define()});
   }
   for (const Problems::TProblem& problem : problems) {
-    if (problem.Node && problem.Severity == Problems::TSeverity::Error) listed_.insert(problem.Node);
+    if (problem.Node && problem.Severity == Problems::TSeverity::Error)
+      listed_.insert(problem.Node);
   }
 
   const QString figures =

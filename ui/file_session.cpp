@@ -5,8 +5,8 @@
 #include <QSettings>
 #include <QWidget>
 
-#include "problems/checked_export.h"
 #include "menufile/menu_import.h"
+#include "problems/checked_export.h"
 #include "ui/document_edits.h"
 #include "ui/open_document.h"
 #include "ui/skipped_rows_message.h"

@@ -93,8 +93,8 @@ void TItemCommands::Duplicate() {
   Model::TMenuTreeNode* current = document_.CurrentItem();
   std::vector<Model::TNodeRecord> records = Model::RecordSubtree(*current);
   MenuFile::RenamePastedDefines(document_.DefineNames(), records);
-  document_.Edits().Insert(records, current->Parent(),
-                           current->SiblingIndex() + 1, QStringLiteral("Duplicate"));
+  document_.Edits().Insert(records, current->Parent(), current->SiblingIndex() + 1,
+                           QStringLiteral("Duplicate"));
 }
 
 }  // namespace Editor

@@ -84,65 +84,60 @@ TEST_P(QuintrelCliUsage, IsRefusedWithStatusTwoOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuintrelCliUsage,
-    ::testing::Values(UsageCase{"NoCommand", {}, "no command given"},
-                      UsageCase{"UnknownCommand", {"verify", "a.h"}, "unknown command 'verify'"},
-                      UsageCase{"CheckWithoutFiles", {"check"}, "check needs at least one file"},
-                      UsageCase{"ConvertWithoutOutput", {"convert", "a.h"}, "convert needs -o OUT"},
-                      UsageCase{"ConvertWithTwoInputs",
-                                {"convert", "a.h", "b.h", "-o", "-"},
-                                "convert takes one input file"},
-                      UsageCase{"UnknownDialect",
-                                {"convert", "--dialect", "ansi", "a.h", "-o", "-"},
-                                "'ansi' is not a dialect; the dialects are flash or C"},
-                      UsageCase{"WidthNotANumber",
-                                {"convert", "--width", "8x", "a.h", "-o", "-"},
-                                "--width: '8x' is not a valid integer value"},
-                      UsageCase{"OptionWithoutValue", {"convert", "a.h", "-o"}, "-o needs a value"},
-                      UsageCase{"UnknownOption",
-                                {"convert", "--fast", "a.h", "-o", "-"},
-                                "unknown option --fast for convert"},
-                      UsageCase{"UnknownOptionForCheck",
-                                {"check", "--foo", "x.h"},
-                                "unknown option --foo for check"},
-                      UsageCase{"UnknownOptionWithValue",
-                                {"convert", "--fast=yes", "a.h", "-o", "-"},
-                                "unknown option --fast for convert"},
-                      UsageCase{"OutputTwice",
-                                {"convert", "a.h", "-o", "x.h", "-o", "y.h"},
-                                "-o is given twice"},
-                      UsageCase{"WidthTwiceOnceAfterEquals",
-                                {"convert", "--width", "4", "--width=5", "a.h", "-o", "-"},
-                                "--width is given twice"},
-                      UsageCase{"DialectAfterEqualsChecked",
-                                {"convert", "--dialect=ansi", "a.h", "-o", "-"},
-                                "'ansi' is not a dialect"},
-                      UsageCase{
-                          "HelpWithMore", {"--help", "check"}, "--help takes nothing after it"}),
+    ::testing::Values(
+        UsageCase{"NoCommand", {}, "no command given"},
+        UsageCase{"UnknownCommand", {"verify", "a.h"}, "unknown command 'verify'"},
+        UsageCase{"CheckWithoutFiles", {"check"}, "check needs at least one file"},
+        UsageCase{"ConvertWithoutOutput", {"convert", "a.h"}, "convert needs -o OUT"},
+        UsageCase{"ConvertWithTwoInputs",
+                  {"convert", "a.h", "b.h", "-o", "-"},
+                  "convert takes one input file"},
+        UsageCase{"UnknownDialect",
+                  {"convert", "--dialect", "ansi", "a.h", "-o", "-"},
+                  "'ansi' is not a dialect; the dialects are flash or C"},
+        UsageCase{"WidthNotANumber",
+                  {"convert", "--width", "8x", "a.h", "-o", "-"},
+                  "--width: '8x' is not a valid integer value"},
+        UsageCase{"OptionWithoutValue", {"convert", "a.h", "-o"}, "-o needs a value"},
+        UsageCase{"UnknownOption",
+                  {"convert", "--fast", "a.h", "-o", "-"},
+                  "unknown option --fast for convert"},
+        UsageCase{
+            "UnknownOptionForCheck", {"check", "--foo", "x.h"}, "unknown option --foo for check"},
+        UsageCase{"UnknownOptionWithValue",
+                  {"convert", "--fast=yes", "a.h", "-o", "-"},
+                  "unknown option --fast for convert"},
+        UsageCase{"OutputTwice", {"convert", "a.h", "-o", "x.h", "-o", "y.h"}, "-o is given twice"},
+        UsageCase{"WidthTwiceOnceAfterEquals",
+                  {"convert", "--width", "4", "--width=5", "a.h", "-o", "-"},
+                  "--width is given twice"},
+        UsageCase{"DialectAfterEqualsChecked",
+                  {"convert", "--dialect=ansi", "a.h", "-o", "-"},
+                  "'ansi' is not a dialect"},
+        UsageCase{"HelpWithMore", {"--help", "check"}, "--help takes nothing after it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Simulate, QuintrelCliUsage,
-    ::testing::Values(UsageCase{"WithoutFile", {"simulate"}, "simulate takes one file"},
-                      UsageCase{"RowsNotADisplay",
-                                {"simulate", "a.h", "--rows", "3"},
-                                "--rows: '3' is not 2, 4 or 8"},
-                      UsageCase{"UnknownKey",
-                                {"simulate", "a.h", "--keys", "down,left"},
-                                "--keys: 'left' is not a key"},
-                      UsageCase{"ExpectAndRecord",
-                                {"simulate", "a.h", "--expect", "s", "--record", "t"},
-                                "--expect and --record do not go together"},
-                      UsageCase{"ExpectTwice",
-                                {"simulate", "a.h", "--expect", "s", "--expect", "t"},
-                                "--expect is given twice"},
-                      UsageCase{"EmptyKey", {"simulate", "a.h", "--keys", "down,"},
-                                "--keys: '' is not a key"},
-                      UsageCase{"KeysTwice",
-                                {"simulate", "a.h", "--keys", "down", "--keys", "enter"},
-                                "--keys is given twice"},
-                      UsageCase{"RowsTwice",
-                                {"simulate", "a.h", "--rows=2", "--rows", "2"},
-                                "--rows is given twice"}),
+    ::testing::Values(
+        UsageCase{"WithoutFile", {"simulate"}, "simulate takes one file"},
+        UsageCase{
+            "RowsNotADisplay", {"simulate", "a.h", "--rows", "3"}, "--rows: '3' is not 2, 4 or 8"},
+        UsageCase{"UnknownKey",
+                  {"simulate", "a.h", "--keys", "down,left"},
+                  "--keys: 'left' is not a key"},
+        UsageCase{"ExpectAndRecord",
+                  {"simulate", "a.h", "--expect", "s", "--record", "t"},
+                  "--expect and --record do not go together"},
+        UsageCase{"ExpectTwice",
+                  {"simulate", "a.h", "--expect", "s", "--expect", "t"},
+                  "--expect is given twice"},
+        UsageCase{"EmptyKey", {"simulate", "a.h", "--keys", "down,"}, "--keys: '' is not a key"},
+        UsageCase{"KeysTwice",
+                  {"simulate", "a.h", "--keys", "down", "--keys", "enter"},
+                  "--keys is given twice"},
+        UsageCase{
+            "RowsTwice", {"simulate", "a.h", "--rows=2", "--rows", "2"}, "--rows is given twice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuintrelCli, CheckPassesCleanFilesOfBothDialectsSilently) {
@@ -374,14 +369,15 @@ TEST_F(QuintrelCli, SimulateRecordsEveryDisplayAndExpectsThemBack) {
   EXPECT_EQ(expected.Stderr, "");
   // Lines ended by CR LF, as an editor on another system may leave them, read the same.
   std::string crlf;
-  for (const char c : ReadBytes(screens)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const char c : ReadBytes(screens))
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   WriteBytes(screens, crlf);
   EXPECT_EQ(Run(args).ExitCode, 0);
 }
 
 struct ScreensCase {
   const char* name;
-  const char* screens;   // the file's text
+  const char* screens;  // the file's text
   const char* keys;
   const char* diagnostic;  // the whole of standard error
 };
@@ -402,31 +398,28 @@ TEST_P(QuintrelCliScreens, ReportsTheFirstDifferenceAsCompilersDoAndEndsWithStat
 INSTANTIATE_TEST_SUITE_P(
     Differences, QuintrelCliScreens,
     ::testing::Values(
-        ScreensCase{"ARow",
-                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   X|\n",
+        ScreensCase{"ARow", "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   X|\n",
                     "down",
                     ":6: error: the device shows \"|>Sound   .|\", the display after key 1 (down), "
                     "row 2, but the file expects \"|>Sound   X|\""},
-        ScreensCase{"TheCallOfAKey",
-                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   .|\n"
-                    "enter\n| File    >|\n|>Sound   X|\n",
-                    "down,enter",
-                    ":7: error: the device shows \"enter ExecuteMenu(2)\", the heading after key 2, "
-                    "but the file expects \"enter\""},
-        ScreensCase{"FewerDisplays",
-                    "start\n|>File    >|\n| Sound   .|\n",
-                    "down",
+        ScreensCase{
+            "TheCallOfAKey",
+            "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   .|\n"
+            "enter\n| File    >|\n|>Sound   X|\n",
+            "down,enter",
+            ":7: error: the device shows \"enter ExecuteMenu(2)\", the heading after key 2, "
+            "but the file expects \"enter\""},
+        ScreensCase{"FewerDisplays", "start\n|>File    >|\n| Sound   .|\n", "down",
                     ":4: error: the file ends where the device shows \"down\", the heading after "
                     "key 1"},
         ScreensCase{"MoreDisplays",
-                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   .|\n",
-                    "",
+                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   .|\n", "",
                     ":4: error: the file goes on after the last display the keys give: \"down\""},
-        ScreensCase{"ARowWithoutItsBlanks",
-                    "start\n|>File    >|\n| Sound   .|\nenter\n|>Open|\n| Exit     |\n",
-                    "enter",
-                    ":5: error: the device shows \"|>Open     |\", the display after key 1 (enter), "
-                    "row 1, but the file expects \"|>Open|\""}),
+        ScreensCase{
+            "ARowWithoutItsBlanks",
+            "start\n|>File    >|\n| Sound   .|\nenter\n|>Open|\n| Exit     |\n", "enter",
+            ":5: error: the device shows \"|>Open     |\", the display after key 1 (enter), "
+            "row 1, but the file expects \"|>Open|\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuintrelCli, SimulateOfScreensItCannotReadOrWriteEndsWithStatusTwo) {
@@ -444,13 +437,11 @@ TEST_F(QuintrelCli, OptionsEndAtTwoDashesAndTakeTheirValueAfterAnEqualsSign) {
   WriteBytes(folder / "--menu.h", Fixture("worked_example.h"));
   const std::string inFolder = "cd \"$1\" && exec \"$2\" check ";
   auto result = FirmwareTest::RunTool(
-      {"sh", "-c", inFolder + "-- --menu.h", "sh", folder.Path(), QUINTREL_CLI},
-      output.Path());
+      {"sh", "-c", inFolder + "-- --menu.h", "sh", folder.Path(), QUINTREL_CLI}, output.Path());
   EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
   EXPECT_EQ(result.Stdout + result.Stderr, "");
   result = FirmwareTest::RunTool(
-      {"sh", "-c", inFolder + "--menu.h", "sh", folder.Path(), QUINTREL_CLI},
-      output.Path());
+      {"sh", "-c", inFolder + "--menu.h", "sh", folder.Path(), QUINTREL_CLI}, output.Path());
   EXPECT_EQ(result.ExitCode, 2);
   EXPECT_THAT(result.Stderr, HasSubstr("unknown option --menu.h for check"));
 
@@ -502,7 +493,8 @@ TEST_F(QuintrelCli, AWidthBeyondAnyTableIsReportedWithinASmallAddressSpace) {
   const std::string limit = "ulimit -v 262144 && ";
 #endif
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"check", file}, {"convert", file, "-o", folder / "out.h"},
+       {std::vector<std::string>{"check", file},
+        {"convert", file, "-o", folder / "out.h"},
         {"convert", "--width", "2147483647", Copy("worked_example.h"), "-o", "-"},
         {"simulate", file}}) {
     SCOPED_TRACE(args.front() + " " + args[1]);

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "problems/checked_export.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_import.h"
+#include "problems/checked_export.h"
 #include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 

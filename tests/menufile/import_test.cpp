@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "problems/checked_export.h"
 #include "menufile/menu_file_error.h"
 #include "model/tree_listener.h"
+#include "problems/checked_export.h"
 #include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 

@@ -47,9 +47,9 @@ TEST(RenamePastedDefines, RaisesTheNumberSuffixUntilTheNameIsFree) {
     int renamed;
   } cases[] = {
       {{"free", "", "  "}, {"free", "", "  "}, 0},
-      {{"file"}, {"file2"}, 1},             // file and FILE1 are taken, in any case
-      {{" exit "}, {"exit1"}, 1},           // the blanks at its ends go with the rename
-      {{"EXIT09"}, {"EXIT10"}, 1},          // the width of the number is kept where it fits
+      {{"file"}, {"file2"}, 1},                     // file and FILE1 are taken, in any case
+      {{" exit "}, {"exit1"}, 1},                   // the blanks at its ends go with the rename
+      {{"EXIT09"}, {"EXIT10"}, 1},                  // the width of the number is kept where it fits
       {{"a1", "a1", "a1"}, {"a1", "a3", "a4"}, 2},  // a copy clashes with the copy before it
       {{"exit", "exit1"}, {"exit1", "exit2"}, 2},
   };

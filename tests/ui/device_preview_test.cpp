@@ -3,6 +3,7 @@
 // it would write.
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -111,6 +112,23 @@ class DevicePreviewTest : public QObject {
     w.Retype(Editor::TPropertyId::CaptionWidth, QStringLiteral("3"));
     QCoreApplication::processEvents();
     QCOMPARE(w.Lines(), QStringList({">Fil>", " Sou.", " Mod>", QStringLiteral("     ")}));
+  }
+
+  void AWidthTooLargeForAnyTableShowsNoMenuAndCostsNoMemory() {
+    // Rows of 2^31 - 1 caption bytes would take gigabytes: the tables are never made.
+    TPreviewWindow w;
+    w.Doc->SetCurrentItem(w.Root());
+    w.Retype(Editor::TPropertyId::CaptionWidth, QStringLiteral("2147483647"));
+    QCoreApplication::processEvents();
+    QVERIFY(w.Preview()->Device().Columns() < 100);
+    const QLabel* note = w.Preview()->findChild<QLabel*>(QStringLiteral("lblPreviewNote"));
+    QVERIFY(note->text().startsWith(QStringLiteral("The device cannot show this menu")));
+    QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 1 problem")),
+             qPrintable(w.Status()->text()));
+    w.Retype(Editor::TPropertyId::CaptionWidth, QStringLiteral("3"));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Lines(), QStringList({">Fil>", " Sou.", " Mod>", QStringLiteral("     ")}));
+    QVERIFY(note->text().isEmpty());
   }
 
   void SelectingATreeItemMovesThePreviewToIt() {

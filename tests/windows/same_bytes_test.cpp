@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "problems/checked_export.h"
 #include "model/menu_document.h"
+#include "problems/checked_export.h"
 #include "tests/support/test_support.h"
 #include "tests/support/tool_run.h"
 
