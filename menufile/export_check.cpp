@@ -21,10 +21,6 @@ std::string DescribeByte(unsigned char Byte) {
   return "byte " + StrTools::HexByte(Byte);
 }
 
-std::string ItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex) {
-  return "\"" + Node.Caption() + "\" (ID " + std::to_string(AbsoluteIndex) + ")";
-}
-
 std::string ListOf(const std::vector<std::string>& Parts) {
   std::string text;
   for (size_t i = 0; i < Parts.size(); ++i) {
@@ -224,6 +220,14 @@ std::vector<std::string> CaptionWidthReasons(const TTableImage& Image) {
                       "so the width must be 0 or more");
   }
   const long long tableBytes = Image.MenuTableSize();
+  if (tableBytes <= kLargestTable &&
+      static_cast<long long>(Image.CaptionBytes()) > kWidestCaption) {
+    // No row yet, but the first one added could not be compiled, nor shown.
+    reasons.push_back("its caption width is " + std::to_string(width) +
+                      ", which leaves no room for one row (the caption bytes, a kind byte, then "
+                      "MENU_END) in a table of at most " +
+                      std::to_string(kLargestTable) + " bytes");
+  }
   if (tableBytes > kLargestTable) {
     reasons.push_back("its Menu table takes " + std::to_string(tableBytes) + " bytes (" +
                       std::to_string(Image.Rows().size()) + " rows of " +
@@ -255,10 +259,12 @@ std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDef
   return reasons;
 }
 
-std::string ProblemText(const TExportProblem& Problem) {
-  std::string text = Problem.Node == nullptr ? std::string("The menu")
-                                             : ItemLabel(*Problem.Node, Problem.AbsoluteIndex);
-  text += ": ";
+std::string ItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex) {
+  return "\"" + Node.Caption() + "\" (ID " + std::to_string(AbsoluteIndex) + ")";
+}
+
+std::string ReasonsText(const TExportProblem& Problem) {
+  std::string text;
   for (size_t i = 0; i < Problem.Reasons.size(); ++i) {
     if (i > 0) text += "; ";
     text += Problem.Reasons[i];
@@ -266,15 +272,30 @@ std::string ProblemText(const TExportProblem& Problem) {
   return text + ".";
 }
 
+std::string ProblemText(const TExportProblem& Problem) {
+  return (Problem.Node == nullptr ? std::string("The menu")
+                                  : ItemLabel(*Problem.Node, Problem.AbsoluteIndex)) +
+         ": " + ReasonsText(Problem);
+}
+
 std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems) {
-  std::string message =
-      "Export refused: firmware would not compile this menu into the tables it shows.";
+  std::vector<std::string> sentences;
+  sentences.reserve(std::min(Problems.size(), kListedProblems));
+  for (size_t p = 0; p < Problems.size() && p < kListedProblems; ++p) {
+    sentences.push_back(ProblemText(Problems[p]));
+  }
+  return RefusalMessage(kCompileRefusal, sentences, Problems.size());
+}
+
+std::string RefusalMessage(std::string_view Opening, const std::vector<std::string>& Sentences,
+                           size_t Count) {
+  std::string message(Opening);
   // A message box shows the whole text: a menu with thousands of offending items lists the
   // first ones and counts the rest.
-  const size_t listed = std::min(Problems.size(), kListedProblems);
-  for (size_t p = 0; p < listed; ++p) message += "\n" + ProblemText(Problems[p]);
-  if (Problems.size() > listed) {
-    const size_t more = Problems.size() - listed;
+  const size_t listed = std::min({Sentences.size(), Count, kListedProblems});
+  for (size_t p = 0; p < listed; ++p) message += "\n" + Sentences[p];
+  if (Count > listed) {
+    const size_t more = Count - listed;
     message += "\n" + std::to_string(more) + (more == 1 ? " more item has" : " more items have") +
                " problems too.";
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "menufile/table_image.h"
@@ -27,6 +28,8 @@ struct TExportProblem {
 // The largest array a microcontroller's C compiler takes: object sizes there are 16-bit
 // signed, so a bigger Menu table does not compile.
 constexpr long long kLargestTable = 32767;
+// The widest caption one row of such a table holds, with its kind byte and MENU_END.
+constexpr long long kWidestCaption = kLargestTable - 2;
 
 // Every problem of the menu whose image is Image, built from Tree: the whole menu's first,
 // then the items in pre-order; empty when the header will compile into the designed tables.
@@ -35,7 +38,8 @@ std::vector<TExportProblem> ValidateForExport(const TTableImage& Image,
                                               const Model::TMenuTree& Tree);
 
 // The reasons the caption width keeps Image from compiling into the designed tables (a
-// negative width, a Menu table too large for a compiler); empty when it is fine.
+// negative width, a Menu table too large for a compiler, or a width too wide for even one
+// row of one); empty when it is fine.
 std::vector<std::string> CaptionWidthReasons(const TTableImage& Image);
 
 // The same for Tree with CaptionWidth. For the property editor, which shows them while the
@@ -52,11 +56,25 @@ std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDef
 // The most problems the refusal lists one by one.
 constexpr size_t kListedProblems = 20;
 
+// How a problem names its item: "\"<caption>\" (ID <AbsoluteIndex>)".
+std::string ItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex);
+
 // One problem as one sentence: "<item or The menu>: <reason>; <reason>."
 std::string ProblemText(const TExportProblem& Problem);
+// The same without the item: "<reason>; <reason>."
+std::string ReasonsText(const TExportProblem& Problem);
+
+// The first line of a refusal for problems that keep the header from compiling.
+constexpr std::string_view kCompileRefusal =
+    "Export refused: firmware would not compile this menu into the tables it shows.";
 
 // The one message that refuses an export with Problems: the first kListedProblems of them,
 // then how many more there are.
 std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems);
+
+// A refusal: Opening, then the first kListedProblems of Sentences, one a line, then how many
+// of Count problems were not listed, then "Nothing was written.".
+std::string RefusalMessage(std::string_view Opening, const std::vector<std::string>& Sentences,
+                           size_t Count);
 
 }  // namespace MenuFile

@@ -14,8 +14,9 @@ namespace MenuFile {
 // file sets none.
 // Failure: FileIO::EFileError("Cannot open file "<full path>". <system reason>"), a parse
 // error as ParseMenuText raises it, or ENoMenuError when the file holds nothing of a menu
-// file.
-TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth);
+// file. RecordRows: as ParseMenuText's.
+TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth,
+                         bool RecordRows = false);
 
 // Options as reading a file leaves them: the file's caption width and dialect, the rest of
 // Options kept.

@@ -172,9 +172,19 @@ void TDevicePreview::Refresh() {
 
 void TDevicePreview::Rebuild() {
   ++rebuilds_;
-  tables_ = std::make_unique<MenuSim::TDocumentTables>(document_);
   changed_.clear();
-  device_.ReplaceTables(tables_->Tables());
+  refusal_.clear();
+  try {
+    tables_ = std::make_unique<MenuSim::TDocumentTables>(document_);
+    device_.ReplaceTables(tables_->Tables());
+  } catch (const MenuSim::EDeviceError& error) {
+    // Tables too large for any compiler are never made, whatever width was typed: the
+    // display shows no menu and says why.
+    refusal_ = error.what();
+    static const Model::TMenuDocument noMenu;
+    tables_ = std::make_unique<MenuSim::TDocumentTables>(noMenu);
+    device_.ReplaceTables(tables_->Tables());
+  }
   if (shownNode_) device_.ShowRow(tables_->RowOf(shownNode_));
 }
 
@@ -186,7 +196,7 @@ void TDevicePreview::ShowDisplay() {
   FitDisplayHeight();
 
   // What the display cannot show: the last key's effect, or what is wrong with the tables.
-  QString note = FromLatin1(device_.Message());
+  QString note = FromLatin1(refusal_.empty() ? device_.Message() : refusal_);
   const std::vector<std::string>& faults = device_.Faults();
   QString tip;
   for (const std::string& fault : faults) tip += (tip.isEmpty() ? "" : "\n") + FromLatin1(fault);

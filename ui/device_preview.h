@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "menusim/device_key.h"
@@ -81,6 +82,7 @@ class TDevicePreview : public QWidget {
   MenuSim::TMenuDevice device_;
   std::vector<const Model::TMenuTreeNode*> changed_;  // items edited since the last refresh
   const Model::TMenuTreeNode* shownNode_ = nullptr;   // the item the tree last chose
+  std::string refusal_;  // why the device shows no menu (tables too large); empty when it does
   TDocumentFollower* follower_;
   TLcdView* lcd_;
   QScrollArea* displayArea_;

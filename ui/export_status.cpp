@@ -1,7 +1,7 @@
 #include "ui/export_status.h"
 
-#include "menufile/export_check.h"
 #include "menufile/table_image.h"
+#include "problems/problem_list.h"
 #include "ui/document_follower.h"
 #include "ui/text_convert.h"
 
@@ -24,9 +24,8 @@ void TExportStatus::Recount() {
   follower_->Cancel();
   ++recounts_;
   const MenuFile::TTableImage image(document_);
-  const std::vector<MenuFile::TExportProblem> problems =
-      MenuFile::ValidateForExport(image, document_.Tree);
-  problems_ = static_cast<int>(problems.size());
+  const std::vector<Problems::TProblem> problems = Problems::ListProblems(image, document_);
+  problems_ = static_cast<int>(Problems::ErrorCount(problems));
 
   counted_.clear();
   listed_.clear();
@@ -34,8 +33,9 @@ void TExportStatus::Recount() {
   for (const MenuFile::TTableRow& row : image.Rows()) {
     counted_.emplace(row.Node, TCounted{row.Node->Style(), row.Node->Define()});
   }
-  for (const MenuFile::TExportProblem& problem : problems) {
-    if (problem.Node) listed_.insert(problem.Node);
+  for (const Problems::TProblem& problem : problems) {
+    if (problem.Node && problem.Severity == Problems::TSeverity::Error)
+      listed_.insert(problem.Node);
   }
 
   const QString figures =
@@ -43,7 +43,7 @@ void TExportStatus::Recount() {
           .arg(image.Rows().size())
           .arg(image.MenuTableSize())
           .arg(image.SubMenuTableSize());
-  if (problems.empty()) {
+  if (problems_ == 0) {
     setText(figures + QStringLiteral(" \u00b7 ready"));
     setToolTip(QStringLiteral("Export writes these tables."));
     emit ReadinessChanged(true, QString());
@@ -51,10 +51,10 @@ void TExportStatus::Recount() {
   }
   setText(figures +
           QStringLiteral(" \u00b7 %1 %2")
-              .arg(problems.size())
-              .arg(problems.size() == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
+              .arg(problems_)
+              .arg(problems_ == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
   // The refusal Export would show, without its last line: nothing is being written.
-  QString reason = FromLatin1(MenuFile::ExportRefusalMessage(problems));
+  QString reason = FromLatin1(Problems::RefusalMessage(problems));
   reason.truncate(reason.lastIndexOf(QLatin1Char('\n')));
   setToolTip(reason);
   emit ReadinessChanged(false, reason);

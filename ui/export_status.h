@@ -1,6 +1,7 @@
 #pragma once
 // The status bar's account of what Export would write: the rows, the flash bytes of both
-// tables, and "ready" or how many items Export would refuse, with the list in the tooltip.
+// tables, and "ready" or how many errors of the list of problems make Export refuse the menu,
+// with the list in the tooltip.
 // It counts again once per burst of edits, and not at all for an edit that cannot change the
 // count: a caption typed into an item without problems.
 

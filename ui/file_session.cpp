@@ -5,8 +5,8 @@
 #include <QSettings>
 #include <QWidget>
 
-#include "menufile/menu_export.h"
 #include "menufile/menu_import.h"
+#include "problems/checked_export.h"
 #include "ui/document_edits.h"
 #include "ui/open_document.h"
 #include "ui/skipped_rows_message.h"
@@ -92,7 +92,7 @@ bool TFileSession::ExportAs() {
 }
 
 void TFileSession::ExportTo(const QString& FileName) {
-  MenuFile::Export(document_.Document(), FileSystemName(FileName));
+  Problems::Export(document_.Document(), FileSystemName(FileName));
   document_.MarkSaved(FileName);
   RememberFile(FileName);
   dialogs_.ShowMessage(window_, QStringLiteral("Export Success"));

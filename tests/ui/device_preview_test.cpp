@@ -4,7 +4,7 @@
 
 #include <QComboBox>
 #include <QDockWidget>
-#include <QScreen>
+#include <QLabel>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -113,6 +113,23 @@ class DevicePreviewTest : public QObject {
     w.Retype(Editor::TPropertyId::CaptionWidth, QStringLiteral("3"));
     QCoreApplication::processEvents();
     QCOMPARE(w.Lines(), QStringList({">Fil>", " Sou.", " Mod>", QStringLiteral("     ")}));
+  }
+
+  void AWidthTooLargeForAnyTableShowsNoMenuAndCostsNoMemory() {
+    // Rows of 2^31 - 1 caption bytes would take gigabytes: the tables are never made.
+    TPreviewWindow w;
+    w.Doc->SetCurrentItem(w.Root());
+    w.Retype(Editor::TPropertyId::CaptionWidth, QStringLiteral("2147483647"));
+    QCoreApplication::processEvents();
+    QVERIFY(w.Preview()->Device().Columns() < 100);
+    const QLabel* note = w.Preview()->findChild<QLabel*>(QStringLiteral("lblPreviewNote"));
+    QVERIFY(note->text().startsWith(QStringLiteral("The device cannot show this menu")));
+    QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 1 problem")),
+             qPrintable(w.Status()->text()));
+    w.Retype(Editor::TPropertyId::CaptionWidth, QStringLiteral("3"));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Lines(), QStringList({">Fil>", " Sou.", " Mod>", QStringLiteral("     ")}));
+    QVERIFY(note->text().isEmpty());
   }
 
   void SelectingATreeItemMovesThePreviewToIt() {
@@ -241,6 +258,25 @@ class DevicePreviewTest : public QObject {
     QVERIFY(w.Status()->text().endsWith(QStringLiteral("ready")));
     QVERIFY(w.Action("actExport")->isEnabled());
     QCOMPARE(w.Action("actExport")->toolTip(), QStringLiteral("Export (Ctrl+S)"));
+  }
+
+  void AnEmptyRadioMenuBesideRadioMenusWithItemsTurnsExportOff() {
+    // The device cannot tell whose items are whose: the status bar counts what the preview
+    // finds, and Export is refused, as quintrel-cli check refuses the file.
+    TPreviewWindow w;
+    Model::TMenuTree& tree = w.MenuTree();
+    tree.SetStyle(tree.InsertChild(w.Root(), 2, "Empty"), Model::MENU_RADIOMENU);
+    QCoreApplication::processEvents();
+    QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 1 problem")),
+             qPrintable(w.Status()->text()));
+    QVERIFY(w.Status()->toolTip().contains(QStringLiteral("in no level the main menu leads to")));
+    QVERIFY(!w.Action("actExport")->isEnabled());
+    QVERIFY(!w.Action("actExportAs")->isEnabled());
+    // With an item of its own, the radio menu takes its pair in order.
+    tree.SetStyle(tree.AddChild(w.Root()->Child(2), "Only"), Model::MENU_RADIO);
+    QCoreApplication::processEvents();
+    QVERIFY2(w.Status()->text().endsWith(QStringLiteral("ready")), qPrintable(w.Status()->text()));
+    QVERIFY(w.Action("actExport")->isEnabled());
   }
 
   void CaptionOfAnItemWithoutProblemsIsNotCounted() {
