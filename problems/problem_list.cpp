@@ -7,6 +7,7 @@
 #include "menufile/table_image.h"
 #include "menusim/document_tables.h"
 #include "menusim/menu_layout.h"
+#include "model/menu_styles.h"
 
 namespace Problems {
 
@@ -37,6 +38,14 @@ void AddExportProblems(const MenuFile::TTableImage& Image, const Model::TMenuTre
   }
 }
 
+void AddItemFault(const MenuFile::TTableRow& Row, const std::string& Fault,
+                  std::vector<TPlaced>& Errors) {
+  const std::string detail = std::string(kDeviceFaultOfItem) + Fault;
+  Errors.push_back({Row.AbsoluteIndex,
+                    {TSeverity::Error, Row.Node,
+                     MenuFile::ItemLabel(*Row.Node, Row.AbsoluteIndex) + ": " + detail, detail}});
+}
+
 // The faults the device finds in the tables Export would write.
 void AddDeviceFaults(const MenuFile::TTableImage& Image, std::vector<TPlaced>& Errors) {
   const MenuSim::TMenuLayout layout(MenuSim::TablesOf(Image));
@@ -50,11 +59,20 @@ void AddDeviceFaults(const MenuFile::TTableImage& Image, std::vector<TPlaced>& E
       continue;
     }
     const MenuFile::TTableRow& tableRow = Image.Rows()[static_cast<size_t>(row)];
-    const std::string detail = std::string(kDeviceFaultOfItem) + faults[f];
-    Errors.push_back(
-        {tableRow.AbsoluteIndex,
-         {TSeverity::Error, tableRow.Node,
-          MenuFile::ItemLabel(*tableRow.Node, tableRow.AbsoluteIndex) + ": " + detail, detail}});
+    AddItemFault(tableRow, faults[f], Errors);
+  }
+  // The bytes cannot tell which radio menu lacks items, so the faults above name rows no
+  // level leads to; the document knows the radio menus to blame.
+  if (layout.RadioLinks() == MenuSim::TRadioLinks::Ambiguous) {
+    for (const MenuFile::TTableRow& row : Image.Rows()) {
+      if (row.RowStyle == Model::MENU_RADIOMENU && !row.Node->HasChildren()) {
+        AddItemFault(row,
+                     "this radio menu has no items while other radio menus have some, so the "
+                     "tables cannot say which items each radio menu opens; give it items or "
+                     "another style",
+                     Errors);
+      }
+    }
   }
 }
 

@@ -31,6 +31,7 @@
 #include "ui/item_commands.h"
 #include "ui/menu_tree_model.h"
 #include "ui/open_document.h"
+#include "ui/problems_panel.h"
 #include "ui/property_panel.h"
 #include "ui/qt_user_dialogs.h"
 #include "ui/subtree_clipboard.h"
@@ -135,6 +136,7 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
   setCentralWidget(spl1);
   statusBar()->setSizeGripEnabled(false);
   CreatePreview();
+  CreateProblemsPanel();
   CreateHelpMenu();
 
   resize(kClientWidth, kClientHeight);
@@ -498,10 +500,9 @@ void TForm1::CreatePreview() {
   dckPreview->setObjectName(QStringLiteral("dckPreview"));
   dckPreview->setWidget(FPreview);
   addDockWidget(Qt::RightDockWidgetArea, dckPreview);
-  menuBar()->addMenu(QStringLiteral("&View"))->addAction(dckPreview->toggleViewAction());
-  connect(FPreview, &TDevicePreview::ItemChosen, this, [this](const Model::TMenuTreeNode* Node) {
-    FDocument.SetCurrentItem(FTreeModel->NodeOf(FTreeModel->IndexOf(Node)));
-  });
+  mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+  mnuView->addAction(dckPreview->toggleViewAction());
+  connect(FPreview, &TDevicePreview::ItemChosen, this, &TForm1::ChooseItem);
 
   FExportStatus = new TExportStatus(FDocument.Document());
   statusBar()->addPermanentWidget(FExportStatus);
@@ -516,6 +517,38 @@ void TForm1::CreatePreview() {
             actExportAs->setToolTip(exportAsTip + why);
           });
   FExportStatus->Recount();
+}
+
+void TForm1::ChooseItem(const Model::TMenuTreeNode* Node) {
+  // The views hand out const items; the tree model gives the document's own.
+  FDocument.SetCurrentItem(FTreeModel->NodeOf(FTreeModel->IndexOf(Node)));
+}
+
+void TForm1::CreateProblemsPanel() {
+  auto* panel = new TProblemsPanel(*FExportStatus);
+  dckProblems = new QDockWidget(QStringLiteral("Problems"), this);
+  dckProblems->setObjectName(QStringLiteral("dckProblems"));
+  dckProblems->setWidget(panel);
+  addDockWidget(Qt::BottomDockWidgetArea, dckProblems);
+  mnuView->addAction(dckProblems->toggleViewAction());
+  connect(panel, &TProblemsPanel::ItemChosen, this, [this](const Model::TMenuTreeNode* Node) {
+    ChooseItem(Node);
+    tv1->setFocus();
+  });
+  // The tree marks each item the list names, with the list's sentences in the tooltip.
+  const auto markItems = [this] {
+    TMenuTreeModel::TMarks marks;
+    for (const Problems::TProblem& problem : FExportStatus->Problems()) {
+      if (!problem.Node) continue;
+      TMenuTreeModel::TMark& mark = marks[problem.Node];
+      mark.Error = mark.Error || problem.Severity == Problems::TSeverity::Error;
+      mark.Text +=
+          (mark.Text.isEmpty() ? QString() : QStringLiteral("\n")) + FromLatin1(problem.Detail);
+    }
+    FTreeModel->SetMarks(std::move(marks));
+  };
+  connect(FExportStatus, &TExportStatus::ProblemsChanged, this, markItems);
+  markItems();
 }
 
 }  // namespace Editor

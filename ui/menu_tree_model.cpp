@@ -1,8 +1,10 @@
 #include "ui/menu_tree_model.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QPalette>
+#include <QStyle>
 #include <algorithm>
 
 #include "menufile/row_kind.h"
@@ -78,8 +80,35 @@ QVariant TMenuTreeModel::data(const QModelIndex& Index, int Role) const {
     const QString name = QString::fromLatin1(kind.data(), static_cast<int>(kind.size()));
     return Role == Qt::DisplayRole ? name : QStringLiteral("Written to the tables as %1").arg(name);
   }
-  if (Role != Qt::DisplayRole) return QVariant();
-  return FromLatin1(node->Caption());
+  if (Role == Qt::DisplayRole) return FromLatin1(node->Caption());
+  if (Role != Qt::DecorationRole && Role != Qt::ToolTipRole) return QVariant();
+  const auto mark = marks_.find(node);
+  if (mark == marks_.end()) return QVariant();
+  if (Role == Qt::ToolTipRole) return mark->second.Text;
+  return QApplication::style()->standardIcon(mark->second.Error ? QStyle::SP_MessageBoxCritical
+                                                                : QStyle::SP_MessageBoxWarning);
+}
+
+void TMenuTreeModel::SetMarks(TMarks Marks) {
+  std::swap(marks_, Marks);
+  const auto announce = [this](const TMarks& Changed, const TMarks& Other) {
+    for (const auto& [node, mark] : Changed) {
+      const auto other = Other.find(node);
+      if (other != Other.end() && other->second.Error == mark.Error &&
+          other->second.Text == mark.Text) {
+        continue;
+      }
+      const QModelIndex index = IndexOf(node);
+      emit dataChanged(index, index, {Qt::DecorationRole, Qt::ToolTipRole});
+    }
+  };
+  announce(Marks, marks_);  // the marks taken off or changed
+  for (const auto& [node, mark] : marks_) {
+    if (Marks.count(node) == 0) {
+      const QModelIndex index = IndexOf(node);
+      emit dataChanged(index, index, {Qt::DecorationRole, Qt::ToolTipRole});
+    }
+  }
 }
 
 Qt::ItemFlags TMenuTreeModel::flags(const QModelIndex& Index) const {
@@ -158,6 +187,10 @@ void TMenuTreeModel::KindMayHaveChanged(const Model::TMenuTreeNode* Node) {
 
 void TMenuTreeModel::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
   if (dragNode_ && (Node == dragNode_ || Node->IsAncestorOf(dragNode_))) dragNode_ = nullptr;
+  // The marks name no item that leaves: it may be freed before they are set again.
+  for (auto mark = marks_.begin(); mark != marks_.end();) {
+    mark = Node->IsSelfOrAncestorOf(mark->first) ? marks_.erase(mark) : std::next(mark);
+  }
   const int row = Node->SiblingIndex();
   beginRemoveRows(IndexOf(Node->Parent()), row, row);
 }
@@ -197,6 +230,7 @@ void TMenuTreeModel::NodeChanged(Model::TMenuTreeNode* Node) {
 
 void TMenuTreeModel::TreeAboutToBeReset() {
   dragNode_ = nullptr;
+  marks_.clear();
   movedFrom_ = nullptr;
   beginResetModel();
 }

@@ -12,6 +12,8 @@
 
 #include <QAbstractItemModel>
 #include <QByteArray>
+#include <QString>
+#include <unordered_map>
 
 #include "model/menu_tree.h"
 
@@ -26,6 +28,17 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   // The columns.
   static constexpr int kCaptionColumn = 0;
   static constexpr int kKindColumn = 1;
+
+  // A problem mark on an item's caption: an error (Export refuses the menu) or a warning, with
+  // the problems' text for its tooltip.
+  struct TMark {
+    bool Error = false;
+    QString Text;
+  };
+  using TMarks = std::unordered_map<const Model::TMenuTreeNode*, TMark>;
+  // Marks these items, and no others. The items must be in the tree.
+  void SetMarks(TMarks Marks);
+  const TMarks& Marks() const { return marks_; }
 
   Model::TMenuTreeNode* NodeOf(const QModelIndex& Index) const;
   QModelIndex IndexOf(const Model::TMenuTreeNode* Node, int Column = kCaptionColumn) const;
@@ -83,6 +96,7 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   mutable Model::TMenuTreeNode* dragNode_ = nullptr;
   // Set when Qt refused to describe a move as a move; the move is then shown as a reset.
   bool moveAsReset_ = false;
+  TMarks marks_;
   // The parent a node in motion leaves, whose kind may change with it.
   const Model::TMenuTreeNode* movedFrom_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +53,12 @@ TEST(ListProblems, AnEmptyRadioMenuBesideRadioMenusWithItemsIsAnError) {
   EXPECT_EQ(problems.front().Severity, TSeverity::Error);
   EXPECT_THAT(problems.front().Text, HasSubstr("The device tables: "));
   EXPECT_THAT(problems.front().Text, HasSubstr("in no level the main menu leads to"));
+  // The empty radio menu, which the bytes cannot point at, is named as the one to mend.
+  const Model::TMenuTreeNode* empty = document.Tree.Root()->Child(3);
+  EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [empty](const TProblem& P) {
+    return P.Node == empty && P.Severity == TSeverity::Error &&
+           P.Detail.find("this radio menu has no items") != std::string::npos;
+  }));
 
   // Export refuses it and leaves the file it would have replaced as it was.
   MenuFileTest::TTempFolder folder;
@@ -68,9 +75,9 @@ TEST(ListProblems, AnEmptyRadioMenuBesideRadioMenusWithItemsIsAnError) {
   EXPECT_EQ(MenuFileTest::ReadBytes(target), "before");
 
   // With an item in it, the radio menu takes its pair in order and all is well again.
-  Model::TMenuTreeNode* empty = document.Tree.Root()->Child(3);
   ASSERT_EQ(empty->Caption(), "Empty");
-  document.Tree.SetStyle(document.Tree.AddChild(empty, "Only"), Model::MENU_RADIO);
+  document.Tree.SetStyle(document.Tree.AddChild(document.Tree.Root()->Child(3), "Only"),
+                         Model::MENU_RADIO);
   EXPECT_THAT(Problems::ListProblems(document), ::testing::IsEmpty());
   EXPECT_NO_THROW(Problems::Export(document, target));
 }

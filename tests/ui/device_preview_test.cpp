@@ -220,7 +220,8 @@ class DevicePreviewTest : public QObject {
     TPreviewWindow w;
     const QSize hint = w.Form->sizeHint(), least = w.Form->minimumSizeHint();
     const int windowWidth = w.Form->width();
-    for (const char* width : {"300", "1000", "10000"}) {
+    // Seven rows of 4,000 characters are about the most a Menu table compiles to.
+    for (const char* width : {"300", "1000", "4000"}) {
       w.Doc->SetCurrentItem(w.Root());
       w.Retype(Editor::TPropertyId::CaptionWidth, QString::fromLatin1(width));
       QCoreApplication::processEvents();
