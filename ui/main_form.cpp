@@ -45,6 +45,7 @@ constexpr int kClientWidth = 1040;
 constexpr int kClientHeight = 480;
 constexpr int kTreeIndent = 15;
 constexpr int kKindPadding = 12;
+constexpr int kProblemsHeight = 110;
 constexpr int kStatusMessageMs = 5000;
 
 const QString kTitle = QStringLiteral("Quintrel General");
@@ -530,6 +531,8 @@ void TForm1::CreateProblemsPanel() {
   dckProblems->setObjectName(QStringLiteral("dckProblems"));
   dckProblems->setWidget(panel);
   addDockWidget(Qt::BottomDockWidgetArea, dckProblems);
+  // A few lines high at first: the tree keeps most of the height.
+  resizeDocks({dckProblems}, {kProblemsHeight}, Qt::Vertical);
   mnuView->addAction(dckProblems->toggleViewAction());
   connect(panel, &TProblemsPanel::ItemChosen, this, [this](const Model::TMenuTreeNode* Node) {
     ChooseItem(Node);
