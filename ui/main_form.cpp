@@ -530,6 +530,8 @@ void TForm1::CreateProblemsPanel() {
   dckProblems = new QDockWidget(QStringLiteral("Problems"), this);
   dckProblems->setObjectName(QStringLiteral("dckProblems"));
   dckProblems->setWidget(panel);
+  // Under the tree and the properties; the preview keeps the full height of the right side.
+  setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
   addDockWidget(Qt::BottomDockWidgetArea, dckProblems);
   // A few lines high at first: the tree keeps most of the height.
   resizeDocks({dckProblems}, {kProblemsHeight}, Qt::Vertical);
