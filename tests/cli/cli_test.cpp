@@ -433,10 +433,16 @@ TEST_F(QuintrelCli, SimulateOfScreensItCannotReadOrWriteEndsWithStatusTwo) {
 }
 
 TEST_F(QuintrelCli, OptionsEndAtTwoDashesAndTakeTheirValueAfterAnEqualsSign) {
+  auto result = Run({"convert", "--dialect=c", Copy("worked_example.h"), "-o", "-"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_EQ(result.Stdout, Fixture("worked_example_c.h"));
+#ifdef _WIN32
+  GTEST_SKIP() << "names the file relative to a folder the shell enters";
+#else
   // A file whose name starts with a dash is an option until "--" ends them.
   WriteBytes(folder / "--menu.h", Fixture("worked_example.h"));
   const std::string inFolder = "cd \"$1\" && exec \"$2\" check ";
-  auto result = FirmwareTest::RunTool(
+  result = FirmwareTest::RunTool(
       {"sh", "-c", inFolder + "-- --menu.h", "sh", folder.Path(), QUINTREL_CLI}, output.Path());
   EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
   EXPECT_EQ(result.Stdout + result.Stderr, "");
@@ -444,10 +450,7 @@ TEST_F(QuintrelCli, OptionsEndAtTwoDashesAndTakeTheirValueAfterAnEqualsSign) {
       {"sh", "-c", inFolder + "--menu.h", "sh", folder.Path(), QUINTREL_CLI}, output.Path());
   EXPECT_EQ(result.ExitCode, 2);
   EXPECT_THAT(result.Stderr, HasSubstr("unknown option --menu.h for check"));
-
-  result = Run({"convert", "--dialect=c", Copy("worked_example.h"), "-o", "-"});
-  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
-  EXPECT_EQ(result.Stdout, Fixture("worked_example_c.h"));
+#endif
 }
 
 TEST_F(QuintrelCli, EveryCommandRefusesAnEmptyRadioMenuBesideRadioMenusWithItems) {
@@ -485,6 +488,9 @@ TEST_F(QuintrelCli, AWidthBeyondAnyTableIsReportedWithinASmallAddressSpace) {
   // 7 rows of 2^31 - 1 caption bytes would take 15 GB. Each command runs with its memory
   // held to 256 MB: an address-space limit, or, for a sanitized build (whose shadow memory
   // needs terabytes of address space), the sanitizer's own cap on one allocation.
+#ifdef _WIN32
+  GTEST_SKIP() << "limits the address space through a POSIX shell";
+#endif
   const std::string file = Spoiled("wide.h", "/*OPTION CPL:8*/", "/*OPTION CPL:2147483647*/");
 #ifdef QUINTREL_SANITIZED
   const std::string limit =
