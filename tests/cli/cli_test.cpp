@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -13,6 +15,11 @@
 #include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 #include "tests/support/tool_run.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
 
 using MenuFileTest::Fixture;
 using MenuFileTest::ReadBytes;
@@ -513,6 +520,36 @@ TEST_F(QuintrelCli, AWidthBeyondAnyTableIsReportedWithinASmallAddressSpace) {
     EXPECT_THAT(result.Stdout + result.Stderr, ::testing::Not(HasSubstr("bad_alloc")));
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "out.h"));
+}
+
+TEST_F(QuintrelCli, OutputThatCannotBeWrittenEndsWithStatusTwo) {
+  // Standard output on a full disk (a device node like /dev/full, made in the test's folder),
+  // closed, or a pipe whose reader has gone: the output is lost, and the status says so.
+#ifdef _WIN32
+  GTEST_SKIP() << "redirects standard output through a POSIX shell";
+#else
+  const std::string full = folder / "full";
+  ASSERT_EQ(::mknod(full.c_str(), S_IFCHR | 0600, makedev(1, 7)), 0) << std::strerror(errno);
+  const std::string file = Copy("worked_example.h");
+  for (const std::string& redirect :
+       {std::string("> \"") + full + "\"", std::string(">&-"), std::string("| (exec 0<&-)")}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"simulate", file, "--rows", "8"}}) {
+      SCOPED_TRACE(redirect + " " + args.front());
+      std::string script = "\"$0\" \"$@\" " + redirect;
+      // The exit status of a pipe is that of its last command: the program's is kept in a file.
+      if (redirect.front() == '|') {
+        script = "(sleep 1; \"$0\" \"$@\"; echo $? > status) " + redirect + "; exit $(cat status)";
+      }
+      std::vector<std::string> argv = {"sh", "-c", "cd \"" + folder.Path() + "\" && " + script,
+                                       QUINTREL_CLI};
+      argv.insert(argv.end(), args.begin(), args.end());
+      const auto result = FirmwareTest::RunTool(argv, output.Path());
+      EXPECT_EQ(result.ExitCode, 2) << result.Stderr;
+      EXPECT_THAT(result.Stderr, HasSubstr("cannot write to standard output"));
+    }
+  }
+#endif
 }
 
 TEST_F(QuintrelCli, CheckNamesRowsByTheirLinesWithWhatImportDoesNotKeep) {
