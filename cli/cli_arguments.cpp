@@ -1,6 +1,7 @@
 #include "cli/cli_arguments.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "menusim/menu_device.h"
 #include "strtools/strict_int.h"
@@ -9,48 +10,108 @@ namespace Cli {
 
 namespace {
 
+// An option a command takes, and whether a value follows it.
+struct TOptionSpec {
+  std::string_view Name;
+  bool TakesValue;
+};
+
+struct TOption {
+  std::string Name;
+  std::string Value;
+};
+
+// A command's arguments (Args without the command itself) taken apart by Specs: options in
+// the order given, then the operands. A value follows its option as the next argument, or
+// after "=" in the same one ("--dialect=c"); "--" ends the options, so a file may be named
+// "--x.h"; "-" alone is an operand (standard output). An option that is not among Specs, one
+// given twice, or one without its value: EUsageError.
+struct TCommandLine {
+  std::vector<TOption> Options;
+  std::vector<std::string> Operands;
+};
+
+TCommandLine SplitOptions(const std::vector<std::string>& Args, const std::string& Command,
+                          const std::vector<TOptionSpec>& Specs) {
+  TCommandLine line;
+  bool optionsEnded = false;
+  for (size_t i = 1; i < Args.size(); ++i) {
+    const std::string& arg = Args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      line.Operands.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+    const std::string name = arg.substr(0, equals);
+    const auto spec = std::find_if(Specs.begin(), Specs.end(),
+                                   [&](const TOptionSpec& S) { return S.Name == name; });
+    if (spec == Specs.end()) throw EUsageError("unknown option " + name + " for " + Command);
+    for (const TOption& given : line.Options) {
+      if (given.Name == name) throw EUsageError(name + " is given twice");
+    }
+    TOption option{name, {}};
+    if (equals != std::string::npos) {
+      if (!spec->TakesValue) throw EUsageError(name + " takes no value");
+      option.Value = arg.substr(equals + 1);
+    } else if (spec->TakesValue) {
+      if (i + 1 == Args.size()) throw EUsageError(name + " needs a value");
+      option.Value = Args[++i];
+    }
+    line.Options.push_back(std::move(option));
+  }
+  return line;
+}
+
+TArguments ParseCheck(const std::vector<std::string>& Args) {
+  TArguments arguments;
+  arguments.Command = TCommand::Check;
+  arguments.Files = SplitOptions(Args, "check", {}).Operands;
+  if (arguments.Files.empty()) throw EUsageError("check needs at least one file");
+  return arguments;
+}
+
 TArguments ParseConvert(const std::vector<std::string>& Args) {
   TArguments arguments;
   arguments.Command = TCommand::Convert;
+  const TCommandLine line =
+      SplitOptions(Args, "convert",
+                   {{"--dialect", true}, {"--width", true}, {"--charset", true},
+                    {"--display", true}, {"-o", true}});
   bool outputGiven = false;
-  for (size_t i = 1; i < Args.size(); ++i) {
-    const std::string& arg = Args[i];
-    const bool takesValue = arg == "--dialect" || arg == "--width" || arg == "--charset" ||
-                            arg == "--display" || arg == "-o";
-    if (takesValue && i + 1 == Args.size()) throw EUsageError(arg + " needs a value");
-    if (arg == "--dialect") {
-      const std::string& name = Args[++i];
-      const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(name);
-      if (!dialect) throw EUsageError(Model::EUnknownDialect(name).what());
+  for (const TOption& option : line.Options) {
+    if (option.Name == "--dialect") {
+      const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(option.Value);
+      if (!dialect) throw EUsageError(Model::EUnknownDialect(option.Value).what());
       arguments.Dialect = dialect;
-    } else if (arg == "--width") {
+    } else if (option.Name == "--width") {
       try {
-        arguments.CaptionWidth = StrTools::StrToInt(Args[++i]);
+        arguments.CaptionWidth = StrTools::StrToInt(option.Value);
       } catch (const StrTools::EConvertError& error) {
         throw EUsageError(std::string("--width: ") + error.what());
       }
-    } else if (arg == "--charset") {
-      const std::string& name = Args[++i];
-      const std::optional<Model::TCharset> charset = Model::CharsetFromName(name);
-      if (!charset)
-        throw EUsageError("--charset: " + std::string(Model::EUnknownCharset(name).what()));
+    } else if (option.Name == "--charset") {
+      const std::optional<Model::TCharset> charset = Model::CharsetFromName(option.Value);
+      if (!charset) {
+        throw EUsageError("--charset: " +
+                          std::string(Model::EUnknownCharset(option.Value).what()));
+      }
       arguments.Charset = charset;
-    } else if (arg == "--display") {
+    } else if (option.Name == "--display") {
       try {
-        arguments.Display = Model::ParseDisplaySize(Args[++i]);
+        arguments.Display = Model::ParseDisplaySize(option.Value);
       } catch (const Model::EDisplaySizeError& error) {
         throw EUsageError(std::string("--display: ") + error.what());
       }
-    } else if (arg == "-o") {
-      if (outputGiven) throw EUsageError("-o is given twice");
-      arguments.Output = Args[++i];
-      outputGiven = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      throw EUsageError("unknown option " + arg + " for convert");
     } else {
-      arguments.Files.push_back(arg);
+      arguments.Output = option.Value;
+      outputGiven = true;
     }
   }
+  arguments.Files = line.Operands;
   if (arguments.Files.size() != 1) throw EUsageError("convert takes one input file");
   if (!outputGiven) throw EUsageError("convert needs -o OUT (- for standard output)");
   return arguments;
@@ -88,34 +149,27 @@ std::vector<MenuSim::TDeviceKey> ParseKeys(const std::string& List) {
 TArguments ParseSimulate(const std::vector<std::string>& Args) {
   TArguments arguments;
   arguments.Command = TCommand::Simulate;
-  for (size_t i = 1; i < Args.size(); ++i) {
-    const std::string& arg = Args[i];
-    const bool takesValue =
-        arg == "--rows" || arg == "--keys" || arg == "--expect" || arg == "--record";
-    if (takesValue && i + 1 == Args.size()) throw EUsageError(arg + " needs a value");
-    if (arg == "--rows") {
+  const TCommandLine line =
+      SplitOptions(Args, "simulate",
+                   {{"--rows", true}, {"--keys", true}, {"--expect", true}, {"--record", true}});
+  for (const TOption& option : line.Options) {
+    if (option.Name == "--rows") {
       int32_t rows = 0;
-      const std::string& value = Args[++i];
       const auto& sizes = MenuSim::TMenuDevice::kDisplaySizes;
-      if (!StrTools::TryStrToInt(value, rows) ||
+      if (!StrTools::TryStrToInt(option.Value, rows) ||
           std::find(sizes.begin(), sizes.end(), rows) == sizes.end()) {
-        throw EUsageError("--rows: '" + value + "' is not " + DisplaySizeList());
+        throw EUsageError("--rows: '" + option.Value + "' is not " + DisplaySizeList());
       }
       arguments.DisplayRows = rows;
-    } else if (arg == "--keys") {
-      const std::vector<MenuSim::TDeviceKey> keys = ParseKeys(Args[++i]);
-      arguments.Keys.insert(arguments.Keys.end(), keys.begin(), keys.end());
-    } else if (arg == "--expect" || arg == "--record") {
-      std::string& screens = arg == "--expect" ? arguments.Expect : arguments.Record;
-      if (!screens.empty()) throw EUsageError(arg + " is given twice");
-      screens = Args[++i];
-      if (screens.empty()) throw EUsageError(arg + " needs a file name");
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      throw EUsageError("unknown option " + arg + " for simulate");
+    } else if (option.Name == "--keys") {
+      arguments.Keys = ParseKeys(option.Value);
     } else {
-      arguments.Files.push_back(arg);
+      std::string& screens = option.Name == "--expect" ? arguments.Expect : arguments.Record;
+      screens = option.Value;
+      if (screens.empty()) throw EUsageError(option.Name + " needs a file name");
     }
   }
+  arguments.Files = line.Operands;
   if (arguments.Files.size() != 1) throw EUsageError("simulate takes one file");
   if (!arguments.Expect.empty() && !arguments.Record.empty()) {
     throw EUsageError("--expect and --record do not go together");
@@ -136,9 +190,7 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
     if (Args.size() > 1) throw EUsageError(command + " takes nothing after it");
     arguments.Command = TCommand::Version;
   } else if (command == "check") {
-    arguments.Command = TCommand::Check;
-    arguments.Files.assign(Args.begin() + 1, Args.end());
-    if (arguments.Files.empty()) throw EUsageError("check needs at least one file");
+    arguments = ParseCheck(Args);
   } else if (command == "convert") {
     arguments = ParseConvert(Args);
   } else if (command == "simulate") {
@@ -159,27 +211,35 @@ std::string UsageText() {
          "  quintrel-cli --help\n"
          "  quintrel-cli --version\n"
          "\n"
-         "check    reads each menu file as the editor's Import does and runs Export's check on\n"
-         "         it, caption bytes the file's display cannot show included. Every problem and\n"
-         "         every row Import would skip is printed on standard output as\n"
-         "         FILE:LINE: error: MESSAGE (FILE: error: MESSAGE without a line).\n"
+         "check    reads each menu file as the editor's Import does and lists its problems\n"
+         "         as the editor does: what Export refuses (caption bytes the file's display\n"
+         "         cannot show included), the faults the simulated device finds in the\n"
+         "         tables, rows Import skips, and rows whose caption is not CAPTION_LENGTH\n"
+         "         bytes, as FILE:LINE: error: MESSAGE; captions Export cuts and kind bytes\n"
+         "         that disagree with the row's style (Import keeps the style) as\n"
+         "         FILE:LINE: warning: MESSAGE. LINE is the item's row; without one, the\n"
+         "         message names the menu as a whole (FILE: error: MESSAGE).\n"
          "convert  reads IN and writes it in the chosen dialect (by default the one IN has) and\n"
          "         caption width, replacing OUT only with the complete file; -o - writes to\n"
          "         standard output. --charset writes the captions with the codes of another\n"
          "         display character set, keeping their text; --display sets the size of the\n"
-         "         display the menu is made for (16x2, 20x4 ...). A menu that check would\n"
-         "         fault, or a caption the new character set cannot write, is not written,\n"
-         "         and the problems are printed as check prints them.\n"
+         "         display the menu is made for (16x2, 20x4 ...). A menu with an error that\n"
+         "         check reports, or a caption the new character set cannot write, is not\n"
+         "         written, and its problems are printed as check prints them; the warnings\n"
+         "         (such as each caption the width cuts) go to standard error.\n"
          "simulate shows FILE's menu on the simulated device's display (the size FILE names,\n"
          "         else 4 rows; --rows overrides the rows) after the keys, each up, down,\n"
          "         enter or back, and prints one line per display row, in UTF-8 as the\n"
-         "         display's character set shows it. What check reports, and any fault in\n"
-         "         the tables, goes to standard error. --record writes the display after\n"
-         "         each key to SCREENS; --expect compares each with SCREENS and reports\n"
-         "         the first difference as SCREENS:LINE: error: MESSAGE.\n"
+         "         display's character set shows it. What check reports goes to standard\n"
+         "         error; tables too large for a compiler are not shown. --record writes the\n"
+         "         display after each key to SCREENS; --expect compares each with SCREENS and\n"
+         "         reports the first difference as SCREENS:LINE: error: MESSAGE.\n"
          "\n"
-         "Exit status: 0 clean, 1 a file has problems, 2 a usage error or a file that cannot\n"
-         "be read (the message goes to standard error).\n";
+         "An option's value follows it, or follows = (--dialect=c); -- ends the options. An\n"
+         "unknown option, or one given twice, is a usage error.\n"
+         "\n"
+         "Exit status: 0 no errors (warnings may be printed), 1 a file has errors, 2 a usage\n"
+         "error or a file that cannot be read (the message goes to standard error).\n";
 }
 
 }  // namespace Cli

@@ -2,8 +2,22 @@
 
 namespace Cli {
 
+namespace {
+
+std::string Diagnostic(const std::string& File, int Line, const char* Kind,
+                       const std::string& Message) {
+  return File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": " + Kind + ": " +
+         Message;
+}
+
+}  // namespace
+
 std::string ErrorLine(const std::string& File, int Line, const std::string& Message) {
-  return File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": error: " + Message;
+  return Diagnostic(File, Line, "error", Message);
+}
+
+std::string WarningLine(const std::string& File, int Line, const std::string& Message) {
+  return Diagnostic(File, Line, "warning", Message);
 }
 
 std::string WithoutLineNote(const std::string& Message, int& Line) {

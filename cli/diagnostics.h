@@ -7,6 +7,8 @@ namespace Cli {
 
 // "File:Line: error: Message", or "File: error: Message" when Line is 0.
 std::string ErrorLine(const std::string& File, int Line, const std::string& Message);
+// The same with "warning" for "error".
+std::string WarningLine(const std::string& File, int Line, const std::string& Message);
 
 // A reader's message ends with "\nLine N of the file." when it names a line: Line receives N
 // (0 without the note) and the result is the message without the note.

@@ -29,9 +29,11 @@ int RunCheck(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) 
       status = kCannotRun;
       continue;
     }
-    AddExportProblems(file, read);
+    AddRowNotes(file, read, false);
+    AddProblems(file, read);
     Print(read.Diagnostics, Out);
-    if (!read.Diagnostics.empty() && status == kClean) status = kProblems;
+    // Warnings are told, but only what the firmware cannot use fails the check.
+    if (read.Errors > 0 && status == kClean) status = kProblems;
   }
   return status;
 }
@@ -50,11 +52,15 @@ int RunConvert(const TArguments& Arguments, std::ostream& Out, std::ostream& Err
   if (Arguments.CaptionWidth) read.Document.Options.MaxCaptionLength = *Arguments.CaptionWidth;
   if (Arguments.Display) read.Document.Options.Display = *Arguments.Display;
   if (Arguments.Charset) ChangeCharset(input, read, *Arguments.Charset);
-  AddExportProblems(input, read);
-  if (!read.Diagnostics.empty()) {
+  // The rows are written afresh: what the input's rows said wrongly is told, not kept.
+  AddRowNotes(input, read, true);
+  AddProblems(input, read);
+  if (read.Errors > 0) {
     Print(read.Diagnostics, problemsTo);
     return kProblems;
   }
+  // Warnings (captions the width cuts) go to standard error, whatever carries the file.
+  Print(read.Diagnostics, Err);
   const std::string text = MenuFile::BuildMenuText(read.Document);
   if (toStandardOutput) {
     Out << text;

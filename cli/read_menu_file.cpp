@@ -1,23 +1,39 @@
 #include "cli/read_menu_file.h"
 
 #include "cli/diagnostics.h"
-#include "menufile/export_check.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_import.h"
-#include "menufile/table_image.h"
+#include "model/caption_text.h"
 #include "model/charset_change.h"
+#include "problems/problem_list.h"
 
 namespace Cli {
+
+namespace {
+
+// Node's caption in UTF-8, as the document's display shows it.
+std::string ShownCaption(const TReadFile& Result, const Model::TMenuTreeNode& Node) {
+  return Model::DecodeCaptionUtf8(Node.Caption(), Result.Document.Options.Charset);
+}
+
+void AddError(TReadFile& Result, const std::string& File, int Line, const std::string& Message) {
+  Result.Diagnostics.push_back(ErrorLine(File, Line, Message));
+  ++Result.Errors;
+}
+
+}  // namespace
 
 void ReadFile(const std::string& File, TReadFile& Result) {
   try {
     MenuFile::TParsedMenu parsed =
-        MenuFile::ReadMenuFile(File, Result.Document.Options.MaxCaptionLength);
+        MenuFile::ReadMenuFile(File, Result.Document.Options.MaxCaptionLength, true);
     Result.Readable = true;
     MenuFile::TakeParsedMenu(parsed, Result.Document);
-    Result.RowLines.insert(parsed.RowLines.begin(), parsed.RowLines.end());
+    Result.RowLines.reserve(parsed.Rows.size());
+    for (const MenuFile::TRowSource& row : parsed.Rows) Result.RowLines[row.Node] = row.Line;
+    Result.Notes = std::move(parsed.Notes);
     for (const MenuFile::TSkippedRow& row : parsed.Skipped) {
-      Result.Diagnostics.push_back(ErrorLine(File, row.Line, "row skipped: " + row.Reason));
+      AddError(Result, File, row.Line, "row skipped: " + row.Reason);
     }
   } catch (const MenuFile::ENoMenuError& error) {
     // Nothing to check, convert or show: as unreadable as a file that cannot be opened.
@@ -27,20 +43,41 @@ void ReadFile(const std::string& File, TReadFile& Result) {
     Result.Readable = true;
     int line = 0;
     const std::string message = WithoutLineNote(error.what(), line);
-    Result.Diagnostics.push_back(ErrorLine(File, line, message));
+    AddError(Result, File, line, message);
     Result.Document.Tree.Clear();  // what was read is no menu to check
   } catch (const FileIO::EFileError& error) {
     Result.Diagnostics.push_back(ErrorLine(File, 0, error.what()));
   }
 }
 
-void AddExportProblems(const std::string& File, TReadFile& Result) {
+void AddRowNotes(const std::string& File, TReadFile& Result, bool RowsWrittenAfresh) {
+  for (const MenuFile::TRowNote& note : Result.Notes) {
+    const std::string text = "\"" + ShownCaption(Result, *note.Node) + "\": " + note.Text + ".";
+    if (note.Kind == MenuFile::TRowNote::CaptionWidth && !RowsWrittenAfresh) {
+      AddError(Result, File, note.Line, text);
+    } else {
+      Result.Diagnostics.push_back(WarningLine(File, note.Line, text));
+    }
+  }
+}
+
+void AddProblems(const std::string& File, TReadFile& Result) {
   if (Result.Document.Tree.Root() == nullptr) return;
-  const MenuFile::TTableImage image(Result.Document);
-  for (const MenuFile::TExportProblem& problem :
-       MenuFile::ValidateForExport(image, Result.Document.Tree)) {
-    Result.Diagnostics.push_back(
-        ErrorLine(File, 0, MenuFile::ProblemText(problem, Result.Document.Options.Charset)));
+  for (const Problems::TProblem& problem : Problems::ListProblems(Result.Document)) {
+    int line = 0;
+    std::string text = problem.Text;
+    if (problem.Node != nullptr) {
+      const auto found = Result.RowLines.find(problem.Node);
+      if (found != Result.RowLines.end()) {
+        line = found->second;
+        text = "\"" + ShownCaption(Result, *problem.Node) + "\": " + problem.Detail;
+      }
+    }
+    if (problem.Severity == Problems::TSeverity::Error) {
+      AddError(Result, File, line, text);
+    } else {
+      Result.Diagnostics.push_back(WarningLine(File, line, text));
+    }
   }
 }
 
@@ -50,9 +87,8 @@ void ChangeCharset(const std::string& File, TReadFile& Result, Model::TCharset T
       Model::PlanCharsetChange(Result.Document.Tree, Result.Document.Options.Charset, To);
   for (const Model::TCaptionShortfall& shortfall : change.Shortfalls) {
     const auto line = Result.RowLines.find(shortfall.Node);
-    Result.Diagnostics.push_back(
-        ErrorLine(File, line == Result.RowLines.end() ? 0 : line->second,
-                  Model::ShortfallText(shortfall, change.From, change.To)));
+    AddError(Result, File, line == Result.RowLines.end() ? 0 : line->second,
+             Model::ShortfallText(shortfall, change.From, change.To));
   }
   if (change.Complete()) Model::ChangeCharset(Result.Document, To);
 }

@@ -5,27 +5,36 @@
 #include <unordered_map>
 #include <vector>
 
+#include "menufile/menu_reader.h"
 #include "model/menu_document.h"
 
 namespace Cli {
 
 // A file read into a new document, with every diagnostic about it: the rows Import skips, a
-// line it refuses, Export's problems.
+// line it refuses, what its rows say that Import does not keep, the document's problems.
 struct TReadFile {
   // false: the file could not be opened or holds nothing of a menu; Diagnostics says why
   bool Readable = false;
   Model::TMenuDocument Document;
-  std::vector<std::string> Diagnostics;
-  // The line of the file each item was read from.
+  std::vector<std::string> Diagnostics;  // errors and warnings, each a line
+  int Errors = 0;                        // how many of them are errors
+  // The line of each item's row in the file.
   std::unordered_map<const Model::TMenuTreeNode*, int> RowLines;
+  std::vector<MenuFile::TRowNote> Notes;
 };
 
 // Reads File into Result. A line the reader refuses leaves Result's tree empty.
 void ReadFile(const std::string& File, TReadFile& Result);
 
-// Adds Export's problems with the document as it stands, captions shown in UTF-8 as the
-// document's display shows them.
-void AddExportProblems(const std::string& File, TReadFile& Result);
+// Adds what the rows say that Import does not keep: a kind byte that disagrees with the
+// row's style (a warning), a caption literal that is not CAPTION_LENGTH bytes (an error, as
+// the firmware misreads the rows from there on; a warning when RowsWrittenAfresh, as for a
+// conversion, which writes every row to the width).
+void AddRowNotes(const std::string& File, TReadFile& Result, bool RowsWrittenAfresh);
+
+// Adds the document's problems as it stands (Problems::ListProblems), each item named by the
+// line of its row.
+void AddProblems(const std::string& File, TReadFile& Result);
 
 // Re-encodes the captions for To, keeping their text; when To cannot write a caption, adds
 // each such caption with its line instead and changes nothing.

@@ -48,10 +48,19 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
     printDiagnostics();
     return kProblems;
   }
-  AddExportProblems(file, read);
+  AddRowNotes(file, read, false);
+  // The device's faults are among the problems whenever the tables are sound enough to have
+  // any that Export's check does not already name.
+  AddProblems(file, read);
 
-  // The device reads the bytes Export would write, nothing of the tree.
-  MenuSim::TMenuDevice device(MenuSim::TablesOf(MenuFile::TTableImage(read.Document)));
+  // The device reads the bytes Export would write, nothing of the tree; tables too large for
+  // any compiler are not made at all, and there is no display to show.
+  const MenuFile::TTableImage image(read.Document);
+  if (!MenuSim::TablesFit(image)) {
+    printDiagnostics();
+    return kProblems;
+  }
+  MenuSim::TMenuDevice device(MenuSim::TablesOf(image));
   MenuSim::SizeDevice(device, read.Document.Options, Arguments.DisplayRows.value_or(0));
   const std::vector<TScreen> screens = PlayKeys(device, Arguments.Keys);
   // For a reader: each byte in UTF-8 as the file's display shows it; one without a known
@@ -61,16 +70,13 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
         << '\n';
   }
 
-  for (const std::string& fault : device.Faults()) {
-    read.Diagnostics.push_back(ErrorLine(file, 0, "the device tables: " + fault));
-  }
-  int status = read.Diagnostics.empty() ? kClean : kProblems;
+  int status = read.Errors == 0 ? kClean : kProblems;
   try {
     if (!Arguments.Record.empty()) {
       FileIO::SaveFileAtomically(Arguments.Record, ScreensText(screens));
     } else if (!Arguments.Expect.empty()) {
-      const std::string difference = FirstScreenDifference(
-          Arguments.Expect, FileIO::LoadFile(Arguments.Expect), screens);
+      const std::string difference =
+          FirstScreenDifference(Arguments.Expect, FileIO::LoadFile(Arguments.Expect), screens);
       if (!difference.empty()) {
         read.Diagnostics.push_back(difference);
         status = kProblems;

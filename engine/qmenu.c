@@ -7,6 +7,10 @@
  * kind bytes are, and a level never ends beyond the last row, so 8-bit arithmetic holds them.
  * A level travels as one unsigned int (first row, then end row in the high byte), which 8-bit
  * parts return in registers and SDCC can pass.
+ *
+ * The code is written for the smallest image on 8-bit parts: byte-sized counters and
+ * comparisons (a promotion to int doubles each on an AVR), one helper for each thing read from
+ * the tables, and each decision taken in one place.
  */
 #include "qmenu.h"
 
@@ -26,10 +30,26 @@ void ExecuteMenu(unsigned char MenuID);
 #define KIND_RADIOMENU 5
 #define KIND_SUBITEM 6 /* MENU_SUBITEM + n opens pair n */
 
+/* Where gcc's own choice costs flash on an ATmega (measured by bench/engine/engine_size.sh):
+   OUTLINE keeps a helper out of line where inlining would make its callers hold more registers
+   than the call costs; INLINE folds one into its callers where the call costs more there (on a
+   Cortex-M0 the copies cost more than the calls). */
+#if defined(__GNUC__)
+#define OUTLINE __attribute__((noinline))
+#else
+#define OUTLINE
+#endif
+#if defined(__GNUC__) && defined(__AVR__)
+#define INLINE __attribute__((always_inline)) __inline__
+#else
+#define INLINE
+#endif
+
 #define FIRST(level) ((unsigned char)(level))
 #define END(level) ((unsigned char)((level) >> 8))
 
-static qmenu_byte *row_at(const struct qmenu_tables *t, unsigned char row) {
+/* Row's caption; its kind byte follows it. */
+OUTLINE static qmenu_byte *row_at(const struct qmenu_tables *t, unsigned char row) {
   return t->menu + row * (t->caption + 1);
 }
 
@@ -37,87 +57,120 @@ static unsigned char kind_of(const struct qmenu_tables *t, unsigned char row) {
   return row < t->rows ? QMENU_READ(row_at(t, row) + t->caption) : KIND_SPACE;
 }
 
+/* The pair that a submenu row of this kind opens; QMENU_NONE for other kinds and for pairs the
+   tables lack. */
+INLINE static unsigned char named_pair(const struct qmenu_tables *t, unsigned char kind) {
+  kind = (unsigned char)(kind - KIND_SUBITEM);
+  return kind < t->pair_count && kind < 256 - KIND_SUBITEM ? kind : QMENU_NONE;
+}
+
 /* The rows pair shows, 0-based from FIRST to END - 1, cut to the rows of the Menu table; a
    pair the tables lack shows none. */
 static unsigned int level_of(const struct qmenu_tables *t, unsigned char pair) {
-  unsigned char first = 0, end = 0, count;
+  unsigned char first = 0, count = 0, room;
+  qmenu_byte *p;
   if (pair < t->pair_count) {
-    /* The pair names `count` rows from row `first`, counted from 1; there is no row 0. */
-    first = QMENU_READ(t->pairs + 2 * pair);
-    count = QMENU_READ(t->pairs + 2 * pair + 1);
-    if (first == 0 && count > 0) --count;
-    if (first > 0) --first;
-    if (first > t->rows) first = t->rows;
-    end = count > t->rows - first ? t->rows : (unsigned char)(first + count);
+    p = t->pairs + 2 * pair;
+    first = QMENU_READ(p);
+    count = QMENU_READ(p + 1);
   }
-  return first | (unsigned int)end << 8;
+  /* The pair names `count` rows from row `first`, counted from 1; there is no row 0. */
+  if (first > 0) {
+    --first;
+  } else if (count > 0) {
+    --count;
+  }
+  if (first > t->rows) first = t->rows;
+  room = (unsigned char)(t->rows - first);
+  if (count > room) count = room;
+  return first | (unsigned int)(first + count) << 8;
 }
 
 unsigned char qmenu_radio_links(const struct qmenu_tables *t) {
-  /* The pairs no submenu row names are left for the radio menus. */
-  unsigned char row = 0, kind, radio_menus = 0;
-  int spare = t->pair_count - 1;
+  /* The pairs no submenu row names, the main menu's aside, are left for the radio menus; the
+     count stops at none left. */
+  unsigned char row = 0, kind, radio_menus = 0, spare = t->pair_count;
+  if (spare > 0) --spare;
   for (; row < t->rows; ++row) {
     kind = kind_of(t, row);
     if (kind == KIND_RADIOMENU) ++radio_menus;
-    if (kind > KIND_SUBITEM && kind - KIND_SUBITEM < t->pair_count) --spare;
+    /* A row that names pair 0 opens the main menu, which is no radio menu's either way. */
+    if (kind > KIND_SUBITEM && named_pair(t, kind) != QMENU_NONE && spare > 0) --spare;
   }
-  if (spare <= 0) return QMENU_RADIO_NONE;
+  if (spare == 0) return QMENU_RADIO_NONE;
   return spare == radio_menus ? QMENU_RADIO_IN_ORDER : QMENU_RADIO_AMBIGUOUS;
 }
 
 unsigned char qmenu_opens(const struct qmenu_tables *t, unsigned char pair, unsigned char row) {
-  unsigned char kind = kind_of(t, row), next = (unsigned char)(pair + 1), s, first, end, last;
+  unsigned char kind = kind_of(t, row), next = (unsigned char)(pair + 1), s, end, last, s_end;
   unsigned int level;
-  if (kind >= KIND_SUBITEM) {
-    kind = (unsigned char)(kind - KIND_SUBITEM);
-    return kind < t->pair_count ? kind : QMENU_NONE;
-  }
-  if (kind != KIND_RADIOMENU || qmenu_radio_links(t) != QMENU_RADIO_IN_ORDER) return QMENU_NONE;
+  if (kind != KIND_RADIOMENU) return named_pair(t, kind);
+  if (qmenu_radio_links(t) != QMENU_RADIO_IN_ORDER) return QMENU_NONE;
   /* The pairs are numbered in pre-order: a radio menu's follows its level's pair and those of
      the rows before it in the level and of their subtrees. Those subtrees are the rows after
      the level up to where the last of those pairs ends: each row there, or before `row` in
      the level, that opens a level takes the next pair, whose rows join the scan. */
   level = level_of(t, pair);
-  first = FIRST(level);
   last = END(level);
   end = last;
-  for (s = first; s < end; ++s) {
+  for (s = FIRST(level); s < end; ++s) {
     if (s == row && s < last) {
       s = (unsigned char)(last - 1);
       continue;
     }
     kind = kind_of(t, s);
-    if (kind == KIND_RADIOMENU || (kind >= KIND_SUBITEM && kind - KIND_SUBITEM < t->pair_count)) {
-      if (next >= t->pair_count) return QMENU_NONE;
-      level = level_of(t, next++);
-      if (END(level) > end) end = END(level);
+    if (kind == KIND_RADIOMENU || named_pair(t, kind) != QMENU_NONE) {
+      /* Once the pairs run out, the radio menu has none: next stays at the count. */
+      s_end = END(level_of(t, next));
+      if (next < t->pair_count) ++next;
+      if (s_end > end) end = s_end;
     }
   }
   return next < t->pair_count ? next : QMENU_NONE;
 }
 
-static unsigned char mark_of(const struct qmenu *m, unsigned char row) {
+/* What Enter over a row of this kind that opens no level says: a submenu row whose pair is
+   missing, or a radio menu whose pair cannot be told, is unlinked. */
+static unsigned char unlinked(const struct qmenu_tables *t, unsigned char kind) {
+  return kind > KIND_RADIOMENU || qmenu_radio_links(t) == QMENU_RADIO_AMBIGUOUS ? QMENU_UNLINKED
+                                                                                 : QMENU_DONE;
+}
+
+/* How set_mark() changes a row's mark. */
+#define MARK_CLEAR 0
+#define MARK_SET 1
+#define MARK_FLIP 2
+
+static unsigned char is_marked(const struct qmenu *m, unsigned char row) {
   if (row >= QMENU_MAX_ROWS) return 0;
   return (unsigned char)(m->marks[row >> 3] >> (row & 7) & 1);
 }
 
-static void set_mark(struct qmenu *m, unsigned char row, int on) {
-  unsigned char bit = (unsigned char)(1u << (row & 7));
+/* Rows from QMENU_MAX_ROWS on keep no mark. */
+static void set_mark(struct qmenu *m, unsigned char row, unsigned char how) {
+  unsigned char bit = (unsigned char)(1u << (row & 7)), *b;
   if (row >= QMENU_MAX_ROWS) return;
-  if (on) {
-    m->marks[row >> 3] |= bit;
+  b = m->marks + (row >> 3);
+  if (how == MARK_FLIP) {
+    *b ^= bit;
   } else {
-    m->marks[row >> 3] &= (unsigned char)~bit;
+    *b &= (unsigned char)~bit;
+    if (how == MARK_SET) *b |= bit;
   }
 }
 
-/* Keeps the cursor of open level d on the display; a level without one keeps its top. */
-static void scroll(struct qmenu *m, unsigned char d) {
-  unsigned char c = m->cursor[d];
+/* Keeps the cursor of the shown level on the display; a level without one keeps its top. */
+static void scroll(struct qmenu *m) {
+  unsigned char c = m->cursor[m->depth], *top = &m->top[m->depth];
   if (c == QMENU_NONE) return;
-  if (c < m->top[d]) m->top[d] = c;
-  if (c - m->top[d] >= m->rows) m->top[d] = (unsigned char)(c - m->rows + 1);
+  if (c < *top) *top = c;
+  if ((unsigned char)(c - *top) >= m->rows) *top = (unsigned char)(c - m->rows + 1);
+  /* A display grown taller shows the level's last rows rather than blank lines below them;
+     the cursor stays in view, as it is below end. */
+  if ((unsigned char)(m->end - *top) < m->rows) {
+    *top = (unsigned char)(m->end - m->first) > m->rows ? (unsigned char)(m->end - m->rows)
+                                                        : m->first;
+  }
 }
 
 /* Moves the cursor by step (1 or 255 for -1) over the rows that are not spacers; at either
@@ -131,7 +184,7 @@ static void move(struct qmenu *m, unsigned char step) {
       break;
     }
   }
-  scroll(m, m->depth);
+  scroll(m);
 }
 
 static void show_pair(struct qmenu *m, unsigned char pair) {
@@ -149,7 +202,7 @@ static void open_level(struct qmenu *m, unsigned char pair) {
 }
 
 void qmenu_reset(struct qmenu *m, const struct qmenu_tables *t, unsigned char rows) {
-  unsigned int i;
+  unsigned char i;
   for (i = 0; i < sizeof m->marks; ++i) m->marks[i] = 0;
   m->tables = t;
   m->depth = 0;
@@ -160,7 +213,7 @@ void qmenu_reset(struct qmenu *m, const struct qmenu_tables *t, unsigned char ro
 void qmenu_set_rows(struct qmenu *m, unsigned char rows) {
   m->rows = rows > 0 ? rows : 1;
   show_pair(m, m->pair);
-  scroll(m, m->depth);
+  scroll(m);
 }
 
 unsigned char qmenu_cursor(const struct qmenu *m) {
@@ -175,11 +228,19 @@ static unsigned char group_start(const struct qmenu_tables *t, unsigned char row
   return row;
 }
 
-/* Picks radio row and clears the other rows of its group, which ends no further down than
-   end. */
-static void pick(struct qmenu *m, unsigned char row, unsigned char first, unsigned char end) {
-  unsigned char r = group_start(m->tables, row, first);
-  for (; r < end && kind_of(m->tables, r) == KIND_RADIO; ++r) set_mark(m, r, r == row);
+/* Picks radio row and clears the other rows of its group, the run of radio rows around it
+   from no further up than first to no further down than end: outward from row, down, then up. */
+INLINE static void pick(struct qmenu *m, unsigned char row, unsigned char first, unsigned char end) {
+  unsigned char r = row, step = 1;
+  for (;;) {
+    set_mark(m, r, r == row ? MARK_SET : MARK_CLEAR);
+    r = (unsigned char)(r + step);
+    if (r < first || r >= end || kind_of(m->tables, r) != KIND_RADIO) {
+      if (step != 1) return;
+      step = 255;
+      r = row;
+    }
+  }
 }
 
 static unsigned char enter(struct qmenu *m) {
@@ -188,20 +249,17 @@ static unsigned char enter(struct qmenu *m) {
   if (row == QMENU_NONE) return QMENU_DONE;
   pair = qmenu_opens(t, m->pair, row);
   if (pair != QMENU_NONE) {
-    if (m->depth + 1 >= QMENU_DEPTH) return QMENU_TOO_DEEP;
+    if (m->depth >= QMENU_DEPTH - 1) return QMENU_TOO_DEEP;
     ++m->depth;
     open_level(m, pair);
     return QMENU_DONE;
   }
   kind = kind_of(t, row);
+  if (kind >= KIND_RADIOMENU) return unlinked(t, kind);
   if (kind == KIND_CHECK) {
-    set_mark(m, row, !mark_of(m, row));
+    set_mark(m, row, MARK_FLIP);
   } else if (kind == KIND_RADIO) {
     pick(m, row, m->first, m->end);
-  } else if (kind == KIND_RADIOMENU) {
-    return qmenu_radio_links(t) == QMENU_RADIO_AMBIGUOUS ? QMENU_UNLINKED : QMENU_DONE;
-  } else if (kind >= KIND_SUBITEM) {
-    return QMENU_UNLINKED;
   }
 #ifndef QMENU_NO_EXECUTE
   ExecuteMenu((unsigned char)(row + 1));
@@ -221,59 +279,75 @@ unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
     }
     show_pair(m, pair);
     /* The display may have changed its rows since this level was left. */
-    scroll(m, m->depth);
+    scroll(m);
   } else if (key <= QMENU_DOWN) {
-    move(m, key == QMENU_UP ? 255 : 1);
+    move(m, (unsigned char)(key + key - 1)); /* up: -1, down: +1 */
   }
   return QMENU_DONE;
 }
 
 size_t qmenu_columns(const struct qmenu *m) { return m->tables->caption + 2; }
 
-void qmenu_line_bytes(const struct qmenu *m, unsigned char row, char *out) {
-  const struct qmenu_tables *t = m->tables;
-  size_t i, w = t->caption;
-  unsigned int r = (unsigned int)m->top[m->depth] + row;
-  unsigned char kind, on;
-  qmenu_byte *caption;
-  char mark = QMENU_BLANK_GLYPH;
-  for (i = 0; i < w + 2; ++i) out[i] = QMENU_BLANK_GLYPH;
-  if (row >= m->rows || r >= m->end) return;
-  if (r == m->cursor[m->depth]) out[0] = QMENU_CURSOR_GLYPH;
-  kind = kind_of(t, (unsigned char)r);
-  if (kind == KIND_SPACE) return;
-  caption = row_at(t, (unsigned char)r);
-  for (i = 0; i < w; ++i) out[i + 1] = (char)QMENU_READ(caption + i);
-  on = (unsigned char)mark_of(m, (unsigned char)r);
+/* The mark column of visible row r of the shown level, whose kind is kind. */
+static char mark_glyph(const struct qmenu *m, unsigned char r, unsigned char kind) {
+  unsigned char on = is_marked(m, r);
   if (kind >= KIND_RADIOMENU) {
-    /* A submenu row whose pair is missing, a radio menu whose pair cannot be told: '?'. */
-    if (qmenu_opens(t, m->pair, (unsigned char)r) != QMENU_NONE) {
-      mark = QMENU_SUBMENU_GLYPH;
-    } else if (kind > KIND_RADIOMENU || qmenu_radio_links(t) == QMENU_RADIO_AMBIGUOUS) {
-      mark = QMENU_UNLINKED_GLYPH;
-    }
+    if (qmenu_opens(m->tables, m->pair, r) != QMENU_NONE) return QMENU_SUBMENU_GLYPH;
+    if (unlinked(m->tables, kind)) return QMENU_UNLINKED_GLYPH;
   } else if (kind == KIND_CHECK) {
-    mark = on ? QMENU_CHECKED_GLYPH : QMENU_UNCHECKED_GLYPH;
+    return on ? QMENU_CHECKED_GLYPH : QMENU_UNCHECKED_GLYPH;
   } else if (kind == KIND_RADIO) {
-    mark = on ? QMENU_PICKED_GLYPH : QMENU_UNPICKED_GLYPH;
+    return on ? QMENU_PICKED_GLYPH : QMENU_UNPICKED_GLYPH;
   }
-  out[w + 1] = mark;
+  return QMENU_BLANK_GLYPH;
+}
+
+/* w caption bytes from caption: as the tables hold them when rom, else shown as Latin-1 with
+   its control codes (below 0x20, 0x7F, and 0x80 to 0x9F) as QMENU_UNSHOWN_GLYPH; all blank
+   without a caption. */
+OUTLINE static void put_caption(char *out, qmenu_byte *caption, size_t w, unsigned char rom) {
+  unsigned char byte;
+  for (; w > 0; --w) {
+    byte = QMENU_BLANK_GLYPH;
+    if (caption) {
+      byte = QMENU_READ(caption++);
+      if (!rom && ((byte & 0x7F) < 0x20 || byte == 0x7F)) byte = QMENU_UNSHOWN_GLYPH;
+    }
+    *out++ = (char)byte;
+  }
+}
+
+/* Line row of the display into out; the caption bytes as the tables hold them when rom. */
+static void line_of(const struct qmenu *m, unsigned char row, char *out, unsigned char rom) {
+  const struct qmenu_tables *t = m->tables;
+  unsigned char top = m->top[m->depth], r = (unsigned char)(top + row), kind;
+  qmenu_byte *caption = 0;
+  char mark = QMENU_BLANK_GLYPH;
+  out[0] = QMENU_BLANK_GLYPH;
+  /* Rows past the display, past the level, or past the 256th row show blank. */
+  if (row < m->rows && r >= top && r < m->end) {
+    if (r == m->cursor[m->depth]) out[0] = QMENU_CURSOR_GLYPH;
+    caption = row_at(t, r);
+    kind = QMENU_READ(caption + t->caption);
+    if (kind == KIND_SPACE) {
+      caption = 0;
+    } else {
+      mark = mark_glyph(m, r, kind);
+    }
+  }
+  out[t->caption + 1] = mark;
+  put_caption(out + 1, caption, t->caption, rom);
+}
+
+void qmenu_line_bytes(const struct qmenu *m, unsigned char row, char *out) {
+  line_of(m, row, out, 1);
 }
 
 void qmenu_line(const struct qmenu *m, unsigned char row, char *out) {
-  qmenu_line_bytes(m, row, out);
-#if !QMENU_ROM_CAPTIONS
-  {
-    /* Control codes of Latin-1: below 0x20, 0x7F, and 0x80 to 0x9F. The marks are ASCII. */
-    size_t i, w = m->tables->caption;
-    unsigned char byte;
-    for (i = 1; i <= w; ++i) {
-      byte = (unsigned char)out[i];
-      if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) out[i] = QMENU_UNSHOWN_GLYPH;
-    }
-  }
-#endif
+  line_of(m, row, out, QMENU_ROM_CAPTIONS);
 }
+
+
 
 void qmenu_render(const struct qmenu *m, char *display) {
   unsigned char row = 0;
@@ -302,7 +376,7 @@ static unsigned int level_holding(const struct qmenu_tables *t, unsigned char ro
 }
 
 int qmenu_is_on(const struct qmenu *m, unsigned char id) {
-  return id > 0 && id <= m->tables->rows && mark_of(m, (unsigned char)(id - 1));
+  return id > 0 && id <= m->tables->rows && is_marked(m, (unsigned char)(id - 1));
 }
 
 void qmenu_set_on(struct qmenu *m, unsigned char id, int on) {
@@ -313,7 +387,7 @@ void qmenu_set_on(struct qmenu *m, unsigned char id, int on) {
     level = level_holding(m->tables, row);
     pick(m, row, FIRST(level), END(level));
   } else {
-    set_mark(m, row, on);
+    set_mark(m, row, on ? MARK_SET : MARK_CLEAR);
   }
 }
 
@@ -324,7 +398,7 @@ unsigned char qmenu_picked(const struct qmenu *m, unsigned char id) {
   if (id == 0 || kind_of(t, r) != KIND_RADIO) return 0;
   level = level_holding(t, r);
   for (r = group_start(t, r, FIRST(level)); r < END(level) && kind_of(t, r) == KIND_RADIO; ++r) {
-    if (mark_of(m, r)) return (unsigned char)(r + 1);
+    if (is_marked(m, r)) return (unsigned char)(r + 1);
   }
   return 0;
 }

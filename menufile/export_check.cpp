@@ -23,15 +23,8 @@ std::string DescribeByte(unsigned char Byte) {
 }
 
 // "<caption> (ID n)" with the caption's bytes as they are.
-std::string ItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex) {
+std::string RawItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex) {
   return "\"" + Node.Caption() + "\" (ID " + std::to_string(AbsoluteIndex) + ")";
-}
-
-// The same in UTF-8, with the caption as Charset's display shows it.
-std::string ShownItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex,
-                           Model::TCharset Charset) {
-  return "\"" + Model::DecodeCaptionUtf8(Node.Caption(), Charset) + "\" (ID " +
-         std::to_string(AbsoluteIndex) + ")";
 }
 
 std::string ListOf(const std::vector<std::string>& Parts) {
@@ -75,7 +68,7 @@ constexpr size_t kNamedOthers = 4;
 std::string AsOthers(const std::vector<const TItem*>& Others) {
   std::vector<std::string> labels;
   for (size_t i = 0; i < Others.size() && i < kNamedOthers; ++i) {
-    labels.push_back(ItemLabel(*Others[i]->Node, Others[i]->AbsoluteIndex));
+    labels.push_back(RawItemLabel(*Others[i]->Node, Others[i]->AbsoluteIndex));
   }
   if (Others.size() > kNamedOthers) {
     labels.push_back(std::to_string(Others.size() - kNamedOthers) + " more items");
@@ -236,6 +229,14 @@ std::vector<std::string> CaptionWidthReasons(const TTableImage& Image) {
                       "so the width must be 0 or more");
   }
   const long long tableBytes = Image.MenuTableSize();
+  if (tableBytes <= kLargestTable &&
+      static_cast<long long>(Image.CaptionBytes()) > kWidestCaption) {
+    // No row yet, but the first one added could not be compiled, nor shown.
+    reasons.push_back("its caption width is " + std::to_string(width) +
+                      ", which leaves no room for one row (the caption bytes, a kind byte, then "
+                      "MENU_END) in a table of at most " +
+                      std::to_string(kLargestTable) + " bytes");
+  }
   if (tableBytes > kLargestTable) {
     reasons.push_back("its Menu table takes " + std::to_string(tableBytes) + " bytes (" +
                       std::to_string(Image.Rows().size()) + " rows of " +
@@ -309,12 +310,14 @@ std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDef
   return reasons;
 }
 
-namespace {
+std::string ItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex,
+                      Model::TCharset Charset) {
+  return "\"" + Model::DecodeCaptionUtf8(Node.Caption(), Charset) + "\" (ID " +
+         std::to_string(AbsoluteIndex) + ")";
+}
 
-// "<Label>: <reason>; <reason>."
-std::string ProblemSentence(const TExportProblem& Problem, const std::string& Label) {
-  std::string text = Problem.Node == nullptr ? std::string("The menu") : Label;
-  text += ": ";
+std::string ReasonsText(const TExportProblem& Problem) {
+  std::string text;
   for (size_t i = 0; i < Problem.Reasons.size(); ++i) {
     if (i > 0) text += "; ";
     text += Problem.Reasons[i];
@@ -322,34 +325,35 @@ std::string ProblemSentence(const TExportProblem& Problem, const std::string& La
   return text + ".";
 }
 
-template <typename Text>
-std::string RefusalMessage(const std::vector<TExportProblem>& Problems, Text ProblemTextOf) {
-  std::string message =
-      "Export refused: firmware would not compile this menu into the tables it shows.";
-  // A message box shows the whole text: a menu with thousands of offending items lists the
-  // first ones and counts the rest.
-  const size_t listed = std::min(Problems.size(), kListedProblems);
-  for (size_t p = 0; p < listed; ++p) message += "\n" + ProblemTextOf(Problems[p]);
-  if (Problems.size() > listed) {
-    const size_t more = Problems.size() - listed;
-    message += "\n" + std::to_string(more) + (more == 1 ? " more item has" : " more items have") +
-               " problems too.";
-  }
-  return message + "\nNothing was written.";
-}
-
-}  // namespace
-
 std::string ProblemText(const TExportProblem& Problem, Model::TCharset Charset) {
-  return ProblemSentence(
-      Problem,
-      Problem.Node ? ShownItemLabel(*Problem.Node, Problem.AbsoluteIndex, Charset) : std::string());
+  return (Problem.Node == nullptr ? std::string("The menu")
+                                  : ItemLabel(*Problem.Node, Problem.AbsoluteIndex, Charset)) +
+         ": " + ReasonsText(Problem);
 }
 
 std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems,
                                  Model::TCharset Charset) {
-  return RefusalMessage(
-      Problems, [Charset](const TExportProblem& Problem) { return ProblemText(Problem, Charset); });
+  std::vector<std::string> sentences;
+  sentences.reserve(std::min(Problems.size(), kListedProblems));
+  for (size_t p = 0; p < Problems.size() && p < kListedProblems; ++p) {
+    sentences.push_back(ProblemText(Problems[p], Charset));
+  }
+  return RefusalMessage(kCompileRefusal, sentences, Problems.size());
+}
+
+std::string RefusalMessage(std::string_view Opening, const std::vector<std::string>& Sentences,
+                           size_t Count) {
+  std::string message(Opening);
+  // A message box shows the whole text: a menu with thousands of offending items lists the
+  // first ones and counts the rest.
+  const size_t listed = std::min({Sentences.size(), Count, kListedProblems});
+  for (size_t p = 0; p < listed; ++p) message += "\n" + Sentences[p];
+  if (Count > listed) {
+    const size_t more = Count - listed;
+    message += "\n" + std::to_string(more) + (more == 1 ? " more item has" : " more items have") +
+               " problems too.";
+  }
+  return message + "\nNothing was written.";
 }
 
 }  // namespace MenuFile

@@ -31,6 +31,8 @@ struct TExportProblem {
 // The largest array a microcontroller's C compiler takes: object sizes there are 16-bit
 // signed, so a bigger Menu table does not compile.
 constexpr long long kLargestTable = 32767;
+// The widest caption one row of such a table holds, with its kind byte and MENU_END.
+constexpr long long kWidestCaption = kLargestTable - 2;
 
 // Every problem of the menu whose image is Image, built from Tree: the whole menu's first,
 // then the items in pre-order; empty when the header will compile into the designed tables.
@@ -39,8 +41,8 @@ std::vector<TExportProblem> ValidateForExport(const TTableImage& Image,
                                               const Model::TMenuTree& Tree);
 
 // The reasons the caption width keeps Image from compiling into the designed tables (a
-// negative width, a Menu table too large for a compiler, rows wider than the image's display);
-// empty when it is fine.
+// negative width, a Menu table too large for a compiler, a width too wide for even one row
+// of one, or rows wider than the image's display); empty when it is fine.
 std::vector<std::string> CaptionWidthReasons(const TTableImage& Image);
 
 // The same for Tree with CaptionWidth, on Display. For the property editor, which shows them
@@ -68,13 +70,28 @@ std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDef
 // The most problems the refusal lists one by one.
 constexpr size_t kListedProblems = 20;
 
+// How a problem names its item, in UTF-8: "\"<caption>\" (ID <AbsoluteIndex>)", with the
+// caption as Charset's display shows it.
+std::string ItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex, Model::TCharset Charset);
+
 // One problem as one sentence in UTF-8: "<item or The menu>: <reason>; <reason>.", with the
 // caption as Charset's display shows it.
 std::string ProblemText(const TExportProblem& Problem, Model::TCharset Charset);
+// The same without the item: "<reason>; <reason>."
+std::string ReasonsText(const TExportProblem& Problem);
+
+// The first line of a refusal for problems that keep the header from compiling.
+constexpr std::string_view kCompileRefusal =
+    "Export refused: firmware would not compile this menu into the tables it shows.";
 
 // The one message that refuses an export with Problems, in UTF-8: the first kListedProblems of
 // them, then how many more there are, with the captions as Charset's display shows them.
 std::string ExportRefusalMessage(const std::vector<TExportProblem>& Problems,
                                  Model::TCharset Charset);
+
+// A refusal: Opening, then the first kListedProblems of Sentences, one a line, then how many
+// of Count problems were not listed, then "Nothing was written.".
+std::string RefusalMessage(std::string_view Opening, const std::vector<std::string>& Sentences,
+                           size_t Count);
 
 }  // namespace MenuFile

@@ -6,8 +6,9 @@
 
 namespace MenuFile {
 
-TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth) {
-  TParsedMenu parsed = ParseMenuText(FileIO::LoadFile(FileName), CurrentCaptionWidth);
+TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth,
+                         bool RecordRows) {
+  TParsedMenu parsed = ParseMenuText(FileIO::LoadFile(FileName), CurrentCaptionWidth, RecordRows);
   if (!parsed.HoldsMenu) {
     throw ENoMenuError("\"" + FileIO::FullPath(FileName) +
                        "\" holds no menu: it has no Menu table, no caption width line and no "

@@ -14,8 +14,9 @@ namespace MenuFile {
 // file sets none.
 // Failure: FileIO::EFileError("Cannot open file "<full path>". <system reason>"), a parse
 // error as ParseMenuText raises it, or ENoMenuError when the file holds nothing of a menu
-// file.
-TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth);
+// file. RecordRows: as ParseMenuText's.
+TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth,
+                         bool RecordRows = false);
 
 // Options as reading a file leaves them: every option the file gives, each at its default
 // where the file names none (the caption width as Options has it where the file has no width

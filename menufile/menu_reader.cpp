@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "menufile/caption_escape.h"
+#include "menufile/export_check.h"
 #include "menufile/line_splitter.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_format.h"
 #include "menufile/pre_order_index.h"
+#include "menufile/row_kind.h"
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
 #include "strtools/text_view.h"
@@ -19,6 +21,9 @@ namespace {
 using namespace StrTools::View;
 
 std::string LineNote(int Line) { return "\nLine " + std::to_string(Line) + " of the file."; }
+
+// What every kind constant's name begins with.
+constexpr std::string_view kKindPrefix = "MENU_";
 
 int32_t ToInteger(std::string_view Text) { return StrTools::StrToInt(std::string(Text)); }
 
@@ -73,7 +78,7 @@ bool ReadWrittenHeader(std::string_view Line, int32_t& Style, int32_t& Parent, s
 // before held.
 class TMenuReader {
  public:
-  explicit TMenuReader(int32_t CurrentCaptionWidth) {
+  TMenuReader(int32_t CurrentCaptionWidth, bool RecordRows) : recordRows_(RecordRows) {
     result_.Tree = std::make_unique<Model::TMenuTree>();
     rowNodes_.push_back(result_.Tree->AddRootNode());
     result_.MaxCaptionLength = CurrentCaptionWidth;
@@ -91,6 +96,7 @@ class TMenuReader {
         throw EMenuFileError(error.what() + LineNote(lines.LineNumber()));
       }
     }
+    if (recordRows_) AddNotes();
     return std::move(result_);
   }
 
@@ -152,8 +158,8 @@ class TMenuReader {
                       TrimmedCaptionBetweenQuotes(Line, &captionEnd, QuoteFrom));
     index_.AddLastChild(parentRow);
     rowNodes_.push_back(node);
-    result_.RowLines.emplace_back(node, LineNumber);
     tree.SetStyle(node, Style);
+    if (recordRows_) RecordRow(Line, LineNumber, *node, captionEnd);
     // The define comment follows the caption, which may itself hold "/*DEF": the text between
     // the first "/*DEF" after it and the next "*/".
     const size_t defineAt = FindNoCase(Line, kDefineMarker, captionEnd);
@@ -193,7 +199,54 @@ class TMenuReader {
     }
   }
 
+  // The row's line and what its bytes say that the tree does not keep. The caption literal is
+  // taken apart again, untrimmed: only a check asks for this.
+  void RecordRow(std::string_view Line, int LineNumber, const Model::TMenuTreeNode& Node,
+                 size_t CaptionEnd) {
+    const size_t bytes = CaptionEnd == 0 ? 0 : CaptionBetweenQuotes(Line).size();
+    // The kind constant follows the caption: in the standard-C dialect its bytes' character
+    // constants come between, and none of them spells the prefix.
+    std::string kind;
+    const size_t at = CaptionEnd == 0 ? npos : Line.find(kKindPrefix, CaptionEnd);
+    if (at != npos) {
+      size_t end = at + kKindPrefix.size();
+      while (end < Line.size() && ((Line[end] >= 'A' && Line[end] <= 'Z') || Line[end] == '_')) {
+        ++end;
+      }
+      kind = std::string(Line.substr(at, end - at));
+    }
+    result_.Rows.push_back({&Node, LineNumber, bytes, std::move(kind)});
+  }
+
+  // Once the tree is whole (a row's kind depends on its children) and the width is known.
+  void AddNotes() {
+    const int32_t width = result_.MaxCaptionLength;
+    const size_t widthBytes = width > 0 ? static_cast<size_t>(width) : 0;
+    for (const TRowSource& row : result_.Rows) {
+      const TRowKind expected = RowKindOf(*row.Node);
+      if (!row.Kind.empty() && row.Kind != expected.KindName) {
+        result_.Notes.push_back({TRowNote::KindDisagrees, row.Node, row.Line,
+                                 "the row's kind " + row.Kind + " is not the " +
+                                     std::string(expected.KindName) + " its style " +
+                                     Model::StyleName(row.Node->Style()) +
+                                     " writes; Import keeps the style, so Export writes " +
+                                     std::string(expected.KindName)});
+      }
+      // A width that is itself refused says all there is to say about the rows' lengths.
+      if (width >= 0 && width <= kWidestCaption && row.CaptionBytes != widthBytes) {
+        result_.Notes.push_back(
+            {TRowNote::CaptionWidth, row.Node, row.Line,
+             "the caption literal holds " + std::to_string(row.CaptionBytes) +
+                 " bytes, but CAPTION_LENGTH is " + std::to_string(width) +
+                 ": firmware steps through the Menu table by CAPTION_LENGTH + 1 bytes and "
+                 "misreads every row from here on; Export writes it " +
+                 (row.CaptionBytes > widthBytes ? "cut" : "padded") + " to the width"});
+      }
+    }
+  }
+
   TParsedMenu result_;
+  bool recordRows_;
   // The nodes read so far by the order they were added, which is how the index names them.
   TPreOrderIndex index_;
   std::vector<Model::TMenuTreeNode*> rowNodes_;
@@ -201,8 +254,8 @@ class TMenuReader {
 
 }  // namespace
 
-TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentCaptionWidth) {
-  return TMenuReader(CurrentCaptionWidth).Read(Text);
+TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentCaptionWidth, bool RecordRows) {
+  return TMenuReader(CurrentCaptionWidth, RecordRows).Read(Text);
 }
 
 }  // namespace MenuFile

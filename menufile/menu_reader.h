@@ -22,6 +22,30 @@ struct TSkippedRow {
   std::string Reason;
 };
 
+// Where one row of the file stands and what its bytes say, for a check that names items by
+// their lines. Recorded only when asked for.
+struct TRowSource {
+  const Model::TMenuTreeNode* Node;  // the item the row became
+  int Line;                          // 1-based line of the file
+  size_t CaptionBytes;  // the caption literal's bytes, trailing blanks and escapes included
+  std::string Kind;     // the kind constant the row writes ("MENU_CHECK"; "MENU_SUBITEM" without
+                        // its "+n"); empty when the line names none
+};
+
+// Something a row says that Import does not keep, with the row's line.
+struct TRowNote {
+  enum TKind {
+    KindDisagrees,  // the kind byte is not the one the ST field's style writes; Import keeps
+                    // the style
+    CaptionWidth,   // the caption literal is not CAPTION_LENGTH bytes long, so the firmware
+                    // misreads the rows from there on; Export writes it cut or padded
+  };
+  TKind Kind;
+  const Model::TMenuTreeNode* Node;
+  int Line;
+  std::string Text;  // one sentence
+};
+
 struct TParsedMenu {
   std::unique_ptr<Model::TMenuTree> Tree;  // a complete new tree with its root
   int32_t MaxCaptionLength;  // the file's caption width option, or the width passed in
@@ -29,11 +53,12 @@ struct TParsedMenu {
   Model::TCharset Charset = Model::TCharset::Latin1;         // Latin-1 unless the file names one
   Model::TDisplaySize Display;                               // unset unless the file gives one
   std::vector<TSkippedRow> Skipped;  // rows skipped: parent beyond the count, empty header
-  // Each node below the root with the 1-based line of the file it was read from, in file
-  // order; a list, so that reading pays no more than an append per row.
-  std::vector<std::pair<const Model::TMenuTreeNode*, int>> RowLines;
   // False when the text holds nothing of a menu file: no Menu table, no option, no row.
   bool HoldsMenu = false;
+  // Only when the rows were asked for: every row added, in file order, and what they say
+  // that the tree does not keep, in file order.
+  std::vector<TRowSource> Rows;
+  std::vector<TRowNote> Notes;
 };
 
 // Reads every Menu row (under the parent it names), in either dialect, and the caption width,
@@ -42,7 +67,10 @@ struct TParsedMenu {
 // double quote that no backslash escapes, and its C escapes are turned back. Failure:
 // EMenuFileError whose first line says what is wrong ("'q' is not a valid integer value",
 // "Invalid index", a style outside 0 to 7) and whose second line names the line of the file.
-// A dialect, character set or display line that names none fails the same way.
-TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentCaptionWidth);
+// A dialect, character set or display line that names none fails the same way. With
+// RecordRows, the result also holds each row's line and bytes and the notes on them (Rows,
+// Notes).
+TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentCaptionWidth,
+                          bool RecordRows = false);
 
 }  // namespace MenuFile

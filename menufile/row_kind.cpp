@@ -7,6 +7,9 @@
 
 namespace MenuFile {
 
+static_assert(kSubItemKindName == Model::kSubItemSpelling,
+              "typing a submenu's written kind as its style picks the submenu style");
+
 namespace {
 
 // Every style's name with the kind constant's value it writes, looked up once.

@@ -21,6 +21,14 @@ void AppendByteConstant(std::string& Out, unsigned char Byte) {
   }
 }
 
+// "\ooo": three digits, so that a digit after it is never taken into it.
+void AppendOctalEscape(std::string& Out, unsigned char Byte) {
+  Out += '\\';
+  Out += static_cast<char>('0' + (Byte >> 6));
+  Out += static_cast<char>('0' + ((Byte >> 3) & 7));
+  Out += static_cast<char>('0' + (Byte & 7));
+}
+
 }  // namespace
 
 void AppendCaptionComment(std::string& Out, std::string_view Caption, size_t Padding) {
@@ -31,8 +39,11 @@ void AppendCaptionComment(std::string& Out, std::string_view Caption, size_t Pad
   for (size_t i = 0; i < escaped.size(); ++i) {
     const bool nextToStar =
         (i > 0 && escaped[i - 1] == '*') || (i + 1 < escaped.size() && escaped[i + 1] == '*');
+    const auto byte = static_cast<unsigned char>(escaped[i]);
     if (escaped[i] == '/' && nextToStar) {
       Out += "\\057";
+    } else if (byte >= 0x80) {
+      AppendOctalEscape(Out, byte);
     } else {
       Out += escaped[i];
     }

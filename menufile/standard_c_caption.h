@@ -10,7 +10,9 @@ namespace MenuFile {
 
 // Appends "/*"<Caption and Padding blanks, escaped as in a flash row>"*/". A "/" next to a
 // "*" is written as the escape \057, so the caption can neither end the comment early nor
-// open another one inside it; the reader turns the escape back.
+// open another one inside it, and a byte above 127 as its three-digit octal escape (\260
+// for 0xB0), so the file is plain ASCII, the same text in every encoding a compiler or an
+// editor assumes. The reader turns the escapes back.
 void AppendCaptionComment(std::string& Out, std::string_view Caption, size_t Padding);
 
 // Appends one constant per byte of Caption and Padding blanks, separated by commas: 'F' for

@@ -17,6 +17,11 @@ constexpr unsigned char kSpaceKind = 4;
 constexpr unsigned char kRadioMenuKind = 5;
 constexpr unsigned char kSubItemKind = 6;  // MENU_SUBITEM + n opens pair n
 
+// The widest caption of any table a compiler takes: one row of it, its kind byte and MENU_END
+// fill the largest array of 32767 bytes. A device, whose display lines are this wide plus two,
+// takes no wider one, so a width typed or read by mistake never becomes lines of that size.
+constexpr size_t kWidestCaption = 32765;
+
 struct TDeviceTables {
   // Rows of CaptionBytes() caption bytes and one kind byte, then MENU_END.
   std::string Menu;

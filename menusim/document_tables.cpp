@@ -1,12 +1,31 @@
 #include "menusim/document_tables.h"
 
+#include "menufile/export_check.h"
 #include "menufile/row_kind.h"
 #include "menufile/table_image.h"
 #include "menusim/menu_device.h"
 
 namespace MenuSim {
 
+static_assert(static_cast<long long>(kWidestCaption) == MenuFile::kLargestTable - 2,
+              "one row of the widest caption, its kind and MENU_END fill the largest table");
+
+bool TablesFit(const MenuFile::TTableImage& Image) {
+  return Image.CaptionBytes() <= kWidestCaption && Image.MenuTableSize() <= MenuFile::kLargestTable;
+}
+
 TDeviceTables TablesOf(const MenuFile::TTableImage& Image) {
+  const std::string largest = std::to_string(MenuFile::kLargestTable);
+  if (Image.MenuTableSize() > MenuFile::kLargestTable) {
+    throw EDeviceError("The device cannot show this menu: its Menu table would take " +
+                       std::to_string(Image.MenuTableSize()) +
+                       " bytes, but a table holds at most " + largest + ".");
+  }
+  if (!TablesFit(Image)) {
+    throw EDeviceError("The device cannot show this menu: its caption width of " +
+                       std::to_string(Image.CaptionWidth()) + " leaves no room for one row in a " +
+                       "table of at most " + largest + " bytes.");
+  }
   return {Image.MenuTable(), Image.SubMenuTable(), Image.CaptionWidth()};
 }
 

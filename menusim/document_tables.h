@@ -17,7 +17,14 @@ class TTableImage;
 
 namespace MenuSim {
 
-// The bytes of the device tables that Image holds.
+// True when Image's tables are small enough for a compiler, and so for the device: a Menu
+// table of at most 32767 bytes, whose captions are no wider than kWidestCaption. Costs
+// nothing: it asks the image's figures, not its bytes.
+bool TablesFit(const MenuFile::TTableImage& Image);
+
+// The bytes of the device tables that Image holds. Tables that do not fit (TablesFit) throw
+// EDeviceError before a byte of them is made, so a width typed or read by mistake costs no
+// memory.
 TDeviceTables TablesOf(const MenuFile::TTableImage& Image);
 
 class TMenuDevice;
@@ -36,8 +43,8 @@ struct TRowBytes {
 
 class TDocumentTables {
  public:
-  // Numbers Document's tree once. Valid while the tree keeps its shape: captions, styles and
-  // defines may change, nodes may not come, go or move.
+  // Numbers Document's tree once; tables that do not fit throw EDeviceError. Valid while the tree
+  // keeps its shape: captions, styles and defines may change, nodes may not come, go or move.
   explicit TDocumentTables(const Model::TMenuDocument& Document);
 
   const TDeviceTables& Tables() const { return tables_; }

@@ -22,10 +22,20 @@ unsigned char EngineKey(TDeviceKey Key) {
   return QMENU_BACK;
 }
 
+// Tables, refused when their captions are wider than a display line can be.
+TDeviceTables&& CheckedWidth(TDeviceTables&& Tables) {
+  if (Tables.CaptionBytes() > kWidestCaption) {
+    throw EDeviceError("A caption width of " + std::to_string(Tables.CaptionWidth) +
+                       " is more than the " + std::to_string(kWidestCaption) +
+                       " a Menu table can hold one row of: the device shows no such menu.");
+  }
+  return std::move(Tables);
+}
+
 }  // namespace
 
 TMenuDevice::TMenuDevice(TDeviceTables Tables, int Rows)
-    : tables_(std::move(Tables)), layout_(tables_) {
+    : tables_(CheckedWidth(std::move(Tables))), layout_(tables_) {
   Bind();
   engine_.rows = static_cast<unsigned char>(kDefaultRows);
   SetRows(Rows);
@@ -78,7 +88,7 @@ void TMenuDevice::SetColumns(int Columns) {
 }
 
 void TMenuDevice::ReplaceTables(TDeviceTables Tables) {
-  tables_ = std::move(Tables);
+  tables_ = CheckedWidth(std::move(Tables));
   layout_ = TMenuLayout(tables_);
   Bind();
   Reset();
@@ -157,8 +167,8 @@ void TMenuDevice::Press(TDeviceKey Key) {
 std::vector<int> TMenuDevice::OpenPairs() const {
   std::vector<int> pairs{0};
   for (int d = 0; d < engine_.depth; ++d) {
-    const unsigned char pair = qmenu_opens(&engineTables_, static_cast<unsigned char>(pairs.back()),
-                                           engine_.cursor[d]);
+    const unsigned char pair =
+        qmenu_opens(&engineTables_, static_cast<unsigned char>(pairs.back()), engine_.cursor[d]);
     pairs.push_back(pair == QMENU_NONE ? 0 : pair);
   }
   return pairs;

@@ -37,7 +37,8 @@ class TMenuDevice {
   static constexpr size_t kDeepestPath = QMENU_DEPTH;
 
   // Starts on the main menu with the cursor on its first row that is not a spacer. Every
-  // check item is off and no radio item is picked, as in a device's RAM after reset.
+  // check item is off and no radio item is picked, as in a device's RAM after reset. A
+  // caption wider than kWidestCaption throws EDeviceError, before any display line is made.
   explicit TMenuDevice(TDeviceTables Tables, int Rows = kDefaultRows);
   // The engine keeps pointers to the tables: a copy points at its own.
   TMenuDevice(const TMenuDevice& Other);
@@ -88,7 +89,8 @@ class TMenuDevice {
   int Executed() const { return executed_; }
 
   // New tables for the same device: the levels are read again, the marks are cleared, and
-  // the display returns to the main menu.
+  // the display returns to the main menu. A caption wider than kWidestCaption throws
+  // EDeviceError and leaves the device as it was.
   void ReplaceTables(TDeviceTables Tables);
   // New bytes for one row, its caption and kind, without reading the other rows again
   // unless the kind changes how levels open. Caption holds CaptionBytes() bytes.

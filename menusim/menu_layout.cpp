@@ -44,12 +44,14 @@ TMenuLayout::TMenuLayout(const TDeviceTables& Tables) {
   if (unlistedFaults_ > 0) {
     faults_.push_back(std::to_string(unlistedFaults_) +
                       (unlistedFaults_ == 1 ? " more fault." : " more faults."));
+    faultRows_.push_back(-1);
   }
 }
 
-void TMenuLayout::Fault(std::string Text) {
+void TMenuLayout::Fault(std::string Text, int Row) {
   if (faults_.size() < kListedFaults) {
     faults_.push_back(std::move(Text));
+    faultRows_.push_back(Row);
   } else {
     ++unlistedFaults_;
   }
@@ -74,8 +76,9 @@ void TMenuLayout::ReadShape(const TDeviceTables& Tables) {
     }
   }
   if (rows > kMostRows) {
-    Fault("The Menu table holds " + std::to_string(rows) + " rows, but a MenuID is one byte: rows " +
-          "beyond " + std::to_string(kMostRows) + " are not shown.");
+    Fault("The Menu table holds " + std::to_string(rows) +
+          " rows, but a MenuID is one byte: rows " + "beyond " + std::to_string(kMostRows) +
+          " are not shown.");
     rows = kMostRows;
   }
   opens_.assign(rows, -1);
@@ -133,10 +136,11 @@ void TMenuLayout::ReadSubmenuRows(const TDeviceTables& Tables, std::vector<bool>
     const int pair = kind - kSubItemKind;
     if (pair >= PairCount()) {
       Fault("Row " + std::to_string(row + 1) + " opens pair " + std::to_string(pair) +
-            ", but the SubMenuDefine table has " + std::to_string(PairCount()) + " pairs.");
+                ", but the SubMenuDefine table has " + std::to_string(PairCount()) + " pairs.",
+            row);
       continue;
     }
-    if (pair == 0) Fault("Row " + std::to_string(row + 1) + " opens pair 0, the main menu.");
+    if (pair == 0) Fault("Row " + std::to_string(row + 1) + " opens pair 0, the main menu.", row);
     opens_[static_cast<size_t>(row)] = pair;
     Named[static_cast<size_t>(pair)] = true;
   }
@@ -203,11 +207,13 @@ void TMenuLayout::Walk(const qmenu_tables& Engine, const TDeviceTables& Tables,
       opens_[static_cast<size_t>(row)] = pair;
       if (pair < 0) {
         Fault("Radio menu row " + std::to_string(row + 1) +
-              " finds no pair of its own where the pre-order puts it.");
+                  " finds no pair of its own where the pre-order puts it.",
+              row);
       } else if (!inOrder || pair != opened || Named[static_cast<size_t>(pair)]) {
-        Fault("Radio menu row " + std::to_string(row + 1) + " opens pair " +
-              std::to_string(pair) + ", but the submenu rows leave it pair " +
-              std::to_string(opened) + " in pre-order.");
+        Fault("Radio menu row " + std::to_string(row + 1) + " opens pair " + std::to_string(pair) +
+                  ", but the submenu rows leave it pair " + std::to_string(opened) +
+                  " in pre-order.",
+              row);
       }
     }
     if (pair < 0) continue;
@@ -215,8 +221,9 @@ void TMenuLayout::Walk(const qmenu_tables& Engine, const TDeviceTables& Tables,
     if (visited[static_cast<size_t>(pair)]) {
       if (pair != 0) {
         Fault("Row " + std::to_string(row + 1) + " opens pair " + std::to_string(pair) +
-              ", which row " + std::to_string(ownerOf_[static_cast<size_t>(pair)] + 1) +
-              " opens too.");
+                  ", which row " + std::to_string(ownerOf_[static_cast<size_t>(pair)] + 1) +
+                  " opens too.",
+              row);
       }
       continue;
     }

@@ -52,6 +52,9 @@ class TMenuLayout {
 
   // Every way the tables differ from what firmware relies on, one sentence each.
   const std::vector<std::string>& Faults() const { return faults_; }
+  // For each fault, the row (MenuID - 1) it blames when one row is to blame; -1 when the fault
+  // is of the tables as a whole, of several rows, or the count of faults not listed.
+  const std::vector<int>& FaultRows() const { return faultRows_; }
 
  private:
   void ReadShape(const TDeviceTables& Tables);
@@ -61,7 +64,7 @@ class TMenuLayout {
                         const std::vector<bool>& Named);
   void Walk(const qmenu_tables& Engine, const TDeviceTables& Tables,
             const std::vector<bool>& Named);
-  void Fault(std::string Text);
+  void Fault(std::string Text, int Row = -1);
 
   std::vector<TLevel> levels_;
   std::vector<int> opens_;
@@ -69,6 +72,7 @@ class TMenuLayout {
   std::vector<int> ownerOf_;
   TRadioLinks radioLinks_ = TRadioLinks::None;
   std::vector<std::string> faults_;
+  std::vector<int> faultRows_;
   size_t unlistedFaults_ = 0;
 };
 

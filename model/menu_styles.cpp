@@ -19,6 +19,9 @@ int32_t StyleFromName(const std::string& Text) {
   for (int32_t style = 0; style < kStyleCount; ++style) {
     if (upper == MenuStyleNames[static_cast<size_t>(style)]) return style;
   }
+  // The kind a submenu row is written with: whoever types it means the submenu style, whose
+  // own name is spelt differently.
+  if (upper == kSubItemSpelling) return MENU_SUMITEM;
   return -1;
 }
 

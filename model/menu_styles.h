@@ -29,7 +29,11 @@ constexpr bool IsKnownStyle(int32_t Style) { return Style >= 0 && Style < kStyle
 // table is never read outside its entries.
 std::string StyleName(int32_t Style);
 
-// The style whose name equals Text, letters a to z compared as capitals; -1 when none does.
+// The kind constant a submenu's row is written with; as a style name, it means MENU_SUMITEM.
+constexpr const char* kSubItemSpelling = "MENU_SUBITEM";
+
+// The style whose name equals Text, letters a to z compared as capitals (MENU_SUBITEM
+// standing for MENU_SUMITEM); -1 when none does.
 int32_t StyleFromName(const std::string& Text);
 
 }  // namespace Model

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <optional>
@@ -18,6 +20,7 @@ namespace Editor {
 namespace {
 
 constexpr const auto& kDisplayRows = MenuSim::TMenuDevice::kDisplaySizes;
+constexpr int kFocusFrameWidth = 2;
 
 // The device's key for a key of the keyboard; nothing for the others.
 std::optional<MenuSim::TDeviceKey> DeviceKeyOf(const QKeyEvent& Key) {
@@ -48,12 +51,26 @@ TDevicePreview::TDevicePreview(Model::TMenuDocument& Document, QWidget* Parent)
       device_(MenuSim::TDeviceTables{}),
       follower_(new TDocumentFollower(Document, this)),
       lcd_(new TLcdView),
+      displayArea_(new QScrollArea),
       rowsBox_(new QComboBox),
       noteLabel_(new QLabel) {
   setObjectName(QStringLiteral("preview"));
   lcd_->setObjectName(QStringLiteral("lcdPreview"));
   lcd_->installEventFilter(this);
   setFocusProxy(lcd_);
+  // However wide the captions make the display, the panel and the window keep their width:
+  // the display scrolls sideways inside a frame that lights up while it has the keyboard.
+  displayArea_->setObjectName(QStringLiteral("previewDisplayArea"));
+  displayArea_->setWidget(lcd_);
+  displayArea_->setWidgetResizable(false);
+  displayArea_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  displayArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  displayArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  displayArea_->setFocusPolicy(Qt::NoFocus);
+  displayArea_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  displayArea_->setLineWidth(kFocusFrameWidth);
+  displayArea_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  ShowFocus(false);
 
   connect(follower_, &TDocumentFollower::CatchUp, this, &TDevicePreview::Refresh);
   connect(follower_, &TDocumentFollower::NodesLeaving, this, &TDevicePreview::NodesLeaving);
@@ -103,7 +120,7 @@ TDevicePreview::TDevicePreview(Model::TMenuDocument& Document, QWidget* Parent)
   noteLabel_->setWordWrap(true);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(lcd_, 0, Qt::AlignHCenter);
+  layout->addWidget(displayArea_);
   layout->addLayout(buttons);
   layout->addWidget(noteLabel_);
   layout->addStretch();
@@ -155,9 +172,19 @@ void TDevicePreview::Refresh() {
 
 void TDevicePreview::Rebuild() {
   ++rebuilds_;
-  tables_ = std::make_unique<MenuSim::TDocumentTables>(document_);
   changed_.clear();
-  device_.ReplaceTables(tables_->Tables());
+  refusal_.clear();
+  try {
+    tables_ = std::make_unique<MenuSim::TDocumentTables>(document_);
+    device_.ReplaceTables(tables_->Tables());
+  } catch (const MenuSim::EDeviceError& error) {
+    // Tables too large for any compiler are never made, whatever width was typed: the
+    // display shows no menu and says why.
+    refusal_ = error.what();
+    static const Model::TMenuDocument noMenu;
+    tables_ = std::make_unique<MenuSim::TDocumentTables>(noMenu);
+    device_.ReplaceTables(tables_->Tables());
+  }
   FollowDisplayOption();
   if (shownNode_) device_.ShowRow(tables_->RowOf(shownNode_));
 }
@@ -173,9 +200,11 @@ void TDevicePreview::FollowDisplayOption() {
 
 void TDevicePreview::ShowDisplay() {
   lcd_->SetByteLines(device_.ByteLines());
+  lcd_->resize(lcd_->sizeHint());
+  FitDisplayHeight();
 
   // What the display cannot show: the last key's effect, or what is wrong with the tables.
-  QString note = FromLatin1(device_.Message());
+  QString note = FromLatin1(refusal_.empty() ? device_.Message() : refusal_);
   const std::vector<std::string>& faults = device_.Faults();
   QString tip;
   for (const std::string& fault : faults) tip += (tip.isEmpty() ? "" : "\n") + FromLatin1(fault);
@@ -190,6 +219,21 @@ void TDevicePreview::ShowDisplay() {
   noteLabel_->setToolTip(tip);
 }
 
+void TDevicePreview::FitDisplayHeight() {
+  // Room for the display and, when it is wider than the panel, the scroll bar under it.
+  const int height = lcd_->sizeHint().height() + 2 * displayArea_->frameWidth() +
+                     displayArea_->horizontalScrollBar()->sizeHint().height();
+  displayArea_->setFixedHeight(height);
+}
+
+void TDevicePreview::ShowFocus(bool Focused) {
+  QPalette palette = displayArea_->palette();
+  palette.setColor(QPalette::WindowText, Focused
+                                             ? palette.color(QPalette::Active, QPalette::Highlight)
+                                             : palette.color(QPalette::Window));
+  displayArea_->setPalette(palette);
+}
+
 int TDevicePreview::Rows() const { return rowsBox_->currentData().toInt(); }
 
 void TDevicePreview::SetRows(int Rows) {
@@ -200,6 +244,9 @@ void TDevicePreview::SetRows(int Rows) {
 QStringList TDevicePreview::DisplayLines() const { return lcd_->ShownLines(); }
 
 bool TDevicePreview::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == lcd_ && (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut)) {
+    ShowFocus(Event->type() == QEvent::FocusIn);
+  }
   if (Watched == lcd_ && Event->type() == QEvent::KeyPress) {
     if (const auto key = DeviceKeyOf(*static_cast<QKeyEvent*>(Event))) {
       Press(*key);

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "menusim/device_key.h"
@@ -14,6 +15,7 @@
 
 class QComboBox;
 class QLabel;
+class QScrollArea;
 
 namespace MenuSim {
 class TDocumentTables;
@@ -74,14 +76,20 @@ class TDevicePreview : public QWidget {
   // The display the document's options name: its size, and the character set it draws with.
   void FollowDisplayOption();
   void ShowDisplay();
+  // The frame round the display shows whether the display has the keyboard.
+  void ShowFocus(bool Focused);
+  // The display scrolls sideways within the panel: the panel is never wider than it can be.
+  void FitDisplayHeight();
 
   Model::TMenuDocument& document_;
   std::unique_ptr<MenuSim::TDocumentTables> tables_;  // nullptr after a change of shape
   MenuSim::TMenuDevice device_;
   std::vector<const Model::TMenuTreeNode*> changed_;  // items edited since the last refresh
   const Model::TMenuTreeNode* shownNode_ = nullptr;   // the item the tree last chose
+  std::string refusal_;  // why the device shows no menu (tables too large); empty when it does
   TDocumentFollower* follower_;
   TLcdView* lcd_;
+  QScrollArea* displayArea_;
   QComboBox* rowsBox_;
   QLabel* noteLabel_;
   int rebuilds_ = 0;

@@ -1,6 +1,7 @@
 #include "ui/export_status.h"
 
-#include "menufile/export_check.h"
+#include <algorithm>
+
 #include "menufile/table_image.h"
 #include "ui/document_follower.h"
 #include "ui/text_convert.h"
@@ -24,26 +25,28 @@ void TExportStatus::Recount() {
   follower_->Cancel();
   ++recounts_;
   const MenuFile::TTableImage image(document_);
-  const std::vector<MenuFile::TExportProblem> problems =
-      MenuFile::ValidateForExport(image, document_.Tree);
-  problems_ = static_cast<int>(problems.size());
+  list_ = Problems::ListProblems(image, document_);
+  const std::vector<Problems::TProblem>& problems = list_;
+  problems_ = static_cast<int>(Problems::ErrorCount(problems));
 
   counted_.clear();
   listed_.clear();
   counted_.reserve(image.Rows().size());
   for (const MenuFile::TTableRow& row : image.Rows()) {
-    counted_.emplace(row.Node, TCounted{row.Node->Style(), row.Node->Define()});
+    counted_.emplace(row.Node, TCounted{row.Node->Style(), row.Node->Define(), IsCut(*row.Node)});
   }
-  for (const MenuFile::TExportProblem& problem : problems) {
-    if (problem.Node) listed_.insert(problem.Node);
+  for (const Problems::TProblem& problem : problems) {
+    if (problem.Node && problem.Severity == Problems::TSeverity::Error)
+      listed_.insert(problem.Node);
   }
+  emit ProblemsChanged();
 
   const QString figures =
       QStringLiteral("%1 rows \u00b7 Menu %2 bytes \u00b7 SubMenuDefine %3 bytes")
           .arg(image.Rows().size())
           .arg(image.MenuTableSize())
           .arg(image.SubMenuTableSize());
-  if (problems.empty()) {
+  if (problems_ == 0) {
     setText(figures + QStringLiteral(" \u00b7 ready"));
     setToolTip(QStringLiteral("Export writes these tables."));
     emit ReadinessChanged(true, QString());
@@ -51,10 +54,10 @@ void TExportStatus::Recount() {
   }
   setText(figures +
           QStringLiteral(" \u00b7 %1 %2")
-              .arg(problems.size())
-              .arg(problems.size() == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
+              .arg(problems_)
+              .arg(problems_ == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
   // The refusal Export would show, without its last line: nothing is being written.
-  QString reason = FromUtf8(MenuFile::ExportRefusalMessage(problems, document_.Options.Charset));
+  QString reason = FromUtf8(Problems::RefusalMessage(problems));
   reason.truncate(reason.lastIndexOf(QLatin1Char('\n')));
   setToolTip(reason);
   emit ReadinessChanged(false, reason);
@@ -65,12 +68,23 @@ bool TExportStatus::MayChangeTheCount(const Model::TMenuTreeNode& Node) const {
   if (follower_->Scheduled() || listed_.count(&Node) != 0) return true;
   const auto counted = counted_.find(&Node);
   return counted == counted_.end() || counted->second.Style != Node.Style() ||
-         counted->second.Define != Node.Define();
+         counted->second.Define != Node.Define() || counted->second.Cut != IsCut(Node);
 }
 
-void TExportStatus::ForgetItems() {
+bool TExportStatus::IsCut(const Model::TMenuTreeNode& Node) const {
+  const int32_t width = document_.Options.MaxCaptionLength;
+  return width >= 0 && Node.Caption().size() > static_cast<size_t>(width);
+}
+
+void TExportStatus::ForgetItems(const Model::TMenuTreeNode* Node) {
   counted_.clear();
   listed_.clear();
+  const auto leaving = [Node](const Problems::TProblem& Problem) {
+    return Problem.Node && (!Node || Node->IsSelfOrAncestorOf(Problem.Node));
+  };
+  const size_t before = list_.size();
+  list_.erase(std::remove_if(list_.begin(), list_.end(), leaving), list_.end());
+  if (list_.size() != before) emit ProblemsChanged();
 }
 
 }  // namespace Editor

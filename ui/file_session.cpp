@@ -5,8 +5,8 @@
 #include <QSettings>
 #include <QWidget>
 
-#include "menufile/menu_export.h"
 #include "menufile/menu_import.h"
+#include "problems/checked_export.h"
 #include "ui/document_edits.h"
 #include "ui/open_document.h"
 #include "ui/skipped_rows_message.h"
@@ -91,7 +91,7 @@ bool TFileSession::ExportAs() {
 }
 
 void TFileSession::ExportTo(const QString& FileName) {
-  MenuFile::Export(document_.Document(), FileSystemName(FileName));
+  Problems::Export(document_.Document(), FileSystemName(FileName));
   document_.MarkSaved(FileName);
   RememberFile(FileName);
   dialogs_.ShowMessage(window_, QStringLiteral("Export Success"));
@@ -111,13 +111,11 @@ bool TFileSession::MayDiscardChanges(const QString& Action) {
 }
 
 QStringList TFileSession::RecentFiles() const {
-  // However many the settings hold, the menu offers the first few, and only files that are
-  // still there.
-  QStringList recent;
-  for (const QString& path : Settings().value(kSettingsRecent).toStringList()) {
-    if (recent.size() == kRecentFileCount) break;
-    if (QFileInfo::exists(path)) recent.append(path);
-  }
+  // However many the settings hold, only the first few are looked at, and of those the menu
+  // offers the files that are still there: a settings file grown by hand or by another
+  // program costs nothing more.
+  QStringList recent = Settings().value(kSettingsRecent).toStringList().mid(0, kRecentFileCount);
+  recent.removeIf([](const QString& Path) { return !QFileInfo::exists(Path); });
   return recent;
 }
 

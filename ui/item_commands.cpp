@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include "menufile/pasted_defines.h"
 #include "model/subtree_records.h"
 #include "ui/document_edits.h"
 #include "ui/open_document.h"
@@ -71,12 +72,14 @@ void TItemCommands::Cut() {
 void TItemCommands::Paste() {
   Model::TMenuTreeNode* current = document_.CurrentItem();
   if (!current) return;
-  const std::vector<Model::TNodeRecord> records =
+  std::vector<Model::TNodeRecord> records =
       SubtreeFromMimeData(QApplication::clipboard()->mimeData());
   if (records.empty()) {
     emit StatusMessage(QStringLiteral("The clipboard holds no menu items to paste."));
     return;
   }
+  // The copies write names of their own, so the paste leaves the menu exportable.
+  MenuFile::RenamePastedDefines(document_.DefineNames(), records);
   if (current->Parent()) {
     document_.Edits().Insert(records, current->Parent(), current->SiblingIndex() + 1,
                              QStringLiteral("Paste"));
@@ -88,8 +91,10 @@ void TItemCommands::Paste() {
 void TItemCommands::Duplicate() {
   if (!CanEditItem()) return;
   Model::TMenuTreeNode* current = document_.CurrentItem();
-  document_.Edits().Insert(Model::RecordSubtree(*current), current->Parent(),
-                           current->SiblingIndex() + 1, QStringLiteral("Duplicate"));
+  std::vector<Model::TNodeRecord> records = Model::RecordSubtree(*current);
+  MenuFile::RenamePastedDefines(document_.DefineNames(), records);
+  document_.Edits().Insert(records, current->Parent(), current->SiblingIndex() + 1,
+                           QStringLiteral("Duplicate"));
 }
 
 }  // namespace Editor

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -30,6 +31,7 @@
 #include "ui/item_commands.h"
 #include "ui/menu_tree_model.h"
 #include "ui/open_document.h"
+#include "ui/problems_panel.h"
 #include "ui/property_panel.h"
 #include "ui/qt_user_dialogs.h"
 #include "ui/subtree_clipboard.h"
@@ -42,6 +44,8 @@ namespace {
 constexpr int kClientWidth = 1040;
 constexpr int kClientHeight = 480;
 constexpr int kTreeIndent = 15;
+constexpr int kKindPadding = 12;
+constexpr int kProblemsHeight = 110;
 constexpr int kStatusMessageMs = 5000;
 
 const QString kTitle = QStringLiteral("Quintrel General");
@@ -133,6 +137,7 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
   setCentralWidget(spl1);
   statusBar()->setSizeGripEnabled(false);
   CreatePreview();
+  CreateProblemsPanel();
   CreateHelpMenu();
 
   resize(kClientWidth, kClientHeight);
@@ -316,6 +321,14 @@ void TForm1::CreateTreeView() {
   FTreeModel = new TMenuTreeModel(FDocument.Document(), tv1);
   tv1->setModel(FTreeModel);
   tv1->setHeaderHidden(true);
+  // The caption takes the room; the kind each item is written with keeps a column as wide
+  // as the longest kind's name.
+  tv1->header()->setStretchLastSection(false);
+  tv1->header()->setSectionResizeMode(TMenuTreeModel::kCaptionColumn, QHeaderView::Stretch);
+  tv1->header()->setSectionResizeMode(TMenuTreeModel::kKindColumn, QHeaderView::Fixed);
+  tv1->header()->resizeSection(
+      TMenuTreeModel::kKindColumn,
+      tv1->fontMetrics().horizontalAdvance(QStringLiteral("MENU_RADIOMENU")) + kKindPadding);
   tv1->setIndentation(kTreeIndent);
   tv1->setUniformRowHeights(true);
   tv1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -488,10 +501,9 @@ void TForm1::CreatePreview() {
   dckPreview->setObjectName(QStringLiteral("dckPreview"));
   dckPreview->setWidget(FPreview);
   addDockWidget(Qt::RightDockWidgetArea, dckPreview);
-  menuBar()->addMenu(QStringLiteral("&View"))->addAction(dckPreview->toggleViewAction());
-  connect(FPreview, &TDevicePreview::ItemChosen, this, [this](const Model::TMenuTreeNode* Node) {
-    FDocument.SetCurrentItem(FTreeModel->NodeOf(FTreeModel->IndexOf(Node)));
-  });
+  mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+  mnuView->addAction(dckPreview->toggleViewAction());
+  connect(FPreview, &TDevicePreview::ItemChosen, this, &TForm1::ChooseItem);
 
   FExportStatus = new TExportStatus(FDocument.Document());
   statusBar()->addPermanentWidget(FExportStatus);
@@ -506,6 +518,42 @@ void TForm1::CreatePreview() {
             actExportAs->setToolTip(exportAsTip + why);
           });
   FExportStatus->Recount();
+}
+
+void TForm1::ChooseItem(const Model::TMenuTreeNode* Node) {
+  // The views hand out const items; the tree model gives the document's own.
+  FDocument.SetCurrentItem(FTreeModel->NodeOf(FTreeModel->IndexOf(Node)));
+}
+
+void TForm1::CreateProblemsPanel() {
+  auto* panel = new TProblemsPanel(*FExportStatus);
+  dckProblems = new QDockWidget(QStringLiteral("Problems"), this);
+  dckProblems->setObjectName(QStringLiteral("dckProblems"));
+  dckProblems->setWidget(panel);
+  // Under the tree and the properties; the preview keeps the full height of the right side.
+  setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+  addDockWidget(Qt::BottomDockWidgetArea, dckProblems);
+  // A few lines high at first: the tree keeps most of the height.
+  resizeDocks({dckProblems}, {kProblemsHeight}, Qt::Vertical);
+  mnuView->addAction(dckProblems->toggleViewAction());
+  connect(panel, &TProblemsPanel::ItemChosen, this, [this](const Model::TMenuTreeNode* Node) {
+    ChooseItem(Node);
+    tv1->setFocus();
+  });
+  // The tree marks each item the list names, with the list's sentences in the tooltip.
+  const auto markItems = [this] {
+    TMenuTreeModel::TMarks marks;
+    for (const Problems::TProblem& problem : FExportStatus->Problems()) {
+      if (!problem.Node) continue;
+      TMenuTreeModel::TMark& mark = marks[problem.Node];
+      mark.Error = mark.Error || problem.Severity == Problems::TSeverity::Error;
+      mark.Text +=
+          (mark.Text.isEmpty() ? QString() : QStringLiteral("\n")) + FromUtf8(problem.Detail);
+    }
+    FTreeModel->SetMarks(std::move(marks));
+  };
+  connect(FExportStatus, &TExportStatus::ProblemsChanged, this, markItems);
+  markItems();
 }
 
 }  // namespace Editor

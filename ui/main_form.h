@@ -56,6 +56,10 @@ class TForm1 : public QMainWindow {
   void CreatePropertyPanel();
   // The Device Preview panel and the status bar's export figures.
   void CreatePreview();
+  // The Problems panel, and the marks of the items with problems in the tree.
+  void CreateProblemsPanel();
+  // Makes Node, which a view other than the tree chose, the current item.
+  void ChooseItem(const Model::TMenuTreeNode* Node);
   // Help: the keyboard's commands and the version.
   void CreateHelpMenu();
   QString ShortcutList() const;
@@ -87,9 +91,11 @@ class TForm1 : public QMainWindow {
   TPropertyPanel* vet1 = nullptr;
   TFindBar* FFindBar = nullptr;
   QMenu* mnuRecent = nullptr;
+  QMenu* mnuView = nullptr;
   QDockWidget* dckPreview = nullptr;
   TDevicePreview* FPreview = nullptr;
   TExportStatus* FExportStatus = nullptr;
+  QDockWidget* dckProblems = nullptr;
   QAction* actNew = nullptr;
   QAction* actImport = nullptr;
   QAction* actExport = nullptr;

@@ -1,10 +1,14 @@
 #include "ui/menu_tree_model.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMimeData>
+#include <QPalette>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
+#include "menufile/row_kind.h"
 #include "ui/text_convert.h"
 
 namespace Editor {
@@ -32,20 +36,21 @@ Model::TMenuTreeNode* TMenuTreeModel::NodeOf(const QModelIndex& Index) const {
   return static_cast<Model::TMenuTreeNode*>(Index.internalPointer());
 }
 
-QModelIndex TMenuTreeModel::IndexOf(const Model::TMenuTreeNode* Node) const {
+QModelIndex TMenuTreeModel::IndexOf(const Model::TMenuTreeNode* Node, int Column) const {
   if (!Node) return QModelIndex();
-  return createIndex(Node->SiblingIndex(), 0, Node);
+  return createIndex(Node->SiblingIndex(), Column, Node);
 }
 
 QModelIndex TMenuTreeModel::index(int Row, int Column, const QModelIndex& Parent) const {
-  if (Row < 0 || Column != 0) return QModelIndex();
+  if (Row < 0 || Column < kCaptionColumn || Column > kKindColumn) return QModelIndex();
   if (!Parent.isValid()) {
     Model::TMenuTreeNode* root = tree_.Root();
-    return root && Row == 0 ? createIndex(0, 0, root) : QModelIndex();
+    return root && Row == 0 ? createIndex(0, Column, root) : QModelIndex();
   }
+  if (Parent.column() != kCaptionColumn) return QModelIndex();
   const Model::TMenuTreeNode* parent = NodeOf(Parent);
   if (Row >= parent->ChildCount()) return QModelIndex();
-  return createIndex(Row, 0, parent->Child(Row));
+  return createIndex(Row, Column, parent->Child(Row));
 }
 
 QModelIndex TMenuTreeModel::parent(const QModelIndex& Child) const {
@@ -59,7 +64,7 @@ int TMenuTreeModel::rowCount(const QModelIndex& Parent) const {
   return NodeOf(Parent)->ChildCount();
 }
 
-int TMenuTreeModel::columnCount(const QModelIndex& /*Parent*/) const { return 1; }
+int TMenuTreeModel::columnCount(const QModelIndex& /*Parent*/) const { return kKindColumn + 1; }
 
 bool TMenuTreeModel::hasChildren(const QModelIndex& Parent) const {
   if (!Parent.isValid()) return tree_.Root() != nullptr;
@@ -67,8 +72,46 @@ bool TMenuTreeModel::hasChildren(const QModelIndex& Parent) const {
 }
 
 QVariant TMenuTreeModel::data(const QModelIndex& Index, int Role) const {
-  if (!Index.isValid() || Role != Qt::DisplayRole) return QVariant();
-  return CaptionText(NodeOf(Index)->Caption(), document_.Options.Charset);
+  if (!Index.isValid()) return QVariant();
+  const Model::TMenuTreeNode* node = NodeOf(Index);
+  if (Index.column() == kKindColumn) {
+    // The root has no row of its own in the tables.
+    if (!node->Parent()) return QVariant();
+    if (Role == Qt::ForegroundRole) return QPalette().brush(QPalette::Disabled, QPalette::Text);
+    if (Role != Qt::DisplayRole && Role != Qt::ToolTipRole) return QVariant();
+    const std::string_view kind = MenuFile::RowKindOf(*node).KindName;
+    const QString name = QString::fromLatin1(kind.data(), static_cast<int>(kind.size()));
+    return Role == Qt::DisplayRole ? name : QStringLiteral("Written to the tables as %1").arg(name);
+  }
+  if (Role == Qt::DisplayRole) return CaptionText(node->Caption(), document_.Options.Charset);
+  if (Role != Qt::DecorationRole && Role != Qt::ToolTipRole) return QVariant();
+  const auto mark = marks_.find(node);
+  if (mark == marks_.end()) return QVariant();
+  if (Role == Qt::ToolTipRole) return mark->second.Text;
+  return QApplication::style()->standardIcon(mark->second.Error ? QStyle::SP_MessageBoxCritical
+                                                                : QStyle::SP_MessageBoxWarning);
+}
+
+void TMenuTreeModel::SetMarks(TMarks Marks) {
+  std::swap(marks_, Marks);
+  const auto announce = [this](const TMarks& Changed, const TMarks& Other) {
+    for (const auto& [node, mark] : Changed) {
+      const auto other = Other.find(node);
+      if (other != Other.end() && other->second.Error == mark.Error &&
+          other->second.Text == mark.Text) {
+        continue;
+      }
+      const QModelIndex index = IndexOf(node);
+      emit dataChanged(index, index, {Qt::DecorationRole, Qt::ToolTipRole});
+    }
+  };
+  announce(Marks, marks_);  // the marks taken off or changed
+  for (const auto& [node, mark] : marks_) {
+    if (Marks.count(node) == 0) {
+      const QModelIndex index = IndexOf(node);
+      emit dataChanged(index, index, {Qt::DecorationRole, Qt::ToolTipRole});
+    }
+  }
 }
 
 Qt::ItemFlags TMenuTreeModel::flags(const QModelIndex& Index) const {
@@ -135,43 +178,63 @@ void TMenuTreeModel::NodeAboutToBeInserted(Model::TMenuTreeNode* Parent, int Row
   beginInsertRows(IndexOf(Parent), Row, Row);
 }
 
-void TMenuTreeModel::NodeInserted(Model::TMenuTreeNode* /*Node*/) { endInsertRows(); }
+void TMenuTreeModel::NodeInserted(Model::TMenuTreeNode* Node) {
+  endInsertRows();
+  if (Node->Parent() && Node->Parent()->ChildCount() == 1) KindMayHaveChanged(Node->Parent());
+}
+
+void TMenuTreeModel::KindMayHaveChanged(const Model::TMenuTreeNode* Node) {
+  const QModelIndex kind = IndexOf(Node, kKindColumn);
+  emit dataChanged(kind, kind, {Qt::DisplayRole});
+}
 
 void TMenuTreeModel::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
   if (dragNode_ && (Node == dragNode_ || Node->IsAncestorOf(dragNode_))) dragNode_ = nullptr;
+  // The marks name no item that leaves: it may be freed before they are set again.
+  for (auto mark = marks_.begin(); mark != marks_.end();) {
+    mark = Node->IsSelfOrAncestorOf(mark->first) ? marks_.erase(mark) : std::next(mark);
+  }
   const int row = Node->SiblingIndex();
   beginRemoveRows(IndexOf(Node->Parent()), row, row);
 }
 
-void TMenuTreeModel::NodeRemoved(Model::TMenuTreeNode* /*FormerParent*/, int /*FormerRow*/) {
+void TMenuTreeModel::NodeRemoved(Model::TMenuTreeNode* FormerParent, int /*FormerRow*/) {
   endRemoveRows();
+  if (FormerParent && !FormerParent->HasChildren()) KindMayHaveChanged(FormerParent);
 }
 
 void TMenuTreeModel::NodeAboutToBeMoved(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* NewParent,
                                         int Row) {
   const int row = Node->SiblingIndex();
+  movedFrom_ = Node->Parent();
   // Qt names the gap before which the row goes, counted while the row is still in its place.
   const int gap = NewParent == Node->Parent() && Row > row ? Row + 1 : Row;
   moveAsReset_ = !beginMoveRows(IndexOf(Node->Parent()), row, row, IndexOf(NewParent), gap);
   if (moveAsReset_) beginResetModel();
 }
 
-void TMenuTreeModel::NodeMoved(Model::TMenuTreeNode* /*Node*/) {
+void TMenuTreeModel::NodeMoved(Model::TMenuTreeNode* Node) {
   if (moveAsReset_) {
     moveAsReset_ = false;
     endResetModel();
   } else {
     endMoveRows();
   }
+  if (movedFrom_ && movedFrom_ != Node->Parent()) {
+    if (!movedFrom_->HasChildren()) KindMayHaveChanged(movedFrom_);
+    if (Node->Parent()->ChildCount() == 1) KindMayHaveChanged(Node->Parent());
+  }
+  movedFrom_ = nullptr;
 }
 
 void TMenuTreeModel::NodeChanged(Model::TMenuTreeNode* Node) {
-  const QModelIndex index = IndexOf(Node);
-  emit dataChanged(index, index, {Qt::DisplayRole});
+  emit dataChanged(IndexOf(Node), IndexOf(Node, kKindColumn), {Qt::DisplayRole});
 }
 
 void TMenuTreeModel::TreeAboutToBeReset() {
   dragNode_ = nullptr;
+  marks_.clear();
+  movedFrom_ = nullptr;
   beginResetModel();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Shows the menu tree to Qt's item views. One column; every index points at its node, and
+// Shows the menu tree to Qt's item views. Two columns: the caption, and the kind the item is
+// written with (a parent is a submenu whatever its style). Every index points at its node, and
 // the tree's own change notifications are turned into Qt's begin/end signals, so a view is
 // told about exactly the rows that changed and never has to be reset for an edit.
 //
@@ -11,6 +12,8 @@
 
 #include <QAbstractItemModel>
 #include <QByteArray>
+#include <QString>
+#include <unordered_map>
 
 #include "model/menu_document.h"
 
@@ -23,8 +26,23 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   explicit TMenuTreeModel(Model::TMenuDocument& Document, QObject* Parent = nullptr);
   ~TMenuTreeModel() override;
 
+  // The columns.
+  static constexpr int kCaptionColumn = 0;
+  static constexpr int kKindColumn = 1;
+
+  // A problem mark on an item's caption: an error (Export refuses the menu) or a warning, with
+  // the problems' text for its tooltip.
+  struct TMark {
+    bool Error = false;
+    QString Text;
+  };
+  using TMarks = std::unordered_map<const Model::TMenuTreeNode*, TMark>;
+  // Marks these items, and no others. The items must be in the tree.
+  void SetMarks(TMarks Marks);
+  const TMarks& Marks() const { return marks_; }
+
   Model::TMenuTreeNode* NodeOf(const QModelIndex& Index) const;
-  QModelIndex IndexOf(const Model::TMenuTreeNode* Node) const;
+  QModelIndex IndexOf(const Model::TMenuTreeNode* Node, int Column = kCaptionColumn) const;
 
   QModelIndex index(int Row, int Column, const QModelIndex& Parent = QModelIndex()) const override;
   QModelIndex parent(const QModelIndex& Child) const override;
@@ -63,6 +81,8 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   void OptionsChanged() override;
   // Tells the views that every caption under Parent (the whole tree for none) reads anew.
   void CaptionsChanged(const QModelIndex& Parent);
+  // Node's written kind may have changed: it gained or lost its last child.
+  void KindMayHaveChanged(const Model::TMenuTreeNode* Node);
 
   // Where a drop puts the dragged node: child number Row of Parent.
   struct TDropPlace {
@@ -83,6 +103,9 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   mutable Model::TMenuTreeNode* dragNode_ = nullptr;
   // Set when Qt refused to describe a move as a move; the move is then shown as a reset.
   bool moveAsReset_ = false;
+  TMarks marks_;
+  // The parent a node in motion leaves, whose kind may change with it.
+  const Model::TMenuTreeNode* movedFrom_ = nullptr;
 };
 
 }  // namespace Editor

@@ -11,6 +11,8 @@
 #include "menufile/export_check.h"
 #include "model/display_size.h"
 #include "model/lcd_charset.h"
+#include "menufile/menu_id.h"
+#include "menufile/row_kind.h"
 #include "model/menu_dialect.h"
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
@@ -35,7 +37,52 @@ constexpr int kGridMargin = 6;
 
 constexpr TPropertyId kAllIds[] = {
     TPropertyId::CaptionWidth, TPropertyId::Dialect, TPropertyId::Charset, TPropertyId::Display,
-    TPropertyId::Id,           TPropertyId::Caption, TPropertyId::Style,   TPropertyId::Define};
+    TPropertyId::Id,           TPropertyId::MenuId,  TPropertyId::Caption, TPropertyId::Style,
+    TPropertyId::Define};
+
+// A value cell that may show a note after its value. The note is only displayed: the value
+// an editor opens with, and the one read back, is the value alone.
+class TValueCell : public QTableWidgetItem {
+ public:
+  static constexpr int kNoteRole = Qt::UserRole + 1;
+  using QTableWidgetItem::QTableWidgetItem;
+  void SetNote(const QString& Note) {
+    if (this->Note() != Note) setData(kNoteRole, Note.isEmpty() ? QVariant() : QVariant(Note));
+  }
+  QString Note() const { return QTableWidgetItem::data(kNoteRole).toString(); }
+  QVariant data(int Role) const override {
+    const QString note = Role == Qt::DisplayRole ? Note() : QString();
+    if (!note.isEmpty()) {
+      return QStringLiteral("%1  %2").arg(QTableWidgetItem::data(Qt::EditRole).toString(), note);
+    }
+    return QTableWidgetItem::data(Role);
+  }
+};
+
+// The note on the Style cell of Node: "→ MENU_SUBITEM" when the file writes another kind than
+// the style, with the reason for its tooltip; empty when the style is what is written.
+struct TKindNote {
+  QString Note;
+  QString Reason;
+};
+TKindNote WrittenKindNote(const Model::TMenuTreeNode& Node) {
+  const MenuFile::TRowKind kind = MenuFile::RowKindOf(Node);
+  const int32_t style = Node.Style();
+  if (kind.SubItem ? style == Model::MENU_SUMITEM : kind.RowStyle == style) return {};
+  const QString written =
+      QString::fromLatin1(kind.KindName.data(), static_cast<int>(kind.KindName.size()));
+  const QString reason =
+      kind.SubItem ? QStringLiteral(
+                         "An item with children is a submenu in the tables, whatever "
+                         "its style; only a MENU_RADIOMENU keeps its kind.")
+      : style == Model::MENU_SUMITEM
+          ? QStringLiteral("A MENU_SUMITEM without children has no submenu to open.")
+          : QStringLiteral(
+                "A style without a name is written as the plain item the firmware "
+                "can show.");
+  return {QStringLiteral("\u2192 %1").arg(written),
+          QStringLiteral("Written as %1. %2").arg(written, reason)};
+}
 
 // The tooltip of a value Export would refuse: "Export will refuse this <What>: <reason>;
 // <reason>."; empty when there is no reason.
@@ -124,6 +171,8 @@ QString TPropertyPanel::Label(TPropertyId Id) {
       return QStringLiteral("Display");
     case TPropertyId::Id:
       return QStringLiteral("ID");
+    case TPropertyId::MenuId:
+      return QStringLiteral("MenuID");
     case TPropertyId::Caption:
       return QStringLiteral("Caption");
     case TPropertyId::Style:
@@ -142,13 +191,19 @@ int TPropertyPanel::RowOf(TPropertyId Id) const {
 QString TPropertyPanel::Value(TPropertyId Id) const {
   const int row = RowOf(Id);
   const QTableWidgetItem* value = row < 0 ? nullptr : item(row, kValueColumn);
-  return value ? value->text() : QString();
+  return value ? value->data(Qt::EditRole).toString() : QString();
 }
 
 QString TPropertyPanel::Mark(TPropertyId Id) const {
   const int row = RowOf(Id);
   const QTableWidgetItem* value = row < 0 ? nullptr : item(row, kValueColumn);
   return value ? value->toolTip() : QString();
+}
+
+QString TPropertyPanel::Note(TPropertyId Id) const {
+  const int row = RowOf(Id);
+  const auto* value = row < 0 ? nullptr : dynamic_cast<const TValueCell*>(item(row, kValueColumn));
+  return value ? value->Note() : QString();
 }
 
 QStringList TPropertyPanel::PickList(TPropertyId Id) const {
@@ -204,12 +259,14 @@ void TPropertyPanel::ShowItem(Model::TMenuTreeNode* Item) {
   setRowCount(0);
   if (Item && Item->Parent()) {
     shown_ = TItemValues::Of(*Item);
-    AddRow(TPropertyId::Id, QString::number(document_.Tree().AbsoluteIndex(Item)), true);
+    AddRow(TPropertyId::Id, ValueInForce(TPropertyId::Id), true);
+    AddRow(TPropertyId::MenuId, ValueInForce(TPropertyId::MenuId), true);
     AddRow(TPropertyId::Caption, ValueInForce(TPropertyId::Caption));
     AddRow(TPropertyId::Style, FromLatin1(Model::StyleName(shown_.Style)));
     AddRow(TPropertyId::Define, FromLatin1(shown_.Define));
     MarkCaption();
     MarkDefine();
+    NoteWrittenKind();
   } else if (Item) {
     const Model::TOptionTreeNode& options = document_.Document().Options;
     AddRow(TPropertyId::CaptionWidth, QString::number(options.MaxCaptionLength));
@@ -227,7 +284,7 @@ void TPropertyPanel::AddRow(TPropertyId Id, const QString& Value, bool ReadOnly)
   rows_.push_back(Id);
   auto* key = new QTableWidgetItem(Label(Id));
   key->setFlags(Qt::ItemIsEnabled);
-  auto* value = new QTableWidgetItem(Value);
+  auto* value = new TValueCell(Value);
   value->setFlags(ReadOnly ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
   setItem(row, kKeyColumn, key);
@@ -253,6 +310,8 @@ QString TPropertyPanel::ValueInForce(TPropertyId Id) const {
       return DisplayText(options.Display);
     case TPropertyId::Id:
       return item_ ? QString::number(document_.Tree().AbsoluteIndex(item_)) : QString();
+    case TPropertyId::MenuId:
+      return item_ ? QString::number(MenuFile::MenuIdOf(document_.Tree(), *item_)) : QString();
     case TPropertyId::Caption:
       return item_ ? CaptionText(item_->Caption(), options.Charset) : QString();
     case TPropertyId::Style:
@@ -315,6 +374,17 @@ void TPropertyPanel::MarkDisplay() {
   MarkValue(TPropertyId::Display,
             RefusalTip(QStringLiteral("display"),
                        MenuFile::DisplayReasons(options.MaxCaptionLength, options.Display)));
+}
+
+void TPropertyPanel::NoteWrittenKind() {
+  const int row = RowOf(TPropertyId::Style);
+  auto* value = row < 0 ? nullptr : dynamic_cast<TValueCell*>(item(row, kValueColumn));
+  if (!value || !item_) return;
+  const TKindNote note = WrittenKindNote(*item_);
+  value->SetNote(note.Note);
+  if (!refused_.count(TPropertyId::Style)) {
+    value->setData(Qt::ToolTipRole, note.Reason.isEmpty() ? QVariant() : QVariant(note.Reason));
+  }
 }
 
 void TPropertyPanel::Refuse(TPropertyId Id, const QString& Typed, const char* Kind,
@@ -415,7 +485,10 @@ void TPropertyPanel::WriteItemValue(TPropertyId Id, const std::string& Text) {
       // Any letter case; a text that names no style is marked, and the style stays.
       const int32_t style = Model::StyleFromName(Text);
       if (style < 0) return Refuse(Id, FromLatin1(Text), "style", "style");
-      if (refused_.erase(Id) != 0) MarkValue(Id, QString());
+      if (refused_.erase(Id) != 0) {
+        MarkValue(Id, QString());
+        NoteWrittenKind();
+      }
       edits.SetStyle(item_, style, session_);
       break;
     }
@@ -443,6 +516,7 @@ void TPropertyPanel::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEdit
   if (id == TPropertyId::CaptionWidth) MarkCaptionWidth();
   if (id == TPropertyId::Display) MarkDisplay();
   if (id == TPropertyId::Caption) MarkCaption();
+  if (id == TPropertyId::Style) NoteWrittenKind();
   emit StatusMessage(QStringLiteral("\"%1\" could not be kept as %2; it is %3 again.")
                          .arg(TValueEditDelegate::EditorText(Editor), Label(id), kept));
 }
@@ -489,19 +563,22 @@ void TPropertyPanel::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
 void TPropertyPanel::TreeAboutToBeReset() { ShowItem(nullptr); }
 
 void TPropertyPanel::NodeInserted(Model::TMenuTreeNode*) {
-  ShowId();
+  ShowShape();
   MarkDefine();  // the new items may write the shown item's name
 }
 
 void TPropertyPanel::NodeRemoved(Model::TMenuTreeNode*, int) {
-  ShowId();
+  ShowShape();
   MarkDefine();
 }
 
-void TPropertyPanel::NodeMoved(Model::TMenuTreeNode*) { ShowId(); }
+void TPropertyPanel::NodeMoved(Model::TMenuTreeNode*) { ShowShape(); }
 
-void TPropertyPanel::ShowId() {
-  if (item_ && item_->Parent()) ShowValue(TPropertyId::Id, ValueInForce(TPropertyId::Id));
+void TPropertyPanel::ShowShape() {
+  if (!item_ || !item_->Parent()) return;
+  ShowValue(TPropertyId::Id, ValueInForce(TPropertyId::Id));
+  ShowValue(TPropertyId::MenuId, ValueInForce(TPropertyId::MenuId));
+  NoteWrittenKind();
 }
 
 void TPropertyPanel::NodeChanged(Model::TMenuTreeNode* Node) {
@@ -518,6 +595,7 @@ void TPropertyPanel::NodeChanged(Model::TMenuTreeNode* Node) {
   }
   if (values.Style != shown_.Style) {
     ShowValue(TPropertyId::Style, FromLatin1(Model::StyleName(values.Style)));
+    NoteWrittenKind();
   }
   if (values.Define != shown_.Define) {
     ShowValue(TPropertyId::Define, FromLatin1(values.Define));

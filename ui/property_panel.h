@@ -23,8 +23,19 @@ class TValueEditDelegate;
 // readable.
 inline const QColor kRefusedValueColor{255, 200, 200};
 
-// A row of the panel. The root shows the options, an item its ID and values.
-enum class TPropertyId { CaptionWidth, Dialect, Charset, Display, Id, Caption, Style, Define };
+// A row of the panel. The root shows the options; an item its place in the tree (ID), the
+// number the firmware knows it by (MenuID), and its values.
+enum class TPropertyId {
+  CaptionWidth,
+  Dialect,
+  Charset,
+  Display,
+  Id,
+  MenuId,
+  Caption,
+  Style,
+  Define
+};
 
 class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   Q_OBJECT
@@ -33,7 +44,7 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   ~TPropertyPanel() override;
 
   // The text in the key column: "MaxCaptionLength", "Dialect", "Character set", "Display",
-  // "ID", "Caption", "Style", "Define".
+  // "ID", "MenuID", "Caption", "Style", "Define".
   static QString Label(TPropertyId Id);
 
   // The row that shows Id, or -1 when the current item has none.
@@ -43,6 +54,9 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   QString Value(TPropertyId Id) const;
   // The problem marked on Id's value (its tooltip); empty when there is none.
   QString Mark(TPropertyId Id) const;
+  // What Id's cell shows after its value: for Style, the kind the item is written with when
+  // that is not its style; empty otherwise.
+  QString Note(TPropertyId Id) const;
   // The drop-down entries of Id; empty for a value that is typed.
   QStringList PickList(TPropertyId Id) const;
   // Whether Id's editor takes Latin-1 characters only: every value but a caption under a
@@ -89,6 +103,9 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   void MarkDefine();
   void MarkCaptionWidth();
   void MarkDisplay();
+  // Notes on the Style cell the kind the item is written with, when its children or its
+  // style make the file say something other than the style.
+  void NoteWrittenKind();
   // Marks Id as holding Typed, which is no Kind, so the Subject stays as it was.
   void Refuse(TPropertyId Id, const QString& Typed, const char* Kind, const char* Subject);
   // Marks Id as holding a value that could not be kept, for Reason.
@@ -110,8 +127,9 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   void NodeMoved(Model::TMenuTreeNode* Node) override;
   void NodeChanged(Model::TMenuTreeNode* Node) override;
   void OptionsChanged() override;
-  // The ID is the item's place in the tree: it moves with every change of shape.
-  void ShowId();
+  // The ID is the item's place in the tree and the MenuID its row in the tables: both move
+  // with every change of shape, and so may the kind a parent is written with.
+  void ShowShape();
 
   TOpenDocument& document_;
   TValueEditDelegate* delegate_;

@@ -10,7 +10,12 @@
 #     line by line (bench/engine/size_firmware.c), then the same with the settings (is_on,
 #     set_on, picked): their sizes in the linked image, by avr-nm --size-sort;
 #   - with -flto, as Arduino builds, the whole image less that of the same firmware without
-#     the engine's calls.
+#     the engine's calls;
+#   - on AVR, the firmware's engine functions again with -mcall-prologues: each function's
+#     register saves become a call into libgcc's shared __prologue_saves__ and
+#     __epilogue_restores__, counted apart because the rest of a firmware built with the flag
+#     shares them. The flag pays only for a firmware that uses it throughout: for the engine
+#     alone the shared code costs more than it saves.
 # RAM: the engine has no static data; its state is struct qmenu, which the caller owns: the
 # open levels (counted apart), then one bit per row for the marks. The table description
 # (struct qmenu_tables) is constant. The display buffer is the caller's.
@@ -82,6 +87,16 @@ C
   echo "flash, a firmware's reset, keys and line-by-line display: $core bytes"
   echo "flash, the same with the settings (is_on, set_on, picked): $settings bytes"
   echo "flash, with -flto, image less the image without the engine: $((lto_with - lto_without)) bytes"
+  if [ -n "$prologues" ]; then
+    "$cc" "${flags[@]}" "${sections[@]}" -mcall-prologues -c engine/qmenu.c -o "$out/qmenu_p.o"
+    "$cc" "${flags[@]}" "${sections[@]}" -mcall-prologues "-DQMENU_TABLE_ATTRIBUTE=$attribute" \
+      -Wl,--gc-sections bench/engine/size_firmware.c "$out/qmenu_p.o" -o "$out/prologues.elf" $link_extra
+    prologues_core=$(engine_in "$out/prologues.elf" | awk '{ s += $2 } END { print s + 0 }')
+    local shared
+    shared=$("$nm" --size-sort -S -t d "$out/prologues.elf" |
+      awk '$4 ~ /^__(prologue_saves|epilogue_restores)__$/ { s += $2 } END { print s + 0 }')
+    echo "flash, reset, keys and display with -mcall-prologues:  $prologues_core bytes (+ $shared bytes of libgcc's shared prologue and epilogue)"
+  fi
   echo "RAM, the engine's static data:                        $object_ram bytes"
   echo "RAM, state at a depth of $depth levels:                    $(layout state_bytes) bytes"
   echo "RAM, marks for $rows rows (one bit each):                  $(layout marks_bytes) bytes"
@@ -90,20 +105,22 @@ C
   echo "functions kept by the firmware with the settings ($nm --size-sort):"
   awk '{ printf "  %5d  %s\n", $2, $4 }' "$out/settings.sizes"
   if [ "$name" = "ATmega328P" ]; then
-    target_flash=$core target_state=$(layout state_bytes)
+    target_flash=$core target_state=$(layout state_bytes) target_prologues=$prologues_core
   fi
 }
 
 target_flash=0
 target_state=0
+target_prologues=0
+prologues_core=0
 if command -v avr-gcc >/dev/null; then
-  measure ATmega328P avr-gcc avr-nm avr-size PROGMEM -Wl,--relax -mmcu=atmega328p
+  prologues=yes measure ATmega328P avr-gcc avr-nm avr-size PROGMEM -Wl,--relax -mmcu=atmega328p
 else
   echo "avr-gcc is not installed (./test.sh installs it)" >&2
   exit 1
 fi
 if command -v arm-none-eabi-gcc >/dev/null; then
-  measure Cortex-M0 arm-none-eabi-gcc arm-none-eabi-nm arm-none-eabi-size "" \
+  prologues= measure Cortex-M0 arm-none-eabi-gcc arm-none-eabi-nm arm-none-eabi-size "" \
     "-nostdlib -Wl,--entry=main -lgcc" -mcpu=cortex-m0 -mthumb -ffreestanding
 else
   echo "arm-none-eabi-gcc is not installed: no Cortex-M0 figures" >&2
@@ -112,4 +129,5 @@ fi
 echo "== targets on the ATmega328P"
 verdict() { [ "$1" -le "$2" ] && echo "met" || echo "MISSED by $(($1 - $2)) bytes"; }
 echo "code for reset, keys and display: $target_flash of 1024 bytes: $(verdict "$target_flash" 1024)"
+echo "the same with -mcall-prologues: $target_prologues of 1024 bytes: $(verdict "$target_prologues" 1024)"
 echo "state at a depth of $depth levels: $target_state of 24 bytes: $(verdict "$target_state" 24)"

@@ -3,12 +3,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "model/menu_styles.h"
+#include "model/menu_tree.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/menu_shortcuts.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
 
 using MenuFileTest::Fixture;
 using MenuFileTest::ReadBytes;
@@ -53,44 +63,60 @@ TEST_P(QuintrelCliUsage, IsRefusedWithStatusTwoOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuintrelCliUsage,
-    ::testing::Values(UsageCase{"NoCommand", {}, "no command given"},
-                      UsageCase{"UnknownCommand", {"verify", "a.h"}, "unknown command 'verify'"},
-                      UsageCase{"CheckWithoutFiles", {"check"}, "check needs at least one file"},
-                      UsageCase{"ConvertWithoutOutput", {"convert", "a.h"}, "convert needs -o OUT"},
-                      UsageCase{"ConvertWithTwoInputs",
-                                {"convert", "a.h", "b.h", "-o", "-"},
-                                "convert takes one input file"},
-                      UsageCase{"UnknownDialect",
-                                {"convert", "--dialect", "ansi", "a.h", "-o", "-"},
-                                "'ansi' is not a dialect; the dialects are flash or C"},
-                      UsageCase{"WidthNotANumber",
-                                {"convert", "--width", "8x", "a.h", "-o", "-"},
-                                "--width: '8x' is not a valid integer value"},
-                      UsageCase{"OptionWithoutValue", {"convert", "a.h", "-o"}, "-o needs a value"},
-                      UsageCase{"UnknownOption",
-                                {"convert", "--fast", "a.h", "-o", "-"},
-                                "unknown option --fast for convert"},
-                      UsageCase{
-                          "HelpWithMore", {"--help", "check"}, "--help takes nothing after it"}),
+    ::testing::Values(
+        UsageCase{"NoCommand", {}, "no command given"},
+        UsageCase{"UnknownCommand", {"verify", "a.h"}, "unknown command 'verify'"},
+        UsageCase{"CheckWithoutFiles", {"check"}, "check needs at least one file"},
+        UsageCase{"ConvertWithoutOutput", {"convert", "a.h"}, "convert needs -o OUT"},
+        UsageCase{"ConvertWithTwoInputs",
+                  {"convert", "a.h", "b.h", "-o", "-"},
+                  "convert takes one input file"},
+        UsageCase{"UnknownDialect",
+                  {"convert", "--dialect", "ansi", "a.h", "-o", "-"},
+                  "'ansi' is not a dialect; the dialects are flash or C"},
+        UsageCase{"WidthNotANumber",
+                  {"convert", "--width", "8x", "a.h", "-o", "-"},
+                  "--width: '8x' is not a valid integer value"},
+        UsageCase{"OptionWithoutValue", {"convert", "a.h", "-o"}, "-o needs a value"},
+        UsageCase{"UnknownOption",
+                  {"convert", "--fast", "a.h", "-o", "-"},
+                  "unknown option --fast for convert"},
+        UsageCase{
+            "UnknownOptionForCheck", {"check", "--foo", "x.h"}, "unknown option --foo for check"},
+        UsageCase{"UnknownOptionWithValue",
+                  {"convert", "--fast=yes", "a.h", "-o", "-"},
+                  "unknown option --fast for convert"},
+        UsageCase{"OutputTwice", {"convert", "a.h", "-o", "x.h", "-o", "y.h"}, "-o is given twice"},
+        UsageCase{"WidthTwiceOnceAfterEquals",
+                  {"convert", "--width", "4", "--width=5", "a.h", "-o", "-"},
+                  "--width is given twice"},
+        UsageCase{"DialectAfterEqualsChecked",
+                  {"convert", "--dialect=ansi", "a.h", "-o", "-"},
+                  "'ansi' is not a dialect"},
+        UsageCase{"HelpWithMore", {"--help", "check"}, "--help takes nothing after it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Simulate, QuintrelCliUsage,
-    ::testing::Values(UsageCase{"WithoutFile", {"simulate"}, "simulate takes one file"},
-                      UsageCase{"RowsNotADisplay",
-                                {"simulate", "a.h", "--rows", "3"},
-                                "--rows: '3' is not 2, 4 or 8"},
-                      UsageCase{"UnknownKey",
-                                {"simulate", "a.h", "--keys", "down,left"},
-                                "--keys: 'left' is not a key"},
-                      UsageCase{"ExpectAndRecord",
-                                {"simulate", "a.h", "--expect", "s", "--record", "t"},
-                                "--expect and --record do not go together"},
-                      UsageCase{"ExpectTwice",
-                                {"simulate", "a.h", "--expect", "s", "--expect", "t"},
-                                "--expect is given twice"},
-                      UsageCase{"EmptyKey", {"simulate", "a.h", "--keys", "down,"},
-                                "--keys: '' is not a key"}),
+    ::testing::Values(
+        UsageCase{"WithoutFile", {"simulate"}, "simulate takes one file"},
+        UsageCase{
+            "RowsNotADisplay", {"simulate", "a.h", "--rows", "3"}, "--rows: '3' is not 2, 4 or 8"},
+        UsageCase{"UnknownKey",
+                  {"simulate", "a.h", "--keys", "down,left"},
+                  "--keys: 'left' is not a key"},
+        UsageCase{"ExpectAndRecord",
+                  {"simulate", "a.h", "--expect", "s", "--record", "t"},
+                  "--expect and --record do not go together"},
+        UsageCase{"ExpectTwice",
+                  {"simulate", "a.h", "--expect", "s", "--expect", "t"},
+                  "--expect is given twice"},
+        UsageCase{"EmptyKey", {"simulate", "a.h", "--keys", "down,"}, "--keys: '' is not a key"},
+        UsageCase{"KeysTwice",
+                  {"simulate", "a.h", "--keys", "down", "--keys", "enter"},
+                  "--keys is given twice"},
+        UsageCase{
+            "RowsTwice", {"simulate", "a.h", "--rows=2", "--rows", "2"}, "--rows is given twice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuintrelCli, CheckPassesCleanFilesOfBothDialectsSilently) {
@@ -111,10 +137,10 @@ TEST_F(QuintrelCli, CheckPrintsEveryProblemOfEveryFileAsCompilersDo) {
   EXPECT_EQ(result.Stderr, "");
   EXPECT_EQ(result.Stdout,
             names +
-                ": error: \"File\" (ID 1): its define writes the name MN_FILE, as does "
+                ":26: error: \"File\": its define writes the name MN_FILE, as does "
                 "\"Exit\" (ID 3).\n" +
                 names +
-                ": error: \"Exit\" (ID 3): its define writes the name MN_FILE, as does "
+                ":31: error: \"Exit\": its define writes the name MN_FILE, as does "
                 "\"File\" (ID 1).\n" +
                 width +
                 ": error: The menu: its caption width is -5, but firmware steps through "
@@ -227,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SimulateCase{"NoKeys", {}, ">File    >\n Sound   .\n Mode    >\n          \n"},
         SimulateCase{"TwoRows", {"--rows", "2"}, ">File    >\n Sound   .\n"},
-        SimulateCase{"KeysInTwoOptions",
-                     {"--keys", "down,down", "--rows", "2", "--keys", "enter,down,enter"},
+        SimulateCase{"ValuesAfterEquals",
+                     {"--keys=down,down,enter,down,enter", "--rows=2"},
                      " Fast    o\n>Slow    *\n"},
         SimulateCase{"BackToWhereItCameFrom",
                      {"--rows", "8", "--keys", "enter,back,down,enter"},
@@ -242,7 +268,7 @@ TEST_F(QuintrelCli, SimulateShowsTheDisplayOfAMenuWithProblemsAndEndsWithStatusO
   const auto result = Run({"simulate", file, "--rows", "2"});
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_EQ(result.Stdout, ">File    >\n Sound   .\n");
-  EXPECT_THAT(result.Stderr, HasSubstr(file + ": error: \"File\" (ID 1): its define writes the "
+  EXPECT_THAT(result.Stderr, HasSubstr(file + ":26: error: \"File\": its define writes the "
                                               "name MN_EXIT"));
 }
 
@@ -282,7 +308,7 @@ TEST_F(QuintrelCli, EveryCommandRefusesAFileWithNothingOfAMenuWithStatusTwo) {
   const auto result =
       Run({"check", folder / "passwd", Spoiled("names.h", "/*DEF exit*/", "/*DEF file*/")});
   EXPECT_EQ(result.ExitCode, 2);
-  EXPECT_THAT(result.Stdout, HasSubstr("names.h: error: \"File\" (ID 1)"));
+  EXPECT_THAT(result.Stdout, HasSubstr("names.h:26: error: \"File\": "));
   EXPECT_THAT(result.Stderr, HasSubstr("passwd\" holds no menu"));
 }
 
@@ -322,14 +348,15 @@ TEST_F(QuintrelCli, SimulateRecordsEveryDisplayAndExpectsThemBack) {
   EXPECT_EQ(expected.Stderr, "");
   // Lines ended by CR LF, as an editor on another system may leave them, read the same.
   std::string crlf;
-  for (const char c : ReadBytes(screens)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const char c : ReadBytes(screens))
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   WriteBytes(screens, crlf);
   EXPECT_EQ(Run(args).ExitCode, 0);
 }
 
 struct ScreensCase {
   const char* name;
-  const char* screens;   // the file's text
+  const char* screens;  // the file's text
   const char* keys;
   const char* diagnostic;  // the whole of standard error
 };
@@ -350,31 +377,28 @@ TEST_P(QuintrelCliScreens, ReportsTheFirstDifferenceAsCompilersDoAndEndsWithStat
 INSTANTIATE_TEST_SUITE_P(
     Differences, QuintrelCliScreens,
     ::testing::Values(
-        ScreensCase{"ARow",
-                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   X|\n",
+        ScreensCase{"ARow", "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   X|\n",
                     "down",
                     ":6: error: the device shows \"|>Sound   .|\", the display after key 1 (down), "
                     "row 2, but the file expects \"|>Sound   X|\""},
-        ScreensCase{"TheCallOfAKey",
-                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   .|\n"
-                    "enter\n| File    >|\n|>Sound   X|\n",
-                    "down,enter",
-                    ":7: error: the device shows \"enter ExecuteMenu(2)\", the heading after key 2, "
-                    "but the file expects \"enter\""},
-        ScreensCase{"FewerDisplays",
-                    "start\n|>File    >|\n| Sound   .|\n",
-                    "down",
+        ScreensCase{
+            "TheCallOfAKey",
+            "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   .|\n"
+            "enter\n| File    >|\n|>Sound   X|\n",
+            "down,enter",
+            ":7: error: the device shows \"enter ExecuteMenu(2)\", the heading after key 2, "
+            "but the file expects \"enter\""},
+        ScreensCase{"FewerDisplays", "start\n|>File    >|\n| Sound   .|\n", "down",
                     ":4: error: the file ends where the device shows \"down\", the heading after "
                     "key 1"},
         ScreensCase{"MoreDisplays",
-                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   .|\n",
-                    "",
+                    "start\n|>File    >|\n| Sound   .|\ndown\n| File    >|\n|>Sound   .|\n", "",
                     ":4: error: the file goes on after the last display the keys give: \"down\""},
-        ScreensCase{"ARowWithoutItsBlanks",
-                    "start\n|>File    >|\n| Sound   .|\nenter\n|>Open|\n| Exit     |\n",
-                    "enter",
-                    ":5: error: the device shows \"|>Open     |\", the display after key 1 (enter), "
-                    "row 1, but the file expects \"|>Open|\""}),
+        ScreensCase{
+            "ARowWithoutItsBlanks",
+            "start\n|>File    >|\n| Sound   .|\nenter\n|>Open|\n| Exit     |\n", "enter",
+            ":5: error: the device shows \"|>Open     |\", the display after key 1 (enter), "
+            "row 1, but the file expects \"|>Open|\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuintrelCli, SimulateOfScreensItCannotReadOrWriteEndsWithStatusTwo) {
@@ -385,4 +409,163 @@ TEST_F(QuintrelCli, SimulateOfScreensItCannotReadOrWriteEndsWithStatusTwo) {
   const auto unwritable = Run({"simulate", menu, "--record", folder / "no/such/screens.txt"});
   EXPECT_EQ(unwritable.ExitCode, 2);
   EXPECT_THAT(unwritable.Stderr, HasSubstr("screens.txt: error: Cannot create file"));
+}
+
+TEST_F(QuintrelCli, OptionsEndAtTwoDashesAndTakeTheirValueAfterAnEqualsSign) {
+  auto result = Run({"convert", "--dialect=c", Copy("worked_example.h"), "-o", "-"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_EQ(result.Stdout, Fixture("worked_example_c.h"));
+#ifdef _WIN32
+  GTEST_SKIP() << "names the file relative to a folder the shell enters";
+#else
+  // A file whose name starts with a dash is an option until "--" ends them.
+  WriteBytes(folder / "--menu.h", Fixture("worked_example.h"));
+  const std::string inFolder = "cd \"$1\" && exec \"$2\" check ";
+  result = FirmwareTest::RunTool(
+      {"sh", "-c", inFolder + "-- --menu.h", "sh", folder.Path(), QUINTREL_CLI}, output.Path());
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_EQ(result.Stdout + result.Stderr, "");
+  result = FirmwareTest::RunTool(
+      {"sh", "-c", inFolder + "--menu.h", "sh", folder.Path(), QUINTREL_CLI}, output.Path());
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_THAT(result.Stderr, HasSubstr("unknown option --menu.h for check"));
+#endif
+}
+
+TEST_F(QuintrelCli, EveryCommandRefusesAnEmptyRadioMenuBesideRadioMenusWithItems) {
+  // Radio menu rows carry no pair number: with one of them empty, the device cannot tell
+  // which items are whose. The writer is called without Export's check, as a hand edit would.
+  Model::TMenuTree tree;
+  tree.AddRootNode();
+  MenuFileTest::BuildWorkedExample(tree);
+  Model::TMenuTreeNode* empty = tree.AddChild(tree.Root(), "Empty");
+  tree.SetStyle(empty, Model::MENU_RADIOMENU);
+  Model::TMenuTreeNode* speed = tree.AddChild(tree.Root(), "Speed");
+  tree.SetStyle(speed, Model::MENU_RADIOMENU);
+  tree.SetStyle(tree.AddChild(speed, "Low"), Model::MENU_RADIO);
+  const std::string file = folder / "radio.h";
+  WriteBytes(file, MenuFileTest::MenuText(tree, 8));
+  const std::string fault = file + ": error: The device tables: ";
+
+  auto result = Run({"check", file});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_THAT(result.Stdout, HasSubstr(fault));
+  EXPECT_THAT(result.Stdout, HasSubstr("in no level the main menu leads to"));
+
+  const std::string target = folder / "out.h";
+  result = Run({"convert", file, "-o", target});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_THAT(result.Stdout, HasSubstr(fault));
+  EXPECT_FALSE(std::filesystem::exists(target));
+
+  result = Run({"simulate", file});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_THAT(result.Stderr, HasSubstr(fault));
+}
+
+TEST_F(QuintrelCli, AWidthBeyondAnyTableIsReportedWithinASmallAddressSpace) {
+  // 7 rows of 2^31 - 1 caption bytes would take 15 GB. Each command runs with its memory
+  // held to 256 MB: an address-space limit, or, for a sanitized build (whose shadow memory
+  // needs terabytes of address space), the sanitizer's own cap on one allocation.
+#ifdef _WIN32
+  GTEST_SKIP() << "limits the address space through a POSIX shell";
+#endif
+  const std::string file = Spoiled("wide.h", "/*OPTION CPL:8*/", "/*OPTION CPL:2147483647*/");
+#ifdef QUINTREL_SANITIZED
+  const std::string limit =
+      "ASAN_OPTIONS=\"$ASAN_OPTIONS:max_allocation_size_mb=256:allocator_may_return_null=1\" ";
+#else
+  const std::string limit = "ulimit -v 262144 && ";
+#endif
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"check", file},
+        {"convert", file, "-o", folder / "out.h"},
+        {"convert", "--width", "2147483647", Copy("worked_example.h"), "-o", "-"},
+        {"simulate", file}}) {
+    SCOPED_TRACE(args.front() + " " + args[1]);
+    std::vector<std::string> argv = {"sh", "-c", limit + "exec \"$0\" \"$@\"", QUINTREL_CLI};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const auto result = FirmwareTest::RunTool(argv, output.Path());
+    EXPECT_EQ(result.ExitCode, 1) << result.Stderr;
+    EXPECT_THAT(result.Stdout + result.Stderr,
+                HasSubstr(": error: The menu: its Menu table takes 15032385537 bytes"));
+    EXPECT_THAT(result.Stdout + result.Stderr, ::testing::Not(HasSubstr("bad_alloc")));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.h"));
+}
+
+TEST_F(QuintrelCli, OutputThatCannotBeWrittenEndsWithStatusTwo) {
+  // Standard output on a full disk (a device node like /dev/full, made in the test's folder),
+  // closed, or a pipe whose reader has gone: the output is lost, and the status says so.
+#ifdef _WIN32
+  GTEST_SKIP() << "redirects standard output through a POSIX shell";
+#else
+  const std::string full = folder / "full";
+  ASSERT_EQ(::mknod(full.c_str(), S_IFCHR | 0600, makedev(1, 7)), 0) << std::strerror(errno);
+  const std::string file = Copy("worked_example.h");
+  for (const std::string& redirect :
+       {std::string("> \"") + full + "\"", std::string(">&-"), std::string("| (exec 0<&-)")}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"simulate", file, "--rows", "8"}}) {
+      SCOPED_TRACE(redirect + " " + args.front());
+      std::string script = "\"$0\" \"$@\" " + redirect;
+      // The exit status of a pipe is that of its last command: the program's is kept in a file.
+      if (redirect.front() == '|') {
+        script = "(sleep 1; \"$0\" \"$@\"; echo $? > status) " + redirect + "; exit $(cat status)";
+      }
+      std::vector<std::string> argv = {"sh", "-c", "cd \"" + folder.Path() + "\" && " + script,
+                                       QUINTREL_CLI};
+      argv.insert(argv.end(), args.begin(), args.end());
+      const auto result = FirmwareTest::RunTool(argv, output.Path());
+      EXPECT_EQ(result.ExitCode, 2) << result.Stderr;
+      EXPECT_THAT(result.Stderr, HasSubstr("cannot write to standard output"));
+    }
+  }
+#endif
+}
+
+TEST_F(QuintrelCli, CheckNamesRowsByTheirLinesWithWhatImportDoesNotKeep) {
+  // Sound's kind byte says radio though its comment says check (ST:4): Import keeps the
+  // check, which firmware can use as well, so it is a warning. Open's caption literal is one
+  // byte too long: firmware would misread every row after it, an error.
+  std::string text = Fixture("worked_example.h");
+  const auto replace = [&text](const std::string& From, const std::string& To) {
+    const size_t at = text.find(From);
+    ASSERT_NE(at, std::string::npos) << From;
+    text.replace(at, From.size(), To);
+  };
+  replace("\"Sound   \", MENU_CHECK,", "\"Sound   \", MENU_RADIO,");
+  const std::string kind = folder / "kind.h";
+  WriteBytes(kind, text);
+  auto result = Run({"check", kind});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Stdout, kind +
+                               ":27: warning: \"Sound\": the row's kind MENU_RADIO is not the "
+                               "MENU_CHECK its style MENU_CHECK writes; Import keeps the style, "
+                               "so Export writes MENU_CHECK.\n");
+
+  replace("\"Open    \", MENU_TEXT,", "\"Open all \", MENU_TEXT,");
+  const std::string both = folder / "both.h";
+  WriteBytes(both, text);
+  result = Run({"check", both});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_THAT(result.Stdout, HasSubstr(both + ":27: warning: \"Sound\": the row's kind"));
+  EXPECT_THAT(result.Stdout,
+              HasSubstr(both + ":30: error: \"Open all\": the caption literal holds 9 bytes, "
+                               "but CAPTION_LENGTH is 8"));
+  // Its trailing blank goes on Import, and what is left fits the width: nothing to cut.
+  EXPECT_THAT(result.Stdout, ::testing::Not(HasSubstr("Export cuts")));
+}
+
+TEST_F(QuintrelCli, ConvertTellsWhichCaptionsTheWidthCuts) {
+  const std::string target = folder / "narrow.h";
+  const std::string flash = Copy("worked_example.h");
+  const auto result = Run({"convert", "--width", "4", flash, "-o", target});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_EQ(result.Stdout, "");
+  // Only Sound is longer than 4.
+  EXPECT_EQ(result.Stderr, flash +
+                               ":27: warning: \"Sound\": its caption is 5 characters, but the "
+                               "caption width is 4: Export cuts it to \"Soun\".\n");
+  EXPECT_THAT(ReadBytes(target), HasSubstr("\"Soun\", MENU_CHECK,"));
 }

@@ -54,11 +54,12 @@ icon=$(xprop -id "$main" -notype -f _NET_WM_ICON 32c _NET_WM_ICON)
 focus_window "$main"
 eval "$(xdotool getwindowgeometry --shell "$main")"  # WIDTH, HEIGHT of the window
 
-# A click low in the tree view, below its rows: the tree takes the keyboard focus, and nothing
-# is selected until a key picks a row. The property panel keeps Insert and Ctrl+Insert for
-# itself, so the commands that add items are given with the focus in the tree, as a user does.
+# A click in the tree view below its rows (at the start only the root has one; the Problems
+# panel lies under the tree): the tree takes the keyboard focus, and nothing is selected until
+# a key picks a row. The property panel keeps Insert and Ctrl+Insert for itself, so the
+# commands that add items are given with the focus in the tree, as a user does.
 focus_tree() {
-  xdotool mousemove --window "$main" 20 $((HEIGHT - 40)) click 1
+  xdotool mousemove --window "$main" 20 $((HEIGHT / 3)) click 1
 }
 
 # Fills the selected item's properties as a keyboard user does: F2 in the tree opens its

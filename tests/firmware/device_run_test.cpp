@@ -21,7 +21,6 @@
 #include "tests/firmware/tree_generator.h"
 #include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
-#include "tests/support/test_support.h"
 #include "tests/support/tool_run.h"
 
 using namespace FirmwareTest;
@@ -99,7 +98,7 @@ std::vector<MenuCase> Menus() {
 // Random keys, Down and Enter more often than Up and Back, so that the player goes deep.
 std::vector<TDeviceKey> RandomKeys(uint32_t Seed, int Count) {
   std::mt19937 random(Seed);
-  const TDeviceKey kinds[] = {TDeviceKey::Down, TDeviceKey::Down, TDeviceKey::Down,
+  const TDeviceKey kinds[] = {TDeviceKey::Down,  TDeviceKey::Down,  TDeviceKey::Down,
                               TDeviceKey::Enter, TDeviceKey::Enter, TDeviceKey::Up,
                               TDeviceKey::Up,    TDeviceKey::Back};
   std::vector<TDeviceKey> keys;
@@ -150,7 +149,7 @@ TEST_P(EngineOnDevice, ShowsWhatSimulateShowsAfterEveryKey) {
       c.menu.name == "WorkedExample" && c.build.Dialect == Model::TMenuDialect::Flash
           ? MenuFileTest::Fixture("worked_example.h")
           : MenuFileTest::MenuText(document.Tree, document.Options.MaxCaptionLength,
-                                    c.build.Dialect);
+                                   c.build.Dialect);
   const std::vector<TDeviceKey> keys = RandomKeys(c.menu.keySeed, 90);
   // The firmware's default of 8 levels, or as many as the menu opens.
   const int depth = std::max(8, DepthOf(document.Tree) + 1);
@@ -160,15 +159,14 @@ TEST_P(EngineOnDevice, ShowsWhatSimulateShowsAfterEveryKey) {
   MenuFileTest::WriteBytes(menuFile, header);
   const std::string recorded = scratch / "screens.txt";
   const TToolResult simulate =
-      RunTool({QUINTREL_CLI, "simulate", menuFile, "--rows", std::to_string(c.menu.rows),
-               "--keys", KeyList(keys), "--record", recorded},
+      RunTool({QUINTREL_CLI, "simulate", menuFile, "--rows", std::to_string(c.menu.rows), "--keys",
+               KeyList(keys), "--record", recorded},
               scratch.Path());
   // A menu whose radio menus the tables cannot tie to their items is shown all the same, and
   // the device must show it alike; anything else that check would report is not expected.
-  ASSERT_EQ(simulate.ExitCode == 0 ? "" : simulate.Stderr.find(": error: the device tables: ") ==
-                                                  std::string::npos
-                                              ? simulate.Stderr
-                                              : "",
+  ASSERT_EQ(simulate.ExitCode == 0                                         ? ""
+            : simulate.Stderr.find("device tables: ") == std::string::npos ? simulate.Stderr
+                                                                           : "",
             "");
   const std::string expected = MenuFileTest::ReadBytes(recorded);
 
@@ -182,17 +180,16 @@ TEST_P(EngineOnDevice, ShowsWhatSimulateShowsAfterEveryKey) {
   // The same comparison as firmware CI makes it.
   MenuFileTest::WriteBytes(scratch / "played.txt", played);
   const TToolResult check =
-      RunTool({QUINTREL_CLI, "simulate", menuFile, "--rows", std::to_string(c.menu.rows),
-               "--keys", KeyList(keys), "--expect", scratch / "played.txt"},
+      RunTool({QUINTREL_CLI, "simulate", menuFile, "--rows", std::to_string(c.menu.rows), "--keys",
+               KeyList(keys), "--expect", scratch / "played.txt"},
               scratch.Path());
   EXPECT_EQ(check.ExitCode, simulate.ExitCode) << check.Stderr;
   EXPECT_THAT(check.Stderr, ::testing::Not(::testing::HasSubstr("played.txt:")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, EngineOnDevice, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) {
-                           return info.param.menu.name + "_" + info.param.build.Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Menus, EngineOnDevice, ::testing::ValuesIn(Cases()), [](const auto& info) {
+  return info.param.menu.name + "_" + info.param.build.Name;
+});
 
 namespace FirmwareTest {
 
@@ -245,10 +242,10 @@ TEST_P(WorkedExampleOnDevice, ShowsTheDisplaysOfTheGoldenFile) {
   }
   MenuFileTest::WriteBytes(scratch / "menu_file.h", header);
   MenuFileTest::WriteBytes(scratch / "golden.screens", golden);
-  const TToolResult check = RunTool({QUINTREL_CLI, "simulate", scratch / "menu_file.h", "--rows",
-                                     "2", "--keys", kGoldenKeys, "--expect",
-                                     scratch / "golden.screens"},
-                                    scratch.Path());
+  const TToolResult check =
+      RunTool({QUINTREL_CLI, "simulate", scratch / "menu_file.h", "--rows", "2", "--keys",
+               kGoldenKeys, "--expect", scratch / "golden.screens"},
+              scratch.Path());
   EXPECT_EQ(check.ExitCode, 0) << check.Stderr;
 }
 

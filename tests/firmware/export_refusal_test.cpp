@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "menufile/export_check.h"
-#include "menufile/menu_export.h"
 #include "menufile/menu_file_error.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
+#include "problems/checked_export.h"
 #include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
@@ -47,7 +47,7 @@ class ExportRefusal : public ::testing::TestWithParam<Refusal> {
   // The message of the refused Export, or "(no error)".
   std::string ExportError(const std::string& File) {
     try {
-      MenuFile::Export(document, File);
+      Problems::Export(document, File);
     } catch (const MenuFile::EMenuFileError& error) {
       return error.what();
     }
@@ -138,7 +138,7 @@ TEST(ExportRefusalMessage, ListsEveryOffendingItemInOneMessage) {
   document.Tree.SetDefine(document.Tree.NodeAtAbsoluteIndex(6), "go fast");
   const TTempFolder folder;
   try {
-    MenuFile::Export(document, folder / "menu.h");
+    Problems::Export(document, folder / "menu.h");
     ADD_FAILURE() << "Export went ahead";
   } catch (const MenuFile::EMenuFileError& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -173,11 +173,15 @@ TEST(ExportCaptionWidth, TheWidestTableThatCompilesIsWritten) {
   document.Options.MaxCaptionLength = 4679;  // 7 rows of 4680 bytes and MENU_END: 32767
   EXPECT_TRUE(MenuFileTest::ExportProblems(document.Tree, 4679).empty());
 
-  // Without rows the table is MENU_END alone, whatever the width.
+  // Without rows the table is MENU_END alone, but the width must still leave room for the
+  // first row the menu gets, as a table and as a display line.
   TMenuDocument rootOnly;
-  rootOnly.Options.MaxCaptionLength = 2000000000;
+  rootOnly.Options.MaxCaptionLength = 32765;
   const TTempFolder folder;
   const std::string path = folder / "menu.h";
-  MenuFile::Export(rootOnly, path);
-  EXPECT_THAT(ReadBytes(path), ::testing::HasSubstr("#define CAPTION_LENGTH 2000000000\r\n"));
+  Problems::Export(rootOnly, path);
+  EXPECT_THAT(ReadBytes(path), ::testing::HasSubstr("#define CAPTION_LENGTH 32765\r\n"));
+  rootOnly.Options.MaxCaptionLength = 32766;
+  EXPECT_THROW(Problems::Export(rootOnly, folder / "wide.h"), MenuFile::EMenuFileError);
+  EXPECT_FALSE(std::filesystem::exists(folder / "wide.h"));
 }

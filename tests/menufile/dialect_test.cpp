@@ -51,14 +51,39 @@ TEST(StandardCDialect, WritesEachCaptionByteAsAConstantAfterTheQuotedCaption) {
       {"it's C:\\", 8, "/*\"it's C:\\\\\"*/ 'i','t','\\'','s',' ','C',':','\\\\', MENU_TEXT,"},
       {"\"q\"", 3, "/*\"\\\"q\\\"\"*/ '\"','q','\"', MENU_TEXT,"},
       {Bytes({0xE9, 0x01, 0x7F, 0x80}), 4,
-       "/*\"" + Bytes({0xE9}) + "\\001\\177" + Bytes({0x80}) +
-           "\"*/ 0xE9,0x01,0x7F,0x80, MENU_TEXT,"},
+       "/*\"\\351\\001\\177\\200\"*/ 0xE9,0x01,0x7F,0x80, MENU_TEXT,"},
       // Neither "*/" nor "/*" survives inside the caption's comment.
       {"a*/b/*c", 7, "/*\"a*\\057b\\057*c\"*/ 'a','*','/','b','/','*','c', MENU_TEXT,"},
       {"*/*/", 4, "/*\"*\\057*\\057\"*/ '*','/','*','/', MENU_TEXT,"},
       {"a/b", 3, "/*\"a/b\"*/ 'a','/','b', MENU_TEXT,"},
   };
   for (const auto& c : cases) EXPECT_EQ(StandardRow(c.caption, c.width), head + c.rest);
+}
+
+TEST(StandardCDialect, IsPlainAsciiAndReadsBackEveryCaptionByte) {
+  // Every byte from 1 to 255 in captions, with a digit after the bytes above 127 so that an
+  // escape of fewer than three digits would take it in.
+  Model::TMenuTree tree;
+  Model::TMenuTreeNode* root = tree.AddRootNode();
+  std::vector<std::string> captions = {"25" + Bytes({0xB0}) + "C", Bytes({0xFF, '7', 0x80, '0'})};
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  for (size_t at = 0; at < all.size(); at += 40) captions.push_back(all.substr(at, 40) + "x");
+  for (const std::string& caption : captions) {
+    tree.SetStyle(tree.AddChild(root, caption), Model::MENU_TEXT);
+  }
+  const std::string text = MenuText(tree, 41, TMenuDialect::StandardC);
+  EXPECT_TRUE(std::all_of(text.begin(), text.end(),
+                          [](char C) { return static_cast<unsigned char>(C) < 0x80; }));
+  EXPECT_NE(text.find("/*\"25\\260C"), std::string::npos);
+  const TParsedMenu parsed = ParseMenuText(text, 16);
+  ASSERT_EQ(parsed.Tree->Count(), static_cast<int>(captions.size()) + 1);
+  for (size_t i = 0; i < captions.size(); ++i) {
+    EXPECT_EQ(parsed.Tree->Root()->Child(static_cast<int>(i))->Caption(), captions[i]) << i;
+  }
+  // The flash dialect keeps the bytes as they are.
+  const std::string flash = MenuText(tree, 41, TMenuDialect::Flash);
+  EXPECT_NE(flash.find("\"25" + Bytes({0xB0}) + "C"), std::string::npos);
 }
 
 TEST(StandardCDialect, WorkedExampleMatchesItsFixtureAndDiffersFromFlashOnlyWhereItMust) {

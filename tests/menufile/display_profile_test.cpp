@@ -169,12 +169,12 @@ TEST(DisplayProfileFile, AnOptionNamingNoCharsetOrSizeStopsTheReadAtItsLine) {
 }
 
 TEST(DisplayProfileFile, RowsRememberTheLineTheyWereReadFrom) {
-  const TParsedMenu parsed = ParseMenuText(Fixture("worked_example.h"), 16);
+  const TParsedMenu parsed = ParseMenuText(Fixture("worked_example.h"), 16, true);
   const Model::TMenuTreeNode* root = parsed.Tree->Root();
   const auto lineOf = [&parsed](const Model::TMenuTreeNode* Node) {
     int line = 0;
-    for (const auto& [node, at] : parsed.RowLines) {
-      if (node == Node) line = at;
+    for (const MenuFile::TRowSource& row : parsed.Rows) {
+      if (row.Node == Node) line = row.Line;
     }
     return line;
   };
@@ -182,7 +182,7 @@ TEST(DisplayProfileFile, RowsRememberTheLineTheyWereReadFrom) {
   EXPECT_EQ(lineOf(root->Child(0)->Child(1)), 31);  // Exit
   EXPECT_EQ(lineOf(root->Child(2)->Child(1)), 34);  // Slow
   EXPECT_EQ(lineOf(root), 0);
-  EXPECT_EQ(parsed.RowLines.size(), static_cast<size_t>(parsed.Tree->Count() - 1));
+  EXPECT_EQ(parsed.Rows.size(), static_cast<size_t>(parsed.Tree->Count() - 1));
 }
 
 // "Menü", "Größe" and "20°C" on every ROM: the codes Export writes, and the same text back.

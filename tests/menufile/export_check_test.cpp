@@ -261,9 +261,15 @@ TEST(CaptionWidthProblems, NameTheCellsReasonsAsTheUserTypes) {
                                      "be 0 or more"));
   EXPECT_THAT(CaptionWidthProblems(tree, 4680),
               ::testing::ElementsAre(::testing::StartsWith("its Menu table takes 32768 bytes")));
-  // Without rows the table is MENU_END alone; a negative width is still refused.
+  // Without rows the table is MENU_END alone; a negative width is still refused, and so is a
+  // width that leaves no room for the first row added.
   Model::TMenuTree rootOnly;
   rootOnly.AddRootNode();
-  EXPECT_THAT(CaptionWidthProblems(rootOnly, 2000000000), ::testing::IsEmpty());
+  EXPECT_THAT(CaptionWidthProblems(rootOnly, 32765), ::testing::IsEmpty());
+  for (const int32_t tooWide : {32766, 2000000000, 2147483647}) {
+    EXPECT_THAT(CaptionWidthProblems(rootOnly, tooWide),
+                ::testing::ElementsAre(::testing::HasSubstr("leaves no room")))
+        << tooWide;
+  }
   EXPECT_THAT(CaptionWidthProblems(rootOnly, -3), ::testing::SizeIs(1));
 }

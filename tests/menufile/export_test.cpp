@@ -1,4 +1,4 @@
-#include "menufile/menu_export.h"
+#include "problems/checked_export.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
@@ -16,6 +16,7 @@
 #include "tests/support/test_support.h"
 
 using namespace MenuFile;
+using Problems::Export;
 using namespace MenuFileTest;
 namespace fs = std::filesystem;
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "menufile/menu_export.h"
 #include "menufile/menu_file_error.h"
 #include "model/tree_listener.h"
+#include "problems/checked_export.h"
 #include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
@@ -82,9 +82,9 @@ TEST_F(ImportTest, ReadsWhatExportWrote) {
   BuildRandomTree(source.Tree, 5, 250);
   MakeExportable(source.Tree);
   source.Options.MaxCaptionLength = 12;
-  Export(source, folder / "menu.h");
+  Problems::Export(source, folder / "menu.h");
   MenuFileTest::ImportMenuFile(doc, folder / "menu.h");
-  Export(doc, folder / "again.h");
+  Problems::Export(doc, folder / "again.h");
   EXPECT_EQ(ReadBytes(folder / "again.h"), ReadBytes(folder / "menu.h"));
 }
 

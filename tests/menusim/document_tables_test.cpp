@@ -5,6 +5,7 @@
 
 #include "menufile/table_image.h"
 #include "menusim/document_tables.h"
+#include "menusim/menu_device.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
 #include "tests/support/test_support.h"
@@ -63,3 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
                       RowEdit{"RadioMenuWithChildren", "File", Model::MENU_RADIOMENU},
                       RowEdit{"RootStyle", "File", Model::MENU_ROOT}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DocumentTables, TablesTooLargeForACompilerAreRefusedBeforeTheyAreMade) {
+  // 7 rows of 2^31 - 1 caption bytes would be 15 GB; 4680 bytes make 32768, one too many.
+  for (const int32_t width : {4680, 2147483647}) {
+    Model::TMenuDocument document;
+    MenuFileTest::BuildWorkedExampleDocument(document);
+    document.Options.MaxCaptionLength = width;
+    const MenuFile::TTableImage image(document);
+    EXPECT_FALSE(MenuSim::TablesFit(image)) << width;
+    EXPECT_THROW(MenuSim::TablesOf(image), MenuSim::EDeviceError) << width;
+    EXPECT_THROW(MenuSim::TDocumentTables{document}, MenuSim::EDeviceError) << width;
+  }
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  document.Options.MaxCaptionLength = 4679;
+  EXPECT_TRUE(MenuSim::TablesFit(MenuFile::TTableImage(document)));
+}

@@ -213,3 +213,29 @@ TEST(RadioMenuLinks, RadioMenusWithoutItemsOpenNothing) {
   EXPECT_EQ(device.Line(0), ">Mode ");
   EXPECT_THAT(device.Faults(), ::testing::IsEmpty());
 }
+
+TEST(MalformedTableFaults, BlameTheOneRowWhereOneRowIsToBlame) {
+  // Beep opens pair 5, which the table lacks: its row is to blame. A table cut inside a row
+  // is a fault of the table as a whole.
+  const TMenuDevice device({WithKind(2, 6 + 5), kPairs, 4});
+  ASSERT_THAT(device.Faults(), ::testing::Contains(::testing::HasSubstr("Row 2 opens pair 5")));
+  ASSERT_EQ(device.Layout().FaultRows().size(), device.Faults().size());
+  for (size_t f = 0; f < device.Faults().size(); ++f) {
+    const bool rowTwo = device.Faults()[f].rfind("Row 2 opens pair 5", 0) == 0;
+    EXPECT_EQ(device.Layout().FaultRows()[f], rowTwo ? 1 : -1) << device.Faults()[f];
+  }
+  const TMenuDevice cut({kMenu.substr(0, 17), kPairs, 4});
+  ASSERT_THAT(cut.Faults(), ::testing::Not(::testing::IsEmpty()));
+  EXPECT_THAT(cut.Layout().FaultRows(), ::testing::Each(-1));
+}
+
+TEST(MalformedTableFaults, ACaptionTooWideForAnyTableIsRefusedBeforeALineIsMade) {
+  // Rows of 2^31 - 1 caption bytes: a display line alone would take 2 GB.
+  for (const int32_t width : {32766, 2147483647}) {
+    EXPECT_THROW(TMenuDevice({Menu({}), Pairs({}), width}), MenuSim::EDeviceError) << width;
+    TMenuDevice device({kMenu, kPairs, 4});
+    EXPECT_THROW(device.ReplaceTables({Menu({}), Pairs({}), width}), MenuSim::EDeviceError);
+    EXPECT_EQ(device.Columns(), 6);
+  }
+  EXPECT_NO_THROW(TMenuDevice({Menu({}), Pairs({}), 32765}));
+}

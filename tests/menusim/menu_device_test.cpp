@@ -146,6 +146,26 @@ TEST(MenuDevice, FewerRowsScrollTheCursorIntoView) {
   EXPECT_THAT(device.Lines(), ElementsAreArray(TLines{" Sound   .", ">Mode    >"}));
 }
 
+// More rows fill the display from the level's rows above, not with blank lines, and a level
+// shown again after Back does too.
+TEST(MenuDevice, MoreRowsFillTheDisplayKeepingTheCursor) {
+  std::vector<std::string> rows;
+  for (char c = 'a'; c <= 'f'; ++c) rows.push_back(Row(std::string(1, c), c == 'f' ? 7 : 1));
+  rows.push_back(Row("x", 1));
+  TMenuDevice device({Menu(rows), Pairs({{1, 6}, {7, 1}}), 4}, 2);
+  Press(device, "down,down,down,down,down");  // f, the last row, on the second line
+  device.SetRows(4);
+  EXPECT_THAT(device.Lines(), ElementsAreArray(TLines{" c    ", " d    ", " e    ", ">f   >"}));
+  device.SetRows(8);  // the whole level and blank lines only below it
+  EXPECT_THAT(device.Lines(), ElementsAreArray(TLines{" a    ", " b    ", " c    ", " d    ",
+                                                      " e    ", ">f   >", "      ", "      "}));
+  device.SetRows(2);
+  Press(device, "enter");
+  device.SetRows(4);
+  Press(device, "back");
+  EXPECT_THAT(device.Lines(), ElementsAreArray(TLines{" c    ", " d    ", " e    ", ">f   >"}));
+}
+
 TEST(MenuDevice, CursorPassesOverSpacersAndTheyShowBlank) {
   TMenuDevice device(
       {Menu({Row("A", 1), Row("gap", 4), Row("gap", 4), Row("B", 1)}), Pairs({{1, 4}}), 4});

@@ -355,6 +355,7 @@ TEST(MenuStyles, NamesAndLookup) {
   EXPECT_EQ(StyleName(-1), "-1");
   EXPECT_EQ(StyleFromName("menu_check"), 4);
   EXPECT_EQ(StyleFromName("MENU_SUMITEM"), 7);
+  EXPECT_EQ(StyleFromName("menu_subitem"), 7);  // the kind a submenu is written with
   EXPECT_EQ(StyleFromName("Menu_End"), 0);
   EXPECT_EQ(StyleFromName("check"), -1);
   EXPECT_EQ(StyleFromName(" MENU_TEXT"), -1);

@@ -142,7 +142,8 @@ void MakeExportable(Model::TMenuTree& Tree) {
   for (Model::TMenuTreeNode* node = Tree.Root()->NextInPreOrder(); node;
        node = node->NextInPreOrder()) {
     ++index;
-    if (!node->HasChildren() && node->Style() == Model::MENU_ROOT) {
+    if (!node->HasChildren() &&
+        (node->Style() == Model::MENU_ROOT || node->Style() == Model::MENU_RADIOMENU)) {
       Tree.SetStyle(node, Model::MENU_TEXT);
     }
     if (node->Define().empty()) continue;

@@ -63,7 +63,8 @@ void BuildWorkedExampleDocument(Model::TMenuDocument& Document);
 void BuildRandomTree(Model::TMenuTree& Tree, unsigned Seed, int Count);
 
 // Changes what Export would refuse in a tree built by BuildRandomTree: every define becomes
-// a C name of its own, and items of the root's style become plain items.
+// a C name of its own, and items of the root's style become plain items, and so do radio
+// menus without items, which the device cannot tell from those with items.
 void MakeExportable(Model::TMenuTree& Tree);
 
 // The tree as text, one node per line in pre-order: depth, caption, style, define.

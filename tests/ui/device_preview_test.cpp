@@ -2,7 +2,9 @@
 // every edit, the selection and the preview's own keys, and Export is offered only for a menu
 // it would write.
 
+#include <QComboBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -113,6 +115,23 @@ class DevicePreviewTest : public QObject {
     QCOMPARE(w.Lines(), QStringList({">Fil>", " Sou.", " Mod>", QStringLiteral("     ")}));
   }
 
+  void AWidthTooLargeForAnyTableShowsNoMenuAndCostsNoMemory() {
+    // Rows of 2^31 - 1 caption bytes would take gigabytes: the tables are never made.
+    TPreviewWindow w;
+    w.Doc->SetCurrentItem(w.Root());
+    w.Retype(Editor::TPropertyId::CaptionWidth, QStringLiteral("2147483647"));
+    QCoreApplication::processEvents();
+    QVERIFY(w.Preview()->Device().Columns() < 100);
+    const QLabel* note = w.Preview()->findChild<QLabel*>(QStringLiteral("lblPreviewNote"));
+    QVERIFY(note->text().startsWith(QStringLiteral("The device cannot show this menu")));
+    QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 1 problem")),
+             qPrintable(w.Status()->text()));
+    w.Retype(Editor::TPropertyId::CaptionWidth, QStringLiteral("3"));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Lines(), QStringList({">Fil>", " Sou.", " Mod>", QStringLiteral("     ")}));
+    QVERIFY(note->text().isEmpty());
+  }
+
   void SelectingATreeItemMovesThePreviewToIt() {
     TPreviewWindow w;
     w.Doc->SetCurrentItem(w.Slow);
@@ -168,6 +187,52 @@ class DevicePreviewTest : public QObject {
     QCOMPARE(w.Lines().size(), 8);
   }
 
+  // A taller display shows the rows above the cursor, not blank lines under the last one.
+  void MoreRowsFillTheDisplay() {
+    TPreviewWindow w;
+    auto* rows = w.Preview()->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"));
+    rows->setCurrentIndex(rows->findData(2));
+    w.Doc->SetCurrentItem(w.Mode);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Lines(), QStringList({" Sound   .", ">Mode    >"}));
+    rows->setCurrentIndex(rows->findData(8));
+    QCOMPARE(w.Lines().mid(0, 4), QStringList({" File    >", " Sound   .", ">Mode    >", kBlank}));
+  }
+
+  // The display's frame shows when it has the keyboard, as a focused field does.
+  void FocusOfTheDisplayIsVisible() {
+    TPreviewWindow w;
+    w.Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
+    auto* area = w.Preview()->findChild<QWidget*>(QStringLiteral("previewDisplayArea"));
+    QVERIFY(area);
+    const QColor highlight = area->palette().color(QPalette::Active, QPalette::Highlight);
+    QVERIFY(area->palette().color(QPalette::WindowText) != highlight);
+    w.Preview()->Display()->setFocus();
+    QTRY_COMPARE(area->palette().color(QPalette::WindowText), highlight);
+    w.Tree()->setFocus();
+    QTRY_VERIFY(area->palette().color(QPalette::WindowText) != highlight);
+  }
+
+  // However wide the captions, the display scrolls inside the panel: the window asks for no
+  // more room than with narrow captions, and keeps its width.
+  void WideDisplayScrollsAndTheWindowKeepsItsWidth() {
+    TPreviewWindow w;
+    const QSize hint = w.Form->sizeHint(), least = w.Form->minimumSizeHint();
+    const int windowWidth = w.Form->width();
+    // Seven rows of 4,000 characters are about the most a Menu table compiles to.
+    for (const char* width : {"300", "1000", "4000"}) {
+      w.Doc->SetCurrentItem(w.Root());
+      w.Retype(Editor::TPropertyId::CaptionWidth, QString::fromLatin1(width));
+      QCoreApplication::processEvents();
+      QCOMPARE(w.Lines().at(0).size(), QString::fromLatin1(width).toInt() + 2);
+      QCOMPARE(w.Form->sizeHint().width(), hint.width());
+      QCOMPARE(w.Form->minimumSizeHint().width(), least.width());
+      QCOMPARE(w.Form->width(), windowWidth);
+      QVERIFY2(w.Preview()->Display()->width() > w.Preview()->width(), width);
+    }
+  }
+
   void StatusShowsTheTablesAndReady() {
     TPreviewWindow w;
     QCOMPARE(
@@ -194,6 +259,27 @@ class DevicePreviewTest : public QObject {
     QVERIFY(w.Status()->text().endsWith(QStringLiteral("ready")));
     QVERIFY(w.Action("actExport")->isEnabled());
     QCOMPARE(w.Action("actExport")->toolTip(), QStringLiteral("Export (Ctrl+S)"));
+  }
+
+  void AnEmptyRadioMenuBesideRadioMenusWithItemsTurnsExportOff() {
+    // The device cannot tell whose items are whose: the status bar counts what the preview
+    // finds, and Export is refused, as quintrel-cli check refuses the file.
+    TPreviewWindow w;
+    Model::TMenuTree& tree = w.MenuTree();
+    tree.SetStyle(tree.InsertChild(w.Root(), 2, "Empty"), Model::MENU_RADIOMENU);
+    QCoreApplication::processEvents();
+    // The rows no level leads to, and the empty radio menu that is to blame.
+    QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 2 problems")),
+             qPrintable(w.Status()->text()));
+    QVERIFY(w.Status()->toolTip().contains(QStringLiteral("in no level the main menu leads to")));
+    QVERIFY(w.Status()->toolTip().contains(QStringLiteral("this radio menu has no items")));
+    QVERIFY(!w.Action("actExport")->isEnabled());
+    QVERIFY(!w.Action("actExportAs")->isEnabled());
+    // With an item of its own, the radio menu takes its pair in order.
+    tree.SetStyle(tree.AddChild(w.Root()->Child(2), "Only"), Model::MENU_RADIO);
+    QCoreApplication::processEvents();
+    QVERIFY2(w.Status()->text().endsWith(QStringLiteral("ready")), qPrintable(w.Status()->text()));
+    QVERIFY(w.Action("actExport")->isEnabled());
   }
 
   void CaptionOfAnItemWithoutProblemsIsNotCounted() {

@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include "model/menu_styles.h"
+#include "problems/problem_list.h"
 #include "ui/subtree_clipboard.h"
 #include "window_test_support.h"
 
@@ -330,8 +331,32 @@ class EditingTest : public QObject {
     target.Run("actPaste");
     QCOMPARE(target.Shape(), QStringLiteral("A(A1,A2),B(B1,A(A1,A2)),C,B(B1)"));
     const TMenuTreeNode* pasted = target.Root()->LastChild()->FirstChild();
-    QCOMPARE(pasted->Define(), std::string("b1"));
     QCOMPARE(pasted->Style(), Model::MENU_TEXT);
+    // The target's own B1 writes b1 already: the copy's define takes the next number, and
+    // the menu stays exportable.
+    QCOMPARE(pasted->Define(), std::string("b2"));
+    QCOMPARE(target.Named("B1")->Define(), std::string("b1"));
+    QVERIFY(Problems::ListProblems(target.Doc->Document()).empty());
+  }
+
+  void DuplicateGivesTheCopiesDefinesOfTheirOwn() {
+    TEditWindow w;
+    w.MenuTree().SetDefine(w.Named("B"), "menu");
+    w.Doc->SetCurrentItem(w.Named("B"));
+    w.Run("actDuplicate");
+    w.Run("actDuplicate");
+    QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1),B(B1),B(B1),C"));
+    QStringList defines;
+    for (int i = 1; i <= 3; ++i) {
+      const TMenuTreeNode* copy = w.Root()->Child(i);
+      defines << QString::fromStdString(copy->Define() + "/" + copy->FirstChild()->Define());
+    }
+    defines.sort();
+    QCOMPARE(defines, QStringList({"menu/b1", "menu1/b2", "menu2/b3"}));
+    QVERIFY(Problems::ListProblems(w.Doc->Document()).empty());
+    // Undo takes the copy back with the names it was given.
+    w.History().undo();
+    QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1),B(B1),C"));
   }
 
   // Clipboard data from anywhere: damaged or foreign data pastes nothing.

@@ -57,7 +57,7 @@ class KeyboardTest : public QObject {
   // The style list opens on F4 or Alt+Down; Up and Down in an editor leave it for the next row.
   void TheStyleListOpensOnlyWhenAskedFor() {
     TTwoItemWindow w;
-    w.KeysInPanel({Qt::Key_Down, Qt::Key_Down});  // Caption, then Style
+    w.KeysInPanel({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});  // MenuID, Caption, then Style
     QTest::keyClick(w.Grid(), Qt::Key_F4);
     auto* combo = qobject_cast<QComboBox*>(w.Grid()->OpenEditor());
     QVERIFY(combo);
@@ -85,7 +85,7 @@ class KeyboardTest : public QObject {
   // F2 edits the current cell of the panel (here Define), not always the caption.
   void F2EditsTheCurrentCell() {
     TTwoItemWindow w;
-    w.KeysInPanel({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_F2});
+    w.KeysInPanel({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_F2});
     auto* line = qobject_cast<QLineEdit*>(w.Grid()->OpenEditor());
     QVERIFY(line);
     QCOMPARE(line->text(), QStringLiteral("first"));
@@ -99,7 +99,7 @@ class KeyboardTest : public QObject {
   // Typing into the Style cell replaces its text, as in any grid.
   void TypingIntoTheStyleCellReplacesIt() {
     TTwoItemWindow w;
-    w.KeysInPanel({Qt::Key_Down, Qt::Key_Down});
+    w.KeysInPanel({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
     // Each key goes where the keyboard's focus is, as a user's keys do.
     for (const char c : QByteArray("menu_check")) QTest::keyClick(QApplication::focusWidget(), c);
     auto* combo = qobject_cast<QComboBox*>(w.Grid()->OpenEditor());
@@ -115,7 +115,7 @@ class KeyboardTest : public QObject {
   // Tab goes from value to value and on from the last to the next pane; Shift+Tab back.
   void TabLeavesThePanelAfterItsLastValue() {
     TTwoItemWindow w;
-    w.KeysInPanel({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+    w.KeysInPanel({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
     QCOMPARE(w.Grid()->currentRow(), w.Grid()->RowOf(TPropertyId::Define));
     QCOMPARE(QApplication::focusWidget(), w.Grid());
     QTest::keyClick(w.Grid(), Qt::Key_Tab);

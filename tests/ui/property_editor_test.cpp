@@ -51,14 +51,53 @@ class PropertyEditorTest : public QObject {
   void ItemShowsItsPlaceCaptionStyleAndDefine() {
     TItemWindow w;
     // "Open" is third in the tree, whatever row number an export would give it.
+    // Its MenuID, the number the firmware gets, counts the root's group first: File 1, Sound 2,
+    // then File's items, Open 3 and Exit 4.
     QCOMPARE(GridRows(w.Grid()),
-             QStringList({"ID=2", "Caption=Open", "Style=MENU_TEXT", "Define="}));
+             QStringList({"ID=2", "MenuID=3", "Caption=Open", "Style=MENU_TEXT", "Define="}));
     w.Doc->SetCurrentItem(w.Exit);
     QCOMPARE(GridRows(w.Grid()),
-             QStringList({"ID=3", "Caption=Exit", "Style=MENU_END", "Define=exit"}));
+             QStringList({"ID=3", "MenuID=4", "Caption=Exit", "Style=MENU_END", "Define=exit"}));
     w.Doc->SetCurrentItem(w.Root());
     QCOMPARE(GridRows(w.Grid()), QStringList({"MaxCaptionLength=16", "Dialect=flash",
                                               "Character set=Latin-1", "Display="}));
+  }
+
+  void NumbersFollowTheShapeOfTheTree() {
+    TItemWindow w;
+    // A new last item of the main menu leaves Open's place in the tree, but its row in the
+    // tables comes one later: the main menu's rows come first.
+    w.Doc->Edits().AddItem(w.Root(), QStringLiteral("Add"));
+    w.Doc->SetCurrentItem(w.Open);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Id), QStringLiteral("2"));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::MenuId), QStringLiteral("4"));
+    w.Doc->Edits().History().undo();
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Id), QStringLiteral("2"));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::MenuId), QStringLiteral("3"));
+  }
+
+  void StyleCellSaysWhenAnotherKindIsWritten() {
+    TItemWindow w;
+    const auto note = [&w] { return w.Grid()->Note(Editor::TPropertyId::Style); };
+    QCOMPARE(note(), QString());  // a text item is written as MENU_TEXT
+    // A child makes Open a submenu in the file, whatever its style; Undo takes it back.
+    w.Doc->Edits().AddItem(w.Open, QStringLiteral("Add Child"));
+    w.Doc->SetCurrentItem(w.Open);
+    QCOMPARE(note(), QString::fromUtf8("\u2192 MENU_SUBITEM"));
+    QVERIFY(w.Grid()
+                ->Mark(Editor::TPropertyId::Style)
+                .contains("Written as MENU_SUBITEM. An item with children"));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Style), QStringLiteral("MENU_TEXT"));
+    w.Doc->Edits().History().undo();
+    w.Doc->SetCurrentItem(w.Open);
+    QCOMPARE(note(), QString());
+    // A submenu style without children is written as a text item.
+    w.Retype(Editor::TPropertyId::Style, QStringLiteral("MENU_SUMITEM"));
+    QCOMPARE(note(), QString::fromUtf8("\u2192 MENU_TEXT"));
+    // With children it is written as what it says: no note.
+    w.Doc->SetCurrentItem(w.File);
+    w.Retype(Editor::TPropertyId::Style, QStringLiteral("MENU_SUMITEM"));
+    QCOMPARE(note(), QString());
   }
 
   void StyleWithoutANameShowsItsNumber() {
@@ -136,6 +175,7 @@ class PropertyEditorTest : public QObject {
     QTest::newRow("end, not in the list") << "menu_end" << 0;
     QTest::newRow("root, not in the list") << "MENU_ROOT" << 1;
     QTest::newRow("submenu") << "MENU_SUMITEM" << 7;
+    QTest::newRow("submenu as it is written") << "menu_subitem" << 7;
     QTest::newRow("no such name") << "check" << 2;
     QTest::newRow("blanks around") << " MENU_CHECK" << 2;
   }

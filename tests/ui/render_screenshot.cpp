@@ -1,9 +1,12 @@
 // Renders the editor window with a small menu into a PNG file, for the README.
 // Usage (on a display, e.g. under xvfb-run): render_screenshot OUTPUT.png [preview]
 // With "preview", the Device Preview has the keyboard and shows the radio menu's items with
-// one picked; otherwise the Style cell of the selected item is being edited.
+// one picked; otherwise the menu has a caption Export cuts and a define two items write, the
+// Problems panel lists them, and the Help menu is open.
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTreeView>
 #include <cstdio>
@@ -43,6 +46,11 @@ int main(int argc, char* argv[]) {
   Model::TMenuTreeNode* mode = add(root, "Mode", Model::MENU_RADIOMENU, "mode");
   add(mode, "Fast", Model::MENU_RADIO, "");
   add(mode, "Slow", Model::MENU_RADIO, "");
+  if (!preview) {
+    // What the Problems panel is for: a caption too long for the width, a define taken twice.
+    add(mode, "Slow and very quiet", Model::MENU_RADIO, "");
+    add(root, "Exit", Model::MENU_TEXT, "exit");
+  }
   form.findChild<QTreeView*>(QStringLiteral("tv1"))->expandAll();
   document.SetCurrentItem(file);
 
@@ -57,9 +65,18 @@ int main(int argc, char* argv[]) {
          {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return, Qt::Key_Down}) {
       QTest::keyClick(panel->Display(), key);
     }
-  } else if (auto* grid = form.findChild<Editor::TPropertyPanel*>(QStringLiteral("vet1"))) {
-    // Show the Style cell being edited, with its drop-down button.
-    grid->EditValue(Editor::TPropertyId::Style);
+  } else {
+    // The Help menu open over the window: a grab of the screen, which holds the menu too.
+    for (QAction* menu : form.menuBar()->actions()) {
+      if (menu->text() == QStringLiteral("&Help")) form.menuBar()->setActiveAction(menu);
+    }
+    QTest::qWait(300);
+    const QRect frame = form.frameGeometry();
+    return QGuiApplication::primaryScreen()
+                   ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                   .save(QString::fromLocal8Bit(argv[1]))
+               ? 0
+               : 1;
   }
   QTest::qWait(200);
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "model/menu_document.h"
+#include "model/menu_styles.h"
 #include "tests/support/tree_edits.h"
 #include "ui/menu_tree_model.h"
 
@@ -122,9 +123,46 @@ class TreeModelTest : public QObject {
     s.Doc.Tree.SetCaption(s.B1, "new");
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex(), model.IndexOf(s.B1));
-    QCOMPARE(changed.at(0).at(1).toModelIndex(), model.IndexOf(s.B1));
+    QCOMPARE(changed.at(0).at(1).toModelIndex(),
+             model.IndexOf(s.B1, Editor::TMenuTreeModel::kKindColumn));
     QCOMPARE(reset.count(), 0);
     QCOMPARE(layout.count(), 0);
+  }
+
+  void KindColumnShowsWhatIsWrittenAndFollowsTheChildren() {
+    TSample s;
+    Editor::TMenuTreeModel model(s.Doc);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto kind = [&model](const TMenuTreeNode* Node) {
+      return model.IndexOf(Node, Editor::TMenuTreeModel::kKindColumn).data().toString();
+    };
+    s.Doc.Tree.SetStyle(s.A, Model::MENU_CHECK);
+    s.Doc.Tree.SetStyle(s.B1, Model::MENU_SUMITEM);
+    QCOMPARE(kind(s.A), QStringLiteral("MENU_SUBITEM"));  // a parent, whatever its style
+    QCOMPARE(kind(s.B1), QStringLiteral("MENU_TEXT"));    // a submenu style without children
+    QCOMPARE(kind(s.Doc.Tree.Root()), QString());         // the root has no row
+
+    // The parent's kind is announced when it gains its first child or loses its last.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const auto announced = [&](const TMenuTreeNode* Node) {
+      for (const QList<QVariant>& signal : changed) {
+        if (signal.at(0).toModelIndex() == model.IndexOf(Node, 1)) return true;
+      }
+      return false;
+    };
+    TMenuTreeNode* added = s.Doc.Tree.AddChild(s.B1, "new");
+    QVERIFY(announced(s.B1));
+    QCOMPARE(kind(s.B1), QStringLiteral("MENU_SUBITEM"));
+    changed.clear();
+    QVERIFY(MenuFileTest::MoveAsLastChild(s.Doc.Tree, added, s.A2));
+    QVERIFY(announced(s.B1));
+    QVERIFY(announced(s.A2));
+    QCOMPARE(kind(s.B1), QStringLiteral("MENU_TEXT"));
+    QCOMPARE(kind(s.A2), QStringLiteral("MENU_SUBITEM"));
+    changed.clear();
+    MenuFileTest::DeleteNode(s.Doc.Tree, added);
+    QVERIFY(announced(s.A2));
+    QCOMPARE(kind(s.A2), QStringLiteral("MENU_END"));
   }
 
   void InsertRemoveAndMoveNameTheirRows() {

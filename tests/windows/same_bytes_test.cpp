@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "menufile/menu_export.h"
 #include "model/menu_document.h"
+#include "problems/checked_export.h"
 #include "tests/support/test_support.h"
 #include "tests/support/tool_run.h"
 
@@ -53,7 +53,7 @@ class SameBytesOnWindows : public ::testing::Test {
       document.Options.MaxCaptionLength = 14;
       document.SetDialect(seed == 3u ? Model::TMenuDialect::Flash : Model::TMenuDialect::StandardC);
       files.push_back(folder / ("generated_" + std::to_string(seed) + ".h"));
-      MenuFile::Export(document, files.back());
+      Problems::Export(document, files.back());
     }
     return files;
   }

@@ -1,0 +1,78 @@
+#include "ui/problems_panel.h"
+
+#include <QHeaderView>
+#include <QStyle>
+
+#include "ui/export_status.h"
+#include "ui/text_convert.h"
+
+namespace Editor {
+
+namespace {
+
+enum TColumn { kItemColumn, kProblemColumn };
+constexpr int kNodeRole = Qt::UserRole + 1;
+constexpr int kItemColumnWidth = 160;
+
+}  // namespace
+
+TProblemsPanel::TProblemsPanel(const TExportStatus& Status, QWidget* Parent)
+    : QTreeWidget(Parent), status_(Status) {
+  setObjectName(QStringLiteral("problemsPanel"));
+  setColumnCount(2);
+  setHeaderLabels({QStringLiteral("Item"), QStringLiteral("Problem")});
+  setRootIsDecorated(false);
+  setUniformRowHeights(true);
+  setWordWrap(false);
+  setColumnWidth(kItemColumn, kItemColumnWidth);
+  header()->setStretchLastSection(true);
+  const auto choose = [this](QTreeWidgetItem* Line) {
+    if (const Model::TMenuTreeNode* node = NodeOfLine(indexOfTopLevelItem(Line))) {
+      emit ItemChosen(node);
+    }
+  };
+  connect(this, &QTreeWidget::itemActivated, this, choose);
+  connect(&Status, &TExportStatus::ProblemsChanged, this, &TProblemsPanel::ShowList);
+  ShowList();
+}
+
+const Model::TMenuTreeNode* TProblemsPanel::NodeOfLine(int Line) const {
+  const QTreeWidgetItem* line = topLevelItem(Line);
+  return line ? static_cast<const Model::TMenuTreeNode*>(
+                    line->data(kItemColumn, kNodeRole).value<const void*>())
+              : nullptr;
+}
+
+void TProblemsPanel::ShowList() {
+  const std::vector<Problems::TProblem>& problems = status_.Problems();
+  const Model::TCharset charset = status_.Charset();
+  const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+  const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  QList<QTreeWidgetItem*> lines;
+  const size_t listed = std::min(problems.size(), static_cast<size_t>(kListedProblems));
+  lines.reserve(static_cast<int>(listed) + 1);
+  for (size_t i = 0; i < listed; ++i) {
+    const Problems::TProblem& problem = problems[i];
+    const bool error = problem.Severity == Problems::TSeverity::Error;
+    const QString item = problem.Node
+                             ? QStringLiteral("\"%1\"").arg(CaptionText(problem.Node->Caption(), charset))
+                             : QStringLiteral("The menu");
+    auto* line = new QTreeWidgetItem({item, FromUtf8(problem.Detail)});
+    line->setIcon(kItemColumn, error ? errorIcon : warningIcon);
+    line->setToolTip(kProblemColumn, FromUtf8(problem.Text));
+    line->setToolTip(kItemColumn, error ? QStringLiteral("Error: Export refuses the menu")
+                                        : QStringLiteral("Warning: Export writes it, but not "
+                                                         "as it stands"));
+    line->setData(kItemColumn, kNodeRole,
+                  QVariant::fromValue(static_cast<const void*>(problem.Node)));
+    lines.append(line);
+  }
+  if (problems.size() > listed) {
+    lines.append(new QTreeWidgetItem(
+        {QString(), QStringLiteral("%1 more problems").arg(problems.size() - listed)}));
+  }
+  clear();
+  addTopLevelItems(lines);
+}
+
+}  // namespace Editor

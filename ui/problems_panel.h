@@ -1,0 +1,35 @@
+#pragma once
+// The Problems panel: every problem of the one list (what Export refuses, the faults the
+// device finds in the tables, and warnings such as a caption Export cuts), each naming its
+// item. A double-click or Return selects the item. It shows the list the status bar counted.
+
+#include <QTreeWidget>
+
+#include "model/menu_tree_node.h"
+
+namespace Editor {
+
+class TExportStatus;
+
+class TProblemsPanel : public QTreeWidget {
+  Q_OBJECT
+ public:
+  // The most problems listed one by one; a last line counts the rest.
+  static constexpr int kListedProblems = 1000;
+
+  explicit TProblemsPanel(const TExportStatus& Status, QWidget* Parent = nullptr);
+
+  // The item a line names; nullptr for the menu as a whole and for the last line.
+  const Model::TMenuTreeNode* NodeOfLine(int Line) const;
+
+ signals:
+  // The user asked to see the item a problem names.
+  void ItemChosen(const Model::TMenuTreeNode* Node);
+
+ private:
+  void ShowList();
+
+  const TExportStatus& status_;
+};
+
+}  // namespace Editor
