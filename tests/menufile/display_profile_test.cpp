@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "menufile/export_check.h"
-#include "menufile/menu_export.h"
+#include "problems/checked_export.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_import.h"
 #include "menufile/menu_reader.h"
@@ -21,6 +21,8 @@
 using namespace MenuFile;
 using namespace MenuFileTest;
 using Model::TCharset;
+using Problems::Export;
+using Problems::ExportedText;
 
 namespace {
 
