@@ -9,10 +9,10 @@
 
 #include "menufile/define_name_index.h"
 #include "menufile/export_check.h"
-#include "model/display_size.h"
-#include "model/lcd_charset.h"
 #include "menufile/menu_id.h"
 #include "menufile/row_kind.h"
+#include "model/display_size.h"
+#include "model/lcd_charset.h"
 #include "model/menu_dialect.h"
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
@@ -36,9 +36,9 @@ constexpr int kKeyPadding = 12;
 constexpr int kGridMargin = 6;
 
 constexpr TPropertyId kAllIds[] = {
-    TPropertyId::CaptionWidth, TPropertyId::Dialect, TPropertyId::Charset, TPropertyId::Display,
-    TPropertyId::Id,           TPropertyId::MenuId,  TPropertyId::Caption, TPropertyId::Style,
-    TPropertyId::Define};
+    TPropertyId::CaptionWidth, TPropertyId::Dialect, TPropertyId::Charset,
+    TPropertyId::Display,      TPropertyId::Id,      TPropertyId::MenuId,
+    TPropertyId::Caption,      TPropertyId::Style,   TPropertyId::Define};
 
 // A value cell that may show a note after its value. The note is only displayed: the value
 // an editor opens with, and the one read back, is the value alone.
@@ -518,7 +518,8 @@ void TPropertyPanel::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEdit
   if (id == TPropertyId::Caption) MarkCaption();
   if (id == TPropertyId::Style) NoteWrittenKind();
   emit StatusMessage(QStringLiteral("\"%1\" could not be kept as %2; it is %3 again.")
-                         .arg(TValueEditDelegate::EditorText(Editor), Label(id), kept));
+                         .arg(TValueEditDelegate::EditorText(Editor), Label(id),
+                              kept.isEmpty() ? QStringLiteral("empty") : kept));
 }
 
 void TPropertyPanel::EditorOpened(int Row) { editingRow_ = Row; }

@@ -269,6 +269,10 @@ class DisplayCharsetTest : public QObject {
     QCOMPARE(w.History().count(), steps);
     QVERIFY2(w.Grid()->Mark(TPropertyId::Display).startsWith("'16' is not a display size"),
              qPrintable(w.Grid()->Mark(TPropertyId::Display)));
+    // Leaving the cell puts back the size in force, which is none, and says so in words.
+    w.Grid()->FinishEditing();
+    QCOMPARE(w.StatusText(),
+             QStringLiteral("\"16\" could not be kept as Display; it is empty again."));
     w.Retype(TPropertyId::Display, QStringLiteral("16x2"));
     QCOMPARE(w.History().count(), steps + 1);
     QCOMPARE(w.Grid()->Mark(TPropertyId::Display), QString());
