@@ -290,7 +290,7 @@ void TLcdView::paintEvent(QPaintEvent*) {
       const QRect cell = CellRect(row, column);
       for (int y = 0; y < kDotRows; ++y) {
         for (int x = 0; x < kDotColumns; ++x) {
-          const bool on = (dots[static_cast<size_t>(y)] >> (kDotColumns - 1 - x)) & 1u;
+          const bool on = ((dots[static_cast<size_t>(y)] >> (kDotColumns - 1 - x)) & 1) != 0;
           painter.fillRect(cell.left() + x * kDotPitch, cell.top() + y * kDotPitch, kDot, kDot,
                            on ? kDotOn : kDotOff);
         }
