@@ -11,7 +11,7 @@ namespace Cli {
 namespace {
 
 // An option a command takes, and whether a value follows it.
-struct TOptionSpec {
+struct TKnownOption {
   std::string_view Name;
   bool TakesValue;
 };
@@ -21,10 +21,10 @@ struct TOption {
   std::string Value;
 };
 
-// A command's arguments (Args without the command itself) taken apart by Specs: options in
+// A command's arguments (Args without the command itself) taken apart by Known: options in
 // the order given, then the operands. A value follows its option as the next argument, or
 // after "=" in the same one ("--dialect=c"); "--" ends the options, so a file may be named
-// "--x.h"; "-" alone is an operand (standard output). An option that is not among Specs, one
+// "--x.h"; "-" alone is an operand (standard output). An option that is not among Known, one
 // given twice, or one without its value: EUsageError.
 struct TCommandLine {
   std::vector<TOption> Options;
@@ -32,7 +32,7 @@ struct TCommandLine {
 };
 
 TCommandLine SplitOptions(const std::vector<std::string>& Args, const std::string& Command,
-                          const std::vector<TOptionSpec>& Specs) {
+                          const std::vector<TKnownOption>& Known) {
   TCommandLine line;
   bool optionsEnded = false;
   for (size_t i = 1; i < Args.size(); ++i) {
@@ -47,17 +47,17 @@ TCommandLine SplitOptions(const std::vector<std::string>& Args, const std::strin
     }
     const size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
     const std::string name = arg.substr(0, equals);
-    const auto spec = std::find_if(Specs.begin(), Specs.end(),
-                                   [&](const TOptionSpec& S) { return S.Name == name; });
-    if (spec == Specs.end()) throw EUsageError("unknown option " + name + " for " + Command);
+    const auto known = std::find_if(Known.begin(), Known.end(),
+                                    [&](const TKnownOption& K) { return K.Name == name; });
+    if (known == Known.end()) throw EUsageError("unknown option " + name + " for " + Command);
     for (const TOption& given : line.Options) {
       if (given.Name == name) throw EUsageError(name + " is given twice");
     }
     TOption option{name, {}};
     if (equals != std::string::npos) {
-      if (!spec->TakesValue) throw EUsageError(name + " takes no value");
+      if (!known->TakesValue) throw EUsageError(name + " takes no value");
       option.Value = arg.substr(equals + 1);
-    } else if (spec->TakesValue) {
+    } else if (known->TakesValue) {
       if (i + 1 == Args.size()) throw EUsageError(name + " needs a value");
       option.Value = Args[++i];
     }
@@ -77,10 +77,12 @@ TArguments ParseCheck(const std::vector<std::string>& Args) {
 TArguments ParseConvert(const std::vector<std::string>& Args) {
   TArguments arguments;
   arguments.Command = TCommand::Convert;
-  const TCommandLine line =
-      SplitOptions(Args, "convert",
-                   {{"--dialect", true}, {"--width", true}, {"--charset", true},
-                    {"--display", true}, {"-o", true}});
+  const TCommandLine line = SplitOptions(Args, "convert",
+                                         {{"--dialect", true},
+                                          {"--width", true},
+                                          {"--charset", true},
+                                          {"--display", true},
+                                          {"-o", true}});
   bool outputGiven = false;
   for (const TOption& option : line.Options) {
     if (option.Name == "--dialect") {
@@ -96,8 +98,7 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
     } else if (option.Name == "--charset") {
       const std::optional<Model::TCharset> charset = Model::CharsetFromName(option.Value);
       if (!charset) {
-        throw EUsageError("--charset: " +
-                          std::string(Model::EUnknownCharset(option.Value).what()));
+        throw EUsageError("--charset: " + std::string(Model::EUnknownCharset(option.Value).what()));
       }
       arguments.Charset = charset;
     } else if (option.Name == "--display") {
