@@ -6,9 +6,11 @@
 
 namespace MenuFile {
 
-TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth,
-                         bool RecordRows) {
-  TParsedMenu parsed = ParseMenuText(FileIO::LoadFile(FileName), CurrentCaptionWidth, RecordRows);
+TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth, bool RecordRows,
+                         FileIO::TFileStamp* Stamp) {
+  const std::string bytes = FileIO::LoadFile(FileName);
+  if (Stamp) *Stamp = FileIO::StampOf(FileName, bytes);
+  TParsedMenu parsed = ParseMenuText(bytes, CurrentCaptionWidth, RecordRows);
   if (!parsed.HoldsMenu) {
     throw ENoMenuError("\"" + FileIO::FullPath(FileName) +
                        "\" holds no menu: it has no Menu table, no caption width line and no "

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fileio/file_stamp.h"
 #include "menufile/menu_reader.h"
 #include "model/menu_document.h"
 
@@ -14,9 +15,10 @@ namespace MenuFile {
 // file sets none.
 // Failure: FileIO::EFileError("Cannot open file "<full path>". <system reason>"), a parse
 // error as ParseMenuText raises it, or ENoMenuError when the file holds nothing of a menu
-// file. RecordRows: as ParseMenuText's.
+// file. RecordRows: as ParseMenuText's. Stamp, when given, receives what the file held, to
+// tell later whether another program changed it.
 TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth,
-                         bool RecordRows = false);
+                         bool RecordRows = false, FileIO::TFileStamp* Stamp = nullptr);
 
 // Options as reading a file leaves them: every option the file gives, each at its default
 // where the file names none (the caption width as Options has it where the file has no width

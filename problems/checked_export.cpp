@@ -15,10 +15,12 @@ std::string ExportedText(const Model::TMenuDocument& Document) {
   return MenuFile::BuildMenuText(image, Document.Options.Dialect);
 }
 
-void Export(const Model::TMenuDocument& Document, const std::string& FileName) {
+FileIO::TFileStamp Export(const Model::TMenuDocument& Document, const std::string& FileName) {
   // A menu that firmware would not compile, or could not use, is refused before the file is
   // touched, so an existing file stays as it was.
-  FileIO::SaveFileAtomically(FileName, ExportedText(Document));
+  const std::string text = ExportedText(Document);
+  FileIO::SaveFileAtomically(FileName, text);
+  return FileIO::StampOf(FileName, text);
 }
 
 }  // namespace Problems

@@ -152,8 +152,9 @@ QString TDocumentEdits::SetCharset(Model::TCharset Charset) {
 
 void TDocumentEdits::ReplaceDocument(std::unique_ptr<Model::TMenuTree> Tree,
                                      const Model::TOptionTreeNode& Options, const QString& FileName,
-                                     const QString& StepName) {
-  Push(new TReplaceDocumentCommand(target_, StepName, std::move(Tree), Options, FileName));
+                                     const QString& StepName, bool MatchesFile) {
+  Push(new TReplaceDocumentCommand(target_, StepName, std::move(Tree), Options, FileName,
+                                   MatchesFile));
 }
 
 }  // namespace Editor

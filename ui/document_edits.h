@@ -65,11 +65,12 @@ class TDocumentEdits {
   // that would lose a character of a caption is refused whole: nothing changes, and the
   // reason is returned; empty when the change was made or there was nothing to change.
   QString SetCharset(Model::TCharset Charset);
-  // The whole document replaced by Tree and Options, as one step; the new document matches
-  // FileName (empty for a new menu), which becomes the current file.
+  // The whole document replaced by Tree and Options, as one step; FileName (empty for a new
+  // menu) becomes the current file. The new document matches it, unless it holds changes
+  // that were never exported to it (MatchesFile false: a recovered copy).
   void ReplaceDocument(std::unique_ptr<Model::TMenuTree> Tree,
                        const Model::TOptionTreeNode& Options, const QString& FileName,
-                       const QString& StepName);
+                       const QString& StepName, bool MatchesFile = true);
 
   // The step text for an item: "Delete "File"", the caption as the display shows it.
   QString StepText(const QString& StepName, const Model::TMenuTreeNode& Node) const;

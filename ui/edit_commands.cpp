@@ -122,13 +122,14 @@ TCharsetCommand::TCharsetCommand(TOpenDocument& Target, const QString& Text,
 TReplaceDocumentCommand::TReplaceDocumentCommand(TOpenDocument& Target, const QString& Text,
                                                  std::unique_ptr<Model::TMenuTree> Tree,
                                                  const Model::TOptionTreeNode& Options,
-                                                 const QString& FileName)
+                                                 const QString& FileName, bool MatchesFile)
     : TEditCommand(Target, Text),
       other_(std::move(Tree)),
       otherOptions_(Options),
       fileNameDone_(FileName),
       fileNameUndone_(Target.FileName()),
-      cleanBefore_(!Target.IsModified()) {}
+      cleanBefore_(!Target.IsModified()),
+      matchesFile_(MatchesFile) {}
 
 void TReplaceDocumentCommand::Do() {
   Swap();
@@ -142,7 +143,9 @@ void TReplaceDocumentCommand::Undo() {
 
 // The document matches the file it was read from only while that is still its file: an
 // Export elsewhere since then made another file the current one.
-bool TReplaceDocumentCommand::CleanAfterDo() const { return Target().FileName() == fileNameDone_; }
+bool TReplaceDocumentCommand::CleanAfterDo() const {
+  return matchesFile_ && Target().FileName() == fileNameDone_;
+}
 
 bool TReplaceDocumentCommand::CleanAfterUndo() const {
   return cleanBefore_ && Target().FileName() == fileNameUndone_;

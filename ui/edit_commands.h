@@ -189,7 +189,8 @@ class TReplaceDocumentCommand : public TEditCommand {
  public:
   TReplaceDocumentCommand(TOpenDocument& Target, const QString& Text,
                           std::unique_ptr<Model::TMenuTree> Tree,
-                          const Model::TOptionTreeNode& Options, const QString& FileName);
+                          const Model::TOptionTreeNode& Options, const QString& FileName,
+                          bool MatchesFile);
 
  protected:
   void Do() override;
@@ -205,6 +206,7 @@ class TReplaceDocumentCommand : public TEditCommand {
   Model::TOptionTreeNode otherOptions_;
   const QString fileNameDone_, fileNameUndone_;
   const bool cleanBefore_;
+  const bool matchesFile_;  // false for a document with unexported changes to FileName
 };
 
 }  // namespace Editor

@@ -2,9 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 
+#include "fileio/file_error.h"
+#include "fileio/file_load.h"
 #include "menufile/menu_import.h"
 #include "problems/checked_export.h"
 #include "ui/document_edits.h"
@@ -17,6 +21,8 @@ namespace Editor {
 namespace {
 
 constexpr int kRecentFileCount = 8;
+// How long after the first notification about the current file it is looked at.
+constexpr int kLookDelayMs = 200;
 
 const QString kSettingsFolder = QStringLiteral("files/lastFolder");
 const QString kSettingsRecent = QStringLiteral("files/recent");
@@ -31,7 +37,21 @@ QSettings Settings() { return QSettings(QStringLiteral("Quintrel"), QStringLiter
 }  // namespace
 
 TFileSession::TFileSession(TOpenDocument& Document, IUserDialogs& Dialogs, QWidget* Window)
-    : QObject(Window), document_(Document), dialogs_(Dialogs), window_(Window) {}
+    : QObject(Window),
+      document_(Document),
+      dialogs_(Dialogs),
+      window_(Window),
+      watcher_(new QFileSystemWatcher(this)),
+      lookDelay_(new QTimer(this)) {
+  lookDelay_->setSingleShot(true);
+  lookDelay_->setInterval(kLookDelayMs);
+  connect(lookDelay_, &QTimer::timeout, this, &TFileSession::LookAtCurrentFile);
+  // A file replaced by a rename (as most programs save) is seen through its folder.
+  connect(watcher_, &QFileSystemWatcher::fileChanged, lookDelay_, qOverload<>(&QTimer::start));
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, lookDelay_, qOverload<>(&QTimer::start));
+  connect(&document_, &TOpenDocument::FileNameChanged, this, &TFileSession::WatchCurrentFile);
+  WatchCurrentFile();
+}
 
 void TFileSession::New() {
   if (!MayDiscardChanges(QStringLiteral("starting a new menu"))) return;
@@ -62,8 +82,10 @@ void TFileSession::Open(const QString& FileName) {
 
 void TFileSession::ImportFile(const QString& FileName) {
   // All or nothing: a file that cannot be read leaves the document as it was.
+  FileIO::TFileStamp stamp;
   MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(
-      FileSystemName(FileName), document_.Document().Options.MaxCaptionLength);
+      FileSystemName(FileName), document_.Document().Options.MaxCaptionLength, false, &stamp);
+  stamps_.insert(FileName, stamp);
   const Model::TOptionTreeNode options =
       MenuFile::OptionsAfterReading(document_.Document().Options, parsed);
   document_.Edits().ReplaceDocument(
@@ -75,9 +97,35 @@ void TFileSession::ImportFile(const QString& FileName) {
 }
 
 bool TFileSession::Export() {
-  if (document_.FileName().isEmpty()) return ExportAs();
-  ExportTo(document_.FileName());
+  const QString fileName = document_.FileName();
+  if (fileName.isEmpty()) return ExportAs();
+  bool exportedElsewhere = false;
+  if (!MayReplace(fileName, exportedElsewhere)) return exportedElsewhere;
+  ExportTo(fileName);
   return true;
+}
+
+bool TFileSession::MayReplace(const QString& FileName, bool& ExportedElsewhere) {
+  const auto stamp = stamps_.constFind(FileName);
+  if (stamp == stamps_.constEnd()) return true;  // nothing known of it to compare
+  switch (FileIO::ChangeSince(FileSystemName(FileName), *stamp)) {
+    case FileIO::TFileChange::Same:
+      return true;
+    case FileIO::TFileChange::Gone:
+      return dialogs_.AskRecreateGoneFile(window_, FileName);
+    case FileIO::TFileChange::Changed:
+      break;
+  }
+  switch (dialogs_.AskReplaceChangedFile(window_, FileName)) {
+    case TChangedFileAnswer::Replace:
+      return true;
+    case TChangedFileAnswer::ExportAs:
+      ExportedElsewhere = ExportAs();
+      return false;
+    case TChangedFileAnswer::Cancel:
+      break;
+  }
+  return false;
 }
 
 bool TFileSession::ExportAs() {
@@ -91,7 +139,7 @@ bool TFileSession::ExportAs() {
 }
 
 void TFileSession::ExportTo(const QString& FileName) {
-  Problems::Export(document_.Document(), FileSystemName(FileName));
+  stamps_.insert(FileName, Problems::Export(document_.Document(), FileSystemName(FileName)));
   document_.MarkSaved(FileName);
   RememberFile(FileName);
   dialogs_.ShowMessage(window_, QStringLiteral("Export Success"));
@@ -108,6 +156,39 @@ bool TFileSession::MayDiscardChanges(const QString& Action) {
       break;
   }
   return false;
+}
+
+void TFileSession::WatchCurrentFile() {
+  lookDelay_->stop();
+  if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+  if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+  const QString fileName = document_.FileName();
+  if (fileName.isEmpty()) return;
+  watcher_->addPath(QFileInfo(fileName).absolutePath());
+  if (QFileInfo::exists(fileName)) watcher_->addPath(fileName);
+}
+
+void TFileSession::LookAtCurrentFile() {
+  const QString fileName = document_.FileName();
+  // A file replaced by a rename is a new file to watch.
+  if (!fileName.isEmpty() && !watcher_->files().contains(fileName) && QFileInfo::exists(fileName)) {
+    watcher_->addPath(fileName);
+  }
+  const auto stamp = stamps_.constFind(fileName);
+  if (fileName.isEmpty() || document_.IsModified() || stamp == stamps_.constEnd()) return;
+  if (FileIO::ChangeSince(FileSystemName(fileName), *stamp) != FileIO::TFileChange::Changed) {
+    return;
+  }
+  // Told once for each change the file went through.
+  FileIO::TFileStamp now;
+  try {
+    now = FileIO::StampOf(FileSystemName(fileName), FileIO::LoadFile(FileSystemName(fileName)));
+  } catch (const FileIO::EFileError&) {
+    return;
+  }
+  if (now == offered_) return;
+  offered_ = now;
+  emit FileChangedOnDisk(fileName);
 }
 
 QStringList TFileSession::RecentFiles() const {

@@ -1,11 +1,20 @@
 #pragma once
 // The open document's life as a file: New, Import, Export and Export As, the question about
 // unexported changes before any of them, and the recent files and the last folder kept in the
-// settings. Failures are raised with the message for the window's error box.
+// settings; and what the current file held when it was last read or written, so that Export
+// never overwrites another program's changes unasked and an unchanged document can be
+// imported again when the file changes. Failures are raised with the message for the
+// window's error box.
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include "fileio/file_stamp.h"
+
+class QFileSystemWatcher;
+class QTimer;
 
 class QWidget;
 
@@ -28,7 +37,9 @@ class TFileSession : public QObject {
   void Open(const QString& FileName);
   // Imports FileName as one step; the caller has asked about unexported changes.
   void ImportFile(const QString& FileName);
-  // Exports to the current file, or asks for one; false when the user cancelled.
+  // Exports to the current file, or asks for one; false when the user cancelled. A current
+  // file that another program changed or removed since it was read or written is not
+  // replaced or made again without asking.
   bool Export();
   // Asks for a file and exports to it; false when the user cancelled.
   bool ExportAs();
@@ -41,15 +52,29 @@ class TFileSession : public QObject {
 
  signals:
   void RecentFilesChanged();
+  // Another program changed the current file while the document has no unexported changes:
+  // it can be imported again. Said once for each change.
+  void FileChangedOnDisk(const QString& FileName);
 
  private:
   void ExportTo(const QString& FileName);
+  // Whether Export may write FileName as it is now on disk; ExportAs answers for it when the
+  // user picks another file.
+  bool MayReplace(const QString& FileName, bool& ExportedElsewhere);
+  void WatchCurrentFile();
+  void LookAtCurrentFile();
   void RememberFile(const QString& FileName);
   void ForgetFile(const QString& FileName);
 
   TOpenDocument& document_;
   IUserDialogs& dialogs_;
   QWidget* window_;
+  // What each file held when this session last read or wrote it, by the name the document
+  // carries: an undo can make an earlier file current again.
+  QHash<QString, FileIO::TFileStamp> stamps_;
+  QFileSystemWatcher* watcher_;
+  QTimer* lookDelay_;             // a burst of notifications is looked at once
+  FileIO::TFileStamp offered_{};  // the change FileChangedOnDisk last told of
 };
 
 }  // namespace Editor

@@ -1,19 +1,31 @@
-// Starts the editor: one open document, shown in one window until it is closed.
+// Starts the editor: one open document, shown in one window until it is closed, with a copy
+// of its unexported changes kept for recovery after a crash.
 
 #include <QApplication>
 #include <QIcon>
+#include <QStatusBar>
 
 #include "ui/main_form.h"
 #include "ui/open_document.h"
+#include "ui/qt_user_dialogs.h"
+#include "ui/recovery_keeper.h"
+#include "ui/recovery_offer.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quintrel"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintrel-256.png")));
   Editor::TOpenDocument document;
+  Editor::TRecoveryKeeper recovery(document, Editor::TRecoveryKeeper::DefaultFolder());
+  Editor::TEmergencyCopy emergency(recovery);
   Editor::TForm1 form(document);
+  QObject::connect(&recovery, &Editor::TRecoveryKeeper::Problem, &form,
+                   [&form](const QString& Text) { form.statusBar()->showMessage(Text); });
   form.show();
-  // A menu file named on the command line (as a file manager passes it) is imported at once.
+  // Changes a crashed editor left behind come first, then a menu file named on the command
+  // line (as a file manager passes it), which asks about them once they are back.
+  Editor::TQtUserDialogs dialogs;
+  Editor::OfferRecoveredChanges(recovery.Folder(), document, dialogs, &form);
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) form.OpenFile(arguments.at(1));
   return QApplication::exec();

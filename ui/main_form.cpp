@@ -34,6 +34,7 @@
 #include "ui/problems_panel.h"
 #include "ui/property_panel.h"
 #include "ui/qt_user_dialogs.h"
+#include "ui/reload_bar.h"
 #include "ui/subtree_clipboard.h"
 #include "ui/text_convert.h"
 
@@ -125,6 +126,8 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
   auto* treeLayout = new QVBoxLayout(treePane);
   treeLayout->setContentsMargins(0, 0, 0, 0);
   treeLayout->setSpacing(0);
+  FReloadBar = new TReloadBar;
+  treeLayout->addWidget(FReloadBar);
   treeLayout->addWidget(tv1);
   FFindBar = new TFindBar(FDocument);
   treeLayout->addWidget(FFindBar);
@@ -153,6 +156,19 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
     UpdateActions();
   });
   connect(FFiles, &TFileSession::RecentFilesChanged, this, &TForm1::RebuildRecentFilesMenu);
+  // The offer to import the current file again stands while the document has no changes.
+  connect(FFiles, &TFileSession::FileChangedOnDisk, FReloadBar, &TReloadBar::Offer);
+  connect(FReloadBar, &TReloadBar::ImportAgain, this, [this] {
+    RunCommand([this] {
+      if (FFiles->MayDiscardChanges(QStringLiteral("importing"))) {
+        FFiles->ImportFile(FDocument.FileName());
+      }
+    });
+  });
+  connect(&FDocument, &TOpenDocument::ModifiedChanged, FReloadBar, [this](bool Modified) {
+    if (Modified) FReloadBar->hide();
+  });
+  connect(&FDocument, &TOpenDocument::FileNameChanged, FReloadBar, &QWidget::hide);
   FClipboardHoldsItems = ClipboardHoldsItems();
 
   // Show the document's current item, or its root, which shows the caption width.

@@ -27,6 +27,7 @@ class TDevicePreview;
 class TExportStatus;
 class TFileSession;
 class TFindBar;
+class TReloadBar;
 class TItemCommands;
 class TMenuTreeModel;
 class TOpenDocument;
@@ -90,6 +91,7 @@ class TForm1 : public QMainWindow {
   QTreeView* tv1 = nullptr;
   TPropertyPanel* vet1 = nullptr;
   TFindBar* FFindBar = nullptr;
+  TReloadBar* FReloadBar = nullptr;  // offers to import the current file again
   QMenu* mnuRecent = nullptr;
   QMenu* mnuView = nullptr;
   QDockWidget* dckPreview = nullptr;

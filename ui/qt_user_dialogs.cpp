@@ -1,6 +1,7 @@
 #include "ui/qt_user_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -82,6 +83,62 @@ TUnexportedAnswer TQtUserDialogs::AskUnexportedChanges(QWidget* Parent, const QS
   if (box.clickedButton() == exportButton) return TUnexportedAnswer::Export;
   if (box.clickedButton() == discardButton) return TUnexportedAnswer::Discard;
   return TUnexportedAnswer::Cancel;
+}
+
+TRecoveryAnswer TQtUserDialogs::AskRestoreChanges(QWidget* Parent, const QString& Question) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), Question,
+                  QMessageBox::NoButton, Parent);
+  box.setObjectName(QStringLiteral("dlgRestore"));
+  box.setInformativeText(
+      QStringLiteral("Restore brings them back; Discard throws them away for good."));
+  QPushButton* restoreButton = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
+  QPushButton* discardButton =
+      box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(restoreButton);
+  box.exec();
+  if (box.clickedButton() == restoreButton) return TRecoveryAnswer::Restore;
+  if (box.clickedButton() == discardButton) return TRecoveryAnswer::Discard;
+  // Escape or the window's close button: asked again at the next start.
+  return TRecoveryAnswer::Later;
+}
+
+TChangedFileAnswer TQtUserDialogs::AskReplaceChangedFile(QWidget* Parent, const QString& FileName) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                  QStringLiteral("\"%1\" was changed by another program since it was imported "
+                                 "or exported.")
+                      .arg(QFileInfo(FileName).fileName()),
+                  QMessageBox::NoButton, Parent);
+  box.setObjectName(QStringLiteral("dlgChangedFile"));
+  box.setInformativeText(
+      QStringLiteral("Replace it with this menu, and lose the other program's changes?"));
+  QPushButton* replaceButton = box.addButton(QStringLiteral("&Replace"), QMessageBox::AcceptRole);
+  QPushButton* exportAsButton =
+      box.addButton(QStringLiteral("Export &As\u2026"), QMessageBox::ActionRole);
+  QPushButton* cancelButton = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+  // Nothing is lost by a key pressed without reading.
+  box.setDefaultButton(cancelButton);
+  box.setEscapeButton(cancelButton);
+  box.exec();
+  if (box.clickedButton() == replaceButton) return TChangedFileAnswer::Replace;
+  if (box.clickedButton() == exportAsButton) return TChangedFileAnswer::ExportAs;
+  return TChangedFileAnswer::Cancel;
+}
+
+bool TQtUserDialogs::AskRecreateGoneFile(QWidget* Parent, const QString& FileName) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                  QStringLiteral("\"%1\" is no longer there: it was moved or deleted since it "
+                                 "was imported or exported.")
+                      .arg(QFileInfo(FileName).fileName()),
+                  QMessageBox::NoButton, Parent);
+  box.setObjectName(QStringLiteral("dlgGoneFile"));
+  box.setInformativeText(QStringLiteral("Export creates it again in \"%1\".")
+                             .arg(QDir::toNativeSeparators(QFileInfo(FileName).absolutePath())));
+  QPushButton* exportButton = box.addButton(QStringLiteral("&Export"), QMessageBox::AcceptRole);
+  QPushButton* cancelButton = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+  box.setDefaultButton(exportButton);
+  box.setEscapeButton(cancelButton);
+  box.exec();
+  return box.clickedButton() == exportButton;
 }
 
 void TQtUserDialogs::ShowMessage(QWidget* Parent, const QString& Text) {

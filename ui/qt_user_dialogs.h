@@ -10,6 +10,9 @@ class TQtUserDialogs : public IUserDialogs {
   QString AskImportFileName(QWidget* Parent, const QString& StartFolder) override;
   QString AskExportFileName(QWidget* Parent, const QString& StartFile) override;
   TUnexportedAnswer AskUnexportedChanges(QWidget* Parent, const QString& Action) override;
+  TRecoveryAnswer AskRestoreChanges(QWidget* Parent, const QString& Question) override;
+  TChangedFileAnswer AskReplaceChangedFile(QWidget* Parent, const QString& FileName) override;
+  bool AskRecreateGoneFile(QWidget* Parent, const QString& FileName) override;
   void ShowMessage(QWidget* Parent, const QString& Text) override;
   void ShowError(QWidget* Parent, const QString& Text) override;
 };

@@ -11,6 +11,10 @@ namespace Editor {
 
 // The answers to "the menu has changes that were not exported".
 enum class TUnexportedAnswer { Export, Discard, Cancel };
+// The answers to "the file was changed by another program" before Export writes it.
+enum class TChangedFileAnswer { Replace, ExportAs, Cancel };
+// The answers to "Quintrel found unexported changes".
+enum class TRecoveryAnswer { Restore, Discard, Later };
 
 class IUserDialogs {
  public:
@@ -25,6 +29,14 @@ class IUserDialogs {
   // Whether to export the unexported changes before Action ("closing", "importing", ...)
   // goes on, throw them away, or stop.
   virtual TUnexportedAnswer AskUnexportedChanges(QWidget* Parent, const QString& Action) = 0;
+  // Whether to restore the unexported changes Question names (Restore, the default), throw
+  // them away (Discard), or leave them for the next start (Escape).
+  virtual TRecoveryAnswer AskRestoreChanges(QWidget* Parent, const QString& Question) = 0;
+  // Whether Export replaces FileName, which another program changed since the editor read or
+  // wrote it, exports elsewhere, or stops.
+  virtual TChangedFileAnswer AskReplaceChangedFile(QWidget* Parent, const QString& FileName) = 0;
+  // Whether Export creates FileName again, which is gone since the editor read or wrote it.
+  virtual bool AskRecreateGoneFile(QWidget* Parent, const QString& FileName) = 0;
   // A message with an OK button.
   virtual void ShowMessage(QWidget* Parent, const QString& Text) = 0;
   // An error message box.

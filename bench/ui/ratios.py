@@ -70,6 +70,31 @@ def main(path):
                       f"| {small[0]:.2f} ({small[1]:.2f}) | {large[0]:.2f} ({large[1]:.2f}) "
                       f"| {large[0] / small[0]:.2f} |")
 
+    print()
+    print("Against bare widgets doing the same repaint (targets: click and keystroke at 255 "
+          "items within 1.5x; Import of 100,000 items within 1.3x of the read plus a bare "
+          "view's reset):")
+    print()
+    print("| what | ours, ms | bare, ms | ratio | target |")
+    print("|---|---|---|---|---|")
+    pairs = []
+    for shape in ("0", "1"):
+        pairs.append((f"click, {['bushy', 'flat'][int(shape)]}",
+                      f"BM_Select/do/items:{SMALL}/flat:{shape}",
+                      f"BM_BareViewAndGrid/items:{SMALL}/keystroke:0", 1.5))
+        pairs.append((f"keystroke, {['bushy', 'flat'][int(shape)]}",
+                      f"BM_Keystroke/do/items:{SMALL}/flat:{shape}",
+                      f"BM_BareViewAndGrid/items:{SMALL}/keystroke:1", 1.5))
+    for shape in ("0", "1"):
+        pairs.append((f"Import 100,000, {['bushy', 'flat'][int(shape)]}",
+                      f"BM_ImportCommand/flat:{shape}/items:{LARGE}",
+                      f"BM_BareImport/flat:{shape}/items:{LARGE}/view:1", 1.3))
+    for label, ours, bare, target in pairs:
+        if ours in figures and bare in figures:
+            ratio = figures[ours][0] / figures[bare][0]
+            print(f"| {label} | {figures[ours][0]:.3f} | {figures[bare][0]:.3f} | {ratio:.2f} "
+                  f"| {target}x {'met' if ratio <= target else 'MISSED'} |")
+
 
 if __name__ == "__main__":
     main(sys.argv[1])

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -61,6 +62,13 @@ class TSilentDialogs : public Editor::IUserDialogs {
   Editor::TUnexportedAnswer AskUnexportedChanges(QWidget*, const QString&) override {
     return Editor::TUnexportedAnswer::Discard;
   }
+  Editor::TRecoveryAnswer AskRestoreChanges(QWidget*, const QString&) override {
+    return Editor::TRecoveryAnswer::Later;
+  }
+  Editor::TChangedFileAnswer AskReplaceChangedFile(QWidget*, const QString&) override {
+    return Editor::TChangedFileAnswer::Replace;
+  }
+  bool AskRecreateGoneFile(QWidget*, const QString&) override { return true; }
   void ShowMessage(QWidget*, const QString&) override {}
   void ShowError(QWidget*, const QString& Text) override { qFatal("%s", qPrintable(Text)); }
 };
@@ -339,16 +347,20 @@ BENCHMARK(BM_BareView)
                    {kBareMoveUp, kBareAdd, kBareSelectFar}})
     ->Unit(benchmark::kMicrosecond);
 
-// A 10,000-item menu file of each shape, written once into a temporary folder. Export
+// A menu file of Items items in each shape, written once into a temporary folder. Export
 // itself refuses a menu of more rows than firmware tables can number, so the file is
 // written from the built text directly.
-const std::string& LargeMenuFile(TShape Shape) {
+const std::string& LargeMenuFile(TShape Shape, int Items = 10000) {
   static QTemporaryDir folder;
-  static std::string paths[2];
-  std::string& path = paths[Shape];
+  static std::map<std::pair<TShape, int>, std::string> paths;
+  std::string& path = paths[{Shape, Items}];
   if (path.empty()) {
-    std::unique_ptr<Model::TMenuTree> tree = MenuWithItems(10000, Shape);
-    path = folder.filePath(Shape == kFlat ? "flat.h" : "bushy.h").toStdString();
+    std::unique_ptr<Model::TMenuTree> tree = MenuWithItems(Items, Shape);
+    path = folder
+               .filePath(QStringLiteral("%1-%2.h")
+                             .arg(Shape == kFlat ? QStringLiteral("flat") : QStringLiteral("bushy"))
+                             .arg(Items))
+               .toStdString();
     FileIO::SaveFileAtomically(
         path, MenuFile::BuildMenuText(
                   MenuFile::TTableImage(*tree, Model::TOptionTreeNode{}.MaxCaptionLength),
@@ -358,20 +370,42 @@ const std::string& LargeMenuFile(TShape Shape) {
 }
 
 // The menu file library alone: read the file into a document that holds the previous read.
+// With a view: the document shown by a bare QTreeView over our model, with nothing of the
+// window, which the read resets: the least an Import can cost on screen.
 void BM_BareImport(benchmark::State& State) {
-  const std::string& path = LargeMenuFile(TShape(State.range(0)));
+  const int items = static_cast<int>(State.range(1));
+  const std::string& path = LargeMenuFile(TShape(State.range(0)), items);
   Model::TMenuDocument document;
+  std::unique_ptr<Editor::TMenuTreeModel> model;
+  std::unique_ptr<QTreeView> view;
+  if (State.range(2)) {
+    model = std::make_unique<Editor::TMenuTreeModel>(document);
+    view = std::make_unique<QTreeView>();
+    view->setUniformRowHeights(true);
+    view->resize(560, 480);
+    view->setModel(model.get());
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get())) qFatal("view not exposed");
+  }
   for (auto _ : State) {
     MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(path, document.Options.MaxCaptionLength);
     MenuFile::TakeParsedMenu(parsed, document);
+    if (view) {
+      view->expand(model->index(0, 0));
+      QCoreApplication::processEvents();
+    }
   }
-  if (document.Tree.Count() != 10001) State.SkipWithError("the file did not read back");
+  if (document.Tree.Count() != items + 1) State.SkipWithError("the file did not read back");
 }
-BENCHMARK(BM_BareImport)->ArgName("flat")->Arg(kBushy)->Arg(kFlat)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareImport)
+    ->ArgNames({"flat", "items", "view"})
+    ->ArgsProduct({{kBushy, kFlat}, {10000, kLargeMenu}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The Import command on a shown window, up to the refreshed view and property editor.
 void BM_ImportCommand(benchmark::State& State) {
-  const std::string& path = LargeMenuFile(TShape(State.range(0)));
+  const int items = static_cast<int>(State.range(1));
+  const std::string& path = LargeMenuFile(TShape(State.range(0)), items);
   auto dialogs = std::make_unique<TSilentDialogs>();
   dialogs->ImportAnswer = QString::fromStdString(path);
   Editor::TOpenDocument document;
@@ -383,13 +417,90 @@ void BM_ImportCommand(benchmark::State& State) {
     import->trigger();
     QCoreApplication::processEvents();
   }
-  if (document.Tree().Count() != 10001) State.SkipWithError("the file did not read back");
+  if (document.Tree().Count() != items + 1) State.SkipWithError("the file did not read back");
 }
 BENCHMARK(BM_ImportCommand)
-    ->ArgName("flat")
-    ->Arg(kBushy)
-    ->Arg(kFlat)
+    ->ArgNames({"flat", "items"})
+    ->ArgsProduct({{kBushy, kFlat}, {10000, kLargeMenu}})
     ->Unit(benchmark::kMillisecond);
+
+// The baseline for a click and a keystroke: the same repaint from bare widgets. A QTreeView
+// over a QStandardItemModel of Items rows under one expanded row, and beside it a
+// QTableWidget of the property panel's five rows. A click makes another row current and fills
+// the grid with its values; a keystroke into the open caption editor writes the text into the
+// row, which the tree repaints.
+void BM_BareViewAndGrid(benchmark::State& State) {
+  const int items = static_cast<int>(State.range(0));
+  const bool keystroke = State.range(1) != 0;
+  QWidget window;
+  window.resize(800, 600);
+  auto* view = new QTreeView(&window);
+  view->setGeometry(0, 0, 560, 600);
+  view->setUniformRowHeights(true);
+  auto* grid = new QTableWidget(5, 2, &window);
+  grid->setGeometry(560, 0, 240, 600);
+  QStandardItemModel standard;
+  auto* list = new QStandardItem(QStringLiteral("Main Menu"));
+  QList<QStandardItem*> rows;
+  for (int i = 0; i < items; ++i) {
+    auto* row = new QStandardItem(QStringLiteral("Item"));
+    row->setData(QStringLiteral("ITEM_%1").arg(i + 1), Qt::UserRole);
+    rows.append(row);
+  }
+  list->appendRows(rows);
+  standard.appendRow(list);
+  view->setModel(&standard);
+  const QStringList labels = {QStringLiteral("Caption"), QStringLiteral("Style"),
+                              QStringLiteral("Define"), QStringLiteral("ID"),
+                              QStringLiteral("MenuID")};
+  for (int row = 0; row < labels.size(); ++row) {
+    grid->setItem(row, 0, new QTableWidgetItem(labels[row]));
+    grid->setItem(row, 1, new QTableWidgetItem);
+  }
+  QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, grid,
+                   [grid, &standard](const QModelIndex& Current) {
+                     QStandardItem* item = standard.itemFromIndex(Current);
+                     if (!item) return;
+                     grid->item(0, 1)->setText(item->text());
+                     grid->item(1, 1)->setText(QStringLiteral("MENU_TEXT"));
+                     grid->item(2, 1)->setText(item->data(Qt::UserRole).toString());
+                     grid->item(3, 1)->setText(QString::number(Current.row() + 1));
+                     grid->item(4, 1)->setText(QString::number(Current.row()));
+                   });
+  const QModelIndex top = standard.index(0, 0);
+  view->expand(top);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) qFatal("window not exposed");
+  QStandardItem* last = list->child(items - 1);
+  view->setCurrentIndex(last->index());
+  grid->setCurrentCell(0, 1);
+  grid->editItem(grid->item(0, 1));
+  auto* line = grid->findChild<QLineEdit*>();
+  if (!line) qFatal("no caption editor");
+  QObject::connect(line, &QLineEdit::textEdited, view,
+                   [last](const QString& Text) { last->setText(Text); });
+  Settle();
+  bool flip = false;
+  for (auto _ : State) {
+    if (keystroke) {
+      line->end(false);
+      QTest::keyClick(line, 'x');
+    } else {
+      view->setCurrentIndex(list->child((flip = !flip) ? items / 2 : items - 1)->index());
+    }
+    Settle();
+    if (keystroke) {
+      State.PauseTiming();
+      QTest::keyClick(line, Qt::Key_Backspace);
+      Settle();
+      State.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_BareViewAndGrid)
+    ->ArgNames({"items", "keystroke"})
+    ->ArgsProduct({{kSmallMenu, kLargeMenu}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The Device Preview after one keystroke typed into the Caption cell of the last of Rows items
 // under the root: the edited row's bytes rewritten and the display redrawn. The keystroke,

@@ -150,9 +150,15 @@ press alt+f Down Return
 answer_file_dialog 'Open' "$exported"
 wait_title "menu.h - $title_base"
 
-# Ctrl+S exports to the imported file. Moved away first, it must be written anew.
+# Ctrl+S exports to the imported file. Moved away first, the editor says it is gone before
+# it writes it anew (Return: Export).
 mv "$exported" "$scratch/files/first-export.h"
 press ctrl+s
+gone_box=$(wait_window "$app_pid" '^Quintrel$')
+focus_window "$gone_box"
+press Return
+box_gone() { ! windows_of "$app_pid" '^Quintrel$' | grep -qx "$gone_box"; }
+poll 10 box_gone || fail "the question about the gone file stayed open"
 confirm_export
 [ -f "$exported" ] || fail "Export wrote no file"
 cmp "$scratch/files/first-export.h" "$exported" || {

@@ -47,7 +47,15 @@ struct TDialogLog {
   Editor::TUnexportedAnswer UnexportedAnswer = Editor::TUnexportedAnswer::Cancel;
   int ImportAsked = 0;
   int ExportAsked = 0;
-  QStringList UnexportedAsked;       // the action each question named
+  QStringList UnexportedAsked;  // the action each question named
+  // What the question about recovered changes answers, and each question asked.
+  Editor::TRecoveryAnswer RecoveryAnswer = Editor::TRecoveryAnswer::Restore;
+  QStringList RecoveryAsked;
+  // What the questions before replacing a file changed on disk, or creating a gone one again,
+  // answer, and the files each named.
+  Editor::TChangedFileAnswer ChangedFileAnswer = Editor::TChangedFileAnswer::Cancel;
+  bool RecreateAnswer = false;
+  QStringList ChangedFileAsked, GoneFileAsked;
   QString ImportStart, ExportStart;  // where the file dialogs last opened
   QStringList Messages;
   QStringList Errors;
@@ -69,6 +77,18 @@ class TScriptedDialogs : public Editor::IUserDialogs {
   Editor::TUnexportedAnswer AskUnexportedChanges(QWidget*, const QString& Action) override {
     log_->UnexportedAsked.append(Action);
     return log_->UnexportedAnswer;
+  }
+  Editor::TRecoveryAnswer AskRestoreChanges(QWidget*, const QString& Question) override {
+    log_->RecoveryAsked.append(Question);
+    return log_->RecoveryAnswer;
+  }
+  Editor::TChangedFileAnswer AskReplaceChangedFile(QWidget*, const QString& FileName) override {
+    log_->ChangedFileAsked.append(FileName);
+    return log_->ChangedFileAnswer;
+  }
+  bool AskRecreateGoneFile(QWidget*, const QString& FileName) override {
+    log_->GoneFileAsked.append(FileName);
+    return log_->RecreateAnswer;
   }
   void ShowMessage(QWidget*, const QString& Text) override { log_->Messages.append(Text); }
   void ShowError(QWidget*, const QString& Text) override { log_->Errors.append(Text); }

@@ -1,0 +1,51 @@
+#include "fileio/file_stamp.h"
+
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "fileio/file_error.h"
+#include "fileio/file_load.h"
+
+namespace FileIO {
+
+namespace {
+
+size_t HashOf(std::string_view Bytes) { return std::hash<std::string_view>{}(Bytes); }
+
+// Size and time of FileName; false when it is not there (or not a file any more).
+bool SizeAndTime(const std::string& FileName, TFileStamp& Stamp) {
+  const std::filesystem::path path = std::filesystem::u8path(FileName);
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return false;
+  const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, error);
+  if (error) return false;
+  Stamp.Size = size;
+  Stamp.Modified = static_cast<int64_t>(time.time_since_epoch().count());
+  return true;
+}
+
+}  // namespace
+
+TFileStamp StampOf(const std::string& FileName, std::string_view Bytes) {
+  TFileStamp stamp;
+  SizeAndTime(FileName, stamp);
+  stamp.Size = Bytes.size();
+  stamp.Hash = HashOf(Bytes);
+  return stamp;
+}
+
+TFileChange ChangeSince(const std::string& FileName, const TFileStamp& Stamp) {
+  TFileStamp now;
+  if (!SizeAndTime(FileName, now)) return TFileChange::Gone;
+  if (now.Size != Stamp.Size) return TFileChange::Changed;
+  if (now.Modified == Stamp.Modified) return TFileChange::Same;
+  try {
+    return HashOf(LoadFile(FileName)) == Stamp.Hash ? TFileChange::Same : TFileChange::Changed;
+  } catch (const EFileError&) {
+    return TFileChange::Changed;  // there, but no longer a file that can be read
+  }
+}
+
+}  // namespace FileIO

@@ -1,0 +1,30 @@
+#pragma once
+// What a file held when the program last read or wrote it, to tell later whether another
+// program changed it since.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace FileIO {
+
+struct TFileStamp {
+  uint64_t Size = 0;
+  int64_t Modified = 0;  // the modification time, in the file system's own ticks
+  size_t Hash = 0;       // of the bytes
+
+  bool operator==(const TFileStamp& Other) const {
+    return Size == Other.Size && Modified == Other.Modified && Hash == Other.Hash;
+  }
+};
+
+// The stamp of FileName, which was just read or written as Bytes.
+TFileStamp StampOf(const std::string& FileName, std::string_view Bytes);
+
+enum class TFileChange { Same, Changed, Gone };
+
+// Whether FileName still holds what Stamp describes. A file whose time alone changed (touched,
+// or written again with the same bytes) is the same; it is read only when its size agrees.
+TFileChange ChangeSince(const std::string& FileName, const TFileStamp& Stamp);
+
+}  // namespace FileIO

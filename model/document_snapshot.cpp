@@ -1,0 +1,201 @@
+#include "model/document_snapshot.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "model/subtree_walk.h"
+
+namespace Model {
+
+namespace {
+
+// The first line names the format and its version; a copy ends with a line of its own, so a
+// copy cut short is told from a whole one.
+constexpr std::string_view kHeading = "Quintrel recovery copy 1";
+constexpr std::string_view kEnd = "end";
+
+// A value on one line: a backslash, a tab, a line feed and a carriage return are escaped.
+void AppendEscaped(std::string& Out, std::string_view Text) {
+  for (const char c : Text) {
+    switch (c) {
+      case '\\':
+        Out += "\\\\";
+        break;
+      case '\t':
+        Out += "\\t";
+        break;
+      case '\n':
+        Out += "\\n";
+        break;
+      case '\r':
+        Out += "\\r";
+        break;
+      default:
+        Out += c;
+    }
+  }
+}
+
+std::string Unescaped(std::string_view Text) {
+  std::string out;
+  out.reserve(Text.size());
+  for (size_t i = 0; i < Text.size(); ++i) {
+    if (Text[i] != '\\') {
+      out += Text[i];
+      continue;
+    }
+    if (++i == Text.size()) throw ESnapshotError("a value ends in the middle of an escape");
+    switch (Text[i]) {
+      case '\\':
+        out += '\\';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        throw ESnapshotError("a value holds an unknown escape");
+    }
+  }
+  return out;
+}
+
+template <typename TNumber>
+TNumber NumberFrom(std::string_view Text) {
+  TNumber value{};
+  const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
+  if (error != std::errc() || end != Text.data() + Text.size() || Text.empty()) {
+    throw ESnapshotError("a number is damaged");
+  }
+  return value;
+}
+
+// Reads the snapshot line by line; every line ends with a line feed.
+class TLines {
+ public:
+  explicit TLines(std::string_view Bytes) : rest_(Bytes) {}
+
+  std::string_view Next() {
+    const size_t end = rest_.find('\n');
+    if (end == std::string_view::npos) throw ESnapshotError("the copy is cut short");
+    const std::string_view line = rest_.substr(0, end);
+    rest_.remove_prefix(end + 1);
+    return line;
+  }
+  // The value of the line "Key<tab>value".
+  std::string_view Value(std::string_view Key) {
+    const std::string_view line = Next();
+    if (line.size() <= Key.size() || line.substr(0, Key.size()) != Key ||
+        line[Key.size()] != '\t') {
+      throw ESnapshotError("the line \"" + std::string(Key) + "\" is missing");
+    }
+    return line.substr(Key.size() + 1);
+  }
+  bool AtEnd() const { return rest_.empty(); }
+
+ private:
+  std::string_view rest_;
+};
+
+// Splits "depth<tab>style<tab>caption<tab>define" into its four fields.
+std::array<std::string_view, 4> RecordFields(std::string_view Line) {
+  std::array<std::string_view, 4> fields;
+  size_t start = 0;
+  for (size_t i = 0; i + 1 < fields.size(); ++i) {
+    const size_t tab = Line.find('\t', start);
+    if (tab == std::string_view::npos) throw ESnapshotError("an item's line is damaged");
+    fields[i] = Line.substr(start, tab - start);
+    start = tab + 1;
+  }
+  fields.back() = Line.substr(start);
+  if (fields.back().find('\t') != std::string_view::npos) {
+    throw ESnapshotError("an item's line is damaged");
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::string WriteSnapshot(const TMenuTree& Tree, const TOptionTreeNode& Options,
+                          std::string_view FileName, int64_t TakenAt) {
+  std::string out;
+  out.reserve(64 + static_cast<size_t>(Tree.Count()) * 40);
+  out.append(kHeading).append("\nfile\t");
+  AppendEscaped(out, FileName);
+  out.append("\ntaken\t").append(std::to_string(TakenAt));
+  out.append("\nwidth\t").append(std::to_string(Options.MaxCaptionLength));
+  out.append("\ndialect\t").append(DialectName(Options.Dialect));
+  out.append("\ncharset\t").append(CharsetName(Options.Charset));
+  out.append("\ndisplay\t").append(DisplaySizeName(Options.Display));
+  out.append("\nitems\t").append(std::to_string(Tree.Count())).append("\n");
+  if (const TMenuTreeNode* root = Tree.Root()) {
+    ForEachInSubtree(*root, [&out](const TMenuTreeNode& Node, int Depth) {
+      out.append(std::to_string(Depth)).append("\t").append(std::to_string(Node.Style()));
+      out += '\t';
+      AppendEscaped(out, Node.Caption());
+      out += '\t';
+      AppendEscaped(out, Node.Define());
+      out += '\n';
+    });
+  }
+  out.append(kEnd).append("\n");
+  return out;
+}
+
+TDocumentSnapshot ReadSnapshot(std::string_view Bytes) {
+  TLines lines(Bytes);
+  if (lines.Next() != kHeading) throw ESnapshotError("this is not a recovery copy");
+  TDocumentSnapshot snapshot;
+  snapshot.FileName = Unescaped(lines.Value("file"));
+  snapshot.TakenAt = NumberFrom<int64_t>(lines.Value("taken"));
+  snapshot.Options.MaxCaptionLength = NumberFrom<int32_t>(lines.Value("width"));
+  const std::optional<TMenuDialect> dialect = DialectFromName(lines.Value("dialect"));
+  const std::optional<TCharset> charset = CharsetFromName(lines.Value("charset"));
+  if (!dialect || !charset) throw ESnapshotError("an option is damaged");
+  snapshot.Options.Dialect = *dialect;
+  snapshot.Options.Charset = *charset;
+  try {
+    snapshot.Options.Display = ParseDisplaySize(lines.Value("display"));
+  } catch (const EDisplaySizeError&) {
+    throw ESnapshotError("an option is damaged");
+  }
+  const int32_t count = NumberFrom<int32_t>(lines.Value("items"));
+  if (count < 1 || static_cast<size_t>(count) > Bytes.size() / 4) {
+    throw ESnapshotError("the count of items is damaged");
+  }
+
+  // The items in pre-order: the root at depth 0, then each item at most one level below the
+  // one before it. Path holds the item last read at each depth.
+  snapshot.Tree = std::make_unique<TMenuTree>();
+  std::vector<TMenuTreeNode*> path;
+  for (int32_t i = 0; i < count; ++i) {
+    const auto [depthText, styleText, caption, define] = RecordFields(lines.Next());
+    const int32_t depth = NumberFrom<int32_t>(depthText);
+    const bool shapeOk =
+        i == 0 ? depth == 0 : depth >= 1 && static_cast<size_t>(depth) <= path.size();
+    if (!shapeOk) throw ESnapshotError("an item's depth is damaged");
+    TMenuTreeNode* node = nullptr;
+    if (i == 0) {
+      node = snapshot.Tree->AddRootNode();
+      snapshot.Tree->SetCaption(node, Unescaped(caption));
+    } else {
+      path.resize(static_cast<size_t>(depth));
+      node = snapshot.Tree->AddChild(path.back(), Unescaped(caption));
+    }
+    snapshot.Tree->SetStyle(node, NumberFrom<int32_t>(styleText));
+    snapshot.Tree->SetDefine(node, Unescaped(define));
+    path.push_back(node);
+  }
+  if (lines.Next() != kEnd || !lines.AtEnd())
+    throw ESnapshotError("the copy is damaged at its end");
+  return snapshot;
+}
+
+}  // namespace Model

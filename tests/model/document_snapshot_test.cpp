@@ -1,0 +1,106 @@
+#include "model/document_snapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/subtree_records.h"
+
+using namespace Model;
+
+namespace {
+
+// A menu whose captions and defines hold every byte a line-based copy could trip over, with
+// styles no menu file would write.
+std::unique_ptr<TMenuTree> AwkwardMenu() {
+  auto tree = std::make_unique<TMenuTree>();
+  TMenuTreeNode* root = tree->AddRootNode();
+  tree->SetCaption(root, "Root\twith tab");
+  TMenuTreeNode* file = tree->AddChild(root, "File");
+  tree->SetDefine(file, "MN_FILE");
+  TMenuTreeNode* odd = tree->AddChild(file, std::string("a\\b\nc\rd\0e\xff", 11));
+  tree->SetStyle(odd, -7);
+  tree->SetDefine(odd, " spaced \\t ");
+  tree->AddChild(odd, "");
+  TMenuTreeNode* back = tree->AddChild(root, "\\");
+  tree->SetStyle(back, 99);
+  tree->SetDefine(back, "\t\n");
+  return tree;
+}
+
+TOptionTreeNode UnusualOptions() {
+  TOptionTreeNode options;
+  options.MaxCaptionLength = 40;
+  options.Dialect = TMenuDialect::StandardC;
+  options.Charset = TCharset::HD44780A00;
+  options.Display = {20, 4};
+  return options;
+}
+
+}  // namespace
+
+TEST(DocumentSnapshot, BringsBackEveryByteAndOption) {
+  const std::unique_ptr<TMenuTree> tree = AwkwardMenu();
+  const std::string fileName = "/tmp/a\tb/m\xc3\xa9nu.h";
+  const std::string bytes = WriteSnapshot(*tree, UnusualOptions(), fileName, 1797000000);
+
+  const TDocumentSnapshot copy = ReadSnapshot(bytes);
+  EXPECT_EQ(RecordSubtree(*copy.Tree->Root()), RecordSubtree(*tree->Root()));
+  EXPECT_EQ(copy.Tree->Count(), tree->Count());
+  EXPECT_EQ(copy.Options, UnusualOptions());
+  EXPECT_EQ(copy.FileName, fileName);
+  EXPECT_EQ(copy.TakenAt, 1797000000);
+  // Nothing is lost or added on the way: written again, the copy is the same bytes.
+  EXPECT_EQ(WriteSnapshot(*copy.Tree, copy.Options, copy.FileName, copy.TakenAt), bytes);
+}
+
+TEST(DocumentSnapshot, KeepsTheDefaultOptionsAndAChainOfAnyDepth) {
+  TMenuTree chain;
+  TMenuTreeNode* node = chain.AddRootNode();
+  for (int i = 0; i < 50000; ++i) node = chain.AddChild(node, "Level");
+  const std::string bytes = WriteSnapshot(chain, TOptionTreeNode{}, "", 0);
+
+  const TDocumentSnapshot copy = ReadSnapshot(bytes);
+  EXPECT_EQ(copy.Tree->Count(), 50001);
+  EXPECT_EQ(copy.Options, TOptionTreeNode{});
+  EXPECT_TRUE(copy.FileName.empty());
+  EXPECT_EQ(WriteSnapshot(*copy.Tree, copy.Options, copy.FileName, copy.TakenAt), bytes);
+}
+
+TEST(DocumentSnapshot, RefusesACopyCutShortAnywhere) {
+  const std::string bytes = WriteSnapshot(*AwkwardMenu(), UnusualOptions(), "m.h", 5);
+  for (size_t length = 0; length < bytes.size(); ++length) {
+    EXPECT_THROW(ReadSnapshot(std::string_view(bytes).substr(0, length)), ESnapshotError)
+        << "cut at " << length;
+  }
+}
+
+TEST(DocumentSnapshot, RefusesDamage) {
+  const std::string whole = WriteSnapshot(*AwkwardMenu(), UnusualOptions(), "m.h", 5);
+  const auto replaced = [&whole](const std::string& From, const std::string& To) {
+    std::string damaged = whole;
+    const size_t at = damaged.find(From);
+    EXPECT_NE(at, std::string::npos) << From;
+    return damaged.replace(at, From.size(), To);
+  };
+  const std::string cases[] = {
+      replaced("Quintrel recovery copy 1", "Quintrel recovery copy 2"),
+      replaced("width\t40", "width\tforty"),
+      replaced("dialect\t", "dialect\tx"),
+      replaced("display\t20x4", "display\t0x4"),
+      replaced("items\t5", "items\t6"),
+      replaced("items\t5", "items\t4"),
+      replaced("items\t5", "items\t-1"),
+      replaced("items\t5", "items\t0"),
+      replaced("items\t5", "items\t99999999"),
+      replaced("1\t0\tFile", "2\t0\tFile"),    // deeper than the item before allows
+      replaced("1\t0\tFile", "0\t0\tFile"),    // a second root
+      replaced("1\t0\tFile", "1\t0\tFi\\le"),  // an unknown escape
+      replaced("1\t0\tFile\tMN_FILE", "1\t0\tFile\tMN_FILE\tx"),  // a field too many
+      replaced("1\t0\tFile\tMN_FILE", "1\t0\tFile"),              // a field too few
+      whole + "x",
+  };
+  for (const std::string& damaged : cases) {
+    EXPECT_THROW(ReadSnapshot(damaged), ESnapshotError) << damaged;
+  }
+}

@@ -1,0 +1,187 @@
+#include "ui/recovery_keeper.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUuid>
+#include <cstdlib>
+#include <ctime>
+
+#include "fileio/background_writer.h"
+#include "fileio/file_error.h"
+#include "model/document_snapshot.h"
+#include "ui/document_follower.h"
+#include "ui/open_document.h"
+
+namespace Editor {
+
+namespace {
+
+// The copy's and the lock's names: <id>.copy and <id>.lock.
+const QString kCopySuffix = QStringLiteral(".copy");
+const QString kLockSuffix = QStringLiteral(".lock");
+
+}  // namespace
+
+TRecoveryKeeper::TRecoveryKeeper(TOpenDocument& Document, const QString& Folder, QObject* Parent)
+    : QObject(Parent),
+      document_(Document),
+      folder_(Folder),
+      id_(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      lock_(QDir(Folder).filePath(id_ + kLockSuffix)),
+      follower_(new TDocumentFollower(Document.Document(), this)),
+      timer_(new QTimer(this)) {
+  // Only a lock whose owner is gone is stale, however old it is.
+  lock_.setStaleLockTime(0);
+  if (QDir().mkpath(folder_) && lock_.tryLock(0)) {
+    writer_ =
+        std::make_unique<FileIO::TBackgroundWriter>(QFile::encodeName(CopyPath()).toStdString());
+  }
+  fileName_ = document_.FileName().toStdString();
+  timer_->setSingleShot(true);
+  connect(timer_, &QTimer::timeout, this, &TRecoveryKeeper::WriteSoon);
+  connect(follower_, &TDocumentFollower::ShapeChanged, this, &TRecoveryKeeper::Schedule);
+  connect(follower_, &TDocumentFollower::ItemChanged, this, &TRecoveryKeeper::Schedule);
+  connect(&document_, &TOpenDocument::FileNameChanged, this, [this](const QString& FileName) {
+    fileName_ = FileName.toStdString();
+    Schedule();
+  });
+  connect(&document_, &TOpenDocument::ModifiedChanged, this, [this](bool Modified) {
+    if (Modified) {
+      Schedule();
+    } else if (writer_) {
+      // Exported, or back to the exported state: nothing is left to recover.
+      timer_->stop();
+      writer_->Remove();
+    }
+  });
+  if (document_.IsModified()) Schedule();
+  if (!writer_) {
+    // Said once the window is there to show it.
+    QTimer::singleShot(0, this, [this] {
+      emit Problem(tr("Unexported changes cannot be kept for recovery: the folder \"%1\" cannot "
+                      "be written.")
+                       .arg(QDir::toNativeSeparators(folder_)));
+    });
+  }
+}
+
+TRecoveryKeeper::~TRecoveryKeeper() {
+  if (writer_) {
+    writer_->Remove();
+    writer_->Flush();
+  }
+  lock_.unlock();
+}
+
+QString TRecoveryKeeper::DefaultFolder() {
+#ifdef Q_OS_LINUX
+  QString state = qEnvironmentVariable("XDG_STATE_HOME");
+  if (!QDir::isAbsolutePath(state)) state = QDir::homePath() + QStringLiteral("/.local/state");
+  return state + QStringLiteral("/Quintrel/recovery");
+#else
+  return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+         QStringLiteral("/recovery");
+#endif
+}
+
+QString TRecoveryKeeper::CopyPath() const { return QDir(folder_).filePath(id_ + kCopySuffix); }
+
+QString TRecoveryKeeper::LockPath() const { return QDir(folder_).filePath(id_ + kLockSuffix); }
+
+void TRecoveryKeeper::WriteNow() {
+  if (!writer_ || !document_.IsModified()) return;
+  try {
+    writer_->WriteNow(Snapshot());
+  } catch (const FileIO::EFileError&) {
+    // The program is ending: there is no one left to tell.
+  }
+}
+
+void TRecoveryKeeper::Flush() {
+  if (timer_->isActive()) {
+    timer_->stop();
+    WriteSoon();
+  }
+  if (writer_) writer_->Flush();
+}
+
+void TRecoveryKeeper::Schedule() {
+  // Counted from the first change since the last copy, so that steady typing is copied every
+  // second too.
+  if (writer_ && !timer_->isActive()) timer_->start(kCopyDelayMs);
+}
+
+void TRecoveryKeeper::WriteSoon() {
+  if (document_.IsModified()) {
+    writer_->Write(Snapshot());
+  } else {
+    writer_->Remove();
+  }
+  const std::string error = writer_->TakeError();
+  if (!error.empty() && !problemTold_) {
+    problemTold_ = true;
+    emit Problem(tr("Unexported changes cannot be kept for recovery: %1")
+                     .arg(QString::fromStdString(error)));
+  }
+}
+
+std::string TRecoveryKeeper::Snapshot() const {
+  const Model::TMenuDocument& document = document_.Document();
+  return Model::WriteSnapshot(document.Tree, document.Options, fileName_,
+                              static_cast<int64_t>(std::time(nullptr)));
+}
+
+namespace {
+
+TRecoveryKeeper* gKeeper = nullptr;
+// Written by the signal handler, read by the event loop: the only thing a handler may safely do.
+int gSignalPipe[2] = {-1, -1};
+constexpr int kCaughtSignals[] = {SIGTERM, SIGHUP};
+
+void OnSignal(int Signal) {
+  const int saved = errno;
+  const auto byte = static_cast<unsigned char>(Signal);
+  [[maybe_unused]] const ssize_t written = write(gSignalPipe[1], &byte, 1);
+  errno = saved;
+}
+
+void WriteCopyAtExit() {
+  if (gKeeper) gKeeper->WriteNow();
+}
+
+}  // namespace
+
+TEmergencyCopy::TEmergencyCopy(TRecoveryKeeper& Keeper, QObject* Parent) : QObject(Parent) {
+  gKeeper = &Keeper;
+  static const bool atExitRegistered = std::atexit(WriteCopyAtExit) == 0;
+  (void)atExitRegistered;
+  if (gSignalPipe[0] < 0 && pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, [] {
+    unsigned char byte = 0;
+    if (read(gSignalPipe[0], &byte, 1) != 1) return;
+    if (gKeeper) gKeeper->WriteNow();
+    gKeeper = nullptr;
+    // Ends as the signal would have ended the program.
+    ::signal(byte, SIG_DFL);
+    ::raise(byte);
+  });
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal : kCaughtSignals) sigaction(signal, &action, nullptr);
+}
+
+TEmergencyCopy::~TEmergencyCopy() {
+  gKeeper = nullptr;
+  for (const int signal : kCaughtSignals) ::signal(signal, SIG_DFL);
+}
+
+}  // namespace Editor
