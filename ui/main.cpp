@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
   // Changes a crashed editor left behind come first, then a menu file named on the command
   // line (as a file manager passes it), which asks about them once they are back.
   Editor::TQtUserDialogs dialogs;
-  Editor::OfferRecoveredChanges(recovery.Folder(), document, dialogs, &form);
+  Editor::OfferRecoveredChanges(recovery, document, dialogs, &form);
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) form.OpenFile(arguments.at(1));
   return QApplication::exec();

@@ -1,9 +1,5 @@
 #include "ui/recovery_keeper.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -14,6 +10,7 @@
 
 #include "fileio/background_writer.h"
 #include "fileio/file_error.h"
+#include "fileio/termination_requests.h"
 #include "model/document_snapshot.h"
 #include "ui/document_follower.h"
 #include "ui/open_document.h"
@@ -140,16 +137,6 @@ std::string TRecoveryKeeper::Snapshot() const {
 namespace {
 
 TRecoveryKeeper* gKeeper = nullptr;
-// Written by the signal handler, read by the event loop: the only thing a handler may safely do.
-int gSignalPipe[2] = {-1, -1};
-constexpr int kCaughtSignals[] = {SIGTERM, SIGHUP};
-
-void OnSignal(int Signal) {
-  const int saved = errno;
-  const auto byte = static_cast<unsigned char>(Signal);
-  [[maybe_unused]] const ssize_t written = write(gSignalPipe[1], &byte, 1);
-  errno = saved;
-}
 
 void WriteCopyAtExit() {
   if (gKeeper) gKeeper->WriteNow();
@@ -159,29 +146,24 @@ void WriteCopyAtExit() {
 
 TEmergencyCopy::TEmergencyCopy(TRecoveryKeeper& Keeper, QObject* Parent) : QObject(Parent) {
   gKeeper = &Keeper;
+  // Qt ends the program with exit() when the display goes away.
   static const bool atExitRegistered = std::atexit(WriteCopyAtExit) == 0;
   (void)atExitRegistered;
-  if (gSignalPipe[0] < 0 && pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, this);
+  const int requests = FileIO::CatchTerminationRequests();
+  if (requests < 0) return;
+  auto* notifier = new QSocketNotifier(requests, QSocketNotifier::Read, this);
   connect(notifier, &QSocketNotifier::activated, this, [] {
-    unsigned char byte = 0;
-    if (read(gSignalPipe[0], &byte, 1) != 1) return;
+    const int request = FileIO::TakeTerminationRequest();
+    if (request == 0) return;
     if (gKeeper) gKeeper->WriteNow();
     gKeeper = nullptr;
-    // Ends as the signal would have ended the program.
-    ::signal(byte, SIG_DFL);
-    ::raise(byte);
+    FileIO::EndAsRequested(request);
   });
-  struct sigaction action = {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (const int signal : kCaughtSignals) sigaction(signal, &action, nullptr);
 }
 
 TEmergencyCopy::~TEmergencyCopy() {
   gKeeper = nullptr;
-  for (const int signal : kCaughtSignals) ::signal(signal, SIG_DFL);
+  FileIO::ReleaseTerminationRequests();
 }
 
 }  // namespace Editor

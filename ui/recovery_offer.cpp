@@ -13,6 +13,7 @@
 #include "model/document_snapshot.h"
 #include "ui/document_edits.h"
 #include "ui/open_document.h"
+#include "ui/recovery_keeper.h"
 #include "ui/user_dialogs.h"
 
 namespace Editor {
@@ -61,9 +62,9 @@ QString RecoveryQuestion(const QString& FileName, qint64 TakenAt) {
   return QStringLiteral("Quintrel found unexported changes to %1 from %2.").arg(name, when);
 }
 
-void OfferRecoveredChanges(const QString& Folder, TOpenDocument& Document, IUserDialogs& Dialogs,
+void OfferRecoveredChanges(TRecoveryKeeper& Keeper, TOpenDocument& Document, IUserDialogs& Dialogs,
                            QWidget* Window) {
-  for (TLeftCopy& copy : LeftCopies(Folder)) {
+  for (TLeftCopy& copy : LeftCopies(Keeper.Folder())) {
     Model::TDocumentSnapshot snapshot;
     try {
       snapshot =
@@ -87,6 +88,7 @@ void OfferRecoveredChanges(const QString& Folder, TOpenDocument& Document, IUser
                                        QStringLiteral("Restore Unexported Changes"),
                                        /*MatchesFile=*/false);
       // This editor's own copy takes over; the others wait for the next start.
+      Keeper.WriteNow();
       QFile::remove(copy.CopyPath);
       return;
     }

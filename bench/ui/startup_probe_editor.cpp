@@ -1,15 +1,18 @@
-// The editor program up to its first shown window: the program's start-up.
+// The editor program up to its first shown window, as its main starts it: the program's
+// start-up.
 
 #include <QApplication>
 
 #include "startup_probe_signal.h"
 #include "ui/main_form.h"
 #include "ui/open_document.h"
+#include "ui/recovery_keeper.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quintrel"));
   Editor::TOpenDocument document;
+  Editor::TRecoveryKeeper recovery(document, Editor::TRecoveryKeeper::DefaultFolder());
   Editor::TForm1 form(document);
   return ReportFirstShown(form);
 }

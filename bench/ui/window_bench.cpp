@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardItemModel>
@@ -40,6 +41,7 @@
 #include "menufile/menu_import.h"
 #include "menufile/menu_writer.h"
 #include "menufile/table_image.h"
+#include "model/document_snapshot.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
 #include "ui/device_preview.h"
@@ -50,6 +52,7 @@
 #include "ui/menu_tree_model.h"
 #include "ui/open_document.h"
 #include "ui/property_panel.h"
+#include "ui/recovery_keeper.h"
 #include "ui/user_dialogs.h"
 
 namespace {
@@ -497,6 +500,54 @@ void BM_BareViewAndGrid(benchmark::State& State) {
     }
   }
 }
+// A keystroke into the caption of the item far down with the copy for crash recovery kept, as
+// the editor keeps it: against Keystroke/do, the same without the copy. The run lasts
+// seconds, so the copy is taken again and again while it runs, as during steady typing.
+void BM_KeystrokeWithRecovery(benchmark::State& State) {
+  TWindow window(static_cast<int>(State.range(0)), kFlat);
+  QTemporaryDir folder;
+  Editor::TRecoveryKeeper keeper(*window.Doc, folder.path());
+  window.Doc->SetCurrentItem(window.Last);
+  // An unexported change before the run: the turns of 'x' and Backspace below undo each
+  // other, and a menu back at its exported state has no copy to keep.
+  window.Trigger("actAdd");
+  window.Doc->SetCurrentItem(window.Last);
+  Settle();
+  bool typeLetter = true;
+  for (auto _ : State) {
+    if (typeLetter) {
+      TypeInto(window, Editor::TPropertyId::Caption, 'x');
+    } else {
+      QTest::keyClick(window.Grid->OpenEditor(), Qt::Key_Backspace);
+    }
+    typeLetter = !typeLetter;
+    Settle();
+  }
+  keeper.Flush();
+  if (!QFileInfo::exists(keeper.CopyPath())) State.SkipWithError("no copy was kept");
+}
+BENCHMARK(BM_KeystrokeWithRecovery)
+    ->ArgName("items")
+    ->Arg(kSmallMenu)
+    ->Arg(kLargeMenu)
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMicrosecond);
+
+// The copy itself, taken on the main thread once the user pauses: what a pause costs.
+void BM_RecoverySnapshot(benchmark::State& State) {
+  std::unique_ptr<Model::TMenuTree> tree = MenuWithItems(static_cast<int>(State.range(0)), kFlat);
+  size_t bytes = 0;
+  for (auto _ : State) {
+    bytes = Model::WriteSnapshot(*tree, Model::TOptionTreeNode{}, "menu.h", 0).size();
+  }
+  State.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_RecoverySnapshot)
+    ->ArgName("items")
+    ->Arg(kSmallMenu)
+    ->Arg(kLargeMenu)
+    ->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_BareViewAndGrid)
     ->ArgNames({"items", "keystroke"})
     ->ArgsProduct({{kSmallMenu, kLargeMenu}, {0, 1}})

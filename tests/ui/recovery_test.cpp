@@ -146,7 +146,7 @@ class RecoveryTest : public QObject {
     TWindow w;
     TRecoveryKeeper keeper(*w.Doc, folder);
     TScriptedDialogs dialogs(w.Log);
-    Editor::OfferRecoveredChanges(folder, *w.Doc, dialogs, w.Form.get());
+    Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
     QCOMPARE(w.Log->RecoveryAsked.size(), 1);
     QVERIFY2(w.Log->RecoveryAsked.at(0).startsWith(
                  QStringLiteral("Quintrel found unexported changes to \"menu.h\" from ")),
@@ -155,6 +155,8 @@ class RecoveryTest : public QObject {
     QCOMPARE(w.Doc->FileName(), QStringLiteral("/work/menu.h"));
     QVERIFY(w.Form->isWindowModified());
     QVERIFY(!QFileInfo::exists(copyPath));
+    // The restored changes were never without a copy.
+    QVERIFY(QFileInfo::exists(keeper.CopyPath()));
     QVERIFY(QFileInfo::exists(runningKeeper.CopyPath()));
     // The restore is one step: undone, the new editor's empty menu is back.
     w.Run("actUndo");
@@ -183,7 +185,8 @@ class RecoveryTest : public QObject {
     TWindow w;
     w.Log->RecoveryAnswer = TRecoveryAnswer(answer);
     TScriptedDialogs dialogs(w.Log);
-    Editor::OfferRecoveredChanges(state.path(), *w.Doc, dialogs, w.Form.get());
+    TRecoveryKeeper keeper(*w.Doc, state.path());
+    Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
     QCOMPARE(w.Log->RecoveryAsked.size(), 1);
     QVERIFY(w.Log->RecoveryAsked.at(0).contains(QStringLiteral("to a new menu from 1971-02-")));
     QCOMPARE(w.Root()->ChildCount(), 0);
@@ -199,13 +202,17 @@ class RecoveryTest : public QObject {
     file.close();
     TWindow w;
     TScriptedDialogs dialogs(w.Log);
-    Editor::OfferRecoveredChanges(state.path(), *w.Doc, dialogs, w.Form.get());
+    TRecoveryKeeper keeper(*w.Doc, state.path());
+    Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
     QCOMPARE(w.Log->RecoveryAsked.size(), 0);
     QCOMPARE(w.Log->Errors.size(), 1);
     QVERIFY(w.Log->Errors.at(0).contains(QStringLiteral("cut short")));
-    QCOMPARE(FilesIn(state.path()), QStringList{QStringLiteral("bad.copy.damaged")});
+    QStringList expected{QStringLiteral("bad.copy.damaged"),
+                         QFileInfo(keeper.LockPath()).fileName()};
+    expected.sort();
+    QCOMPARE(FilesIn(state.path()), expected);
     // Not offered again.
-    Editor::OfferRecoveredChanges(state.path(), *w.Doc, dialogs, w.Form.get());
+    Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
     QCOMPARE(w.Log->Errors.size(), 1);
   }
 };
