@@ -2,8 +2,10 @@
 
 #include <QFontDatabase>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "model/caption_text.h"
@@ -67,9 +69,18 @@ void TLcdView::focusOutEvent(QFocusEvent* Event) {
 void TLcdView::SetLines(const QStringList& Lines) {
   if (Lines == lines_) return;
   const QSize before = GridSize();
-  lines_ = Lines;
-  if (GridSize() != before) updateGeometry();
-  update();
+  const QStringList previous = std::exchange(lines_, Lines);
+  if (GridSize() != before) {
+    updateGeometry();
+    update();
+    return;
+  }
+  // A keystroke changes one line: only its cells are drawn again.
+  for (int row = 0; row < before.height(); ++row) {
+    if (row >= previous.size() || row >= lines_.size() || previous[row] != lines_[row]) {
+      update(CellRect(row, 0).united(CellRect(row, before.width() - 1)));
+    }
+  }
 }
 
 void TLcdView::SetByteLines(const std::vector<std::string>& Lines) {
@@ -84,6 +95,7 @@ void TLcdView::SetByteLines(const std::vector<std::string>& Lines) {
 void TLcdView::SetCharset(Model::TCharset Charset) {
   if (Charset == charset_) return;
   charset_ = Charset;
+  glyphs_.clear();
   update();
 }
 
@@ -277,24 +289,38 @@ TLcdView::TDots TLcdView::DotsOf(char32_t Character) const {
   return dots;
 }
 
-void TLcdView::paintEvent(QPaintEvent*) {
+const QPixmap& TLcdView::Glyph(char32_t Code, bool Lit) const {
+  const quint32 key = (static_cast<quint32>(Code) << 1) | (Lit ? 1U : 0U);
+  auto found = glyphs_.find(key);
+  if (found != glyphs_.end()) return found.value();
+  const TDots dots = Code == kNoCharacter ? TDots{} : DotsOfCode(static_cast<char16_t>(Code));
+  QPixmap glyph(kCellWidth, kCellHeight);
+  glyph.fill(Lit ? kGlass.lighter(115) : kGlass);
+  QPainter painter(&glyph);
+  for (int y = 0; y < kDotRows; ++y) {
+    for (int x = 0; x < kDotColumns; ++x) {
+      const bool on = ((dots[static_cast<size_t>(y)] >> (kDotColumns - 1 - x)) & 1) != 0;
+      painter.fillRect(x * kDotPitch, y * kDotPitch, kDot, kDot, on ? kDotOn : kDotOff);
+    }
+  }
+  return glyphs_.insert(key, glyph).value();
+}
+
+void TLcdView::paintEvent(QPaintEvent* Event) {
   QPainter painter(this);
   painter.fillRect(rect(), kBezel);
   const QRect glass = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-  painter.fillRect(glass, hasFocus() ? kGlass.lighter(115) : kGlass);
+  const bool lit = hasFocus();
+  painter.fillRect(glass, lit ? kGlass.lighter(115) : kGlass);
+  // Each character's dots are drawn once into a picture of the cell, which is then copied.
   const QSize grid = GridSize();
   for (int row = 0; row < grid.height(); ++row) {
     const QString& line = lines_[row];
     for (int column = 0; column < grid.width(); ++column) {
-      const TDots dots = column < line.size() ? DotsOfCode(line[column].unicode()) : TDots{};
       const QRect cell = CellRect(row, column);
-      for (int y = 0; y < kDotRows; ++y) {
-        for (int x = 0; x < kDotColumns; ++x) {
-          const bool on = ((dots[static_cast<size_t>(y)] >> (kDotColumns - 1 - x)) & 1) != 0;
-          painter.fillRect(cell.left() + x * kDotPitch, cell.top() + y * kDotPitch, kDot, kDot,
-                           on ? kDotOn : kDotOff);
-        }
-      }
+      if (!Event->rect().intersects(cell)) continue;
+      const char32_t code = column < line.size() ? line[column].unicode() : kNoCharacter;
+      painter.drawPixmap(cell.topLeft(), Glyph(code, lit));
     }
   }
 }

@@ -7,6 +7,7 @@
 // large for that, sampled from the font drawn large.
 
 #include <QHash>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -55,6 +56,10 @@ class TLcdView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
+  // The picture of one cell showing Code (kNoCharacter: an empty cell), on the glass as it is
+  // with the focus (Lit) or without.
+  static constexpr char32_t kNoCharacter = 0x110000;
+  const QPixmap& Glyph(char32_t Code, bool Lit) const;
   void focusInEvent(QFocusEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
 
@@ -74,9 +79,10 @@ class TLcdView : public QWidget {
 
   QStringList lines_;
   Model::TCharset charset_ = Model::TCharset::Latin1;
-  mutable QHash<char32_t, TDots> dots_;  // found once per character
-  QFont dotFont_;                        // the fixed-pitch screen font, unsmoothed
-  int dotSize_ = 0;                      // its pixel size as a dot font; 0: none fits
+  mutable QHash<char32_t, TDots> dots_;     // found once per character
+  mutable QHash<quint32, QPixmap> glyphs_;  // drawn once per code and glass
+  QFont dotFont_;                           // the fixed-pitch screen font, unsmoothed
+  int dotSize_ = 0;                         // its pixel size as a dot font; 0: none fits
 };
 
 }  // namespace Editor

@@ -91,8 +91,8 @@ def main(path):
                       f"BM_BareImport/flat:{shape}/items:{LARGE}/view:1", 1.3))
     for size in (SMALL, LARGE):
         pairs.append((f"keystroke with the recovery copy, {size:,} items",
-                      f"BM_KeystrokeWithRecovery/items:{size}",
-                      f"BM_Keystroke/do/items:{size}/flat:1", 1.1))
+                      f"BM_KeystrokeWithRecovery/items:{size}/recovery:1/min_time:3.000",
+                      f"BM_KeystrokeWithRecovery/items:{size}/recovery:0/min_time:3.000", 1.1))
     for label, ours, bare, target in pairs:
         if ours in figures and bare in figures:
             ratio = figures[ours][0] / figures[bare][0]

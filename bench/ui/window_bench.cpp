@@ -500,13 +500,15 @@ void BM_BareViewAndGrid(benchmark::State& State) {
     }
   }
 }
-// A keystroke into the caption of the item far down with the copy for crash recovery kept, as
-// the editor keeps it: against Keystroke/do, the same without the copy. The run lasts
-// seconds, so the copy is taken again and again while it runs, as during steady typing.
+// Steady typing into the caption of the item far down, with the copy for crash recovery kept
+// as the editor keeps it (recovery:1) and without it (recovery:0). The run lasts seconds, so
+// the copy is taken again and again while it runs.
 void BM_KeystrokeWithRecovery(benchmark::State& State) {
   TWindow window(static_cast<int>(State.range(0)), kFlat);
   QTemporaryDir folder;
-  Editor::TRecoveryKeeper keeper(*window.Doc, folder.path());
+  std::unique_ptr<Editor::TRecoveryKeeper> keeper;
+  if (State.range(1))
+    keeper = std::make_unique<Editor::TRecoveryKeeper>(*window.Doc, folder.path());
   window.Doc->SetCurrentItem(window.Last);
   // An unexported change before the run: the turns of 'x' and Backspace below undo each
   // other, and a menu back at its exported state has no copy to keep.
@@ -523,13 +525,14 @@ void BM_KeystrokeWithRecovery(benchmark::State& State) {
     typeLetter = !typeLetter;
     Settle();
   }
-  keeper.Flush();
-  if (!QFileInfo::exists(keeper.CopyPath())) State.SkipWithError("no copy was kept");
+  if (keeper) {
+    keeper->Flush();
+    if (!QFileInfo::exists(keeper->CopyPath())) State.SkipWithError("no copy was kept");
+  }
 }
 BENCHMARK(BM_KeystrokeWithRecovery)
-    ->ArgName("items")
-    ->Arg(kSmallMenu)
-    ->Arg(kLargeMenu)
+    ->ArgNames({"items", "recovery"})
+    ->ArgsProduct({{kSmallMenu, kLargeMenu}, {0, 1}})
     ->MinTime(3.0)
     ->Unit(benchmark::kMicrosecond);
 
