@@ -228,7 +228,11 @@ void TMenuTreeModel::NodeMoved(Model::TMenuTreeNode* Node) {
 }
 
 void TMenuTreeModel::NodeChanged(Model::TMenuTreeNode* Node) {
-  emit dataChanged(IndexOf(Node), IndexOf(Node, kKindColumn), {Qt::DisplayRole});
+  // Cell by cell: a view repaints one cell for a change of one, but its whole viewport for a
+  // range, which a keystroke would pay for with every row in sight.
+  const QModelIndex caption = IndexOf(Node);
+  emit dataChanged(caption, caption, {Qt::DisplayRole});
+  KindMayHaveChanged(Node);
 }
 
 void TMenuTreeModel::TreeAboutToBeReset() {

@@ -82,17 +82,17 @@ def main(path):
         pairs.append((f"click, {['bushy', 'flat'][int(shape)]}",
                       f"BM_Select/do/items:{SMALL}/flat:{shape}",
                       f"BM_BareViewAndGrid/items:{SMALL}/keystroke:0", 1.5))
-        pairs.append((f"keystroke, {['bushy', 'flat'][int(shape)]}",
-                      f"BM_Keystroke/do/items:{SMALL}/flat:{shape}",
-                      f"BM_BareViewAndGrid/items:{SMALL}/keystroke:1", 1.5))
+    pairs.append(("keystroke (steady typing), flat",
+                  f"BM_Typing/items:{SMALL}/recovery:0/min_time:3.000",
+                  f"BM_BareViewAndGrid/items:{SMALL}/keystroke:1", 1.5))
     for shape in ("0", "1"):
         pairs.append((f"Import 100,000, {['bushy', 'flat'][int(shape)]}",
                       f"BM_ImportCommand/flat:{shape}/items:{LARGE}",
                       f"BM_BareImport/flat:{shape}/items:{LARGE}/view:1", 1.3))
     for size in (SMALL, LARGE):
         pairs.append((f"keystroke with the recovery copy, {size:,} items",
-                      f"BM_KeystrokeWithRecovery/items:{size}/recovery:1/min_time:3.000",
-                      f"BM_KeystrokeWithRecovery/items:{size}/recovery:0/min_time:3.000", 1.1))
+                      f"BM_Typing/items:{size}/recovery:1/min_time:3.000",
+                      f"BM_Typing/items:{size}/recovery:0/min_time:3.000", 1.1))
     for label, ours, bare, target in pairs:
         if ours in figures and bare in figures:
             ratio = figures[ours][0] / figures[bare][0]

@@ -482,55 +482,50 @@ void BM_BareViewAndGrid(benchmark::State& State) {
   if (!line) qFatal("no caption editor");
   QObject::connect(line, &QLineEdit::textEdited, view,
                    [last](const QString& Text) { last->setText(Text); });
+  line->end(false);
+  QTest::keyClick(line, 'b');
   Settle();
   bool flip = false;
   for (auto _ : State) {
     if (keystroke) {
-      line->end(false);
-      QTest::keyClick(line, 'x');
+      // As the editor's typing benchmark types.
+      QTest::keyClick(line, flip ? Qt::Key_B : Qt::Key_Backspace);
+      flip = !flip;
     } else {
       view->setCurrentIndex(list->child((flip = !flip) ? items / 2 : items - 1)->index());
     }
     Settle();
-    if (keystroke) {
-      State.PauseTiming();
-      QTest::keyClick(line, Qt::Key_Backspace);
-      Settle();
-      State.ResumeTiming();
-    }
   }
 }
-// Steady typing into the caption of the item far down, with the copy for crash recovery kept
-// as the editor keeps it (recovery:1) and without it (recovery:0). The run lasts seconds, so
-// the copy is taken again and again while it runs.
-void BM_KeystrokeWithRecovery(benchmark::State& State) {
+// Steady typing into the caption of the item far down: turns of Backspace and a letter, as a
+// user types and mends, with the copy for crash recovery kept as the editor keeps it
+// (recovery:1) and without it (recovery:0). The caption never returns to its value before the
+// run, so every key is a change that the history's one step for the cell takes in. The run
+// lasts seconds, so the copy is taken again and again while it runs.
+void BM_Typing(benchmark::State& State) {
   TWindow window(static_cast<int>(State.range(0)), kFlat);
   QTemporaryDir folder;
   std::unique_ptr<Editor::TRecoveryKeeper> keeper;
   if (State.range(1))
     keeper = std::make_unique<Editor::TRecoveryKeeper>(*window.Doc, folder.path());
   window.Doc->SetCurrentItem(window.Last);
-  // An unexported change before the run: the turns of 'x' and Backspace below undo each
-  // other, and a menu back at its exported state has no copy to keep.
-  window.Trigger("actAdd");
-  window.Doc->SetCurrentItem(window.Last);
+  TypeInto(window, Editor::TPropertyId::Caption, 'a');
+  TypeInto(window, Editor::TPropertyId::Caption, 'b');
   Settle();
-  bool typeLetter = true;
+  QWidget* line = window.Grid->OpenEditor();
+  bool letter = false;
   for (auto _ : State) {
-    if (typeLetter) {
-      TypeInto(window, Editor::TPropertyId::Caption, 'x');
-    } else {
-      QTest::keyClick(window.Grid->OpenEditor(), Qt::Key_Backspace);
-    }
-    typeLetter = !typeLetter;
+    QTest::keyClick(line, letter ? Qt::Key_B : Qt::Key_Backspace);
+    letter = !letter;
     Settle();
   }
   if (keeper) {
     keeper->Flush();
     if (!QFileInfo::exists(keeper->CopyPath())) State.SkipWithError("no copy was kept");
   }
+  if (window.Doc->History().count() != 1) State.SkipWithError("typing was not one step");
 }
-BENCHMARK(BM_KeystrokeWithRecovery)
+BENCHMARK(BM_Typing)
     ->ArgNames({"items", "recovery"})
     ->ArgsProduct({{kSmallMenu, kLargeMenu}, {0, 1}})
     ->MinTime(3.0)

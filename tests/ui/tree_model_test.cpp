@@ -113,7 +113,8 @@ class TreeModelTest : public QObject {
     QVERIFY(model.flags(root) & Qt::ItemIsDropEnabled);
   }
 
-  // An edit touches one row: no reset, no layout change, one dataChanged for that node.
+  // An edit touches one row: no reset, no layout change, a dataChanged for each of its cells.
+  // One cell at a time: a view repaints all of its rows in sight for a range of cells.
   void CaptionChangeSignalsOnlyItsOwnRow() {
     TSample s;
     Editor::TMenuTreeModel model(s.Doc);
@@ -121,10 +122,11 @@ class TreeModelTest : public QObject {
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
     s.Doc.Tree.SetCaption(s.B1, "new");
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.at(0).at(0).toModelIndex(), model.IndexOf(s.B1));
-    QCOMPARE(changed.at(0).at(1).toModelIndex(),
-             model.IndexOf(s.B1, Editor::TMenuTreeModel::kKindColumn));
+    QCOMPARE(changed.count(), 2);
+    for (int column : {0, 1}) {
+      QCOMPARE(changed.at(column).at(0).toModelIndex(), model.IndexOf(s.B1, column));
+      QCOMPARE(changed.at(column).at(1).toModelIndex(), model.IndexOf(s.B1, column));
+    }
     QCOMPARE(reset.count(), 0);
     QCOMPARE(layout.count(), 0);
   }
