@@ -19,7 +19,6 @@ bool WritesName(const Model::TMenuTreeNode& Node) {
 
 TDefineNameIndex::TDefineNameIndex(Model::TMenuTree& Tree) : tree_(Tree) {
   tree_.AddListener(this);
-  TreeReset();
 }
 
 TDefineNameIndex::~TDefineNameIndex() { tree_.RemoveListener(this); }
@@ -27,31 +26,46 @@ TDefineNameIndex::~TDefineNameIndex() { tree_.RemoveListener(this); }
 const std::vector<const Model::TMenuTreeNode*>& TDefineNameIndex::ItemsWriting(
     const std::string& Name) const {
   static const TItems kNone;
+  CatchUp();
   const auto found = names_.find(Name);
   return found == names_.end() ? kNone : found->second;
 }
 
+// While the names are stale, changes are left to the reading that catches up.
 void TDefineNameIndex::NodeInserted(Model::TMenuTreeNode* Node) {
+  if (stale_) return;
   Model::ForEachInSubtree(*Node, [this](const Model::TMenuTreeNode& Item, int) { Add(Item); });
 }
 
 void TDefineNameIndex::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
+  if (stale_) return;
   Model::ForEachInSubtree(*Node, [this](const Model::TMenuTreeNode& Item, int) { Remove(Item); });
 }
 
 // A change is seen on both sides: the item leaves the list of the name its Define wrote before
 // and joins that of the name it writes after.
-void TDefineNameIndex::NodeAboutToChange(Model::TMenuTreeNode* Node) { Remove(*Node); }
-
-void TDefineNameIndex::NodeChanged(Model::TMenuTreeNode* Node) { Add(*Node); }
-
-void TDefineNameIndex::TreeReset() {
-  names_.clear();
-  emptyNames_ = 0;
-  if (tree_.Root()) NodeInserted(tree_.Root());
+void TDefineNameIndex::NodeAboutToChange(Model::TMenuTreeNode* Node) {
+  if (!stale_) Remove(*Node);
 }
 
-void TDefineNameIndex::Add(const Model::TMenuTreeNode& Node) {
+void TDefineNameIndex::NodeChanged(Model::TMenuTreeNode* Node) {
+  if (!stale_) Add(*Node);
+}
+
+void TDefineNameIndex::TreeReset() { stale_ = true; }
+
+void TDefineNameIndex::CatchUp() const {
+  if (!stale_) return;
+  stale_ = false;
+  names_.clear();
+  emptyNames_ = 0;
+  if (tree_.Root()) {
+    Model::ForEachInSubtree(*tree_.Root(),
+                            [this](const Model::TMenuTreeNode& Item, int) { Add(Item); });
+  }
+}
+
+void TDefineNameIndex::Add(const Model::TMenuTreeNode& Node) const {
   if (!WritesName(Node)) return;
   const auto [named, added] = names_.try_emplace(DefineName(Node.Define()));
   TItems& items = named->second;

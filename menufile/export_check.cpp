@@ -220,44 +220,49 @@ std::vector<TExportProblem> ValidateForExport(const TTableImage& Image,
   return problems;
 }
 
-std::vector<std::string> CaptionWidthReasons(const TTableImage& Image) {
+namespace {
+
+// What the caption width makes of a Menu table of Rows rows on Display.
+std::vector<std::string> CaptionWidthReasons(int32_t Width, long long Rows,
+                                             const Model::TDisplaySize& Display) {
   std::vector<std::string> reasons;
-  const int32_t width = Image.CaptionWidth();
-  if (width < 0) {
-    reasons.push_back("its caption width is " + std::to_string(width) +
+  const size_t captionBytes = TTableImage::CaptionBytesFor(Width);
+  if (Width < 0) {
+    reasons.push_back("its caption width is " + std::to_string(Width) +
                       ", but firmware steps through the Menu table by CAPTION_LENGTH + 1 bytes, "
                       "so the width must be 0 or more");
   }
-  const long long tableBytes = Image.MenuTableSize();
-  if (tableBytes <= kLargestTable &&
-      static_cast<long long>(Image.CaptionBytes()) > kWidestCaption) {
+  const long long tableBytes = TTableImage::MenuTableSizeFor(Rows, captionBytes);
+  if (tableBytes <= kLargestTable && static_cast<long long>(captionBytes) > kWidestCaption) {
     // No row yet, but the first one added could not be compiled, nor shown.
-    reasons.push_back("its caption width is " + std::to_string(width) +
+    reasons.push_back("its caption width is " + std::to_string(Width) +
                       ", which leaves no room for one row (the caption bytes, a kind byte, then "
                       "MENU_END) in a table of at most " +
                       std::to_string(kLargestTable) + " bytes");
   }
   if (tableBytes > kLargestTable) {
     reasons.push_back("its Menu table takes " + std::to_string(tableBytes) + " bytes (" +
-                      std::to_string(Image.Rows().size()) + " rows of " +
-                      std::to_string(Image.CaptionBytes()) +
+                      std::to_string(Rows) + " rows of " + std::to_string(captionBytes) +
                       " caption bytes and a kind byte, then MENU_END), but a table holds "
                       "at most " +
                       std::to_string(kLargestTable) + " bytes");
   }
-  for (std::string& reason : DisplayReasons(width, Image.Display())) {
-    reasons.push_back(std::move(reason));
-  }
+  for (std::string& reason : DisplayReasons(Width, Display)) reasons.push_back(std::move(reason));
   return reasons;
+}
+
+}  // namespace
+
+std::vector<std::string> CaptionWidthReasons(const TTableImage& Image) {
+  return CaptionWidthReasons(Image.CaptionWidth(), static_cast<long long>(Image.Rows().size()),
+                             Image.Display());
 }
 
 std::vector<std::string> CaptionWidthProblems(const Model::TMenuTree& Tree, int32_t CaptionWidth,
                                               const Model::TDisplaySize& Display) {
-  std::vector<std::string> reasons = CaptionWidthReasons(TTableImage(Tree, CaptionWidth));
-  for (std::string& reason : DisplayReasons(CaptionWidth, Display)) {
-    reasons.push_back(std::move(reason));
-  }
-  return reasons;
+  // Only the count of rows matters: the tree is not numbered for it.
+  const long long rows = Tree.Root() ? Tree.Count() - 1 : 0;
+  return CaptionWidthReasons(CaptionWidth, rows, Display);
 }
 
 std::vector<std::string> DisplayReasons(int32_t CaptionWidth, const Model::TDisplaySize& Display) {

@@ -38,8 +38,7 @@ TTableImage::TTableImage(const Model::TMenuDocument& Document)
 }
 
 TTableImage::TTableImage(const Model::TMenuTree& Tree, int32_t CaptionWidth)
-    : captionWidth_(CaptionWidth),
-      captionBytes_(CaptionWidth > 0 ? static_cast<size_t>(CaptionWidth) : 0) {
+    : captionWidth_(CaptionWidth), captionBytes_(CaptionBytesFor(CaptionWidth)) {
   const Model::TMenuTreeNode* root = Tree.Root();
   if (root == nullptr) return;
   rows_.resize(static_cast<size_t>(Tree.Count() - 1));
@@ -105,7 +104,7 @@ const TTableRow* TTableImage::RowOfItem(int AbsoluteIndex) const {
 }
 
 long long TTableImage::MenuTableSize() const {
-  return static_cast<long long>(rows_.size()) * (static_cast<long long>(captionBytes_) + 1) + 1;
+  return MenuTableSizeFor(static_cast<long long>(rows_.size()), captionBytes_);
 }
 
 long long TTableImage::SubMenuTableSize() const {

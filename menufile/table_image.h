@@ -64,6 +64,14 @@ class TTableImage {
   int32_t CaptionWidth() const { return captionWidth_; }
   // The caption bytes of a row: the width, none when it is 0 or below.
   size_t CaptionBytes() const { return captionBytes_; }
+  // The caption bytes of a row at CaptionWidth, and the Menu table's bytes for Rows such rows:
+  // what a check that needs only the table's size reads without numbering the tree.
+  static size_t CaptionBytesFor(int32_t CaptionWidth) {
+    return CaptionWidth > 0 ? static_cast<size_t>(CaptionWidth) : 0;
+  }
+  static long long MenuTableSizeFor(long long Rows, size_t CaptionBytes) {
+    return Rows * (static_cast<long long>(CaptionBytes) + 1) + 1;
+  }
   // The display the menu is made for: what its bytes show, and its size. Latin-1 and unset
   // for an image of a tree alone.
   Model::TCharset Charset() const { return charset_; }
