@@ -172,6 +172,17 @@ class ImportExportTest : public QObject {
     QTest::newRow("missing file") << QByteArray() << "Cannot open file \"" << QString();
     QTest::newRow("nothing of a menu") << QByteArray("#define OTHER 1\r\nint x;\r\n") << "\""
                                        << "Nothing was imported.";
+    // Row k under row k - 1: the row on line 1001 would lie deeper than a menu may be.
+    for (const int levels : {1001, 50000}) {
+      QByteArray chain;
+      for (int k = 1; k <= levels; ++k) {
+        chain +=
+            "/*MENU  ST:2, PD:" + QByteArray::number(k - 1) + ", ID:01*/ \"N\", MENU_TEXT,\r\n";
+      }
+      QTest::newRow(qPrintable(QStringLiteral("%1 levels").arg(levels)))
+          << chain << "A menu may be at most 1000 levels deep."
+          << "Line 1001 of the file.";
+    }
   }
 
   void FailedImportChangesNothing() {
