@@ -41,8 +41,9 @@ class TEditCommand : public QUndoCommand {
   virtual Model::TMenuTreeNode* CurrentAfterDo() const = 0;
   virtual Model::TMenuTreeNode* CurrentAfterUndo() const = 0;
   // What the command holds outside the document once done (Done) or once undone: a subtree or
-  // a whole document kept aside, the texts it puts back. Measured when the command is made,
-  // as what it holds cannot change while other steps lie between it and the present.
+  // a whole document kept aside, the texts it puts back. A subtree or a document is measured
+  // once, when the command is made: no step can change it while it is held, as every step
+  // after this one is undone before this one is.
   virtual size_t HeldBytes(bool Done) const {
     (void)Done;
     return 0;

@@ -3,7 +3,7 @@
 // step that matches the file. It works as QUndoStack does (keystrokes merge into one step,
 // Undo and Redo actions name the step they take) and bounds what the steps keep: past a count
 // of steps or a budget of memory, the oldest steps go. QUndoStack bounds only the count, and
-// only before the first step.
+// only before the first step. What QUndoStack has keeps its name and meaning here.
 
 #include <QObject>
 #include <QString>
