@@ -7,6 +7,7 @@
 #include "cli/read_menu_file.h"
 #include "fileio/atomic_save.h"
 #include "fileio/file_error.h"
+#include "fileio/program_io.h"
 #include "menufile/menu_writer.h"
 
 namespace Cli {
@@ -18,6 +19,10 @@ void Print(const std::vector<std::string>& Lines, std::ostream& To) {
 }
 
 }  // namespace
+
+bool IsStandardOutput(const std::string& Name) {
+  return Name == "-" || FileIO::NamesStandardOutput(Name);
+}
 
 int RunCheck(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) {
   int status = kClean;
@@ -40,7 +45,7 @@ int RunCheck(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) 
 
 int RunConvert(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) {
   const std::string& input = Arguments.Files.front();
-  const bool toStandardOutput = Arguments.Output == "-";
+  const bool toStandardOutput = IsStandardOutput(Arguments.Output);
   std::ostream& problemsTo = toStandardOutput ? Err : Out;
   TReadFile read;
   ReadFile(input, read);

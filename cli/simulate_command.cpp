@@ -72,7 +72,9 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
 
   int status = read.Errors == 0 ? kClean : kProblems;
   try {
-    if (!Arguments.Record.empty()) {
+    if (IsStandardOutput(Arguments.Record)) {
+      Out << ScreensText(screens);
+    } else if (!Arguments.Record.empty()) {
       FileIO::SaveFileAtomically(Arguments.Record, ScreensText(screens));
     } else if (!Arguments.Expect.empty()) {
       const std::string difference =

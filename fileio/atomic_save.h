@@ -15,6 +15,12 @@ namespace FileIO {
 // past the process's file size limit fails like a full disk instead of ending the program.
 // Two saves to the same file at once leave one of them whole.
 //
+// Only a regular file is replaced. A symbolic link is followed, so the link stays and the
+// file it leads to is replaced, or created when it does not exist yet. An existing device,
+// pipe or socket (POSIX) is written in place, as copying a file onto it would, and stays
+// what it is; a failure there raises EFileError "Cannot write to "<full path>". " followed
+// by why (WriteSpecialFile). On Windows a device name is refused instead (below).
+//
 // Failure leaves FileName untouched and no temporary file behind, and raises EFileError
 // "Cannot create file "<full path>". " followed by why:
 // - "The file is read-only." when FileName exists but may not be written, or has no write
@@ -22,6 +28,8 @@ namespace FileIO {
 // - "The folder "<folder>" does not allow new files, so the file cannot be replaced
 //   safely." when FileName exists but its folder refuses the new file: writing over the
 //   file itself could leave it half old and half new;
+// - "Is a directory" for a folder; on Windows, a device name such as NUL or COM1 is refused
+//   with DeviceNameReason;
 // - otherwise the system's reason.
 // Long paths are shortened in the message (ShortenedPath).
 void SaveFileAtomically(const std::string& FileName, std::string_view Bytes);

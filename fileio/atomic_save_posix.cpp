@@ -15,6 +15,7 @@
 #include "fileio/full_path.h"
 #include "fileio/path_parts.h"
 #include "fileio/replacement_file.h"
+#include "fileio/special_file.h"
 
 namespace FileIO {
 
@@ -24,27 +25,27 @@ namespace {
   ThrowCannotCreate(FileName, SystemReason(ErrorNumber));
 }
 
-// Writes all of Bytes; false with errno set when the system refuses part of it.
-bool WriteAll(TFileOutput& Output, int Fd, std::string_view Bytes) {
-  size_t done = 0;
-  while (done < Bytes.size()) {
-    const ssize_t written = Output.Write(Fd, Bytes.data() + done, Bytes.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(written);
-  }
-  return true;
-}
+// The most links followed one after another, as the system itself follows them.
+constexpr int kMostLinks = 40;
 
-// A symbolic link is followed, so the link stays and the file it names is replaced.
-std::string ResolveLink(const std::string& FileName) {
-  struct stat info;
-  if (::lstat(FileName.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return FileName;
-  char resolved[PATH_MAX];
-  if (!::realpath(FileName.c_str(), resolved)) return FileName;
-  return resolved;
+// The file FileName names once every symbolic link on the way is followed, so that the
+// links stay and the file they lead to is replaced. A link to a name that does not exist yet
+// leads to that name, which the save then creates.
+std::string ResolveLinks(const std::string& FileName) {
+  std::string path = FileName;
+  for (int followed = 0; followed < kMostLinks; ++followed) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved)) return resolved;
+    // The link leads nowhere yet (or through a folder that is missing): one step by hand.
+    std::string target(static_cast<size_t>(PATH_MAX), '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<size_t>(length) >= target.size()) return path;
+    target.resize(static_cast<size_t>(length));
+    path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+  }
+  ThrowCannotCreate(FileName, SystemReason(ELOOP));
 }
 
 // Without a write permission bit the owner has said "keep", which root would otherwise
@@ -93,10 +94,16 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes) {
 
 void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFileOutput& Output) {
   const TFileSizeSignalBlock fileSizeLimitFailsWrites;
-  const std::string target = ResolveLink(FileName);
+  // A device, pipe or socket is written as it stands. Asked by the name itself: the system
+  // follows links such as /proc/self/fd/1 to a pipe, which have no path to resolve.
+  struct stat info;
+  if (::stat(FileName.c_str(), &info) == 0 && IsSpecialFile(info.st_mode) &&
+      WriteSpecialFile(FileName, Bytes, Output)) {
+    return;
+  }
+  const std::string target = ResolveLinks(FileName);
 
   std::optional<struct stat> existing;
-  struct stat info;
   if (::stat(target.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) ThrowCreateError(FileName, EISDIR);
     if (IsReadOnly(target, info)) ThrowCannotCreate(FileName, kReadOnlyReason);

@@ -29,7 +29,13 @@ void ThrowCannotCreate(const std::string& FileName, const std::string& Why) {
   throw EFileError("Cannot create file \"" + PathForMessage(FileName) + "\". " + Why);
 }
 
+void ThrowCannotWrite(const std::string& FileName, const std::string& Why) {
+  throw EFileError("Cannot write to \"" + PathForMessage(FileName) + "\". " + Why);
+}
+
 const char kReadOnlyReason[] = "The file is read-only.";
+const char kPipeWithoutReaderReason[] = "It is a pipe that no program reads from.";
+const char kSocketReason[] = "It is a socket, which takes no file.";
 
 std::string FolderRefusesNewFilesReason(const std::string& Folder) {
   return "The folder \"" + ShortenedPath(Folder) +

@@ -9,9 +9,13 @@ namespace FileIO {
 // Raise EFileError "Cannot open file "<full path>". <Why>" or "Cannot create file ...".
 [[noreturn]] void ThrowCannotOpen(const std::string& FileName, const std::string& Why);
 [[noreturn]] void ThrowCannotCreate(const std::string& FileName, const std::string& Why);
+// "Cannot write to "<full path>". <Why>": a device or a pipe, which is written, not created.
+[[noreturn]] void ThrowCannotWrite(const std::string& FileName, const std::string& Why);
 
 // Why a save is refused.
 extern const char kReadOnlyReason[];
+extern const char kPipeWithoutReaderReason[];
+extern const char kSocketReason[];
 // A target that exists in a folder where no new file may be made: writing over the file
 // itself could leave it half old and half new, so the save is refused with this reason.
 std::string FolderRefusesNewFilesReason(const std::string& Folder);

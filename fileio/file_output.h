@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace FileIO {
 
@@ -30,5 +31,11 @@ class TFileOutput {
 
 // The system's calls, unchanged.
 TFileOutput& SystemFileOutput();
+
+#ifndef _WIN32
+// Writes all of Bytes to Fd through Output, again after an interruption; false with errno set
+// when the system refuses part of it.
+bool WriteAll(TFileOutput& Output, int Fd, std::string_view Bytes);
+#endif
 
 }  // namespace FileIO

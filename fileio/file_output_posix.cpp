@@ -26,4 +26,17 @@ TFileOutput& SystemFileOutput() {
   return system;
 }
 
+bool WriteAll(TFileOutput& Output, int Fd, std::string_view Bytes) {
+  size_t done = 0;
+  while (done < Bytes.size()) {
+    const ssize_t written = Output.Write(Fd, Bytes.data() + done, Bytes.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
 }  // namespace FileIO

@@ -16,4 +16,10 @@ std::vector<std::string> ProgramArguments(int Argc, char** Argv);
 // ASCII show as such on a Windows console.
 void UseStandardStreamsAsIs();
 
+// True when FileName names the file the program's standard output goes to, such as
+// /dev/stdout or /proc/self/fd/1, or a link to either: writing there means writing to
+// standard output, at its place and in order with what the program prints. Windows has no
+// such names but the console's, which a save refuses as a device name.
+bool NamesStandardOutput(const std::string& FileName);
+
 }  // namespace FileIO

@@ -43,4 +43,6 @@ void UseStandardStreamsAsIs() {
   }
 }
 
+bool NamesStandardOutput(const std::string&) { return false; }
+
 }  // namespace FileIO

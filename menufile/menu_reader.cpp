@@ -11,6 +11,7 @@
 #include "menufile/pre_order_index.h"
 #include "menufile/row_kind.h"
 #include "model/menu_styles.h"
+#include "model/tree_depth.h"
 #include "strtools/strict_int.h"
 #include "strtools/text_view.h"
 
@@ -81,6 +82,7 @@ class TMenuReader {
   TMenuReader(int32_t CurrentCaptionWidth, bool RecordRows) : recordRows_(RecordRows) {
     result_.Tree = std::make_unique<Model::TMenuTree>();
     rowNodes_.push_back(result_.Tree->AddRootNode());
+    rowLevels_.push_back(0);
     result_.MaxCaptionLength = CurrentCaptionWidth;
   }
 
@@ -152,12 +154,17 @@ class TMenuReader {
       throw EMenuFileError("Style " + std::to_string(Style) +
                            " is not a menu style; styles are 0 to 7." + LineNote(LineNumber));
     }
+    const int level = rowLevels_[static_cast<size_t>(parentRow)] + 1;
+    if (level > Model::kDeepestLevel) {
+      throw EMenuFileError(Model::ETooDeep().what() + LineNote(LineNumber));
+    }
     size_t captionEnd = 0;
     Model::TMenuTreeNode* node =
         tree.AddChild(rowNodes_[static_cast<size_t>(parentRow)],
                       TrimmedCaptionBetweenQuotes(Line, &captionEnd, QuoteFrom));
     index_.AddLastChild(parentRow);
     rowNodes_.push_back(node);
+    rowLevels_.push_back(level);
     tree.SetStyle(node, Style);
     if (recordRows_) RecordRow(Line, LineNumber, *node, captionEnd);
     // The define comment follows the caption, which may itself hold "/*DEF": the text between
@@ -250,6 +257,8 @@ class TMenuReader {
   // The nodes read so far by the order they were added, which is how the index names them.
   TPreOrderIndex index_;
   std::vector<Model::TMenuTreeNode*> rowNodes_;
+  // The level of each of them, the root's 0, by the same numbers.
+  std::vector<int> rowLevels_;
 };
 
 }  // namespace

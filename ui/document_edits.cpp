@@ -1,6 +1,10 @@
 #include "ui/document_edits.h"
 
+#include <QSettings>
+#include <algorithm>
+
 #include "model/menu_styles.h"
+#include "model/tree_depth.h"
 #include "strtools/trim_format.h"
 #include "ui/open_document.h"
 #include "ui/text_convert.h"
@@ -11,11 +15,27 @@ namespace {
 
 const char* const kValueNames[] = {"Caption", "Style", "Define"};
 
+constexpr size_t kMegabyte = size_t{1} << 20;
+
+// The history's budget as the settings give it.
+size_t BudgetSetting() {
+  const QSettings settings(QStringLiteral("Quintrel"), QStringLiteral("Quintrel"));
+  bool valid = false;
+  const qlonglong megabytes =
+      settings.value(QLatin1String(TDocumentEdits::kBudgetSetting)).toLongLong(&valid);
+  // Far beyond any memory, and beyond what a size holds on a 32-bit system.
+  constexpr qlonglong kMostMegabytes = 1 << 20;
+  if (!valid || megabytes <= 0) return TEditHistory::kDefaultBudget;
+  return static_cast<size_t>(std::min(megabytes, kMostMegabytes)) * kMegabyte;
+}
+
 }  // namespace
 
+const char TDocumentEdits::kBudgetSetting[] = "history/budgetMegabytes";
+
 TDocumentEdits::TDocumentEdits(TOpenDocument& Target)
-    : target_(Target), history_(std::make_unique<QUndoStack>()) {
-  history_->setUndoLimit(kUndoLimit);
+    : target_(Target), history_(std::make_unique<TEditHistory>()) {
+  history_->SetBudget(BudgetSetting());
 }
 
 TDocumentEdits::~TDocumentEdits() = default;
@@ -30,7 +50,13 @@ bool TDocumentEdits::CanMoveDown(const Model::TMenuTreeNode* Node) {
   return CanRemove(Node) && Node->NextSibling() != nullptr;
 }
 
-bool TDocumentEdits::CanIndent(const Model::TMenuTreeNode* Node) { return CanMoveUp(Node); }
+bool TDocumentEdits::CanIndent(const Model::TMenuTreeNode* Node) {
+  return CanMoveUp(Node) && Model::LevelOf(*Node) < Model::kDeepestLevel;
+}
+
+bool TDocumentEdits::CanAddChild(const Model::TMenuTreeNode* Node) {
+  return Node && Model::LevelOf(*Node) < Model::kDeepestLevel;
+}
 
 bool TDocumentEdits::CanOutdent(const Model::TMenuTreeNode* Node) {
   return CanRemove(Node) && Node->Parent()->Parent() != nullptr;
@@ -53,12 +79,13 @@ Model::TMenuTreeNode* TDocumentEdits::AddItem(Model::TMenuTreeNode* Parent,
 Model::TMenuTreeNode* TDocumentEdits::Insert(const std::vector<Model::TNodeRecord>& Records,
                                              Model::TMenuTreeNode* Parent, int Row,
                                              const QString& StepName) {
+  if (!Model::FitsAt(Records, Model::LevelOf(*Parent) + 1)) throw Model::ETooDeep();
   std::unique_ptr<Model::TMenuTreeNode> subtree = Model::BuildSubtree(Records);
   const QString text = StepText(StepName, *subtree);
-  auto* command =
-      new TInsertCommand(target_, text, std::move(subtree), Parent, Row, target_.CurrentItem());
+  auto command = std::make_unique<TInsertCommand>(target_, text, std::move(subtree), Parent, Row,
+                                                  target_.CurrentItem());
   Model::TMenuTreeNode* node = command->Node();
-  Push(command);
+  Push(std::move(command));
   return node;
 }
 
@@ -67,13 +94,16 @@ void TDocumentEdits::Remove(Model::TMenuTreeNode* Node, const QString& StepName)
   Model::TMenuTreeNode* neighbour = Node->NextSibling();
   if (!neighbour) neighbour = Node->PrevSibling();
   if (!neighbour) neighbour = Node->Parent();
-  Push(new TRemoveCommand(target_, StepText(StepName, *Node), Node, neighbour));
+  Push(std::make_unique<TRemoveCommand>(target_, StepText(StepName, *Node), Node, neighbour));
 }
 
 bool TDocumentEdits::Move(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* Parent, int Row,
                           const QString& StepName) {
   if (!Model::TMenuTree::CanMoveTo(Node, Parent, Row)) return false;
-  Push(new TMoveCommand(target_, StepText(StepName, *Node), Node, Parent, Row));
+  // Only a move down a level can pass the bound, and only the moved subtree is measured.
+  const int level = Model::LevelOf(*Parent) + 1;
+  if (level > Model::LevelOf(*Node) && !Model::FitsAt(*Node, level)) throw Model::ETooDeep();
+  Push(std::make_unique<TMoveCommand>(target_, StepText(StepName, *Node), Node, Parent, Row));
   return true;
 }
 
@@ -126,7 +156,7 @@ void TDocumentEdits::SetItemValues(Model::TMenuTreeNode* Node, const TItemValues
   const QString text = StepText(
       QStringLiteral("Edit %1 of").arg(QLatin1String(kValueNames[static_cast<int>(Changed)])),
       *Node);
-  Push(new TItemValuesCommand(target_, text, Node, Values, Changed, Session));
+  Push(std::make_unique<TItemValuesCommand>(target_, text, Node, Values, Changed, Session));
 }
 
 void TDocumentEdits::SetOptions(const Model::TOptionTreeNode& Options, int Session) {
@@ -137,7 +167,7 @@ void TDocumentEdits::SetOptions(const Model::TOptionTreeNode& Options, int Sessi
   const QString step = options.Dialect != current.Dialect   ? QStringLiteral("Edit Dialect")
                        : options.Display != current.Display ? QStringLiteral("Edit Display")
                                                             : QStringLiteral("Edit Caption Width");
-  Push(new TOptionsCommand(target_, step, options, Session));
+  Push(std::make_unique<TOptionsCommand>(target_, step, options, Session));
 }
 
 QString TDocumentEdits::SetCharset(Model::TCharset Charset) {
@@ -146,15 +176,16 @@ QString TDocumentEdits::SetCharset(Model::TCharset Charset) {
   Model::TCharsetChange change =
       Model::PlanCharsetChange(document.Tree, document.Options.Charset, Charset);
   if (!change.Complete()) return FromUtf8(Model::CharsetChangeRefusal(change));
-  Push(new TCharsetCommand(target_, QStringLiteral("Edit Character Set"), std::move(change)));
+  Push(std::make_unique<TCharsetCommand>(target_, QStringLiteral("Edit Character Set"),
+                                         std::move(change)));
   return QString();
 }
 
 void TDocumentEdits::ReplaceDocument(std::unique_ptr<Model::TMenuTree> Tree,
                                      const Model::TOptionTreeNode& Options, const QString& FileName,
                                      const QString& StepName, bool MatchesFile) {
-  Push(new TReplaceDocumentCommand(target_, StepName, std::move(Tree), Options, FileName,
-                                   MatchesFile));
+  Push(std::make_unique<TReplaceDocumentCommand>(target_, StepName, std::move(Tree), Options,
+                                                 FileName, MatchesFile));
 }
 
 }  // namespace Editor

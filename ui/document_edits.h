@@ -2,7 +2,6 @@
 // The one way the document changes: every edit the user makes, from a command, a drag, the
 // property panel or an import, becomes a step of the undo history here.
 
-#include <QUndoStack>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include "model/menu_document.h"
 #include "model/subtree_records.h"
 #include "ui/edit_commands.h"
+#include "ui/edit_history.h"
 
 namespace Editor {
 
@@ -18,22 +18,27 @@ class TOpenDocument;
 
 class TDocumentEdits {
  public:
-  // The history keeps at least this many steps.
-  static constexpr int kUndoLimit = 1000;
+  // The settings key of the memory the history's steps may keep, in megabytes
+  // (TEditHistory::kDefaultBudget while it holds no positive number); read once, at start.
+  static const char kBudgetSetting[];
 
   explicit TDocumentEdits(TOpenDocument& Target);
   ~TDocumentEdits();
   TDocumentEdits(const TDocumentEdits&) = delete;
   TDocumentEdits& operator=(const TDocumentEdits&) = delete;
 
-  QUndoStack& History() { return *history_; }
+  TEditHistory& History() { return *history_; }
+  const TEditHistory& History() const { return *history_; }
 
   // What the reordering commands would do with Node, for enabling them.
   static bool CanRemove(const Model::TMenuTreeNode* Node);
   static bool CanMoveUp(const Model::TMenuTreeNode* Node);
   static bool CanMoveDown(const Model::TMenuTreeNode* Node);
+  // Indent and Add Child also need room for one more level (Model::kDeepestLevel) below
+  // Node's level; whether Node's own subtree fits is measured when the step is asked for.
   static bool CanIndent(const Model::TMenuTreeNode* Node);
   static bool CanOutdent(const Model::TMenuTreeNode* Node);
+  static bool CanAddChild(const Model::TMenuTreeNode* Node);
 
   // A new item "New ItemNN" (style MENU_TEXT) as the last child of Parent, NN its 1-based
   // place there; returns it.
@@ -48,7 +53,9 @@ class TDocumentEdits {
   // Places Node right after its parent.
   void Outdent(Model::TMenuTreeNode* Node);
   // Moves Node to child number Row of Parent (counted as TMenuTree::MoveTo counts); false,
-  // with nothing changed, when the tree refuses the move.
+  // with nothing changed, when the tree refuses the move. A move that would put an item
+  // deeper than Model::kDeepestLevel raises Model::ETooDeep, changing nothing; so do Insert,
+  // and Indent and AddItem, which move and insert.
   bool Move(Model::TMenuTreeNode* Node, Model::TMenuTreeNode* Parent, int Row,
             const QString& StepName);
   // Puts a subtree built from Records in as child number Row of Parent; returns its top.
@@ -76,12 +83,12 @@ class TDocumentEdits {
   QString StepText(const QString& StepName, const Model::TMenuTreeNode& Node) const;
 
  private:
-  void Push(QUndoCommand* Command) { history_->push(Command); }
+  void Push(std::unique_ptr<TEditCommand> Command) { history_->push(std::move(Command)); }
   void SetItemValues(Model::TMenuTreeNode* Node, const TItemValues& Values, TItemValue Changed,
                      int Session);
 
   TOpenDocument& target_;
-  std::unique_ptr<QUndoStack> history_;
+  std::unique_ptr<TEditHistory> history_;
 };
 
 }  // namespace Editor

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "model/tree_memory.h"
+
 namespace Editor {
 
 namespace {
@@ -10,16 +12,27 @@ namespace {
 constexpr int kItemValuesId = 1;
 constexpr int kOptionsId = 2;
 
+// A command's own fields, its Qt part and the allocator's bookkeeping, all told.
+constexpr size_t kStepBytes = 256;
+
+size_t TextBytes(const std::string& Text) { return Model::StringHeapBytes(Text); }
+
 }  // namespace
 
 void TEditCommand::redo() {
   Do();
+  done_ = true;
   target_.SetCurrentItem(CurrentAfterDo());
 }
 
 void TEditCommand::undo() {
   Undo();
+  done_ = false;
   target_.SetCurrentItem(CurrentAfterUndo());
+}
+
+size_t TEditCommand::KeptBytes() const {
+  return kStepBytes + static_cast<size_t>(text().size()) * sizeof(QChar) + HeldBytes(done_);
 }
 
 Model::TMenuDocument& TEditCommand::Document() const { return target_.Document(); }
@@ -32,6 +45,7 @@ TInsertCommand::TInsertCommand(TOpenDocument& Target, const QString& Text,
                                Model::TMenuTreeNode* CurrentBefore)
     : TEditCommand(Target, Text),
       detached_(std::move(Subtree)),
+      subtreeBytes_(Model::EstimatedBytes(*detached_)),
       node_(detached_.get()),
       parent_(Parent),
       row_(Row),
@@ -44,6 +58,7 @@ void TInsertCommand::Undo() { detached_ = Tree().Detach(node_); }
 TRemoveCommand::TRemoveCommand(TOpenDocument& Target, const QString& Text,
                                Model::TMenuTreeNode* Node, Model::TMenuTreeNode* CurrentAfter)
     : TEditCommand(Target, Text),
+      subtreeBytes_(Model::EstimatedBytes(*Node)),
       node_(Node),
       parent_(Node->Parent()),
       row_(Node->SiblingIndex()),
@@ -88,6 +103,11 @@ bool TItemValuesCommand::mergeWith(const QUndoCommand* Other) {
   return true;
 }
 
+size_t TItemValuesCommand::HeldBytes(bool) const {
+  return TextBytes(old_.Caption) + TextBytes(old_.Define) + TextBytes(new_.Caption) +
+         TextBytes(new_.Define);
+}
+
 void TItemValuesCommand::Do() { Apply(new_); }
 
 void TItemValuesCommand::Undo() { Apply(old_); }
@@ -117,7 +137,11 @@ bool TOptionsCommand::mergeWith(const QUndoCommand* Other) {
 
 TCharsetCommand::TCharsetCommand(TOpenDocument& Target, const QString& Text,
                                  Model::TCharsetChange Change)
-    : TEditCommand(Target, Text), change_(std::move(Change)) {}
+    : TEditCommand(Target, Text), change_(std::move(Change)), changeBytes_(0) {
+  for (const Model::TCharsetChange::TCaption& caption : change_.Captions) {
+    changeBytes_ += sizeof caption + TextBytes(caption.Bytes) + TextBytes(caption.OldBytes);
+  }
+}
 
 TReplaceDocumentCommand::TReplaceDocumentCommand(TOpenDocument& Target, const QString& Text,
                                                  std::unique_ptr<Model::TMenuTree> Tree,
@@ -125,6 +149,8 @@ TReplaceDocumentCommand::TReplaceDocumentCommand(TOpenDocument& Target, const QS
                                                  const QString& FileName, bool MatchesFile)
     : TEditCommand(Target, Text),
       other_(std::move(Tree)),
+      replacedBytes_(Model::EstimatedBytes(Target.Tree())),
+      replacementBytes_(Model::EstimatedBytes(*other_)),
       otherOptions_(Options),
       fileNameDone_(FileName),
       fileNameUndone_(Target.FileName()),

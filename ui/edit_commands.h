@@ -1,9 +1,11 @@
 #pragma once
 // The steps of the undo history. Each command changes the document through the tree's own
 // operations and can take the change back; a deleted subtree is kept whole by its command, so
-// undoing a delete of any size puts the same nodes back without copying them.
+// undoing a delete of any size puts the same nodes back without copying them. Each step says
+// how much memory it keeps, which bounds the history (TEditHistory).
 
 #include <QUndoCommand>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -28,12 +30,24 @@ class TEditCommand : public QUndoCommand {
   virtual bool CleanAfterDo() const { return false; }
   virtual bool CleanAfterUndo() const { return false; }
 
+  // The memory the step keeps as it stands, done or undone: itself and its text, and what it
+  // holds for the other way (HeldBytes).
+  size_t KeptBytes() const;
+
  protected:
   virtual void Do() = 0;
   virtual void Undo() = 0;
   // The item that is current after the command is done, and after it is undone.
   virtual Model::TMenuTreeNode* CurrentAfterDo() const = 0;
   virtual Model::TMenuTreeNode* CurrentAfterUndo() const = 0;
+  // What the command holds outside the document once done (Done) or once undone: a subtree or
+  // a whole document kept aside, the texts it puts back. A subtree or a document is measured
+  // once, when the command is made: no step can change it while it is held, as every step
+  // after this one is undone before this one is.
+  virtual size_t HeldBytes(bool Done) const {
+    (void)Done;
+    return 0;
+  }
 
   TOpenDocument& Target() const { return target_; }
   Model::TMenuDocument& Document() const;
@@ -41,6 +55,7 @@ class TEditCommand : public QUndoCommand {
 
  private:
   TOpenDocument& target_;
+  bool done_ = false;
 };
 
 // Puts a subtree (a new item, a pasted or duplicated one) in as child number Row of Parent.
@@ -56,9 +71,11 @@ class TInsertCommand : public TEditCommand {
   void Undo() override;
   Model::TMenuTreeNode* CurrentAfterDo() const override { return node_; }
   Model::TMenuTreeNode* CurrentAfterUndo() const override { return currentBefore_; }
+  size_t HeldBytes(bool Done) const override { return Done ? 0 : subtreeBytes_; }
 
  private:
   std::unique_ptr<Model::TMenuTreeNode> detached_;  // the subtree while it is not in the tree
+  size_t subtreeBytes_;
   Model::TMenuTreeNode* node_;
   Model::TMenuTreeNode* parent_;
   int row_;
@@ -76,9 +93,11 @@ class TRemoveCommand : public TEditCommand {
   void Undo() override;
   Model::TMenuTreeNode* CurrentAfterDo() const override { return currentAfter_; }
   Model::TMenuTreeNode* CurrentAfterUndo() const override { return node_; }
+  size_t HeldBytes(bool Done) const override { return Done ? subtreeBytes_ : 0; }
 
  private:
   std::unique_ptr<Model::TMenuTreeNode> detached_;
+  size_t subtreeBytes_;
   Model::TMenuTreeNode* node_;
   Model::TMenuTreeNode* parent_;
   int row_;
@@ -137,6 +156,7 @@ class TItemValuesCommand : public TEditCommand {
   void Undo() override;
   Model::TMenuTreeNode* CurrentAfterDo() const override { return node_; }
   Model::TMenuTreeNode* CurrentAfterUndo() const override { return node_; }
+  size_t HeldBytes(bool Done) const override;
 
  private:
   void Apply(const TItemValues& Values);
@@ -177,9 +197,11 @@ class TCharsetCommand : public TEditCommand {
   void Undo() override { Model::ApplyCharsetChange(Document(), Model::Reversed(change_)); }
   Model::TMenuTreeNode* CurrentAfterDo() const override { return Tree().Root(); }
   Model::TMenuTreeNode* CurrentAfterUndo() const override { return Tree().Root(); }
+  size_t HeldBytes(bool) const override { return changeBytes_; }
 
  private:
   const Model::TCharsetChange change_;
+  size_t changeBytes_;  // both sets of caption bytes, kept either way
 };
 
 // The whole document replaced (Import, New): the other tree, options and file name are kept,
@@ -199,10 +221,13 @@ class TReplaceDocumentCommand : public TEditCommand {
   Model::TMenuTreeNode* CurrentAfterUndo() const override { return Tree().Root(); }
   bool CleanAfterDo() const override;
   bool CleanAfterUndo() const override;
+  // Done, the step keeps the document it replaced; undone, the one it puts in.
+  size_t HeldBytes(bool Done) const override { return Done ? replacedBytes_ : replacementBytes_; }
 
  private:
   void Swap();
   std::unique_ptr<Model::TMenuTree> other_;
+  size_t replacedBytes_, replacementBytes_;
   Model::TOptionTreeNode otherOptions_;
   const QString fileNameDone_, fileNameUndone_;
   const bool cleanBefore_;

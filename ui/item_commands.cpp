@@ -21,6 +21,10 @@ bool TItemCommands::CanEditItem() const {
 
 bool TItemCommands::CanAdd() const { return document_.CurrentItem() != nullptr; }
 
+bool TItemCommands::CanAddChild() const {
+  return TDocumentEdits::CanAddChild(document_.CurrentItem());
+}
+
 bool TItemCommands::CanMoveUp() const { return TDocumentEdits::CanMoveUp(document_.CurrentItem()); }
 
 bool TItemCommands::CanMoveDown() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The Edit menu's commands on the current item: adding, deleting and reordering items, and
 // the clipboard. Each is one step of the history; a command that does not apply to the current
-// item does nothing, and the Can* functions say which apply, for enabling them.
+// item does nothing, and the Can* functions say which apply, for enabling them. A command that
+// would make the menu deeper than it may be raises Model::ETooDeep, changing nothing.
 
 #include <QObject>
 
@@ -15,7 +16,8 @@ class TItemCommands : public QObject {
   TItemCommands(TOpenDocument& Document, QObject* Parent);
 
   bool CanEditItem() const;  // an item, not the root: Delete, Cut, Copy, Duplicate
-  bool CanAdd() const;       // any item, the root included: Add, Add Child, Paste
+  bool CanAdd() const;       // any item, the root included: Add, Paste
+  bool CanAddChild() const;  // any item with room for a level below it
   bool CanMoveUp() const;
   bool CanMoveDown() const;
   bool CanIndent() const;

@@ -17,7 +17,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeView>
-#include <QUndoStack>
 #include <QVBoxLayout>
 #include <exception>
 #include <initializer_list>
@@ -150,7 +149,7 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
   connect(&FDocument, &TOpenDocument::FileNameChanged, this, &TForm1::UpdateTitle);
   connect(&FDocument, &TOpenDocument::ModifiedChanged, this, &TForm1::UpdateTitle);
   connect(&FDocument, &TOpenDocument::CurrentItemChanged, this, &TForm1::ShowCurrentItem);
-  connect(&FDocument.History(), &QUndoStack::indexChanged, this, &TForm1::UpdateActions);
+  connect(&FDocument.History(), &TEditHistory::indexChanged, this, &TForm1::UpdateActions);
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
     FClipboardHoldsItems = ClipboardHoldsItems();
     UpdateActions();
@@ -241,7 +240,7 @@ void TForm1::CreateActions() {
        {K::FindPrevious});
 
   // Undo and Redo name the step they would take: "Undo Delete "File"".
-  QUndoStack& history = FDocument.History();
+  TEditHistory& history = FDocument.History();
   actUndo = history.createUndoAction(this, QStringLiteral("Undo"));
   actUndo->setObjectName(QStringLiteral("actUndo"));
   actUndo->setIcon(ActionIcon(TActionIcon::Undo));
@@ -492,7 +491,7 @@ void TForm1::UpdateActions() {
   actDuplicate->setEnabled(item);
   actEditCaption->setEnabled(item);
   actAdd->setEnabled(FItems->CanAdd());
-  actAddChild->setEnabled(FItems->CanAdd());
+  actAddChild->setEnabled(FItems->CanAddChild());
   actMoveUp->setEnabled(FItems->CanMoveUp());
   actMoveDown->setEnabled(FItems->CanMoveDown());
   actIndent->setEnabled(FItems->CanIndent());

@@ -1,7 +1,5 @@
 #include "ui/open_document.h"
 
-#include <QUndoStack>
-
 #include "menufile/define_name_index.h"
 #include "ui/document_edits.h"
 #include "ui/edit_commands.h"
@@ -15,8 +13,8 @@ TOpenDocument::TOpenDocument(QObject* Parent)
       edits_(std::make_unique<TDocumentEdits>(*this)),
       current_(document_->Tree.Root()) {
   document_->Tree.AddListener(this);
-  connect(&History(), &QUndoStack::cleanChanged, this, &TOpenDocument::UpdateModified);
-  connect(&History(), &QUndoStack::indexChanged, this, &TOpenDocument::UpdateModified);
+  connect(&History(), &TEditHistory::cleanChanged, this, &TOpenDocument::UpdateModified);
+  connect(&History(), &TEditHistory::indexChanged, this, &TOpenDocument::UpdateModified);
 }
 
 TOpenDocument::~TOpenDocument() {
@@ -28,7 +26,7 @@ TOpenDocument::~TOpenDocument() {
   defineNames_.reset();
 }
 
-QUndoStack& TOpenDocument::History() { return edits_->History(); }
+TEditHistory& TOpenDocument::History() { return edits_->History(); }
 
 void TOpenDocument::MarkSaved(const QString& FileName) {
   SetFileName(FileName);
@@ -43,13 +41,13 @@ void TOpenDocument::SetFileName(const QString& FileName) {
 }
 
 bool TOpenDocument::IsModified() const {
-  const QUndoStack& history = edits_->History();
+  const TEditHistory& history = edits_->History();
   if (history.isClean()) return false;
   // Beside the history's one clean step, a step that replaced the whole document knows
   // whether each of its sides matches that side's file.
   const int index = history.index();
-  const auto* done = dynamic_cast<const TEditCommand*>(history.command(index - 1));
-  const auto* next = dynamic_cast<const TEditCommand*>(history.command(index));
+  const TEditCommand* done = history.command(index - 1);
+  const TEditCommand* next = history.command(index);
   return !(done && done->CleanAfterDo()) && !(next && next->CleanAfterUndo());
 }
 

@@ -12,8 +12,6 @@
 #include "model/menu_document.h"
 #include "model/tree_listener.h"
 
-class QUndoStack;
-
 namespace MenuFile {
 class TDefineNameIndex;
 }
@@ -21,6 +19,7 @@ class TDefineNameIndex;
 namespace Editor {
 
 class TDocumentEdits;
+class TEditHistory;
 
 class TOpenDocument : public QObject, private Model::TTreeListener {
   Q_OBJECT
@@ -34,7 +33,7 @@ class TOpenDocument : public QObject, private Model::TTreeListener {
   const MenuFile::TDefineNameIndex& DefineNames() const { return *defineNames_; }
   // Every change to the document goes through here.
   TDocumentEdits& Edits() { return *edits_; }
-  QUndoStack& History();
+  TEditHistory& History();
 
   // The file Export writes to without asking; empty until the menu was imported or exported.
   const QString& FileName() const { return fileName_; }

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "model/tree_depth.h"
 #include "strtools/trim_format.h"
 
 namespace MenuFileBench {
@@ -39,7 +40,7 @@ void BuildShape(Model::TMenuDocument& Document, TShape Shape, int Count) {
   added.reserve(static_cast<size_t>(Count));
   for (int i = 0; i < Count; ++i) {
     Model::TMenuTreeNode* parent = root;
-    if (Shape == TShape::Chain && i > 0) parent = added.back();
+    if (Shape == TShape::Chain && i % Model::kDeepestLevel != 0) parent = added.back();
     if (Shape == TShape::Bushy && i >= kChildrenPerSubmenu) {
       parent = added[static_cast<size_t>(i / kChildrenPerSubmenu - 1)];
     }

@@ -13,8 +13,9 @@ const char* ShapeName(TShape Shape);
 bool ShapeFromName(const std::string& Name, TShape& Shape);
 
 // Count items under the root: all children of the root (flat), about 30 children per
-// submenu filled breadth first (bushy), or each item the only child of the one before
-// (chain). Captions, styles and a define on every eighth item vary as in a real menu.
+// submenu filled breadth first (bushy), or each item the only child of the one before, down
+// to the deepest level a menu may have, where the next chain starts below the root (chain).
+// Captions, styles and a define on every eighth item vary as in a real menu.
 void BuildShape(Model::TMenuDocument& Document, TShape Shape, int Count);
 
 // The order in which the rows of a hand-made file name their parents. The writer's files

@@ -569,3 +569,28 @@ TEST_F(QuintrelCli, ConvertTellsWhichCaptionsTheWidthCuts) {
                                "caption width is 4: Export cuts it to \"Soun\".\n");
   EXPECT_THAT(ReadBytes(target), HasSubstr("\"Soun\", MENU_CHECK,"));
 }
+
+TEST_F(QuintrelCli, EveryCommandRefusesAMenuDeeperThanItMayBe) {
+  // Row k under row k - 1, on line k: the row on line 1001 would lie at level 1001.
+  for (const int levels : {1001, 50000}) {
+    SCOPED_TRACE(std::to_string(levels) + " levels");
+    std::string text;
+    for (int k = 1; k <= levels; ++k) {
+      text += "/*MENU  ST:2, PD:" + std::to_string(k - 1) + ", ID:" + std::to_string(k) +
+              "*/ \"N\", MENU_TEXT,\r\n";
+    }
+    const std::string file = folder / "deep.h";
+    WriteBytes(file, text);
+    const std::string refusal = file + ":1001: error: A menu may be at most 1000 levels deep.\n";
+    const auto check = Run({"check", file});
+    EXPECT_EQ(check.ExitCode, 1);
+    EXPECT_EQ(check.Stdout, refusal);
+    const auto convert = Run({"convert", file, "-o", folder / "out.h"});
+    EXPECT_EQ(convert.ExitCode, 1);
+    EXPECT_EQ(convert.Stdout, refusal);
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.h"));
+    const auto simulate = Run({"simulate", file});
+    EXPECT_EQ(simulate.ExitCode, 1);
+    EXPECT_EQ(simulate.Stderr, refusal);
+  }
+}

@@ -9,6 +9,7 @@
 #include "heap_peak.h"
 #include "hostile_text.h"
 #include "import_probe.h"
+#include "model/tree_depth.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -51,18 +52,16 @@ class LargeFile : public ::testing::Test {
   size_t extraHeap_ = 0;
 };
 
-TEST_F(LargeFile, ChainOfAMillionNestedRows) {
+TEST_F(LargeFile, AChainOfAMillionNestedRowsIsRefusedAtTheDeepestLevel) {
+  // Read no further than the first row too deep: the heap holds the file and the rows above.
+  MenuFileTest::BuildWorkedExample(document_.Tree);
+  const std::string before = MenuFileTest::DescribeTree(document_.Tree);
   const TImportOutcome outcome = ImportGenerated(HostileText::NestedChain(kMillion));
-  ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
-  ASSERT_EQ(document_.Tree.Count(), kMillion + 1);
-  const Model::TMenuTreeNode* node = document_.Tree.Root();
-  for (int k = 1; k <= kMillion; ++k) {
-    ASSERT_EQ(node->ChildCount(), 1) << "level " << k;
-    node = node->FirstChild();
-    ASSERT_EQ(node->Caption(), HostileText::RowCaption(k));
-  }
-  EXPECT_FALSE(node->HasChildren());
-  ExpectWithinMemoryBound(kMillion);
+  ASSERT_FALSE(outcome.Succeeded);
+  EXPECT_EQ(outcome.Error, "A menu may be at most 1000 levels deep.\nLine 1001 of the file.");
+  EXPECT_EQ(MenuFileTest::DescribeTree(document_.Tree), before);
+  EXPECT_EQ(outcome.TreeEvents, 0);
+  ExpectWithinMemoryBound(Model::kDeepestLevel);
 }
 
 TEST_F(LargeFile, AMillionRowsUnderTheRoot) {

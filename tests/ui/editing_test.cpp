@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QStatusBar>
-#include <QUndoStack>
 
 #include "model/menu_styles.h"
 #include "problems/problem_list.h"

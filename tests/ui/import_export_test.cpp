@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include "model/menu_styles.h"
 #include "window_test_support.h"
 
@@ -121,6 +124,36 @@ class ImportExportTest : public QObject {
     QVERIFY(w.Form->isVisible());  // the program goes on
   }
 
+  // A device is written where it is, never replaced: one that takes the bytes is exported to
+  // as a file is; a full one shows the error box, and the changes stay unexported.
+  void ExportToADeviceWritesItWhereItIs() {
+    const QString null = PathOf("null.h"), full = PathOf("full.h");
+    if (::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+        ::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+      QSKIP("device nodes need root");
+    }
+    TWindow w;
+    w.Doc->SetCurrentItem(w.Root());
+    w.Run("actAdd");
+    QVERIFY(w.Form->isWindowModified());
+    w.Log->ExportAnswer = full;
+    w.Run("actExport");
+    QCOMPARE(w.Log->Errors,
+             QStringList({"Cannot write to \"" + full + "\". No space left on device"}));
+    QCOMPARE(w.Log->Messages, QStringList());
+    QVERIFY(w.Form->isWindowModified());
+    QVERIFY(w.Doc->FileName().isEmpty());
+    w.Log->ExportAnswer = null;
+    w.Run("actExport");
+    QCOMPARE(w.Log->Messages, QStringList({"Export Success"}));
+    QVERIFY(!w.Form->isWindowModified());
+    for (const QString& device : {null, full}) {
+      struct stat info;
+      QCOMPARE(::lstat(QFile::encodeName(device).constData(), &info), 0);
+      QVERIFY2(S_ISCHR(info.st_mode), qPrintable(device));
+    }
+  }
+
   // What one window exports, another imports: the same tree, the root shown expanded.
   void ImportReadsBackWhatExportWrote() {
     TWindow writer;
@@ -172,6 +205,17 @@ class ImportExportTest : public QObject {
     QTest::newRow("missing file") << QByteArray() << "Cannot open file \"" << QString();
     QTest::newRow("nothing of a menu") << QByteArray("#define OTHER 1\r\nint x;\r\n") << "\""
                                        << "Nothing was imported.";
+    // Row k under row k - 1: the row on line 1001 would lie deeper than a menu may be.
+    for (const int levels : {1001, 50000}) {
+      QByteArray chain;
+      for (int k = 1; k <= levels; ++k) {
+        chain +=
+            "/*MENU  ST:2, PD:" + QByteArray::number(k - 1) + ", ID:01*/ \"N\", MENU_TEXT,\r\n";
+      }
+      QTest::newRow(qPrintable(QStringLiteral("%1 levels").arg(levels)))
+          << chain << "A menu may be at most 1000 levels deep."
+          << "Line 1001 of the file.";
+    }
   }
 
   void FailedImportChangesNothing() {

@@ -106,7 +106,7 @@ class TRandomEditor {
         MenuFile::TTableImage(document_.Tree, document_.Options.MaxCaptionLength),
         Model::TMenuDialect::Flash);
   }
-  QUndoStack& Stack() { return edits_.History(); }
+  Editor::TEditHistory& Stack() { return edits_.History(); }
 
   // One random edit, made on both; returns its name for messages.
   std::string Step() {

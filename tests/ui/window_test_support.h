@@ -126,7 +126,7 @@ struct TWindow {
   }
   void Run(const char* ActionName) const { Action(ActionName)->trigger(); }
   Model::TMenuTree& MenuTree() const { return Doc->Tree(); }
-  QUndoStack& History() const { return Doc->History(); }
+  Editor::TEditHistory& History() const { return Doc->History(); }
   Model::TMenuTreeNode* Root() const { return MenuTree().Root(); }
 
   // The line edit of the value cell of Id, opened for editing.
