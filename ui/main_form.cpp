@@ -1,8 +1,6 @@
 #include "ui/main_form.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -10,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -23,6 +20,7 @@
 #include <initializer_list>
 
 #include "ui/action_icons.h"
+#include "ui/clipboard_watch.h"
 #include "ui/device_preview.h"
 #include "ui/document_edits.h"
 #include "ui/export_status.h"
@@ -34,7 +32,6 @@
 #include "ui/problems_panel.h"
 #include "ui/property_panel.h"
 #include "ui/qt_user_dialogs.h"
-#include "ui/subtree_clipboard.h"
 #include "ui/text_convert.h"
 
 namespace Editor {
@@ -95,11 +92,6 @@ QString ShortcutToolTip(const QAction& Action) {
                                        Action.shortcut().toString(QKeySequence::NativeText));
 }
 
-bool ClipboardHoldsItems() {
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  return data && data->hasFormat(kSubtreeMimeType);
-}
-
 }  // namespace
 
 TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, QWidget* Parent)
@@ -108,7 +100,8 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
       FDialogs(Dialogs ? std::move(Dialogs) : std::make_unique<TQtUserDialogs>()) {
   setObjectName(QStringLiteral("Form1"));
   FFiles = new TFileSession(FDocument, *FDialogs, this);
-  FItems = new TItemCommands(FDocument, this);
+  FClipboard = new TClipboardWatch(this);
+  FItems = new TItemCommands(FDocument, *FClipboard, this);
   connect(FItems, &TItemCommands::StatusMessage, this, &TForm1::ShowStatus);
 
   CreateActions();
@@ -148,12 +141,8 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
   connect(&FDocument, &TOpenDocument::ModifiedChanged, this, &TForm1::UpdateTitle);
   connect(&FDocument, &TOpenDocument::CurrentItemChanged, this, &TForm1::ShowCurrentItem);
   connect(&FDocument.History(), &QUndoStack::indexChanged, this, &TForm1::UpdateActions);
-  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-    FClipboardHoldsItems = ClipboardHoldsItems();
-    UpdateActions();
-  });
+  connect(FClipboard, &TClipboardWatch::ContentsChanged, this, &TForm1::UpdateActions);
   connect(FFiles, &TFileSession::RecentFilesChanged, this, &TForm1::RebuildRecentFilesMenu);
-  FClipboardHoldsItems = ClipboardHoldsItems();
 
   // Show the document's current item, or its root, which shows the caption width.
   if (!FDocument.CurrentItem()) FDocument.SetCurrentItem(FDocument.Tree().Root());
@@ -481,7 +470,12 @@ void TForm1::UpdateActions() {
   actMoveDown->setEnabled(FItems->CanMoveDown());
   actIndent->setEnabled(FItems->CanIndent());
   actOutdent->setEnabled(FItems->CanOutdent());
-  actPaste->setEnabled(FItems->CanAdd() && FClipboardHoldsItems);
+  // As of the clipboard's last change: nothing here asks the clipboard's owner.
+  const QString nothingToPaste = NothingToPasteReason(FClipboard->Contents());
+  actPaste->setEnabled(FItems->CanAdd() && nothingToPaste.isEmpty());
+  actPaste->setToolTip(ShortcutToolTip(*actPaste) + (nothingToPaste.isEmpty()
+                                                         ? QString()
+                                                         : QStringLiteral("\n") + nothingToPaste));
 }
 
 void TForm1::EditCaption() {

@@ -23,6 +23,7 @@ class TMenuTreeNode;
 
 namespace Editor {
 
+class TClipboardWatch;
 class TDevicePreview;
 class TExportStatus;
 class TFileSession;
@@ -80,9 +81,9 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<IUserDialogs> FDialogs;
   TFileSession* FFiles = nullptr;
   TItemCommands* FItems = nullptr;
-  // Whether the clipboard holds menu items, as of its last change: a clipboard owner that is
-  // slow to answer costs nothing until the user pastes.
-  bool FClipboardHoldsItems = false;
+  // What the clipboard holds, for Paste: a clipboard owner that is slow to answer costs
+  // nothing until the user pastes.
+  TClipboardWatch* FClipboard = nullptr;
 
   TMenuTreeModel* FTreeModel = nullptr;
   QToolBar* tlb1 = nullptr;
