@@ -146,8 +146,7 @@ struct TX11Clipboard::TImpl {
                          static_cast<uint32_t>((Size + 3) / 4)),
         nullptr));
     if (!reply) throw EClipboardOwnerError(kDisplayGone);
-    const auto length = static_cast<size_t>(xcb_get_property_value_length(reply.get())) *
-                        static_cast<size_t>(reply->format / 8);
+    const auto length = static_cast<size_t>(xcb_get_property_value_length(reply.get()));
     Out.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
   }
 
