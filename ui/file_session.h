@@ -41,6 +41,8 @@ class TFileSession : public QObject {
 
  signals:
   void RecentFilesChanged();
+  // The last folder or the recent files could not be written to the settings folder.
+  void SettingsNotSaved();
 
  private:
   void ExportTo(const QString& FileName);
@@ -50,6 +52,8 @@ class TFileSession : public QObject {
   TOpenDocument& document_;
   IUserDialogs& dialogs_;
   QWidget* window_;
+  // As read at the start and changed since; kept here also when it cannot be written.
+  QStringList recent_;
 };
 
 }  // namespace Editor

@@ -20,6 +20,7 @@
 #include <initializer_list>
 
 #include "ui/action_icons.h"
+#include "ui/app_settings.h"
 #include "ui/clipboard_watch.h"
 #include "ui/device_preview.h"
 #include "ui/document_edits.h"
@@ -51,8 +52,6 @@ const QString kSettingsGeometry = QStringLiteral("window/geometry");
 const QString kSettingsSplitter = QStringLiteral("window/splitter");
 const QString kSettingsDocks = QStringLiteral("window/docks");
 const QString kSettingsPreviewRows = QStringLiteral("preview/rows");
-
-QSettings Settings() { return QSettings(QStringLiteral("Quintrel"), QStringLiteral("Quintrel")); }
 
 // The keys the window's commands take that the property panel keeps for itself while it has
 // the focus: there they edit text or the current cell, not the tree.
@@ -143,6 +142,7 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
   connect(&FDocument.History(), &QUndoStack::indexChanged, this, &TForm1::UpdateActions);
   connect(FClipboard, &TClipboardWatch::ContentsChanged, this, &TForm1::UpdateActions);
   connect(FFiles, &TFileSession::RecentFilesChanged, this, &TForm1::RebuildRecentFilesMenu);
+  connect(FFiles, &TFileSession::SettingsNotSaved, this, &TForm1::ReportSettingsNotSaved);
 
   // Show the document's current item, or its root, which shows the caption width.
   if (!FDocument.CurrentItem()) FDocument.SetCurrentItem(FDocument.Tree().Root());
@@ -390,11 +390,19 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TForm1::RestoreSettings() {
-  const QSettings settings = Settings();
+  const QSettings settings = AppSettings();
   restoreGeometry(settings.value(kSettingsGeometry).toByteArray());
   spl1->restoreState(settings.value(kSettingsSplitter).toByteArray());
   restoreState(settings.value(kSettingsDocks).toByteArray());
   FPreview->SetRows(settings.value(kSettingsPreviewRows).toInt());
+  // Said at the start, so that nobody counts on what this session would keep.
+  if (!settings.isWritable()) ReportSettingsNotSaved();
+}
+
+void TForm1::ReportSettingsNotSaved() {
+  if (FSettingsNotSavedShown) return;
+  FSettingsNotSavedShown = true;
+  ShowStatus(SettingsNotSavedMessage());
 }
 
 void TForm1::RunCommand(const std::function<void()>& Command) {
@@ -430,7 +438,7 @@ void TForm1::closeEvent(QCloseEvent* Event) {
     Event->ignore();
     return;
   }
-  QSettings settings = Settings();
+  QSettings settings = AppSettings();
   settings.setValue(kSettingsGeometry, saveGeometry());
   settings.setValue(kSettingsSplitter, spl1->saveState());
   settings.setValue(kSettingsDocks, saveState());

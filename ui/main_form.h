@@ -65,6 +65,8 @@ class TForm1 : public QMainWindow {
   void CreateHelpMenu();
   QString ShortcutList() const;
   void RestoreSettings();
+  // Says once that the settings folder cannot be written.
+  void ReportSettingsNotSaved();
 
   // Runs Command; an error it raises ends it, and its message is shown in the error box. Every
   // command goes through here.
@@ -84,6 +86,7 @@ class TForm1 : public QMainWindow {
   // What the clipboard holds, for Paste: a clipboard owner that is slow to answer costs
   // nothing until the user pastes.
   TClipboardWatch* FClipboard = nullptr;
+  bool FSettingsNotSavedShown = false;
 
   TMenuTreeModel* FTreeModel = nullptr;
   QToolBar* tlb1 = nullptr;
