@@ -411,6 +411,20 @@ class EditingTest : public QObject {
     QCOMPARE(w.Form->statusBar()->currentMessage(), message);
   }
 
+  // Cut refuses a subtree that no paste would take, and keeps it.
+  void CutRefusesWhatNoPasteWouldTake() {
+    TEditWindow w;
+    w.MenuTree().SetCaption(w.Named("A2"), std::string(65537, 'x'));
+    w.Doc->SetCurrentItem(w.Named("A"));
+    w.Run("actCut");
+    QCOMPARE(w.Log->Errors, QStringList{"An item of the subtree has a caption of 65537 bytes; the "
+                                        "clipboard carries at most 65536."});
+    QCOMPARE(w.Root()->ChildCount(), 3);
+    QCOMPARE(w.History().count(), 0);
+    const QMimeData* clip = QApplication::clipboard()->mimeData();
+    QVERIFY(!clip || !clip->hasFormat(Editor::kSubtreeMimeType));
+  }
+
   // Paste is offered only while the clipboard holds menu items; its tooltip says what it
   // holds otherwise.
   void PastesTooltipSaysWhatTheClipboardHolds() {
