@@ -92,6 +92,32 @@ std::vector<Model::TNodeRecord> TClipboardWatch::ReadItems() {
   }
 }
 
+QString TClipboardWatch::ReadText() {
+  if (AsksQt()) return QApplication::clipboard()->text();
+  if (contents_.Kind == TClipboardKind::Empty) {
+    throw ENothingToPaste(NothingToPasteReason(contents_).toStdString());
+  }
+  const auto checkSize = [](uint64_t Size) {
+    if (Size > Model::kMostClipboardText) {
+      throw ENothingToPaste("The clipboard holds " + std::to_string(Size) +
+                            " bytes of text; a value takes at most " +
+                            std::to_string(Model::kMostClipboardText) + ".");
+    }
+  };
+  QTimer::singleShot(0, this, &TClipboardWatch::TakeFormats);
+  try {
+    if (std::optional<std::string> text = x11_->Fetch("UTF8_STRING", kPastePatience, checkSize)) {
+      return QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
+    }
+    if (std::optional<std::string> text = x11_->Fetch("STRING", kPastePatience, checkSize)) {
+      return QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));
+    }
+  } catch (const EClipboardOwnerError& error) {
+    throw ENothingToPaste(error.what());
+  }
+  throw ENothingToPaste("The clipboard holds no text.");
+}
+
 std::vector<Model::TNodeRecord> TClipboardWatch::ReadForeignItems() {
   const QString reason = NothingToPasteReason(contents_);
   if (!reason.isEmpty()) throw ENothingToPaste(reason.toStdString());

@@ -40,6 +40,10 @@ class TClipboardWatch : public QObject {
   // damaged or beyond what a paste takes, or when their owner does not hand them over in time.
   std::vector<Model::TNodeRecord> ReadItems();
 
+  // The clipboard's text, for a value editor. Throws ENothingToPaste when it holds none, more
+  // than a value takes (64 KiB), or when its owner does not hand it over in time.
+  QString ReadText();
+
  signals:
   void ContentsChanged();
 

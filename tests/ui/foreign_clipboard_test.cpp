@@ -4,7 +4,9 @@
 // with its message when no answer comes. Run by on_x_display.sh under Xvfb.
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QStatusBar>
@@ -150,6 +152,42 @@ class ForeignClipboardTest : public QObject {
     QCOMPARE(TestSupport::ChildCaptions(w.Root()), QStringList{"Big"});
     QCOMPARE(w.Root()->Child(0)->ChildCount(), 299);
     QCOMPARE(TestSupport::CaptionOf(w.Root()->Child(0)->LastChild()), QStringLiteral("Item 298"));
+  }
+
+  // The value editors: their context menu asks an owner that never answers nothing, their
+  // Paste asks once and gives up with the message; text an owner hands over is pasted as
+  // typed.
+  void ValueEditorsPasteWithoutWaiting() {
+    {
+      TOwner owner({QStringLiteral("--hang")});
+      QVERIFY(owner.Ready());
+      TWindow w;
+      w.Run("actAddChild");
+      QLineEdit* line = w.EditLine(Editor::TPropertyId::Caption);
+      QVERIFY(line);
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                line->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(line, &menuKey);
+      auto* menu = line->findChild<QMenu*>();
+      QVERIFY(menu);
+      QVERIFY(QTest::qWaitForWindowExposed(menu));
+      menu->close();
+      QTRY_COMPARE(owner.Requests(), QStringList{kTargets});
+      QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(w.Form->statusBar()->currentMessage(),
+               QStringLiteral("The clipboard's owner does not answer."));
+      QCOMPARE(TestSupport::CaptionOf(w.Root()->Child(0)), QStringLiteral("New Item01"));
+      QTRY_COMPARE(owner.Requests(), (QStringList{kTargets, QStringLiteral("UTF8_STRING")}));
+    }
+    TOwner text({"--text", "Pasted text"});
+    QVERIFY(text.Ready());
+    TWindow w;
+    w.Run("actAddChild");
+    QLineEdit* line = w.EditLine(Editor::TPropertyId::Caption);
+    QVERIFY(line);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(TestSupport::CaptionOf(w.Root()->Child(0)), QStringLiteral("Pasted text"));
   }
 
   // An owner that announces more than a paste takes is refused before any byte comes.
