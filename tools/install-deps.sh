@@ -3,8 +3,10 @@
 # Usage: tools/install-deps.sh [extra-package ...]
 set -euo pipefail
 
-# librsvg2-bin renders the application icon while configuring.
-packages=(cmake g++ make qt6-base-dev librsvg2-bin libgtest-dev libgmock-dev libbenchmark-dev "$@")
+# librsvg2-bin renders the application icon while configuring; libxcb1-dev lets the window
+# read another program's clipboard on X11 without waiting on Qt's.
+packages=(cmake g++ make qt6-base-dev libxcb1-dev librsvg2-bin libgtest-dev libgmock-dev
+  libbenchmark-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
@@ -11,8 +10,10 @@
 #include "fileio/file_load.h"
 #include "menufile/menu_import.h"
 #include "problems/checked_export.h"
+#include "ui/app_settings.h"
 #include "ui/document_edits.h"
 #include "ui/open_document.h"
+#include "ui/recent_file_list.h"
 #include "ui/skipped_rows_message.h"
 #include "ui/user_dialogs.h"
 
@@ -20,19 +21,15 @@ namespace Editor {
 
 namespace {
 
-constexpr int kRecentFileCount = 8;
 // How long after the first notification about the current file it is looked at.
 constexpr int kLookDelayMs = 200;
 
 const QString kSettingsFolder = QStringLiteral("files/lastFolder");
-const QString kSettingsRecent = QStringLiteral("files/recent");
 
 // A chosen file's name as the file system spells it.
 std::string FileSystemName(const QString& FileName) {
   return QFile::encodeName(FileName).toStdString();
 }
-
-QSettings Settings() { return QSettings(QStringLiteral("Quintrel"), QStringLiteral("Quintrel")); }
 
 }  // namespace
 
@@ -41,6 +38,7 @@ TFileSession::TFileSession(TOpenDocument& Document, IUserDialogs& Dialogs, QWidg
       document_(Document),
       dialogs_(Dialogs),
       window_(Window),
+      recent_(LoadRecentFiles()),
       watcher_(new QFileSystemWatcher(this)),
       lookDelay_(new QTimer(this)) {
   lookDelay_->setSingleShot(true);
@@ -65,7 +63,7 @@ void TFileSession::New() {
 void TFileSession::Import() {
   if (!MayDiscardChanges(QStringLiteral("importing"))) return;
   const QString fileName =
-      dialogs_.AskImportFileName(window_, Settings().value(kSettingsFolder).toString());
+      dialogs_.AskImportFileName(window_, AppSettings().value(kSettingsFolder).toString());
   if (!fileName.isEmpty()) ImportFile(fileName);
 }
 
@@ -130,7 +128,7 @@ bool TFileSession::MayReplace(const QString& FileName, bool& ExportedElsewhere) 
 
 bool TFileSession::ExportAs() {
   const QString start = document_.FileName().isEmpty()
-                            ? Settings().value(kSettingsFolder).toString()
+                            ? AppSettings().value(kSettingsFolder).toString()
                             : document_.FileName();
   const QString fileName = dialogs_.AskExportFileName(window_, start);
   if (fileName.isEmpty()) return false;
@@ -192,31 +190,27 @@ void TFileSession::LookAtCurrentFile() {
 }
 
 QStringList TFileSession::RecentFiles() const {
-  // However many the settings hold, only the first few are looked at, and of those the menu
-  // offers the files that are still there: a settings file grown by hand or by another
-  // program costs nothing more.
-  QStringList recent = Settings().value(kSettingsRecent).toStringList().mid(0, kRecentFileCount);
+  QStringList recent = recent_;
   recent.removeIf([](const QString& Path) { return !QFileInfo::exists(Path); });
   return recent;
 }
 
 void TFileSession::ForgetFile(const QString& FileName) {
-  QSettings settings = Settings();
-  QStringList recent = settings.value(kSettingsRecent).toStringList();
-  if (recent.removeAll(QFileInfo(FileName).absoluteFilePath()) == 0) return;
-  settings.setValue(kSettingsRecent, recent);
+  if (recent_.removeAll(QFileInfo(FileName).absoluteFilePath()) == 0) return;
+  if (!SaveRecentFiles(recent_)) emit SettingsNotSaved();
   emit RecentFilesChanged();
 }
 
 void TFileSession::RememberFile(const QString& FileName) {
-  QSettings settings = Settings();
   const QString path = QFileInfo(FileName).absoluteFilePath();
+  QSettings settings = AppSettings();
   settings.setValue(kSettingsFolder, QFileInfo(path).absolutePath());
-  QStringList recent = settings.value(kSettingsRecent).toStringList();
-  recent.removeAll(path);
-  recent.prepend(path);
-  while (recent.size() > kRecentFileCount) recent.removeLast();
-  settings.setValue(kSettingsRecent, recent);
+  settings.sync();
+  recent_.removeAll(path);
+  recent_.prepend(path);
+  recent_ = recent_.mid(0, kRecentFileCount);
+  const bool saved = SaveRecentFiles(recent_);
+  if (!saved || settings.status() != QSettings::NoError) emit SettingsNotSaved();
   emit RecentFilesChanged();
 }
 

@@ -55,6 +55,8 @@ class TFileSession : public QObject {
   // Another program changed the current file while the document has no unexported changes:
   // it can be imported again. Said once for each change.
   void FileChangedOnDisk(const QString& FileName);
+  // The last folder or the recent files could not be written to the settings folder.
+  void SettingsNotSaved();
 
  private:
   void ExportTo(const QString& FileName);
@@ -69,6 +71,8 @@ class TFileSession : public QObject {
   TOpenDocument& document_;
   IUserDialogs& dialogs_;
   QWidget* window_;
+  // As read at the start and changed since; kept here also when it cannot be written.
+  QStringList recent_;
   // What each file held when this session last read or wrote it, by the name the document
   // carries: an undo can make an earlier file current again.
   QHash<QString, FileIO::TFileStamp> stamps_;

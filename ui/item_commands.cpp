@@ -6,14 +6,15 @@
 
 #include "menufile/pasted_defines.h"
 #include "model/subtree_records.h"
+#include "ui/clipboard_watch.h"
 #include "ui/document_edits.h"
 #include "ui/open_document.h"
 #include "ui/subtree_clipboard.h"
 
 namespace Editor {
 
-TItemCommands::TItemCommands(TOpenDocument& Document, QObject* Parent)
-    : QObject(Parent), document_(Document) {}
+TItemCommands::TItemCommands(TOpenDocument& Document, TClipboardWatch& Clipboard, QObject* Parent)
+    : QObject(Parent), document_(Document), clipboard_(Clipboard) {}
 
 bool TItemCommands::CanEditItem() const {
   return TDocumentEdits::CanRemove(document_.CurrentItem());
@@ -76,10 +77,11 @@ void TItemCommands::Cut() {
 void TItemCommands::Paste() {
   Model::TMenuTreeNode* current = document_.CurrentItem();
   if (!current) return;
-  std::vector<Model::TNodeRecord> records =
-      SubtreeFromMimeData(QApplication::clipboard()->mimeData());
-  if (records.empty()) {
-    emit StatusMessage(QStringLiteral("The clipboard holds no menu items to paste."));
+  std::vector<Model::TNodeRecord> records;
+  try {
+    records = clipboard_.ReadItems();
+  } catch (const ENothingToPaste& reason) {
+    emit StatusMessage(QString::fromUtf8(reason.what()));
     return;
   }
   // The copies write names of their own, so the paste leaves the menu exportable.

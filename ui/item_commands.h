@@ -8,12 +8,14 @@
 
 namespace Editor {
 
+class TClipboardWatch;
 class TOpenDocument;
 
 class TItemCommands : public QObject {
   Q_OBJECT
  public:
-  TItemCommands(TOpenDocument& Document, QObject* Parent);
+  // Clipboard is what Paste reads; it outlives the commands.
+  TItemCommands(TOpenDocument& Document, TClipboardWatch& Clipboard, QObject* Parent);
 
   bool CanEditItem() const;  // an item, not the root: Delete, Cut, Copy, Duplicate
   bool CanAdd() const;       // any item, the root included: Add, Paste
@@ -38,11 +40,12 @@ class TItemCommands : public QObject {
   void Duplicate();
 
  signals:
-  // A note for the status bar: the clipboard holds nothing to paste.
+  // A note for the status bar: why Paste took nothing.
   void StatusMessage(const QString& Text);
 
  private:
   TOpenDocument& document_;
+  TClipboardWatch& clipboard_;
 };
 
 }  // namespace Editor

@@ -1,8 +1,6 @@
 #include "ui/main_form.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -10,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -22,6 +19,8 @@
 #include <initializer_list>
 
 #include "ui/action_icons.h"
+#include "ui/app_settings.h"
+#include "ui/clipboard_watch.h"
 #include "ui/device_preview.h"
 #include "ui/document_edits.h"
 #include "ui/export_status.h"
@@ -34,7 +33,6 @@
 #include "ui/property_panel.h"
 #include "ui/qt_user_dialogs.h"
 #include "ui/reload_bar.h"
-#include "ui/subtree_clipboard.h"
 #include "ui/text_convert.h"
 
 namespace Editor {
@@ -54,8 +52,6 @@ const QString kSettingsGeometry = QStringLiteral("window/geometry");
 const QString kSettingsSplitter = QStringLiteral("window/splitter");
 const QString kSettingsDocks = QStringLiteral("window/docks");
 const QString kSettingsPreviewRows = QStringLiteral("preview/rows");
-
-QSettings Settings() { return QSettings(QStringLiteral("Quintrel"), QStringLiteral("Quintrel")); }
 
 // The keys the window's commands take that the property panel keeps for itself while it has
 // the focus: there they edit text or the current cell, not the tree.
@@ -95,11 +91,6 @@ QString ShortcutToolTip(const QAction& Action) {
                                        Action.shortcut().toString(QKeySequence::NativeText));
 }
 
-bool ClipboardHoldsItems() {
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  return data && data->hasFormat(kSubtreeMimeType);
-}
-
 }  // namespace
 
 TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, QWidget* Parent)
@@ -108,7 +99,8 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
       FDialogs(Dialogs ? std::move(Dialogs) : std::make_unique<TQtUserDialogs>()) {
   setObjectName(QStringLiteral("Form1"));
   FFiles = new TFileSession(FDocument, *FDialogs, this);
-  FItems = new TItemCommands(FDocument, this);
+  FClipboard = new TClipboardWatch(this);
+  FItems = new TItemCommands(FDocument, *FClipboard, this);
   connect(FItems, &TItemCommands::StatusMessage, this, &TForm1::ShowStatus);
 
   CreateActions();
@@ -150,11 +142,9 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
   connect(&FDocument, &TOpenDocument::ModifiedChanged, this, &TForm1::UpdateTitle);
   connect(&FDocument, &TOpenDocument::CurrentItemChanged, this, &TForm1::ShowCurrentItem);
   connect(&FDocument.History(), &TEditHistory::indexChanged, this, &TForm1::UpdateActions);
-  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-    FClipboardHoldsItems = ClipboardHoldsItems();
-    UpdateActions();
-  });
+  connect(FClipboard, &TClipboardWatch::ContentsChanged, this, &TForm1::UpdateActions);
   connect(FFiles, &TFileSession::RecentFilesChanged, this, &TForm1::RebuildRecentFilesMenu);
+  connect(FFiles, &TFileSession::SettingsNotSaved, this, &TForm1::ReportSettingsNotSaved);
   // The offer to import the current file again stands while the document has no changes.
   connect(FFiles, &TFileSession::FileChangedOnDisk, FReloadBar, &TReloadBar::Offer);
   connect(FReloadBar, &TReloadBar::ImportAgain, this, [this] {
@@ -168,7 +158,6 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
     if (Modified) FReloadBar->hide();
   });
   connect(&FDocument, &TOpenDocument::FileNameChanged, FReloadBar, &QWidget::hide);
-  FClipboardHoldsItems = ClipboardHoldsItems();
 
   // Show the document's current item, or its root, which shows the caption width.
   if (!FDocument.CurrentItem()) FDocument.SetCurrentItem(FDocument.Tree().Root());
@@ -385,6 +374,7 @@ void TForm1::CreateTreeView() {
 
 void TForm1::CreatePropertyPanel() {
   vet1 = new TPropertyPanel(FDocument);
+  vet1->UseClipboard(*FClipboard);
   connect(vet1, &TPropertyPanel::StatusMessage, this, &TForm1::ShowStatus);
   // Keys the window's commands would take stay with the panel while it has the focus.
   vet1->installEventFilter(this);
@@ -416,11 +406,19 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TForm1::RestoreSettings() {
-  const QSettings settings = Settings();
+  const QSettings settings = AppSettings();
   restoreGeometry(settings.value(kSettingsGeometry).toByteArray());
   spl1->restoreState(settings.value(kSettingsSplitter).toByteArray());
   restoreState(settings.value(kSettingsDocks).toByteArray());
   FPreview->SetRows(settings.value(kSettingsPreviewRows).toInt());
+  // Said at the start, so that nobody counts on what this session would keep.
+  if (!settings.isWritable()) ReportSettingsNotSaved();
+}
+
+void TForm1::ReportSettingsNotSaved() {
+  if (FSettingsNotSavedShown) return;
+  FSettingsNotSavedShown = true;
+  ShowStatus(SettingsNotSavedMessage());
 }
 
 void TForm1::RunCommand(const std::function<void()>& Command) {
@@ -456,7 +454,7 @@ void TForm1::closeEvent(QCloseEvent* Event) {
     Event->ignore();
     return;
   }
-  QSettings settings = Settings();
+  QSettings settings = AppSettings();
   settings.setValue(kSettingsGeometry, saveGeometry());
   settings.setValue(kSettingsSplitter, spl1->saveState());
   settings.setValue(kSettingsDocks, saveState());
@@ -496,7 +494,12 @@ void TForm1::UpdateActions() {
   actMoveDown->setEnabled(FItems->CanMoveDown());
   actIndent->setEnabled(FItems->CanIndent());
   actOutdent->setEnabled(FItems->CanOutdent());
-  actPaste->setEnabled(FItems->CanAdd() && FClipboardHoldsItems);
+  // As of the clipboard's last change: nothing here asks the clipboard's owner.
+  const QString nothingToPaste = NothingToPasteReason(FClipboard->Contents());
+  actPaste->setEnabled(FItems->CanAdd() && nothingToPaste.isEmpty());
+  actPaste->setToolTip(ShortcutToolTip(*actPaste) + (nothingToPaste.isEmpty()
+                                                         ? QString()
+                                                         : QStringLiteral("\n") + nothingToPaste));
 }
 
 void TForm1::EditCaption() {

@@ -23,6 +23,7 @@ class TMenuTreeNode;
 
 namespace Editor {
 
+class TClipboardWatch;
 class TDevicePreview;
 class TExportStatus;
 class TFileSession;
@@ -65,6 +66,8 @@ class TForm1 : public QMainWindow {
   void CreateHelpMenu();
   QString ShortcutList() const;
   void RestoreSettings();
+  // Says once that the settings folder cannot be written.
+  void ReportSettingsNotSaved();
 
   // Runs Command; an error it raises ends it, and its message is shown in the error box. Every
   // command goes through here.
@@ -81,9 +84,10 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<IUserDialogs> FDialogs;
   TFileSession* FFiles = nullptr;
   TItemCommands* FItems = nullptr;
-  // Whether the clipboard holds menu items, as of its last change: a clipboard owner that is
-  // slow to answer costs nothing until the user pastes.
-  bool FClipboardHoldsItems = false;
+  // What the clipboard holds, for Paste: a clipboard owner that is slow to answer costs
+  // nothing until the user pastes.
+  TClipboardWatch* FClipboard = nullptr;
+  bool FSettingsNotSavedShown = false;
 
   TMenuTreeModel* FTreeModel = nullptr;
   QToolBar* tlb1 = nullptr;

@@ -17,6 +17,7 @@
 #include "model/menu_styles.h"
 #include "strtools/strict_int.h"
 #include "ui/document_edits.h"
+#include "ui/line_edit_clipboard.h"
 #include "ui/open_document.h"
 #include "ui/text_convert.h"
 #include "ui/value_edit_delegate.h"
@@ -158,6 +159,12 @@ TPropertyPanel::TPropertyPanel(TOpenDocument& Document, QWidget* Parent)
 }
 
 TPropertyPanel::~TPropertyPanel() { document_.Tree().RemoveListener(this); }
+
+void TPropertyPanel::UseClipboard(TClipboardWatch& Clipboard) {
+  auto* pasting = new TLineEditClipboard(Clipboard, this);
+  connect(pasting, &TLineEditClipboard::StatusMessage, this, &TPropertyPanel::StatusMessage);
+  delegate_->SetClipboard(pasting);
+}
 
 QString TPropertyPanel::Label(TPropertyId Id) {
   switch (Id) {

@@ -17,6 +17,7 @@
 namespace Editor {
 
 class TOpenDocument;
+class TClipboardWatch;
 class TValueEditDelegate;
 
 // The background of a value that Export would refuse: a light red on which the text stays
@@ -70,6 +71,10 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   QWidget* OpenEditor() const;
   // Closes an open editor; its cell shows the document's value.
   void FinishEditing();
+
+  // The value editors paste through Clipboard, which outlives the panel, instead of asking
+  // the clipboard's owner as Qt's line edits do.
+  void UseClipboard(TClipboardWatch& Clipboard);
 
   // The width that shows both columns whole.
   int PreferredWidth() const;

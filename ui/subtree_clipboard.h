@@ -14,11 +14,12 @@ namespace Editor {
 
 extern const QString kSubtreeMimeType;
 
-// Clipboard data that carries Records.
+// Clipboard data that carries Records. Throws Model::ESubtreeBytesError for a subtree
+// beyond what the clipboard carries.
 std::unique_ptr<QMimeData> SubtreeMimeData(const std::vector<Model::TNodeRecord>& Records);
 
-// The subtree Data carries, or nothing when it carries none or a damaged one: clipboard data
-// comes from any program, so every field is checked before anything is built from it.
+// The subtree Data carries. Throws Model::ESubtreeBytesError, with the message for the user,
+// when it carries none, a damaged one or one beyond the clipboard's bounds.
 std::vector<Model::TNodeRecord> SubtreeFromMimeData(const QMimeData* Data);
 
 }  // namespace Editor

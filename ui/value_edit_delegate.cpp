@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "ui/latin1_validator.h"
+#include "ui/line_edit_clipboard.h"
 #include "ui/property_panel.h"
 
 namespace Editor {
@@ -49,6 +50,7 @@ QWidget* TValueEditDelegate::createEditor(QWidget* Parent, const QStyleOptionVie
   connect(line, &QLineEdit::textEdited, panel_,
           [this, id](const QString& Text) { panel_->ValueTyped(id, Text); });
   connect(line, &QLineEdit::inputRejected, this, &TValueEditDelegate::InputRefused);
+  if (clipboard_) clipboard_->Watch(line);
   current_ = editor;
   panel_->EditorOpened(Index.row());
   return editor;

@@ -8,6 +8,7 @@
 
 namespace Editor {
 
+class TLineEditClipboard;
 class TPropertyPanel;
 
 class TValueEditDelegate : public QStyledItemDelegate {
@@ -25,6 +26,9 @@ class TValueEditDelegate : public QStyledItemDelegate {
 
   bool eventFilter(QObject* Object, QEvent* Event) override;
 
+  // Editors created from now on paste through Clipboard.
+  void SetClipboard(TLineEditClipboard* Clipboard) { clipboard_ = Clipboard; }
+
   // The editor created last, while it exists.
   QWidget* CurrentEditor() const { return current_; }
   // The text in Editor, a line edit or an editable combo box.
@@ -35,6 +39,7 @@ class TValueEditDelegate : public QStyledItemDelegate {
 
  private:
   TPropertyPanel* panel_;
+  TLineEditClipboard* clipboard_ = nullptr;  // nullptr: the editors paste as Qt's do
   mutable QPointer<QWidget> current_;
 };
 

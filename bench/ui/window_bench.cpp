@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
@@ -36,6 +38,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdlib>
+#include <cstring>
 
 #include "fileio/atomic_save.h"
 #include "menufile/menu_import.h"
@@ -623,7 +626,7 @@ BENCHMARK(BM_PreviewRebuild)
 // Start-up as the user meets it: from starting a whole program to its first window on
 // screen. Each probe program writes one line (its processor time so far) when its window is
 // shown; the clock stops there, and the program's exit is not timed.
-void RunProgram(benchmark::State& State, const char* Path) {
+void RunProgram(benchmark::State& State, const char* Path, char* const* Environment = environ) {
   double cpuNanoseconds = 0;
   for (auto _ : State) {
     int pipeEnds[2];
@@ -637,7 +640,7 @@ void RunProgram(benchmark::State& State, const char* Path) {
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     pid_t pid = 0;
     char* const argv[] = {const_cast<char*>(Path), nullptr};
-    const int spawned = posix_spawn(&pid, Path, &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, Path, &actions, nullptr, argv, Environment);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     char line[64] = {};
@@ -667,6 +670,41 @@ void RunProgram(benchmark::State& State, const char* Path) {
 
 void BM_StartupEditor(benchmark::State& State) { RunProgram(State, STARTUP_PROBE_EDITOR); }
 BENCHMARK(BM_StartupEditor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The editor's start-up with a list of recent files of 8 entries and of 100,000 (settings in a
+// folder of the benchmark's own): only the list's first bytes are read, so the two cost the
+// same.
+void BM_StartupEditorRecentFiles(benchmark::State& State) {
+  QTemporaryDir config;
+  const auto entries = static_cast<int>(State.range(0));
+  QByteArray list;
+  for (int i = 0; i < entries; ++i) {
+    list += QStringLiteral("/home/someone/projects/menus/firmware-%1/menu.h\n").arg(i).toUtf8();
+  }
+  QFile file(config.filePath(QStringLiteral("Quintrel/recent-files")));
+  if (!config.isValid() || !QDir().mkpath(config.filePath(QStringLiteral("Quintrel"))) ||
+      !file.open(QIODevice::WriteOnly) || file.write(list) != list.size()) {
+    State.SkipWithError("cannot write the list of recent files");
+    return;
+  }
+  // This process's environment with the settings in the folder above.
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    if (std::strncmp(*variable, "XDG_CONFIG_HOME=", 16) != 0) variables.emplace_back(*variable);
+  }
+  variables.push_back("XDG_CONFIG_HOME=" + config.path().toStdString());
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+  RunProgram(State, STARTUP_PROBE_EDITOR, environment.data());
+}
+BENCHMARK(BM_StartupEditorRecentFiles)
+    ->ArgName("entries")
+    ->Arg(8)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 // The reference: a minimal Qt Widgets program showing an empty main window.
 void BM_StartupEmptyMainWindow(benchmark::State& State) { RunProgram(State, STARTUP_PROBE_EMPTY); }

@@ -33,7 +33,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 depends_names=$(sed 's/ ([^)]*)//g; s/, */\n/g' <<<"$depends")
 # The libraries the editor links, each as the Debian package that ships it.
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1; do
   grep -qxF "$package" <<<"$depends_names" || fail "Depends lacks $package: '$depends'"
 done
 

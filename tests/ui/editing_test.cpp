@@ -3,8 +3,10 @@
 // reaches every command; the clipboard carries subtrees between windows.
 
 #include <QClipboard>
+#include <QDataStream>
 #include <QMimeData>
 #include <QStatusBar>
+#include <functional>
 
 #include "model/menu_styles.h"
 #include "problems/problem_list.h"
@@ -358,25 +360,45 @@ class EditingTest : public QObject {
     QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1),B(B1),C"));
   }
 
-  // Clipboard data from anywhere: damaged or foreign data pastes nothing.
-  void DamagedClipboardDataPastesNothing_data() {
+  // Clipboard data from anywhere: damaged data, or data beyond what a paste takes, pastes
+  // nothing, and the status bar says why. Counts and lengths beyond the bounds are refused
+  // from the bytes that announce them.
+  void RefusedClipboardDataPastesNothing_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("wrong magic") << QByteArray("\x00\x00\x00\x01\x00\x00\x00\x01", 8);
-    QByteArray deep;
-    {
-      // A valid header, then an item two levels below the top.
-      QDataStream out(&deep, QIODevice::WriteOnly);
+    QTest::addColumn<QString>("message");
+    const QString damaged = QStringLiteral("The menu items on the clipboard are damaged.");
+    QTest::newRow("empty") << QByteArray() << damaged;
+    QTest::newRow("wrong magic") << QByteArray("\x00\x00\x00\x01\x00\x00\x00\x01", 8) << damaged;
+    const auto bytes = [](const std::function<void(QDataStream&)>& Write) {
+      QByteArray written;
+      QDataStream out(&written, QIODevice::WriteOnly);
       out.setVersion(QDataStream::Qt_6_0);
-      out << quint32(0x51535431) << quint32(2) << qint32(0) << qint32(2) << QByteArray("T")
-          << QByteArray() << qint32(2) << qint32(2) << QByteArray("X") << QByteArray();
-    }
-    QTest::newRow("skips a level") << deep;
-    QTest::newRow("cut short") << deep.left(deep.size() - 3);
+      out << quint32(0x51535431);
+      Write(out);
+      return written;
+    };
+    // A valid header, then an item two levels below the top.
+    const QByteArray deep = bytes([](QDataStream& Out) {
+      Out << quint32(2) << qint32(0) << qint32(2) << QByteArray("T") << QByteArray() << qint32(2)
+          << qint32(2) << QByteArray("X") << QByteArray();
+    });
+    QTest::newRow("skips a level") << deep << damaged;
+    QTest::newRow("cut short") << deep.left(deep.size() - 3) << damaged;
+    QTest::newRow("ten million items") << bytes([](QDataStream& Out) {
+      Out << quint32(10000000) << qint32(0) << qint32(2);
+    }) << QStringLiteral("The clipboard holds 10000000 menu items; a paste takes at most 1000000.");
+    QTest::newRow("a caption of 100 MiB")
+        << bytes([](QDataStream& Out) {
+             Out << quint32(1) << qint32(0) << qint32(2) << quint32(100 << 20) << quint32(0);
+           })
+        << QStringLiteral(
+               "An item on the clipboard has a caption of 104857600 bytes; a paste "
+               "takes at most 65536.");
   }
 
-  void DamagedClipboardDataPastesNothing() {
+  void RefusedClipboardDataPastesNothing() {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
     TEditWindow w;
     auto* data = new QMimeData;
     data->setData(Editor::kSubtreeMimeType, bytes);
@@ -385,7 +407,40 @@ class EditingTest : public QObject {
     w.Run("actPaste");
     QCOMPARE(w.Shape(), kStart);
     QCOMPARE(w.History().count(), 0);
-    QVERIFY(w.Form->statusBar()->currentMessage().contains("no menu items"));
+    QCOMPARE(w.Form->statusBar()->currentMessage(), message);
+  }
+
+  // Cut refuses a subtree that no paste would take, and keeps it.
+  void CutRefusesWhatNoPasteWouldTake() {
+    TEditWindow w;
+    w.MenuTree().SetCaption(w.Named("A2"), std::string(65537, 'x'));
+    w.Doc->SetCurrentItem(w.Named("A"));
+    w.Run("actCut");
+    QCOMPARE(w.Log->Errors, QStringList{"An item of the subtree has a caption of 65537 bytes; the "
+                                        "clipboard carries at most 65536."});
+    QCOMPARE(w.Root()->ChildCount(), 3);
+    QCOMPARE(w.History().count(), 0);
+    const QMimeData* clip = QApplication::clipboard()->mimeData();
+    QVERIFY(!clip || !clip->hasFormat(Editor::kSubtreeMimeType));
+  }
+
+  // Paste is offered only while the clipboard holds menu items; its tooltip says what it
+  // holds otherwise.
+  void PastesTooltipSaysWhatTheClipboardHolds() {
+    TEditWindow w;
+    w.Doc->SetCurrentItem(w.Named("C"));
+    QAction* paste = w.Action("actPaste");
+    QVERIFY(!paste->isEnabled());
+    QVERIFY2(paste->toolTip().endsWith("\nThe clipboard is empty."), qPrintable(paste->toolTip()));
+    QApplication::clipboard()->setText(QStringLiteral("some text"));
+    QVERIFY(!paste->isEnabled());
+    QVERIFY2(paste->toolTip().endsWith("\nThe clipboard holds text, not menu items."),
+             qPrintable(paste->toolTip()));
+    w.Run("actPaste");
+    QCOMPARE(w.History().count(), 0);
+    w.Run("actCopy");
+    QVERIFY(paste->isEnabled());
+    QCOMPARE(paste->toolTip(), QStringLiteral("Paste (Ctrl+V)"));
   }
 };
 

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMenu>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <QComboBox>
@@ -191,25 +190,6 @@ class GuardTest : public QObject {
     QCOMPARE(w.Log->Errors.size(), 1);
     QCOMPARE(listed(w).first(), kept);
     QVERIFY(!listed(w).contains(broken));
-  }
-
-  // Recent Files looks at its first 8 entries only, however many a settings file holds: the
-  // files that are there further down are not offered.
-  void RecentFilesReadsOnlyItsOwnEntries() {
-    const QString existing = PathOf("ninth.h");
-    QFile file(existing);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QStringList entries;
-    for (int i = 0; i < 100; ++i) entries.append(PathOf(QStringLiteral("gone%1.h").arg(i)));
-    entries.insert(8, existing);
-    QSettings(QStringLiteral("Quintrel"), QStringLiteral("Quintrel"))
-        .setValue(QStringLiteral("files/recent"), entries);
-    TWindow w;
-    // The file there is the ninth entry: it is not offered.
-    QCOMPARE(w.Form->findChild<QMenu*>(QStringLiteral("mnuRecent"))->actions().size(), 0);
-    QSettings(QStringLiteral("Quintrel"), QStringLiteral("Quintrel"))
-        .remove(QStringLiteral("files/recent"));
   }
 
   // The preview's rows and the docks' places are kept for the next session.

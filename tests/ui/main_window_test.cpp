@@ -93,7 +93,9 @@ class MainWindowTest : public QObject {
       QVERIFY2(action, name);
       QVERIFY2(inMenus.contains(action), name);
       QCOMPARE(action->shortcut().toString(), keys);
-      QVERIFY2(action->toolTip().endsWith("(" + keys + ")"), qPrintable(action->toolTip()));
+      // The first line: a second one may say why the command is off.
+      QVERIFY2(action->toolTip().section('\n', 0, 0).endsWith("(" + keys + ")"),
+               qPrintable(action->toolTip()));
     }
     QCOMPARE(w.Action("actRedo")->shortcuts().value(1).toString(), QStringLiteral("Ctrl+Shift+Z"));
   }
