@@ -15,7 +15,6 @@ TFindBar::TFindBar(TOpenDocument& Document, QWidget* Parent)
   setObjectName(QStringLiteral("findBar"));
   text_->setObjectName(QStringLiteral("edtFind"));
   text_->setPlaceholderText(QStringLiteral("Find a caption or define"));
-  text_->setClearButtonEnabled(true);
   status_->setObjectName(QStringLiteral("lblFind"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 2, 0, 0);
@@ -29,6 +28,8 @@ TFindBar::TFindBar(TOpenDocument& Document, QWidget* Parent)
 }
 
 void TFindBar::Open() {
+  // Its icon is looked up when the bar is first opened, not at every start of the program.
+  text_->setClearButtonEnabled(true);
   show();
   text_->setFocus();
   text_->selectAll();

@@ -46,10 +46,15 @@ const Model::TMenuTreeNode* TProblemsPanel::NodeOfLine(int Line) const {
 void TProblemsPanel::ShowList() {
   const std::vector<Problems::TProblem>& problems = status_.Problems();
   const Model::TCharset charset = status_.Charset();
-  const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
-  const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-  QList<QTreeWidgetItem*> lines;
   const size_t listed = std::min(problems.size(), static_cast<size_t>(kListedProblems));
+  // The style's icons are looked up only for a list that shows them: not for the empty list
+  // of every start.
+  QIcon errorIcon, warningIcon;
+  if (listed > 0) {
+    errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  }
+  QList<QTreeWidgetItem*> lines;
   lines.reserve(static_cast<int>(listed) + 1);
   for (size_t i = 0; i < listed; ++i) {
     const Problems::TProblem& problem = problems[i];
