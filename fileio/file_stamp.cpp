@@ -1,5 +1,6 @@
 #include "fileio/file_stamp.h"
 
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -33,6 +34,27 @@ TFileStamp StampOf(const std::string& FileName, std::string_view Bytes) {
   SizeAndTime(FileName, stamp);
   stamp.Size = Bytes.size();
   stamp.Hash = HashOf(Bytes);
+  return stamp;
+}
+
+std::string StampText(const TFileStamp& Stamp) {
+  return std::to_string(Stamp.Size) + " " + std::to_string(Stamp.Modified) + " " +
+         std::to_string(Stamp.Hash);
+}
+
+std::optional<TFileStamp> StampFromText(std::string_view Text) {
+  TFileStamp stamp;
+  const char* at = Text.data();
+  const char* end = Text.data() + Text.size();
+  const auto field = [&at, end](auto& Value, bool Last) {
+    const auto [next, error] = std::from_chars(at, end, Value);
+    if (error != std::errc() || (Last ? next != end : next == end || *next != ' ')) return false;
+    at = next + (Last ? 0 : 1);
+    return true;
+  };
+  if (!field(stamp.Size, false) || !field(stamp.Modified, false) || !field(stamp.Hash, true)) {
+    return std::nullopt;
+  }
   return stamp;
 }
 

@@ -3,6 +3,7 @@
 // program changed it since.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ struct TFileStamp {
 
 // The stamp of FileName, which was just read or written as Bytes.
 TFileStamp StampOf(const std::string& FileName, std::string_view Bytes);
+
+// Stamp as one line of text, to be kept beside a copy of the document, and back; nothing
+// for a text that is not one (the hash is the same only for the same program).
+std::string StampText(const TFileStamp& Stamp);
+std::optional<TFileStamp> StampFromText(std::string_view Text);
 
 enum class TFileChange { Same, Changed, Gone };
 

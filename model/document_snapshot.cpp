@@ -124,11 +124,13 @@ std::array<std::string_view, 4> RecordFields(std::string_view Line) {
 }  // namespace
 
 std::string WriteSnapshot(const TMenuTree& Tree, const TOptionTreeNode& Options,
-                          std::string_view FileName, int64_t TakenAt) {
+                          std::string_view FileName, int64_t TakenAt, std::string_view FileStamp) {
   std::string out;
   out.reserve(64 + static_cast<size_t>(Tree.Count()) * 40);
   out.append(kHeading).append("\nfile\t");
   AppendEscaped(out, FileName);
+  out.append("\nstamp\t");
+  AppendEscaped(out, FileStamp);
   out.append("\ntaken\t").append(std::to_string(TakenAt));
   out.append("\nwidth\t").append(std::to_string(Options.MaxCaptionLength));
   out.append("\ndialect\t").append(DialectName(Options.Dialect));
@@ -154,6 +156,7 @@ TDocumentSnapshot ReadSnapshot(std::string_view Bytes) {
   if (lines.Next() != kHeading) throw ESnapshotError("this is not a recovery copy");
   TDocumentSnapshot snapshot;
   snapshot.FileName = Unescaped(lines.Value("file"));
+  snapshot.FileStamp = Unescaped(lines.Value("stamp"));
   snapshot.TakenAt = NumberFrom<int64_t>(lines.Value("taken"));
   snapshot.Options.MaxCaptionLength = NumberFrom<int32_t>(lines.Value("width"));
   const std::optional<TMenuDialect> dialect = DialectFromName(lines.Value("dialect"));

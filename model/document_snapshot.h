@@ -23,6 +23,9 @@ struct TDocumentSnapshot {
   std::string FileName;
   // When the copy was taken, in seconds since 1970 (UTC).
   int64_t TakenAt = 0;
+  // What the editor knew of the file's content when the copy was taken, as one line of text
+  // it wrote itself; empty when it knew nothing.
+  std::string FileStamp;
 };
 
 // Raised for bytes that are not a whole snapshot: damage, or a copy cut short.
@@ -34,7 +37,8 @@ class ESnapshotError : public std::runtime_error {
 // The bytes of Tree and Options with FileName and TakenAt. The tree is walked without
 // recursion, so a chain of any depth is safe.
 std::string WriteSnapshot(const TMenuTree& Tree, const TOptionTreeNode& Options,
-                          std::string_view FileName, int64_t TakenAt);
+                          std::string_view FileName, int64_t TakenAt,
+                          std::string_view FileStamp = {});
 
 // The snapshot Bytes hold; ESnapshotError when they are not a whole one.
 TDocumentSnapshot ReadSnapshot(std::string_view Bytes);

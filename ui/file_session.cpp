@@ -83,7 +83,7 @@ void TFileSession::ImportFile(const QString& FileName) {
   FileIO::TFileStamp stamp;
   MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(
       FileSystemName(FileName), document_.Document().Options.MaxCaptionLength, false, &stamp);
-  stamps_.insert(FileName, stamp);
+  document_.RememberFileStamp(FileName, stamp);
   const Model::TOptionTreeNode options =
       MenuFile::OptionsAfterReading(document_.Document().Options, parsed);
   document_.Edits().ReplaceDocument(
@@ -104,8 +104,8 @@ bool TFileSession::Export() {
 }
 
 bool TFileSession::MayReplace(const QString& FileName, bool& ExportedElsewhere) {
-  const auto stamp = stamps_.constFind(FileName);
-  if (stamp == stamps_.constEnd()) return true;  // nothing known of it to compare
+  const FileIO::TFileStamp* stamp = document_.FileStamp(FileName);
+  if (!stamp) return true;  // nothing known of it to compare
   switch (FileIO::ChangeSince(FileSystemName(FileName), *stamp)) {
     case FileIO::TFileChange::Same:
       return true;
@@ -137,7 +137,8 @@ bool TFileSession::ExportAs() {
 }
 
 void TFileSession::ExportTo(const QString& FileName) {
-  stamps_.insert(FileName, Problems::Export(document_.Document(), FileSystemName(FileName)));
+  document_.RememberFileStamp(FileName,
+                              Problems::Export(document_.Document(), FileSystemName(FileName)));
   document_.MarkSaved(FileName);
   RememberFile(FileName);
   dialogs_.ShowMessage(window_, QStringLiteral("Export Success"));
@@ -172,8 +173,8 @@ void TFileSession::LookAtCurrentFile() {
   if (!fileName.isEmpty() && !watcher_->files().contains(fileName) && QFileInfo::exists(fileName)) {
     watcher_->addPath(fileName);
   }
-  const auto stamp = stamps_.constFind(fileName);
-  if (fileName.isEmpty() || document_.IsModified() || stamp == stamps_.constEnd()) return;
+  const FileIO::TFileStamp* stamp = document_.FileStamp(fileName);
+  if (fileName.isEmpty() || document_.IsModified() || !stamp) return;
   if (FileIO::ChangeSince(FileSystemName(fileName), *stamp) != FileIO::TFileChange::Changed) {
     return;
   }

@@ -73,9 +73,6 @@ class TFileSession : public QObject {
   QWidget* window_;
   // As read at the start and changed since; kept here also when it cannot be written.
   QStringList recent_;
-  // What each file held when this session last read or wrote it, by the name the document
-  // carries: an undo can make an earlier file current again.
-  QHash<QString, FileIO::TFileStamp> stamps_;
   QFileSystemWatcher* watcher_;
   QTimer* lookDelay_;             // a burst of notifications is looked at once
   FileIO::TFileStamp offered_{};  // the change FileChangedOnDisk last told of

@@ -51,6 +51,15 @@ bool TOpenDocument::IsModified() const {
   return !(done && done->CleanAfterDo()) && !(next && next->CleanAfterUndo());
 }
 
+const FileIO::TFileStamp* TOpenDocument::FileStamp(const QString& FileName) const {
+  const auto found = stamps_.constFind(FileName);
+  return found == stamps_.constEnd() ? nullptr : &found.value();
+}
+
+void TOpenDocument::RememberFileStamp(const QString& FileName, const FileIO::TFileStamp& Stamp) {
+  stamps_.insert(FileName, Stamp);
+}
+
 void TOpenDocument::UpdateModified() {
   const bool modified = IsModified();
   if (modified == modified_) return;

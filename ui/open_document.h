@@ -5,10 +5,12 @@
 // window; the views follow its notifications, and the history's steps change it and nothing
 // else.
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <memory>
 
+#include "fileio/file_stamp.h"
 #include "model/menu_document.h"
 #include "model/tree_listener.h"
 
@@ -45,6 +47,12 @@ class TOpenDocument : public QObject, private Model::TTreeListener {
   // True when the document differs from what was last imported or exported.
   bool IsModified() const;
 
+  // What FileName held when it was last read or written (or when a recovered copy was taken),
+  // by the name the document carries: an undo can make an earlier file current again.
+  // nullptr when nothing is known of it.
+  const FileIO::TFileStamp* FileStamp(const QString& FileName) const;
+  void RememberFileStamp(const QString& FileName, const FileIO::TFileStamp& Stamp);
+
   // The item the commands and the property panel work on: an item, the root, or nullptr.
   Model::TMenuTreeNode* CurrentItem() const { return current_; }
   void SetCurrentItem(Model::TMenuTreeNode* Item);
@@ -66,6 +74,7 @@ class TOpenDocument : public QObject, private Model::TTreeListener {
   std::unique_ptr<MenuFile::TDefineNameIndex> defineNames_;
   std::unique_ptr<TDocumentEdits> edits_;
   QString fileName_;
+  QHash<QString, FileIO::TFileStamp> stamps_;
   Model::TMenuTreeNode* current_ = nullptr;
   bool modified_ = false;
 };

@@ -10,6 +10,7 @@
 
 #include "fileio/background_writer.h"
 #include "fileio/file_error.h"
+#include "fileio/file_stamp.h"
 #include "fileio/termination_requests.h"
 #include "model/document_snapshot.h"
 #include "ui/document_follower.h"
@@ -130,8 +131,12 @@ void TRecoveryKeeper::WriteSoon() {
 
 std::string TRecoveryKeeper::Snapshot() const {
   const Model::TMenuDocument& document = document_.Document();
+  // What the current file held goes with the copy, so that a restored menu's Export still
+  // notices another program's changes to the file.
+  const FileIO::TFileStamp* stamp = document_.FileStamp(document_.FileName());
   return Model::WriteSnapshot(document.Tree, document.Options, fileName_,
-                              static_cast<int64_t>(std::time(nullptr)));
+                              static_cast<int64_t>(std::time(nullptr)),
+                              stamp ? FileIO::StampText(*stamp) : std::string());
 }
 
 namespace {

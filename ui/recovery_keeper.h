@@ -46,7 +46,7 @@ class TRecoveryKeeper : public QObject {
   QString LockPath() const;
 
   // Writes the copy now, on this thread, when the document has unexported changes: for a
-  // program about to end. Touches nothing of Qt, so it is safe where the display is gone.
+  // program about to end. Touches nothing of the display, so it is safe where it is gone.
   void WriteNow();
   // Waits until the copy on disk is what was last asked for (for tests).
   void Flush();

@@ -10,6 +10,7 @@
 
 #include "fileio/file_error.h"
 #include "fileio/file_load.h"
+#include "fileio/file_stamp.h"
 #include "model/document_snapshot.h"
 #include "ui/document_edits.h"
 #include "ui/open_document.h"
@@ -84,6 +85,10 @@ void OfferRecoveredChanges(TRecoveryKeeper& Keeper, TOpenDocument& Document, IUs
         Dialogs.AskRestoreChanges(Window, RecoveryQuestion(fileName, snapshot.TakenAt));
     if (answer == TRecoveryAnswer::Later) continue;
     if (answer == TRecoveryAnswer::Restore) {
+      if (const std::optional<FileIO::TFileStamp> stamp =
+              FileIO::StampFromText(snapshot.FileStamp)) {
+        Document.RememberFileStamp(fileName, *stamp);
+      }
       Document.Edits().ReplaceDocument(std::move(snapshot.Tree), snapshot.Options, fileName,
                                        QStringLiteral("Restore Unexported Changes"),
                                        /*MatchesFile=*/false);

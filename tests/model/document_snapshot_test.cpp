@@ -42,7 +42,8 @@ TOptionTreeNode UnusualOptions() {
 TEST(DocumentSnapshot, BringsBackEveryByteAndOption) {
   const std::unique_ptr<TMenuTree> tree = AwkwardMenu();
   const std::string fileName = "/tmp/a\tb/m\xc3\xa9nu.h";
-  const std::string bytes = WriteSnapshot(*tree, UnusualOptions(), fileName, 1797000000);
+  const std::string bytes =
+      WriteSnapshot(*tree, UnusualOptions(), fileName, 1797000000, "12 34\t56\\");
 
   const TDocumentSnapshot copy = ReadSnapshot(bytes);
   EXPECT_EQ(RecordSubtree(*copy.Tree->Root()), RecordSubtree(*tree->Root()));
@@ -50,8 +51,10 @@ TEST(DocumentSnapshot, BringsBackEveryByteAndOption) {
   EXPECT_EQ(copy.Options, UnusualOptions());
   EXPECT_EQ(copy.FileName, fileName);
   EXPECT_EQ(copy.TakenAt, 1797000000);
+  EXPECT_EQ(copy.FileStamp, "12 34\t56\\");
   // Nothing is lost or added on the way: written again, the copy is the same bytes.
-  EXPECT_EQ(WriteSnapshot(*copy.Tree, copy.Options, copy.FileName, copy.TakenAt), bytes);
+  EXPECT_EQ(WriteSnapshot(*copy.Tree, copy.Options, copy.FileName, copy.TakenAt, copy.FileStamp),
+            bytes);
 }
 
 TEST(DocumentSnapshot, KeepsTheDefaultOptionsAndAChainOfAnyDepth) {
@@ -64,6 +67,7 @@ TEST(DocumentSnapshot, KeepsTheDefaultOptionsAndAChainOfAnyDepth) {
   EXPECT_EQ(copy.Tree->Count(), 50001);
   EXPECT_EQ(copy.Options, TOptionTreeNode{});
   EXPECT_TRUE(copy.FileName.empty());
+  EXPECT_TRUE(copy.FileStamp.empty());
   EXPECT_EQ(WriteSnapshot(*copy.Tree, copy.Options, copy.FileName, copy.TakenAt), bytes);
 }
 

@@ -164,6 +164,40 @@ class RecoveryTest : public QObject {
     QVERIFY(w.Doc->FileName().isEmpty());
   }
 
+  // A restored menu's Export still notices what another program did to its file since the
+  // menu was last exported, before the crash as after it.
+  void ARestoredMenuKnowsWhatItsFileHeld() {
+    QTemporaryDir state;
+    const QString path = state.filePath(QStringLiteral("menu.h"));
+    auto crashed = std::make_unique<TWindow>();
+    auto left = std::make_unique<TRecoveryKeeper>(*crashed->Doc, state.path());
+    crashed->Log->ExportAnswer = path;
+    crashed->Run("actExport");
+    crashed->Run("actAdd");
+    left->Flush();
+    const QByteArray copy = ReadFile(left->CopyPath());
+    const QString copyPath = left->CopyPath();
+    left.reset();
+    crashed.reset();
+    QFile file(copyPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(copy);
+    file.close();
+    QFile other(path);
+    QVERIFY(other.open(QIODevice::Append));
+    other.write("/* another program was here */\n");
+    other.close();
+
+    TWindow w;
+    TRecoveryKeeper keeper(*w.Doc, state.path());
+    TScriptedDialogs dialogs(w.Log);
+    Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
+    QCOMPARE(w.Doc->FileName(), path);
+    w.Run("actExport");
+    QCOMPARE(w.Log->ChangedFileAsked, QStringList{path});
+    QVERIFY(ReadFile(path).endsWith("/* another program was here */\n"));
+  }
+
   void ALeftCopyIsDiscardedOrKeptForLater_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("kept");
