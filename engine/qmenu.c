@@ -30,15 +30,9 @@ void ExecuteMenu(unsigned char MenuID);
 #define KIND_RADIOMENU 5
 #define KIND_SUBITEM 6 /* MENU_SUBITEM + n opens pair n */
 
-/* Where gcc's own choice costs flash on an ATmega (measured by bench/engine/engine_size.sh):
-   OUTLINE keeps a helper out of line where inlining would make its callers hold more registers
-   than the call costs; INLINE folds one into its callers where the call costs more there (on a
-   Cortex-M0 the copies cost more than the calls). */
-#if defined(__GNUC__)
-#define OUTLINE __attribute__((noinline))
-#else
-#define OUTLINE
-#endif
+/* Folds a helper into its callers on an ATmega, where one copy in each costs less flash than
+   the calls and the registers they make the callers keep (measured by
+   bench/engine/engine_size.sh; on a Cortex-M0 the copies cost more than the calls). */
 #if defined(__GNUC__) && defined(__AVR__)
 #define INLINE __attribute__((always_inline)) __inline__
 #else
@@ -49,14 +43,14 @@ void ExecuteMenu(unsigned char MenuID);
 #define END(level) ((unsigned char)((level) >> 8))
 
 /* Row's kind byte; rows beyond the table read as spacers. */
-static unsigned char kind_of(const struct qmenu_tables* t, unsigned char row) {
+static unsigned char kind_of(const struct qmenu_tables *t, unsigned char row) {
   if (row >= t->rows) return KIND_SPACE;
   return QMENU_READ(t->menu + t->caption + row * (t->caption + 1));
 }
 
 /* The pair that a submenu row of this kind opens; QMENU_NONE for other kinds and for pairs the
    tables lack. */
-static unsigned char named_pair(const struct qmenu_tables* t, unsigned char kind) {
+static unsigned char named_pair(const struct qmenu_tables *t, unsigned char kind) {
   if (kind < KIND_SUBITEM) return QMENU_NONE;
   kind = (unsigned char)(kind - KIND_SUBITEM);
   return kind < t->pair_count ? kind : QMENU_NONE;
@@ -64,9 +58,9 @@ static unsigned char named_pair(const struct qmenu_tables* t, unsigned char kind
 
 /* The rows pair shows, 0-based from FIRST to END - 1, cut to the rows of the Menu table; a
    pair the tables lack shows none. */
-static unsigned int level_of(const struct qmenu_tables* t, unsigned char pair) {
+static unsigned int level_of(const struct qmenu_tables *t, unsigned char pair) {
   unsigned char first = 0, count = 0, rows = t->rows;
-  qmenu_byte* p;
+  qmenu_byte *p;
   if (pair < t->pair_count) {
     p = t->pairs + 2 * pair;
     first = QMENU_READ(p);
@@ -84,7 +78,7 @@ static unsigned int level_of(const struct qmenu_tables* t, unsigned char pair) {
   return (unsigned int)(unsigned char)(first + count) << 8 | first;
 }
 
-unsigned char qmenu_radio_links(const struct qmenu_tables* t) {
+INLINE static unsigned char radio_links(const struct qmenu_tables *t) {
   /* The pairs no submenu row names, the main menu's aside, are left for the radio menus; the
      count stops at none left. */
   unsigned char row = 0, kind, radio_menus = 0, spare = t->pair_count;
@@ -102,16 +96,18 @@ unsigned char qmenu_radio_links(const struct qmenu_tables* t) {
   return spare == radio_menus ? QMENU_RADIO_IN_ORDER : QMENU_RADIO_AMBIGUOUS;
 }
 
+unsigned char qmenu_radio_links(const struct qmenu_tables *t) { return radio_links(t); }
+
 /* What row opens from the level of pair, as the pair (QMENU_NONE for none) in the low byte and
    the row's kind in the high byte. A row that should open a level the tables do not give it
    reads as a submenu row without its pair: a radio menu whose pair cannot be told too. */
-static unsigned int link_of(const struct qmenu_tables* t, unsigned char pair, unsigned char row) {
+static unsigned int link_of(const struct qmenu_tables *t, unsigned char pair, unsigned char row) {
   unsigned char kind = kind_of(t, row), next = (unsigned char)(pair + 1), s, end, last, s_end,
                 links;
   unsigned int level;
   if (kind != KIND_RADIOMENU) {
     pair = named_pair(t, kind);
-  } else if ((links = qmenu_radio_links(t)) != QMENU_RADIO_IN_ORDER) {
+  } else if ((links = radio_links(t)) != QMENU_RADIO_IN_ORDER) {
     pair = QMENU_NONE;
     if (links == QMENU_RADIO_AMBIGUOUS) kind = KIND_SUBITEM;
   } else {
@@ -142,7 +138,7 @@ static unsigned int link_of(const struct qmenu_tables* t, unsigned char pair, un
   return (unsigned int)kind << 8 | pair;
 }
 
-unsigned char qmenu_opens(const struct qmenu_tables* t, unsigned char pair, unsigned char row) {
+unsigned char qmenu_opens(const struct qmenu_tables *t, unsigned char pair, unsigned char row) {
   return (unsigned char)link_of(t, pair, row);
 }
 
@@ -151,27 +147,29 @@ unsigned char qmenu_opens(const struct qmenu_tables* t, unsigned char pair, unsi
 #define MARK_SET 1
 #define MARK_FLIP 2
 
-INLINE static unsigned char is_marked(const struct qmenu* m, unsigned char row) {
+INLINE static unsigned char is_marked(const struct qmenu *m, unsigned char row) {
+  unsigned char b;
   if (row >= QMENU_MAX_ROWS) return 0;
-  return (unsigned char)(m->marks[row >> 3] >> (row & 7) & 1);
+  b = m->marks[row >> 3];
+  for (row &= 7; row > 0; --row) b >>= 1;
+  return b & 1;
 }
 
 /* Rows from QMENU_MAX_ROWS on keep no mark. */
-static void set_mark(struct qmenu* m, unsigned char row, unsigned char how) {
-  unsigned char bit = (unsigned char)(1u << (row & 7)), *b;
+static void set_mark(struct qmenu *m, unsigned char row, unsigned char how) {
+  unsigned char bit = (unsigned char)(1u << (row & 7)), *b, v;
   if (row >= QMENU_MAX_ROWS) return;
   b = m->marks + (row >> 3);
-  if (how == MARK_FLIP) {
-    *b ^= bit;
-  } else {
-    *b &= (unsigned char)~bit;
-    if (how == MARK_SET) *b |= bit;
-  }
+  v = *b;
+  /* Set is cleared, then flipped. */
+  if (how != MARK_FLIP) v &= (unsigned char)~bit;
+  if (how != MARK_CLEAR) v ^= bit;
+  *b = v;
 }
 
 /* Keeps the cursor of the shown level on the display; a level without one keeps its top. */
-static void scroll(struct qmenu* m) {
-  unsigned char d = m->depth, c = m->cursor[d], top = m->top[d], rows = m->rows, end = m->end;
+static void scroll(struct qmenu *m) {
+  unsigned char c = m->cursor, top = m->top, rows = m->rows, end = m->end;
   if (c == QMENU_NONE) return;
   if (c < top) top = c;
   if ((unsigned char)(c - top) >= rows) top = (unsigned char)(c - rows + 1);
@@ -180,7 +178,7 @@ static void scroll(struct qmenu* m) {
   if ((unsigned char)(end - top) < rows) {
     top = (unsigned char)(end - m->first) > rows ? (unsigned char)(end - rows) : m->first;
   }
-  m->top[d] = top;
+  m->top = top;
 }
 
 /* Reads the rows of the shown pair from the tables, moves the cursor by step (1, or 255 for
@@ -188,13 +186,13 @@ static void scroll(struct qmenu* m) {
    end of the level the cursor stays; row arithmetic wraps at 256, beyond any level's end. A
    level without a cursor shows from its first row, and Down from there finds its first row
    that is not a spacer. */
-static void go(struct qmenu* m, unsigned char step) {
+static void go(struct qmenu *m, unsigned char step) {
   unsigned int level = level_of(m->tables, m->pair);
-  unsigned char *c = m->cursor + m->depth, r = *c;
+  unsigned char *c = &m->cursor, r = *c;
   m->first = FIRST(level);
   m->end = END(level);
   if (r == QMENU_NONE) {
-    m->top[m->depth] = m->first;
+    m->top = m->first;
     r = (unsigned char)(m->first - 1);
   }
   if (step != 0) {
@@ -210,29 +208,29 @@ static void go(struct qmenu* m, unsigned char step) {
   scroll(m);
 }
 
-void qmenu_reset(struct qmenu* m, const struct qmenu_tables* t, unsigned char rows) {
+void qmenu_reset(struct qmenu *m, const struct qmenu_tables *t, unsigned char rows) {
   unsigned char i;
   for (i = 0; i < sizeof m->marks; ++i) m->marks[i] = 0;
   m->tables = t;
   m->depth = 0;
   m->pair = 0;
-  m->cursor[0] = QMENU_NONE;
+  m->cursor = QMENU_NONE;
   m->rows = rows > 0 ? rows : 1;
-  go(m, 1);
+  /* From no cursor, Down finds the main menu's first row that is not a spacer. */
+  qmenu_press(m, QMENU_DOWN);
 }
 
-void qmenu_set_rows(struct qmenu* m, unsigned char rows) {
+void qmenu_set_rows(struct qmenu *m, unsigned char rows) {
   m->rows = rows > 0 ? rows : 1;
-  go(m, 0);
+  /* A key that is none of the four reads the shown level again and scrolls it. */
+  qmenu_press(m, QMENU_BACK + 1);
 }
 
-unsigned char qmenu_cursor(const struct qmenu* m) {
-  return (unsigned char)(m->cursor[m->depth] + 1);
-}
+unsigned char qmenu_cursor(const struct qmenu *m) { return (unsigned char)(m->cursor + 1); }
 
 /* The first row of the radio group around row: the run of radio rows that holds it, from no
    further up than first. */
-static unsigned char group_start(const struct qmenu_tables* t, unsigned char row,
+static unsigned char group_start(const struct qmenu_tables *t, unsigned char row,
                                  unsigned char first) {
   while (row > first && kind_of(t, (unsigned char)(row - 1)) == KIND_RADIO) --row;
   return row;
@@ -240,7 +238,8 @@ static unsigned char group_start(const struct qmenu_tables* t, unsigned char row
 
 /* Picks radio row and clears the other rows of its group, the run of radio rows around it
    from no further up than first to no further down than end: outward from row, down, then up. */
-static void pick(struct qmenu* m, unsigned char row, unsigned char first, unsigned char end) {
+INLINE static void pick(struct qmenu *m, unsigned char row, unsigned char first,
+                        unsigned char end) {
   unsigned char r = row, step = 1;
   for (;;) {
     set_mark(m, r, r == row ? MARK_SET : MARK_CLEAR);
@@ -253,57 +252,59 @@ static void pick(struct qmenu* m, unsigned char row, unsigned char first, unsign
   }
 }
 
-unsigned char qmenu_press(struct qmenu* m, unsigned char key) {
-  const struct qmenu_tables* t = m->tables;
-  unsigned char d = m->depth, row = m->cursor[d], kind, pair = 0, i;
+unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
+  const struct qmenu_tables *t = m->tables;
+  unsigned char d = m->depth, row = m->cursor, kind, pair = m->pair, step = 0, i;
   unsigned int link;
   if (key == QMENU_ENTER) {
     if (row == QMENU_NONE) return QMENU_DONE;
-    link = link_of(t, m->pair, row);
-    pair = (unsigned char)link;
+    link = link_of(t, pair, row);
     kind = (unsigned char)(link >> 8);
-    if (pair != QMENU_NONE) {
-      if (d >= QMENU_DEPTH - 1) return QMENU_TOO_DEEP;
-      m->depth = ++d;
-      m->pair = pair;
-      m->cursor[d] = QMENU_NONE;
-      go(m, 1);
-      return QMENU_DONE;
-    }
-    if (kind > KIND_RADIOMENU) return QMENU_UNLINKED;
-    if (kind == KIND_RADIOMENU) return QMENU_DONE;
-    if (kind == KIND_CHECK) {
-      set_mark(m, row, MARK_FLIP);
-    } else if (kind == KIND_RADIO) {
-      pick(m, row, m->first, m->end);
-    }
+    pair = (unsigned char)link;
+    if (pair == QMENU_NONE) {
+      if (kind > KIND_RADIOMENU) return QMENU_UNLINKED;
+      if (kind == KIND_RADIOMENU) return QMENU_DONE;
+      if (kind == KIND_CHECK) {
+        set_mark(m, row, MARK_FLIP);
+      } else if (kind == KIND_RADIO) {
+        pick(m, row, m->first, m->end);
+      }
 #ifndef QMENU_NO_EXECUTE
-    ExecuteMenu((unsigned char)(row + 1));
+      ExecuteMenu((unsigned char)(row + 1));
 #endif
-    return QMENU_EXECUTED;
-  }
-  if (key == QMENU_BACK) {
-    if (d == 0) return QMENU_DONE;
-    m->depth = --d;
-    /* The level above shows the pair its parent's cursor row opens, and so on up. */
-    for (i = 0; i < d; ++i) {
-      pair = (unsigned char)link_of(t, pair, m->cursor[i]);
-      if (pair == QMENU_NONE) pair = 0;
+      return QMENU_EXECUTED;
     }
-    m->pair = pair;
-    /* The display may have changed its rows since this level was left. */
-    go(m, 0);
+    if (d >= QMENU_DEPTH - 1) return QMENU_TOO_DEEP;
+    m->path_cursor[d] = row;
+    m->path_top[d] = m->top;
+    m->depth = (unsigned char)(d + 1);
+    m->cursor = QMENU_NONE;
+    step = 1;
+  } else if (key == QMENU_BACK) {
+    if (d > 0) {
+      m->depth = --d;
+      m->cursor = m->path_cursor[d];
+      m->top = m->path_top[d];
+      /* The level above shows the pair its parent's cursor row opens, and so on up. */
+      for (pair = 0, i = 0; i < d; ++i) {
+        pair = (unsigned char)link_of(t, pair, m->path_cursor[i]);
+        if (pair == QMENU_NONE) pair = 0;
+      }
+    }
   } else if (key <= QMENU_DOWN) {
-    go(m, (unsigned char)(key + key - 1)); /* up: -1, down: +1 */
+    step = (unsigned char)(key + key - 1); /* up: -1, down: +1 */
   }
+  /* Any other key, or Back on the main menu, only reads the shown level again, which changes
+     nothing once it was read: the display may have changed its rows since a level was left. */
+  m->pair = pair;
+  go(m, step);
   return QMENU_DONE;
 }
 
-size_t qmenu_columns(const struct qmenu* m) { return m->tables->caption + 2; }
+size_t qmenu_columns(const struct qmenu *m) { return m->tables->caption + 2; }
 
 /* Puts the mark column of row r, of kind `kind`, of the shown level at out. */
-OUTLINE static void put_mark(const struct qmenu* m, unsigned char r, unsigned char kind,
-                             char* out) {
+INLINE static void put_mark(const struct qmenu *m, unsigned char r, unsigned char kind, char *out) {
   unsigned char on = is_marked(m, r);
   unsigned int link;
   char mark = QMENU_BLANK_GLYPH;
@@ -322,19 +323,20 @@ OUTLINE static void put_mark(const struct qmenu* m, unsigned char r, unsigned ch
   *out = mark;
 }
 
-/* Line row of the display into out: qmenu_columns() characters, the caption bytes as the
-   tables hold them when rom, else shown as Latin-1 with its control codes (below 0x20, 0x7F,
-   and 0x80 to 0x9F) as QMENU_UNSHOWN_GLYPH. Rows past the display, past the level, or past the
-   256th row show blank, as do spacers. */
-static void line_of(const struct qmenu* m, unsigned char row, char* out, unsigned char rom) {
-  const struct qmenu_tables* t = m->tables;
+/* The line that shows row r of the tables (QMENU_NONE for none) into out: qmenu_columns()
+   characters, the caption bytes as the tables hold them when rom, else shown as Latin-1 with
+   its control codes (below 0x20, 0x7F, and 0x80 to 0x9F) as QMENU_UNSHOWN_GLYPH. A row above
+   or below the shown level's on the display shows blank, as does a spacer. Returns the end of
+   the line. */
+INLINE static char *line_of(const struct qmenu *m, unsigned char r, char *out, unsigned char rom) {
+  const struct qmenu_tables *t = m->tables;
   size_t w = t->caption;
-  unsigned char d = m->depth, top = m->top[d], r = (unsigned char)(top + row), kind, byte;
-  qmenu_byte* caption = t->menu + r * (w + 1);
+  unsigned char kind = KIND_SPACE, byte;
+  qmenu_byte *caption = 0;
   *out++ = QMENU_BLANK_GLYPH;
-  kind = KIND_SPACE;
-  if (row < m->rows && r >= top && r < m->end) {
-    if (r == m->cursor[d]) out[-1] = QMENU_CURSOR_GLYPH;
+  if (r >= m->top && r < m->end) {
+    if (r == m->cursor) out[-1] = QMENU_CURSOR_GLYPH;
+    caption = t->menu + r * (w + 1);
     kind = QMENU_READ(caption + w);
   }
   for (; w > 0; --w) {
@@ -346,33 +348,39 @@ static void line_of(const struct qmenu* m, unsigned char row, char* out, unsigne
     *out++ = (char)byte;
   }
   put_mark(m, r, kind, out);
+  return out + 1;
 }
 
-void qmenu_line_bytes(const struct qmenu* m, unsigned char row, char* out) {
-  line_of(m, row, out, 1);
+/* The row of the tables on display row row; QMENU_NONE below the display. Above the 256th row
+   it wraps to rows above the shown level's top, which show blank too. */
+static unsigned char row_on(const struct qmenu *m, unsigned char row) {
+  return row < m->rows ? (unsigned char)(m->top + row) : QMENU_NONE;
 }
 
-void qmenu_line(const struct qmenu* m, unsigned char row, char* out) {
-  line_of(m, row, out, QMENU_ROM_CAPTIONS);
+void qmenu_line_bytes(const struct qmenu *m, unsigned char row, char *out) {
+  line_of(m, row_on(m, row), out, 1);
 }
 
-void qmenu_render(const struct qmenu* m, char* display) {
+void qmenu_line(const struct qmenu *m, unsigned char row, char *out) {
+  line_of(m, row_on(m, row), out, QMENU_ROM_CAPTIONS);
+}
+
+void qmenu_render(const struct qmenu *m, char *display) {
   unsigned char row = 0;
   for (; row < m->rows; ++row) qmenu_line(m, row, display + row * qmenu_columns(m));
 }
 
-void qmenu_draw(const struct qmenu* m, char* line, void (*show)(unsigned char row)) {
+void qmenu_draw(const struct qmenu *m, char *line, void (*show)(unsigned char row)) {
   unsigned char row = 0;
-  line[qmenu_columns(m)] = '\0';
   for (; row < m->rows; ++row) {
-    line_of(m, row, line, QMENU_ROM_CAPTIONS);
+    *line_of(m, (unsigned char)(m->top + row), line, QMENU_ROM_CAPTIONS) = '\0';
     show(row);
   }
 }
 
 /* The level that holds row for the settings: the first pair's that does; the row alone when
    none does. */
-static unsigned int level_holding(const struct qmenu_tables* t, unsigned char row) {
+static unsigned int level_holding(const struct qmenu_tables *t, unsigned char row) {
   unsigned char pair = 0;
   unsigned int level;
   for (; pair < t->pair_count; ++pair) {
@@ -382,11 +390,11 @@ static unsigned int level_holding(const struct qmenu_tables* t, unsigned char ro
   return row | (unsigned int)(unsigned char)(row + 1) << 8;
 }
 
-int qmenu_is_on(const struct qmenu* m, unsigned char id) {
+int qmenu_is_on(const struct qmenu *m, unsigned char id) {
   return id > 0 && id <= m->tables->rows && is_marked(m, (unsigned char)(id - 1));
 }
 
-void qmenu_set_on(struct qmenu* m, unsigned char id, int on) {
+void qmenu_set_on(struct qmenu *m, unsigned char id, int on) {
   unsigned char row = (unsigned char)(id - 1);
   unsigned int level;
   if (id == 0 || id > m->tables->rows) return;
@@ -398,8 +406,8 @@ void qmenu_set_on(struct qmenu* m, unsigned char id, int on) {
   }
 }
 
-unsigned char qmenu_picked(const struct qmenu* m, unsigned char id) {
-  const struct qmenu_tables* t = m->tables;
+unsigned char qmenu_picked(const struct qmenu *m, unsigned char id) {
+  const struct qmenu_tables *t = m->tables;
   unsigned char r = (unsigned char)(id - 1);
   unsigned int level;
   if (id == 0 || kind_of(t, r) != KIND_RADIO) return 0;
