@@ -304,41 +304,37 @@ unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
 size_t qmenu_columns(const struct qmenu *m) { return m->tables->caption + 2; }
 
 /* Puts the mark column of row r, of kind `kind`, of the shown level at out. */
-INLINE static void put_mark(const struct qmenu *m, unsigned char r, unsigned char kind, char *out) {
-  unsigned char on = is_marked(m, r);
+/* The line that shows row r of the tables (QMENU_NONE for none) into out: qmenu_columns()
+   characters, the caption bytes as the tables hold them when rom, else shown as Latin-1 with
+   its control codes (below 0x20, 0x7F, and 0x80 to 0x9F) as QMENU_UNSHOWN_GLYPH. A row above
+   or below the shown level's on the display shows blank, as does a spacer: row QMENU_NONE is
+   beyond every table, where kind_of() reads spacers. Returns the end of the line. */
+INLINE static char *line_of(const struct qmenu *m, unsigned char r, char *out, unsigned char rom) {
+  const struct qmenu_tables *t;
+  size_t w;
+  unsigned char kind, on, byte, at;
   unsigned int link;
+  qmenu_byte *caption;
   char mark = QMENU_BLANK_GLYPH;
-  if (kind >= KIND_RADIOMENU) {
-    link = link_of(m->tables, m->pair, r);
-    if ((unsigned char)link != QMENU_NONE) {
-      mark = QMENU_SUBMENU_GLYPH;
-    } else if ((unsigned char)(link >> 8) > KIND_RADIOMENU) {
-      mark = QMENU_UNLINKED_GLYPH;
-    }
+  if (r < m->top || r >= m->end) r = QMENU_NONE;
+  link = link_of(m->tables, m->pair, r);
+  kind = (unsigned char)(link >> 8);
+  on = is_marked(m, r);
+  if ((unsigned char)link != QMENU_NONE) {
+    mark = QMENU_SUBMENU_GLYPH;
+  } else if (kind > KIND_RADIOMENU) {
+    mark = QMENU_UNLINKED_GLYPH;
   } else if (kind == KIND_CHECK) {
     mark = on ? QMENU_CHECKED_GLYPH : QMENU_UNCHECKED_GLYPH;
   } else if (kind == KIND_RADIO) {
     mark = on ? QMENU_PICKED_GLYPH : QMENU_UNPICKED_GLYPH;
   }
-  *out = mark;
-}
-
-/* The line that shows row r of the tables (QMENU_NONE for none) into out: qmenu_columns()
-   characters, the caption bytes as the tables hold them when rom, else shown as Latin-1 with
-   its control codes (below 0x20, 0x7F, and 0x80 to 0x9F) as QMENU_UNSHOWN_GLYPH. A row above
-   or below the shown level's on the display shows blank, as does a spacer. Returns the end of
-   the line. */
-INLINE static char *line_of(const struct qmenu *m, unsigned char r, char *out, unsigned char rom) {
-  const struct qmenu_tables *t = m->tables;
-  size_t w = t->caption;
-  unsigned char kind = KIND_SPACE, byte;
-  qmenu_byte *caption = 0;
-  *out++ = QMENU_BLANK_GLYPH;
-  if (r >= m->top && r < m->end) {
-    if (r == m->cursor) out[-1] = QMENU_CURSOR_GLYPH;
-    caption = t->menu + r * (w + 1);
-    kind = QMENU_READ(caption + w);
-  }
+  *out++ = r != QMENU_NONE && r == m->cursor ? QMENU_CURSOR_GLYPH : QMENU_BLANK_GLYPH;
+  t = m->tables;
+  w = t->caption;
+  /* A blank row reads no caption: row 0's stands in for its address. */
+  at = kind != KIND_SPACE ? r : 0;
+  caption = t->menu + at * (w + 1);
   for (; w > 0; --w) {
     byte = QMENU_BLANK_GLYPH;
     if (kind != KIND_SPACE) {
@@ -347,8 +343,8 @@ INLINE static char *line_of(const struct qmenu *m, unsigned char r, char *out, u
     }
     *out++ = (char)byte;
   }
-  put_mark(m, r, kind, out);
-  return out + 1;
+  *out++ = mark;
+  return out;
 }
 
 /* The row of the tables on display row row; QMENU_NONE below the display. Above the 256th row
