@@ -253,12 +253,11 @@ INLINE static void pick(struct qmenu *m, unsigned char row, unsigned char first,
 }
 
 unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
-  const struct qmenu_tables *t = m->tables;
   unsigned char d = m->depth, row = m->cursor, kind, pair = m->pair, step = 0, i;
   unsigned int link;
   if (key == QMENU_ENTER) {
     if (row == QMENU_NONE) return QMENU_DONE;
-    link = link_of(t, pair, row);
+    link = link_of(m->tables, pair, row);
     kind = (unsigned char)(link >> 8);
     pair = (unsigned char)link;
     if (pair == QMENU_NONE) {
@@ -287,7 +286,7 @@ unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
       m->top = m->path_top[d];
       /* The level above shows the pair its parent's cursor row opens, and so on up. */
       for (pair = 0, i = 0; i < d; ++i) {
-        pair = (unsigned char)link_of(t, pair, m->path_cursor[i]);
+        pair = (unsigned char)link_of(m->tables, pair, m->path_cursor[i]);
         if (pair == QMENU_NONE) pair = 0;
       }
     }
@@ -312,23 +311,22 @@ size_t qmenu_columns(const struct qmenu *m) { return m->tables->caption + 2; }
 INLINE static char *line_of(const struct qmenu *m, unsigned char r, char *out, unsigned char rom) {
   const struct qmenu_tables *t;
   size_t w;
-  unsigned char kind, on, byte, at;
-  unsigned int link;
+  unsigned char kind, pair, on, byte, at;
+  unsigned int link, marks;
   qmenu_byte *caption;
   char mark = QMENU_BLANK_GLYPH;
   if (r < m->top || r >= m->end) r = QMENU_NONE;
   link = link_of(m->tables, m->pair, r);
   kind = (unsigned char)(link >> 8);
+  pair = (unsigned char)link;
   on = is_marked(m, r);
-  if ((unsigned char)link != QMENU_NONE) {
-    mark = QMENU_SUBMENU_GLYPH;
-  } else if (kind > KIND_RADIOMENU) {
-    mark = QMENU_UNLINKED_GLYPH;
-  } else if (kind == KIND_CHECK) {
-    mark = on ? QMENU_CHECKED_GLYPH : QMENU_UNCHECKED_GLYPH;
-  } else if (kind == KIND_RADIO) {
-    mark = on ? QMENU_PICKED_GLYPH : QMENU_UNPICKED_GLYPH;
-  }
+  /* A radio item's mark in the high byte, a check item's in the low. */
+  marks = on ? QMENU_PICKED_GLYPH << 8 | QMENU_CHECKED_GLYPH
+             : QMENU_UNPICKED_GLYPH << 8 | QMENU_UNCHECKED_GLYPH;
+  if (kind == KIND_CHECK) mark = (char)marks;
+  if (kind == KIND_RADIO) mark = (char)(marks >> 8);
+  if (kind > KIND_RADIOMENU) mark = QMENU_UNLINKED_GLYPH;
+  if (pair != QMENU_NONE) mark = QMENU_SUBMENU_GLYPH;
   *out++ = r != QMENU_NONE && r == m->cursor ? QMENU_CURSOR_GLYPH : QMENU_BLANK_GLYPH;
   t = m->tables;
   w = t->caption;
