@@ -30,13 +30,16 @@ void ExecuteMenu(unsigned char MenuID);
 #define KIND_RADIOMENU 5
 #define KIND_SUBITEM 6 /* MENU_SUBITEM + n opens pair n */
 
-/* Folds a helper into its callers on an ATmega, where one copy in each costs less flash than
-   the calls and the registers they make the callers keep (measured by
-   bench/engine/engine_size.sh; on a Cortex-M0 the copies cost more than the calls). */
+/* On an ATmega (measured by bench/engine/engine_size.sh): INLINE folds a helper into its
+   callers where one copy in each costs less flash than the calls and the registers they make
+   the callers keep; OUTLINE keeps one copy for callers a firmware seldom links together. On a
+   Cortex-M0 the copies cost more than the calls. */
 #if defined(__GNUC__) && defined(__AVR__)
 #define INLINE __attribute__((always_inline)) __inline__
+#define OUTLINE __attribute__((noinline))
 #else
 #define INLINE
+#define OUTLINE
 #endif
 
 #define FIRST(level) ((unsigned char)(level))
@@ -345,18 +348,20 @@ INLINE static char *line_of(const struct qmenu *m, unsigned char r, char *out, u
   return out;
 }
 
-/* The row of the tables on display row row; QMENU_NONE below the display. Above the 256th row
-   it wraps to rows above the shown level's top, which show blank too. */
-static unsigned char row_on(const struct qmenu *m, unsigned char row) {
-  return row < m->rows ? (unsigned char)(m->top + row) : QMENU_NONE;
+/* Display row row into out, as line_of() draws it; below the display it is blank. Above the
+   256th row it wraps to rows above the shown level's top, which show blank too. One copy
+   serves both readings of the caption bytes. */
+OUTLINE static void line_on(const struct qmenu *m, unsigned char row, char *out,
+                            unsigned char rom) {
+  line_of(m, row < m->rows ? (unsigned char)(m->top + row) : QMENU_NONE, out, rom);
 }
 
 void qmenu_line_bytes(const struct qmenu *m, unsigned char row, char *out) {
-  line_of(m, row_on(m, row), out, 1);
+  line_on(m, row, out, 1);
 }
 
 void qmenu_line(const struct qmenu *m, unsigned char row, char *out) {
-  line_of(m, row_on(m, row), out, QMENU_ROM_CAPTIONS);
+  line_on(m, row, out, QMENU_ROM_CAPTIONS);
 }
 
 void qmenu_render(const struct qmenu *m, char *display) {
