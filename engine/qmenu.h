@@ -97,7 +97,8 @@ struct qmenu {
   unsigned char first; /* its rows, counted from 0: first to end - 1 */
   unsigned char end;
   /* The shown level's row under the cursor (QMENU_NONE when the level has nothing to select)
-     and row on the first display line, counted from 0. */
+     and row on the first display line, counted from 0; a level without a cursor shows from
+     its first row. */
   unsigned char cursor;
   unsigned char top;
   /* The same for each level above it, from the main menu down: depth of them. */
@@ -139,7 +140,8 @@ struct qmenu {
    is cleared. Rows: the display's rows, 1 or more. */
 void qmenu_reset(struct qmenu *m, const struct qmenu_tables *t, unsigned char rows);
 
-/* One of QMENU_UP, QMENU_DOWN, QMENU_ENTER, QMENU_BACK; returns QMENU_DONE, ... */
+/* One of QMENU_UP, QMENU_DOWN, QMENU_ENTER, QMENU_BACK; returns QMENU_DONE, ... Any other
+   key, like Back on the main menu, only reads the shown level again, which changes nothing. */
 unsigned char qmenu_press(struct qmenu *m, unsigned char key);
 
 /* A display of another size; every open level scrolls its cursor into view. The shown level
