@@ -71,17 +71,19 @@ typedef const QMENU_ROM unsigned char qmenu_byte;
 /* The tables and their figures as the header gives them. The engine reads no byte of Menu
    beyond rows * (caption + 1), nor of SubMenuDefine beyond 2 * pairs, whatever they hold. */
 struct qmenu_tables {
-  qmenu_byte *menu;    /* Menu: rows of `caption` caption bytes and one kind byte */
-  qmenu_byte *pairs;   /* SubMenuDefine: (first row's MenuID, row count) pairs */
-  size_t caption;      /* CAPTION_LENGTH, or 0 when the header's is below 1 */
-  unsigned char rows;  /* MENU_COUNT */
+  qmenu_byte *menu;         /* Menu: rows of `caption` caption bytes and one kind byte */
+  qmenu_byte *pairs;        /* SubMenuDefine: (first row's MenuID, row count) pairs */
+  size_t caption;           /* CAPTION_LENGTH, or 0 when the header's is below 1 */
+  unsigned char rows;       /* MENU_COUNT */
   unsigned char pair_count; /* SUBMENUDEFINE_COUNT */
 };
 
 /* The tables of the header included before this line. */
-#define QMENU_HEADER_TABLES \
-  { Menu, SubMenuDefine, (CAPTION_LENGTH > 0 ? CAPTION_LENGTH : 0), MENU_COUNT, \
-    SUBMENUDEFINE_COUNT }
+#define QMENU_HEADER_TABLES                                                     \
+  {                                                                             \
+    Menu, SubMenuDefine, (CAPTION_LENGTH > 0 ? CAPTION_LENGTH : 0), MENU_COUNT, \
+        SUBMENUDEFINE_COUNT                                                     \
+  }
 
 /* No row, no pair: a level with nothing to select has this cursor. */
 #define QMENU_NONE 255
@@ -94,10 +96,14 @@ struct qmenu {
   unsigned char pair;  /* the pair whose level is shown */
   unsigned char first; /* its rows, counted from 0: first to end - 1 */
   unsigned char end;
-  /* For each open level from the main menu: the row under the cursor (QMENU_NONE when the
-     level has nothing to select) and the row on the first display line, counted from 0. */
-  unsigned char cursor[QMENU_DEPTH];
-  unsigned char top[QMENU_DEPTH];
+  /* The shown level's row under the cursor (QMENU_NONE when the level has nothing to select)
+     and row on the first display line, counted from 0; a level without a cursor shows from
+     its first row. */
+  unsigned char cursor;
+  unsigned char top;
+  /* The same for each level above it, from the main menu down: depth of them. */
+  unsigned char path_cursor[QMENU_DEPTH > 1 ? QMENU_DEPTH - 1 : 1];
+  unsigned char path_top[QMENU_DEPTH > 1 ? QMENU_DEPTH - 1 : 1];
   /* One bit per row: a check item on, a radio item picked. */
   unsigned char marks[(QMENU_MAX_ROWS + 7) / 8];
 };
@@ -120,21 +126,22 @@ struct qmenu {
 #define QMENU_RADIO_AMBIGUOUS 2 /* some have items, some not: the bytes cannot say which */
 
 /* What the display shows beside the captions; every glyph is plain ASCII. */
-#define QMENU_CURSOR_GLYPH '>'     /* first column: the selected row */
-#define QMENU_SUBMENU_GLYPH '>'    /* last column: Enter opens a level */
-#define QMENU_UNLINKED_GLYPH '?'   /* last column: a level the tables do not give the row */
-#define QMENU_CHECKED_GLYPH 'X'    /* a check item that is on */
-#define QMENU_UNCHECKED_GLYPH '.'  /* a check item that is off */
-#define QMENU_PICKED_GLYPH '*'     /* the picked radio item of its group */
-#define QMENU_UNPICKED_GLYPH 'o'   /* a radio item not picked */
-#define QMENU_BLANK_GLYPH ' '      /* text items, spacers, rows below the level */
-#define QMENU_UNSHOWN_GLYPH '?'    /* a caption's control code; see QMENU_ROM_CAPTIONS */
+#define QMENU_CURSOR_GLYPH '>'    /* first column: the selected row */
+#define QMENU_SUBMENU_GLYPH '>'   /* last column: Enter opens a level */
+#define QMENU_UNLINKED_GLYPH '?'  /* last column: a level the tables do not give the row */
+#define QMENU_CHECKED_GLYPH 'X'   /* a check item that is on */
+#define QMENU_UNCHECKED_GLYPH '.' /* a check item that is off */
+#define QMENU_PICKED_GLYPH '*'    /* the picked radio item of its group */
+#define QMENU_UNPICKED_GLYPH 'o'  /* a radio item not picked */
+#define QMENU_BLANK_GLYPH ' '     /* text items, spacers, rows below the level */
+#define QMENU_UNSHOWN_GLYPH '?'   /* a caption's control code; see QMENU_ROM_CAPTIONS */
 
 /* Starts on the main menu with the cursor on its first row that is not a spacer; every mark
    is cleared. Rows: the display's rows, 1 or more. */
 void qmenu_reset(struct qmenu *m, const struct qmenu_tables *t, unsigned char rows);
 
-/* One of QMENU_UP, QMENU_DOWN, QMENU_ENTER, QMENU_BACK; returns QMENU_DONE, ... */
+/* One of QMENU_UP, QMENU_DOWN, QMENU_ENTER, QMENU_BACK; returns QMENU_DONE, ... Any other
+   key, like Back on the main menu, only reads the shown level again, which changes nothing. */
 unsigned char qmenu_press(struct qmenu *m, unsigned char key);
 
 /* A display of another size; every open level scrolls its cursor into view. The shown level

@@ -57,14 +57,16 @@ void CheckState(const qmenu& M, const qmenu_tables& T) {
     Fail("level " + std::to_string(M.first) + " to " + std::to_string(M.end) + " of " +
          std::to_string(T.rows) + " rows");
   }
-  const unsigned char cursor = M.cursor[M.depth];
+  const unsigned char cursor = M.cursor;
   if (cursor != QMENU_NONE) {
     if (cursor < M.first || cursor >= M.end) Fail("cursor outside its level");
     const unsigned char kind = T.menu[static_cast<size_t>(cursor) * (T.caption + 1) + T.caption];
     if (kind == 4) Fail("cursor on a spacer");
-    if (cursor < M.top[M.depth] || cursor - M.top[M.depth] >= M.rows) {
+    if (cursor < M.top || cursor - M.top >= M.rows) {
       Fail("cursor scrolled out of view");
     }
+  } else if (M.top != M.first) {
+    Fail("a level without a cursor scrolled");
   }
   ExpectEqual<int>(qmenu_cursor(&M), cursor == QMENU_NONE ? 0 : cursor + 1, "the cursor's MenuID");
 
@@ -97,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const unsigned char pairCount = bytes.Next();
   const auto menu = Block(bytes, rows * (caption + 1));
   const auto pairs = Block(bytes, 2 * static_cast<size_t>(pairCount));
-  const std::unique_ptr<qmenu_tables> tables(new qmenu_tables{menu.get(), pairs.get(), caption,
-                                                              rows, pairCount});
+  const std::unique_ptr<qmenu_tables> tables(
+      new qmenu_tables{menu.get(), pairs.get(), caption, rows, pairCount});
   const std::unique_ptr<qmenu> m(new qmenu);
   std::memset(m.get(), 0, sizeof(qmenu));
 

@@ -32,6 +32,18 @@ TDeviceTables&& CheckedWidth(TDeviceTables&& Tables) {
   return std::move(Tables);
 }
 
+// The cursor row and the top row of open level Depth of State: the main menu is level 0, the
+// shown one level State.depth, and the engine keeps the shown one apart from those above it.
+struct TLevelRows {
+  unsigned char& Cursor;
+  unsigned char& Top;
+};
+
+TLevelRows LevelRows(qmenu& State, size_t Depth) {
+  if (Depth < State.depth) return {State.path_cursor[Depth], State.path_top[Depth]};
+  return {State.cursor, State.top};
+}
+
 }  // namespace
 
 TMenuDevice::TMenuDevice(TDeviceTables Tables, int Rows)
@@ -125,8 +137,8 @@ void TMenuDevice::PatchRow(int Row, std::string_view Caption, unsigned char Kind
     qmenu_press(&engine_, QMENU_DOWN);
     if (CursorRow() == Row) qmenu_press(&engine_, QMENU_UP);
     if (CursorRow() == Row) {
-      engine_.cursor[engine_.depth] = QMENU_NONE;
-      engine_.top[engine_.depth] = engine_.first;
+      engine_.cursor = QMENU_NONE;
+      engine_.top = engine_.first;
     }
   } else if (CursorRow() < 0) {
     // From no cursor, Down finds the level's first row that is not a spacer.
@@ -167,8 +179,8 @@ void TMenuDevice::Press(TDeviceKey Key) {
 std::vector<int> TMenuDevice::OpenPairs() const {
   std::vector<int> pairs{0};
   for (int d = 0; d < engine_.depth; ++d) {
-    const unsigned char pair =
-        qmenu_opens(&engineTables_, static_cast<unsigned char>(pairs.back()), engine_.cursor[d]);
+    const unsigned char pair = qmenu_opens(&engineTables_, static_cast<unsigned char>(pairs.back()),
+                                           engine_.path_cursor[d]);
     pairs.push_back(pair == QMENU_NONE ? 0 : pair);
   }
   return pairs;
@@ -185,16 +197,18 @@ bool TMenuDevice::ShowRow(int Row) {
   }
   if (chain.size() > kDeepestPath) return false;
   const std::vector<int> open = OpenPairs();
+  qmenu old = engine_;
   qmenu state = engine_;
   state.depth = static_cast<unsigned char>(chain.size() - 1);
   for (size_t depth = 0; depth < chain.size(); ++depth) {
     const auto& [pair, row] = chain[chain.size() - 1 - depth];
-    state.cursor[depth] = static_cast<unsigned char>(row);
+    const TLevelRows level = LevelRows(state, depth);
+    level.Cursor = static_cast<unsigned char>(row);
     // A level already open keeps its scrolling while the cursor stays in view; a level
     // opened afresh starts at its first row.
-    if (depth >= open.size() || open[depth] != pair) {
-      state.top[depth] = static_cast<unsigned char>(layout_.Level(pair).FirstRow);
-    }
+    level.Top = depth < open.size() && open[depth] == pair
+                    ? LevelRows(old, depth).Top
+                    : static_cast<unsigned char>(layout_.Level(pair).FirstRow);
     state.pair = static_cast<unsigned char>(pair);
   }
   engine_ = state;

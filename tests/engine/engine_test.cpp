@@ -189,6 +189,20 @@ TEST_F(Engine, ResetClearsTheMarksAndReturnsToTheMainMenu) {
   EXPECT_THAT(Drawn(), ElementsAre(">File>", " Snd ."));
 }
 
+TEST_F(Engine, KeysOtherThanTheFourAndBackOnTheMainMenuChangeNothing) {
+  Start(kMenu, kPairs, 2);
+  Press("dd");  // scrolled: Snd and Mode shown
+  const TLines before = Drawn();
+  for (const unsigned char key : {static_cast<unsigned char>(QMENU_BACK),
+                                  static_cast<unsigned char>(4), static_cast<unsigned char>(255)}) {
+    EXPECT_EQ(qmenu_press(&m, key), QMENU_DONE) << int{key};
+    EXPECT_EQ(qmenu_cursor(&m), 3) << int{key};
+    EXPECT_EQ(Drawn(), before) << int{key};
+  }
+  EXPECT_THAT(before, ElementsAre(" Snd .", ">Mode>"));
+  EXPECT_TRUE(executed.empty());
+}
+
 TEST_F(Engine, RowsOfTheDisplayScrollTheCursorIntoView) {
   Start(kMenu, kPairs, 3);
   Press("dd");
