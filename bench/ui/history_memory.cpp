@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_dialogs.h"
 #include "fileio/atomic_save.h"
 #include "menufile/menu_writer.h"
 #include "model/menu_document.h"
@@ -30,27 +31,11 @@
 
 namespace {
 
-class TImportDialogs : public Editor::IUserDialogs {
- public:
-  explicit TImportDialogs(QString File) : file_(std::move(File)) {}
-  QString AskImportFileName(QWidget*, const QString&) override { return file_; }
-  QString AskExportFileName(QWidget*, const QString&) override { return {}; }
-  Editor::TUnexportedAnswer AskUnexportedChanges(QWidget*, const QString&) override {
-    return Editor::TUnexportedAnswer::Discard;
-  }
-  Editor::TRecoveryAnswer AskRestoreChanges(QWidget*, const QString&) override {
-    return Editor::TRecoveryAnswer::Later;
-  }
-  Editor::TChangedFileAnswer AskReplaceChangedFile(QWidget*, const QString&) override {
-    return Editor::TChangedFileAnswer::Cancel;
-  }
-  bool AskRecreateGoneFile(QWidget*, const QString&) override { return false; }
-  void ShowMessage(QWidget*, const QString&) override {}
-  void ShowError(QWidget*, const QString& Text) override { qFatal("%s", qPrintable(Text)); }
-
- private:
-  QString file_;
-};
+std::unique_ptr<TBenchDialogs> ImportDialogs(const QString& File) {
+  auto dialogs = std::make_unique<TBenchDialogs>();
+  dialogs->ImportAnswer = File;
+  return dialogs;
+}
 
 // The process's resident memory in megabytes, as the system counts it.
 double ResidentMegabytes() {
@@ -104,7 +89,7 @@ int main(int argc, char** argv) {
   FileIO::SaveFileAtomically(file.toStdString(), MenuText(items));
 
   Editor::TOpenDocument document;
-  Editor::TForm1 window(document, std::make_unique<TImportDialogs>(file));
+  Editor::TForm1 window(document, ImportDialogs(file));
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) qFatal("window not exposed");
   QAction* import = window.findChild<QAction*>(QStringLiteral("actImport"));

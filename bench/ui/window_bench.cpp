@@ -40,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bench_dialogs.h"
 #include "fileio/atomic_save.h"
 #include "menufile/menu_import.h"
 #include "menufile/menu_writer.h"
@@ -60,24 +61,7 @@
 
 namespace {
 
-class TSilentDialogs : public Editor::IUserDialogs {
- public:
-  QString ImportAnswer;
-  QString AskImportFileName(QWidget*, const QString&) override { return ImportAnswer; }
-  QString AskExportFileName(QWidget*, const QString&) override { return {}; }
-  Editor::TUnexportedAnswer AskUnexportedChanges(QWidget*, const QString&) override {
-    return Editor::TUnexportedAnswer::Discard;
-  }
-  Editor::TRecoveryAnswer AskRestoreChanges(QWidget*, const QString&) override {
-    return Editor::TRecoveryAnswer::Later;
-  }
-  Editor::TChangedFileAnswer AskReplaceChangedFile(QWidget*, const QString&) override {
-    return Editor::TChangedFileAnswer::Replace;
-  }
-  bool AskRecreateGoneFile(QWidget*, const QString&) override { return true; }
-  void ShowMessage(QWidget*, const QString&) override {}
-  void ShowError(QWidget*, const QString& Text) override { qFatal("%s", qPrintable(Text)); }
-};
+using TSilentDialogs = TBenchDialogs;
 
 enum TShape { kBushy = 0, kFlat = 1 };
 

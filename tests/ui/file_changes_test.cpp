@@ -12,13 +12,9 @@
 using Editor::TChangedFileAnswer;
 using TestSupport::ReadFile;
 using TestSupport::TWindow;
+using TestSupport::WriteFile;
 
 namespace {
-
-bool WriteFile(const QString& Path, const QByteArray& Bytes) {
-  QFile file(Path);
-  return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size();
-}
 
 // The menu written by another program: a file of two more items than Writer had.
 QByteArray OtherProgramsMenu(TWindow& Writer, const QString& Path) {

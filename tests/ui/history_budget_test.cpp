@@ -11,6 +11,7 @@
 #include "window_test_support.h"
 
 using TestSupport::TWindow;
+using TestSupport::WriteFile;
 
 namespace {
 
@@ -42,11 +43,6 @@ QByteArray MenuText(const QByteArray& Tag, int Submenus, int Items) {
     for (int i = 0; i < Items; ++i) text += Row(submenu, Tag + " item");
   }
   return text;
-}
-
-bool WriteFile(const QString& Path, const QByteArray& Bytes) {
-  QFile file(Path);
-  return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size();
 }
 
 }  // namespace

@@ -15,13 +15,9 @@ using Model::TMenuTreeNode;
 using TestSupport::ChildCaptions;
 using TestSupport::ReadFile;
 using TestSupport::TWindow;
+using TestSupport::WriteFile;
 
 namespace {
-
-bool WriteFile(const QString& Path, const QByteArray& Bytes) {
-  QFile file(Path);
-  return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size();
-}
 
 // File(Open, Exit) with defines, Sound (check), Mode (radio menu) with Fast and Slow.
 void BuildSampleMenu(TWindow& W) {

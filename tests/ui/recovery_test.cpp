@@ -33,6 +33,17 @@ std::vector<Model::TNodeRecord> CopiedRecords(const QString& Path) {
   return Model::RecordSubtree(*Model::ReadSnapshot(bytes.toStdString()).Tree->Root());
 }
 
+// The editor of Window and Keeper ends as a crash ends it: its copy stays behind, and nobody
+// holds its lock any more. Returns the copy's path.
+QString Crash(std::unique_ptr<TWindow>& Window, std::unique_ptr<TRecoveryKeeper>& Keeper) {
+  const QString copyPath = Keeper->CopyPath();
+  const QByteArray copy = ReadFile(copyPath);
+  Keeper.reset();  // a clean end removes the copy: it is put back
+  Window.reset();
+  TestSupport::WriteFile(copyPath, copy);
+  return copyPath;
+}
+
 }  // namespace
 
 class RecoveryTest : public QObject {
@@ -127,15 +138,7 @@ class RecoveryTest : public QObject {
     crashed->Retype(Editor::TPropertyId::Caption, QStringLiteral("Unexported"));
     left->Flush();
     const std::vector<Model::TNodeRecord> expected = Model::RecordSubtree(*crashed->Root());
-    // The crash leaves the copy behind, and nobody holds its lock any more.
-    const QString copyPath = left->CopyPath();
-    const QByteArray copy = ReadFile(copyPath);
-    left.reset();
-    crashed.reset();
-    QFile file(copyPath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(copy);
-    file.close();
+    const QString copyPath = Crash(crashed, left);
 
     // Another editor that still runs keeps its copy to itself.
     TWindow running;
@@ -175,14 +178,7 @@ class RecoveryTest : public QObject {
     crashed->Run("actExport");
     crashed->Run("actAdd");
     left->Flush();
-    const QByteArray copy = ReadFile(left->CopyPath());
-    const QString copyPath = left->CopyPath();
-    left.reset();
-    crashed.reset();
-    QFile file(copyPath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(copy);
-    file.close();
+    Crash(crashed, left);
     QFile other(path);
     QVERIFY(other.open(QIODevice::Append));
     other.write("/* another program was here */\n");

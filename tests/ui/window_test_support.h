@@ -160,6 +160,12 @@ inline QStringList ChildCaptions(const Model::TMenuTreeNode* Node) {
   return captions;
 }
 
+// Writes Bytes as the whole file at Path; false when it cannot.
+inline bool WriteFile(const QString& Path, const QByteArray& Bytes) {
+  QFile file(Path);
+  return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size();
+}
+
 // The bytes of the file at Path; empty when it cannot be read.
 inline QByteArray ReadFile(const QString& Path) {
   QFile file(Path);
