@@ -58,9 +58,10 @@ std::optional<TFileStamp> StampFromText(std::string_view Text) {
   return stamp;
 }
 
-TFileChange ChangeSince(const std::string& FileName, const TFileStamp& Stamp) {
+TFileChange ChangeSince(const std::string& FileName, const TFileStamp& Stamp, TFileStamp* Now) {
   TFileStamp now;
   if (!SizeAndTime(FileName, now)) return TFileChange::Gone;
+  if (Now) *Now = now;
   if (now.Size != Stamp.Size) return TFileChange::Changed;
   if (now.Modified == Stamp.Modified) return TFileChange::Same;
   try {

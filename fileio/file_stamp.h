@@ -31,6 +31,8 @@ enum class TFileChange { Same, Changed, Gone };
 
 // Whether FileName still holds what Stamp describes. A file whose time alone changed (touched,
 // or written again with the same bytes) is the same; it is read only when its size agrees.
-TFileChange ChangeSince(const std::string& FileName, const TFileStamp& Stamp);
+// Now, when given, receives the file's size and time as they are (not its hash).
+TFileChange ChangeSince(const std::string& FileName, const TFileStamp& Stamp,
+                        TFileStamp* Now = nullptr);
 
 }  // namespace FileIO

@@ -6,8 +6,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "fileio/file_error.h"
-#include "fileio/file_load.h"
 #include "menufile/menu_import.h"
 #include "problems/checked_export.h"
 #include "ui/app_settings.h"
@@ -175,17 +173,12 @@ void TFileSession::LookAtCurrentFile() {
   }
   const FileIO::TFileStamp* stamp = document_.FileStamp(fileName);
   if (fileName.isEmpty() || document_.IsModified() || !stamp) return;
-  if (FileIO::ChangeSince(FileSystemName(fileName), *stamp) != FileIO::TFileChange::Changed) {
-    return;
-  }
-  // Told once for each change the file went through.
   FileIO::TFileStamp now;
-  try {
-    now = FileIO::StampOf(FileSystemName(fileName), FileIO::LoadFile(FileSystemName(fileName)));
-  } catch (const FileIO::EFileError&) {
+  if (FileIO::ChangeSince(FileSystemName(fileName), *stamp, &now) != FileIO::TFileChange::Changed) {
     return;
   }
-  if (now == offered_) return;
+  // Told once for each change the file went through: each leaves another size or time.
+  if (now.Size == offered_.Size && now.Modified == offered_.Modified) return;
   offered_ = now;
   emit FileChangedOnDisk(fileName);
 }

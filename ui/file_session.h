@@ -75,7 +75,7 @@ class TFileSession : public QObject {
   QStringList recent_;
   QFileSystemWatcher* watcher_;
   QTimer* lookDelay_;             // a burst of notifications is looked at once
-  FileIO::TFileStamp offered_{};  // the change FileChangedOnDisk last told of
+  FileIO::TFileStamp offered_{};  // size and time of the change FileChangedOnDisk last told of
 };
 
 }  // namespace Editor

@@ -40,15 +40,11 @@ TRecoveryKeeper::TRecoveryKeeper(TOpenDocument& Document, const QString& Folder,
     writer_ =
         std::make_unique<FileIO::TBackgroundWriter>(QFile::encodeName(CopyPath()).toStdString());
   }
-  fileName_ = document_.FileName().toStdString();
   timer_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this, &TRecoveryKeeper::WriteSoon);
   connect(follower_, &TDocumentFollower::ShapeChanged, this, &TRecoveryKeeper::Schedule);
   connect(follower_, &TDocumentFollower::ItemChanged, this, &TRecoveryKeeper::Schedule);
-  connect(&document_, &TOpenDocument::FileNameChanged, this, [this](const QString& FileName) {
-    fileName_ = FileName.toStdString();
-    Schedule();
-  });
+  connect(&document_, &TOpenDocument::FileNameChanged, this, &TRecoveryKeeper::Schedule);
   connect(&document_, &TOpenDocument::ModifiedChanged, this, [this](bool Modified) {
     if (Modified) {
       Schedule();
@@ -133,8 +129,9 @@ std::string TRecoveryKeeper::Snapshot() const {
   const Model::TMenuDocument& document = document_.Document();
   // What the current file held goes with the copy, so that a restored menu's Export still
   // notices another program's changes to the file.
-  const FileIO::TFileStamp* stamp = document_.FileStamp(document_.FileName());
-  return Model::WriteSnapshot(document.Tree, document.Options, fileName_,
+  const QString& fileName = document_.FileName();
+  const FileIO::TFileStamp* stamp = document_.FileStamp(fileName);
+  return Model::WriteSnapshot(document.Tree, document.Options, fileName.toStdString(),
                               static_cast<int64_t>(std::time(nullptr)),
                               stamp ? FileIO::StampText(*stamp) : std::string());
 }

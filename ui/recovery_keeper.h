@@ -67,8 +67,6 @@ class TRecoveryKeeper : public QObject {
   std::unique_ptr<FileIO::TBackgroundWriter> writer_;  // null when nothing can be kept
   TDocumentFollower* follower_;
   QTimer* timer_;
-  // The file name as the copy carries it, kept as bytes so WriteNow needs nothing of Qt.
-  std::string fileName_;
   bool problemTold_ = false;
 };
 
