@@ -45,10 +45,10 @@ void ExecuteMenu(unsigned char MenuID);
 #define FIRST(level) ((unsigned char)(level))
 #define END(level) ((unsigned char)((level) >> 8))
 
-/* Row's kind byte; rows beyond the table read as spacers. */
+/* Row's kind byte, the last of row + 1 rows; rows beyond the table read as spacers. */
 static unsigned char kind_of(const struct qmenu_tables *t, unsigned char row) {
   if (row >= t->rows) return KIND_SPACE;
-  return QMENU_READ(t->menu + t->caption + row * (t->caption + 1));
+  return QMENU_READ(t->menu - 1 + (unsigned char)(row + 1) * (t->caption + 1));
 }
 
 /* The pair that a submenu row of this kind opens; QMENU_NONE for other kinds and for pairs the
@@ -59,8 +59,8 @@ static unsigned char named_pair(const struct qmenu_tables *t, unsigned char kind
   return kind < t->pair_count ? kind : QMENU_NONE;
 }
 
-/* The rows pair shows, 0-based from FIRST to END - 1, cut to the rows of the Menu table; a
-   pair the tables lack shows none. */
+/* The rows pair shows, 0-based from FIRST to END - 1, cut to the rows of the Menu table. A
+   pair the tables lack, or one that starts at row 0, which no table has, shows none. */
 static unsigned int level_of(const struct qmenu_tables *t, unsigned char pair) {
   unsigned char first = 0, count = 0, rows = t->rows;
   qmenu_byte *p;
@@ -69,21 +69,19 @@ static unsigned int level_of(const struct qmenu_tables *t, unsigned char pair) {
     first = QMENU_READ(p);
     count = QMENU_READ(p + 1);
   }
-  /* The pair names `count` rows from row `first`, counted from 1; there is no row 0. */
-  if (first > 0) {
-    --first;
-  } else if (count > 0) {
-    --count;
-  }
+  /* The pair names `count` rows from row `first`, counted from 1: row 0, like the first row
+     of a pair the tables lack, wraps beyond every row. */
+  --first;
   if (first > rows) first = rows;
   rows = (unsigned char)(rows - first);
   if (count > rows) count = rows;
   return (unsigned int)(unsigned char)(first + count) << 8 | first;
 }
 
-INLINE static unsigned char radio_links(const struct qmenu_tables *t) {
-  /* The pairs no submenu row names, the main menu's aside, are left for the radio menus; the
-     count stops at none left. */
+/* How the radio menus reach their items, for a reader that names the tables' faults: the pairs
+   no submenu row names, the main menu's aside, are left for the radio menus; the count stops at
+   none left. */
+unsigned char qmenu_radio_links(const struct qmenu_tables *t) {
   unsigned char row = 0, kind, radio_menus = 0, spare = t->pair_count;
   if (spare > 0) --spare;
   for (; row < t->rows; ++row) {
@@ -99,25 +97,19 @@ INLINE static unsigned char radio_links(const struct qmenu_tables *t) {
   return spare == radio_menus ? QMENU_RADIO_IN_ORDER : QMENU_RADIO_AMBIGUOUS;
 }
 
-unsigned char qmenu_radio_links(const struct qmenu_tables *t) { return radio_links(t); }
-
 /* What row opens from the level of pair, as the pair (QMENU_NONE for none) in the low byte and
-   the row's kind in the high byte. A row that should open a level the tables do not give it
-   reads as a submenu row without its pair: a radio menu whose pair cannot be told too. */
+   the row's kind in the high byte. */
 static unsigned int link_of(const struct qmenu_tables *t, unsigned char pair, unsigned char row) {
-  unsigned char kind = kind_of(t, row), next = (unsigned char)(pair + 1), s, end, last, s_end,
-                links;
+  unsigned char kind = kind_of(t, row), next = (unsigned char)(pair + 1), s, end, last;
   unsigned int level;
   if (kind != KIND_RADIOMENU) {
     pair = named_pair(t, kind);
-  } else if ((links = radio_links(t)) != QMENU_RADIO_IN_ORDER) {
-    pair = QMENU_NONE;
-    if (links == QMENU_RADIO_AMBIGUOUS) kind = KIND_SUBITEM;
   } else {
-    /* The pairs are numbered in pre-order: a radio menu's follows its level's pair and those
-       of the rows before it in the level and of their subtrees. Those subtrees are the rows
-       after the level up to where the last of those pairs ends: each row there, or before
-       `row` in the level, that opens a level takes the next pair, whose rows join the scan. */
+    /* A radio menu row names no pair, but the pairs are numbered in pre-order and their rows
+       follow in the same order: a radio menu's pair follows its level's pair and those of the
+       rows before it in the level and of their subtrees. Those subtrees are the rows after the
+       level up to the end of the last of those pairs: each row there, or before `row` in the
+       level, that opens a level takes the next pair, whose rows join the scan. */
     level = level_of(t, pair);
     last = END(level);
     end = last;
@@ -127,15 +119,16 @@ static unsigned int link_of(const struct qmenu_tables *t, unsigned char pair, un
         s = (unsigned char)(last - 1);
         continue;
       }
-      kind = kind_of(t, s);
-      if (kind == KIND_RADIOMENU || named_pair(t, kind) != QMENU_NONE) {
-        /* Once the pairs run out, the radio menu has none: next stays at the count. */
-        s_end = END(level_of(t, next));
-        if (next < t->pair_count) ++next;
-        if (s_end > end) end = s_end;
+      if (kind_of(t, s) >= KIND_RADIOMENU) {
+        end = END(level_of(t, next));
+        ++next;
       }
     }
-    kind = KIND_RADIOMENU;
+    /* Radio menus without items have no pairs: when no radio menu has items, the pair found
+       is a submenu row's, or none. */
+    for (s = t->rows; s-- > 0;) {
+      if (kind_of(t, s) == (unsigned char)(next + KIND_SUBITEM)) next = t->pair_count;
+    }
     pair = next < t->pair_count ? next : QMENU_NONE;
   }
   return (unsigned int)kind << 8 | pair;
@@ -172,15 +165,14 @@ static void set_mark(struct qmenu *m, unsigned char row, unsigned char how) {
 
 /* Keeps the cursor of the shown level on the display; a level without one keeps its top. */
 static void scroll(struct qmenu *m) {
-  unsigned char c = m->cursor, top = m->top, rows = m->rows, end = m->end;
+  unsigned char c = m->cursor, top = m->top, rows = m->rows, end = m->end,
+                last_top = (unsigned char)(end - rows);
   if (c == QMENU_NONE) return;
-  if (c < top) top = c;
+  /* A display grown taller shows the level's last rows rather than blank lines below them. */
+  if (last_top > end || last_top < m->first) last_top = m->first;
+  if (top > last_top) top = last_top;
+  if (top > c) top = c;
   if ((unsigned char)(c - top) >= rows) top = (unsigned char)(c - rows + 1);
-  /* A display grown taller shows the level's last rows rather than blank lines below them;
-     the cursor stays in view, as it is below end. */
-  if ((unsigned char)(end - top) < rows) {
-    top = (unsigned char)(end - m->first) > rows ? (unsigned char)(end - rows) : m->first;
-  }
   m->top = top;
 }
 
@@ -259,13 +251,12 @@ unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
   unsigned char d = m->depth, row = m->cursor, kind, pair = m->pair, step = 0, i;
   unsigned int link;
   if (key == QMENU_ENTER) {
-    if (row == QMENU_NONE) return QMENU_DONE;
     link = link_of(m->tables, pair, row);
     kind = (unsigned char)(link >> 8);
     pair = (unsigned char)link;
     if (pair == QMENU_NONE) {
-      if (kind > KIND_RADIOMENU) return QMENU_UNLINKED;
-      if (kind == KIND_RADIOMENU) return QMENU_DONE;
+      /* No cursor reads as a spacer. */
+      if (kind >= KIND_SPACE) return kind > KIND_RADIOMENU ? QMENU_UNLINKED : QMENU_DONE;
       if (kind == KIND_CHECK) {
         set_mark(m, row, MARK_FLIP);
       } else if (kind == KIND_RADIO) {
@@ -305,20 +296,22 @@ unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
 
 size_t qmenu_columns(const struct qmenu *m) { return m->tables->caption + 2; }
 
-/* Puts the mark column of row r, of kind `kind`, of the shown level at out. */
-/* The line that shows row r of the tables (QMENU_NONE for none) into out: qmenu_columns()
+/* Display row `row` (QMENU_NONE for one below the display) into out: qmenu_columns()
    characters, the caption bytes as the tables hold them when rom, else shown as Latin-1 with
-   its control codes (below 0x20, 0x7F, and 0x80 to 0x9F) as QMENU_UNSHOWN_GLYPH. A row above
-   or below the shown level's on the display shows blank, as does a spacer: row QMENU_NONE is
-   beyond every table, where kind_of() reads spacers. Returns the end of the line. */
-INLINE static char *line_of(const struct qmenu *m, unsigned char r, char *out, unsigned char rom) {
+   its control codes (below 0x20, 0x7F, and 0x80 to 0x9F) as QMENU_UNSHOWN_GLYPH. A line below
+   the shown level's rows shows blank, as does a spacer: it shows row QMENU_NONE, beyond every
+   table, where kind_of() reads spacers. Returns the end of the line. */
+INLINE static char *line_of(const struct qmenu *m, unsigned char row, char *out,
+                            unsigned char rom) {
   const struct qmenu_tables *t;
   size_t w;
-  unsigned char kind, pair, on, byte, at;
+  unsigned char kind, pair, on, byte;
+  char cursor;
   unsigned int link, marks;
   qmenu_byte *caption;
   char mark = QMENU_BLANK_GLYPH;
-  if (r < m->top || r >= m->end) r = QMENU_NONE;
+  unsigned char r = QMENU_NONE;
+  if (row < (unsigned char)(m->end - m->top)) r = (unsigned char)(m->top + row);
   link = link_of(m->tables, m->pair, r);
   kind = (unsigned char)(link >> 8);
   pair = (unsigned char)link;
@@ -330,12 +323,16 @@ INLINE static char *line_of(const struct qmenu *m, unsigned char r, char *out, u
   if (kind == KIND_RADIO) mark = (char)(marks >> 8);
   if (kind > KIND_RADIOMENU) mark = QMENU_UNLINKED_GLYPH;
   if (pair != QMENU_NONE) mark = QMENU_SUBMENU_GLYPH;
-  *out++ = r != QMENU_NONE && r == m->cursor ? QMENU_CURSOR_GLYPH : QMENU_BLANK_GLYPH;
   t = m->tables;
   w = t->caption;
-  /* A blank row reads no caption: row 0's stands in for its address. */
-  at = kind != KIND_SPACE ? r : 0;
-  caption = t->menu + at * (w + 1);
+  caption = t->menu;
+  cursor = QMENU_BLANK_GLYPH;
+  /* A blank row reads no caption; the cursor is never on one. */
+  if (kind != KIND_SPACE) {
+    caption += r * (w + 1);
+    if (r == m->cursor) cursor = QMENU_CURSOR_GLYPH;
+  }
+  *out++ = cursor;
   for (; w > 0; --w) {
     byte = QMENU_BLANK_GLYPH;
     if (kind != KIND_SPACE) {
@@ -348,12 +345,11 @@ INLINE static char *line_of(const struct qmenu *m, unsigned char r, char *out, u
   return out;
 }
 
-/* Display row row into out, as line_of() draws it; below the display it is blank. Above the
-   256th row it wraps to rows above the shown level's top, which show blank too. One copy
+/* Display row row into out, as line_of() draws it; below the display it is blank. One copy
    serves both readings of the caption bytes. */
 OUTLINE static void line_on(const struct qmenu *m, unsigned char row, char *out,
                             unsigned char rom) {
-  line_of(m, row < m->rows ? (unsigned char)(m->top + row) : QMENU_NONE, out, rom);
+  line_of(m, row < m->rows ? row : QMENU_NONE, out, rom);
 }
 
 void qmenu_line_bytes(const struct qmenu *m, unsigned char row, char *out) {
@@ -372,7 +368,7 @@ void qmenu_render(const struct qmenu *m, char *display) {
 void qmenu_draw(const struct qmenu *m, char *line, void (*show)(unsigned char row)) {
   unsigned char row = 0;
   for (; row < m->rows; ++row) {
-    *line_of(m, (unsigned char)(m->top + row), line, QMENU_ROM_CAPTIONS) = '\0';
+    *line_of(m, row, line, QMENU_ROM_CAPTIONS) = '\0';
     show(row);
   }
 }

@@ -120,10 +120,15 @@ struct qmenu {
 #define QMENU_TOO_DEEP 2 /* the row opens a level, but QMENU_DEPTH levels are open */
 #define QMENU_UNLINKED 3 /* the row opens a level the tables do not give it */
 
-/* How radio menu rows, which carry no pair number, reach their items. */
-#define QMENU_RADIO_NONE 0      /* no pair is left over: no radio menu has items */
-#define QMENU_RADIO_IN_ORDER 1  /* every radio menu has items: the pairs in pre-order */
-#define QMENU_RADIO_AMBIGUOUS 2 /* some have items, some not: the bytes cannot say which */
+/* How radio menu rows, which carry no pair number, reach their items. A radio menu opens the
+   pair its place in pre-order leaves it, counting every radio menu before it as one that has
+   items, unless that pair is a submenu row's or beyond the table; that is right when every
+   radio menu has items, or none. */
+#define QMENU_RADIO_NONE 0     /* no pair is left over: no radio menu has items, none opens */
+#define QMENU_RADIO_IN_ORDER 1 /* every radio menu has items: the pairs in pre-order */
+#define QMENU_RADIO_AMBIGUOUS                                    \
+  2 /* some have items, some not: the bytes cannot say which, so \
+       a radio menu may open another's items */
 
 /* What the display shows beside the captions; every glyph is plain ASCII. */
 #define QMENU_CURSOR_GLYPH '>'    /* first column: the selected row */

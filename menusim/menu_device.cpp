@@ -161,16 +161,11 @@ void TMenuDevice::Press(TDeviceKey Key) {
       message_ = "Row " + std::to_string(row + 1) + " would open a level deeper than " +
                  std::to_string(kDeepestPath) + ": the tables loop.";
       break;
-    case QMENU_UNLINKED: {
-      const unsigned char kind = KindOf(tables_, row);
-      if (kind == kRadioMenuKind) {
-        message_ = "The tables do not say which items belong to this radio menu.";
-      } else {
-        message_ = "Row " + std::to_string(row + 1) + " opens pair " +
-                   std::to_string(kind - kSubItemKind) + ", which the SubMenuDefine table lacks.";
-      }
+    case QMENU_UNLINKED:
+      message_ = "Row " + std::to_string(row + 1) + " opens pair " +
+                 std::to_string(KindOf(tables_, row) - kSubItemKind) +
+                 ", which the SubMenuDefine table lacks.";
       break;
-    }
     default:
       break;
   }

@@ -119,9 +119,10 @@ void TMenuLayout::ReadLevels(const TDeviceTables& Tables) {
       Fault(name + " names rows " + std::to_string(first) + " to " + std::to_string(last) +
             ", but the Menu table has rows 1 to " + std::to_string(rows) + ".");
     }
-    const int from = std::max(first, 1);
+    // A level that starts at row 0, which no table has, or wholly beyond the rows is empty
+    // and starts at the end, as the device reads it: it names no row at all.
+    const int from = first == 0 ? rows + 1 : first;
     const int to = std::min(last, rows);
-    // A level wholly beyond the rows is empty and starts at the end: it names no row at all.
     levels_[n] = {std::min(from - 1, rows), std::max(0, to - from + 1)};
   }
   if (levels_.empty() && rows > 0) {
@@ -170,6 +171,11 @@ void TMenuLayout::ChooseRadioLinks(const qmenu_tables& Engine, const TDeviceTabl
   if (unnamed > radioMenus) {
     Fault(std::to_string(unnamed) + " pairs are opened by no submenu row, but there are only " +
           std::to_string(radioMenus) + " radio menus to own them.");
+  } else {
+    Fault(std::to_string(radioMenus) + " radio menus share " + std::to_string(unnamed) +
+          (unnamed == 1 ? " pair" : " pairs") +
+          ": the tables cannot say which have items, so the device takes the pairs in "
+          "pre-order as if each had some, and a radio menu may open another's items.");
   }
 }
 
@@ -198,7 +204,7 @@ void TMenuLayout::Walk(const qmenu_tables& Engine, const TDeviceTables& Tables,
 
     int pair = opens_[static_cast<size_t>(row)];
     if (pair >= 0 && pair != opened) inOrder = false;
-    if (KindOf(Tables, row) == kRadioMenuKind && radioLinks_ == TRadioLinks::InOrder) {
+    if (KindOf(Tables, row) == kRadioMenuKind) {
       // The device opens the pair the engine works out; the walk says when the submenu rows
       // around it do not bear that out.
       const unsigned char engine = qmenu_opens(&Engine, static_cast<unsigned char>(top.Pair),
@@ -206,9 +212,11 @@ void TMenuLayout::Walk(const qmenu_tables& Engine, const TDeviceTables& Tables,
       pair = engine == QMENU_NONE ? -1 : engine;
       opens_[static_cast<size_t>(row)] = pair;
       if (pair < 0) {
-        Fault("Radio menu row " + std::to_string(row + 1) +
-                  " finds no pair of its own where the pre-order puts it.",
-              row);
+        if (radioLinks_ == TRadioLinks::InOrder) {
+          Fault("Radio menu row " + std::to_string(row + 1) +
+                    " finds no pair of its own where the pre-order puts it.",
+                row);
+        }
       } else if (!inOrder || pair != opened || Named[static_cast<size_t>(pair)]) {
         Fault("Radio menu row " + std::to_string(row + 1) + " opens pair " + std::to_string(pair) +
                   ", but the submenu rows leave it pair " + std::to_string(opened) +

@@ -19,7 +19,10 @@
 # RAM: the engine has no static data; its state is struct qmenu, which the caller owns: the
 # open levels (counted apart), then one bit per row for the marks. The table description
 # (struct qmenu_tables) is constant. The display buffer is the caller's.
-# Usage: bench/engine/engine_size.sh        (needs gcc-avr, avr-libc, gcc-arm-none-eabi)
+# Usage: bench/engine/engine_size.sh [--check]   (needs gcc-avr, avr-libc, gcc-arm-none-eabi)
+#   --check: exit 1 when the ATmega328P figures miss a target, so that a change to the engine
+#   that grows it past them fails the tests. The figures are exact for one compiler: the
+#   avr-gcc of the distribution that ./test.sh installs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -131,3 +134,7 @@ verdict() { [ "$1" -le "$2" ] && echo "met" || echo "MISSED by $(($1 - $2)) byte
 echo "code for reset, keys and display: $target_flash of 1024 bytes: $(verdict "$target_flash" 1024)"
 echo "the same with -mcall-prologues: $target_prologues of 1024 bytes: $(verdict "$target_prologues" 1024)"
 echo "state at a depth of $depth levels: $target_state of 24 bytes: $(verdict "$target_state" 24)"
+if [ "${1:-}" = --check ] && { [ "$target_flash" -gt 1024 ] || [ "$target_state" -gt 24 ]; }; then
+  echo "engine_size.sh: the engine misses its size targets" >&2
+  exit 1
+fi

@@ -450,7 +450,7 @@ TEST_F(QuintrelCli, EveryCommandRefusesAnEmptyRadioMenuBesideRadioMenusWithItems
   auto result = Run({"check", file});
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_THAT(result.Stdout, HasSubstr(fault));
-  EXPECT_THAT(result.Stdout, HasSubstr("in no level the main menu leads to"));
+  EXPECT_THAT(result.Stdout, HasSubstr("the tables cannot say which have items"));
 
   const std::string target = folder / "out.h";
   result = Run({"convert", file, "-o", target});

@@ -162,8 +162,9 @@ TEST_P(EngineOnDevice, ShowsWhatSimulateShowsAfterEveryKey) {
       RunTool({QUINTREL_CLI, "simulate", menuFile, "--rows", std::to_string(c.menu.rows), "--keys",
                KeyList(keys), "--record", recorded},
               scratch.Path());
-  // A menu whose radio menus the tables cannot tie to their items is shown all the same, and
-  // the device must show it alike; anything else that check would report is not expected.
+  // A menu whose radio menus the tables cannot tie to their items is shown all the same, as
+  // the engine reads it, and the device must show it alike; anything else that check would
+  // report is not expected.
   ASSERT_EQ(simulate.ExitCode == 0                                         ? ""
             : simulate.Stderr.find("device tables: ") == std::string::npos ? simulate.Stderr
                                                                            : "",

@@ -63,11 +63,8 @@ TRadioMenus CountRadioMenus(const Model::TMenuTree& Tree) {
 }
 
 // The mark column for Node as the glyph legend gives it.
-char MarkOf(const Model::TMenuTreeNode& Node, bool RadioLinked, bool Ambiguous) {
-  if (Node.Style() == Model::MENU_RADIOMENU) {
-    if (Node.HasChildren() && RadioLinked) return '>';
-    return Ambiguous ? '?' : ' ';
-  }
+char MarkOf(const Model::TMenuTreeNode& Node, bool RadioLinked) {
+  if (Node.Style() == Model::MENU_RADIOMENU) return Node.HasChildren() && RadioLinked ? '>' : ' ';
   if (Node.HasChildren()) return '>';
   switch (Node.Style()) {
     case Model::MENU_RADIO:
@@ -80,7 +77,7 @@ char MarkOf(const Model::TMenuTreeNode& Node, bool RadioLinked, bool Ambiguous) 
 }
 
 void ExpectLevel(const Model::TMenuTreeNode& Parent, int Depth, size_t Width, bool RadioLinked,
-                 bool Ambiguous, int& NextID, std::string& Out) {
+                 int& NextID, std::string& Out) {
   // Rows are numbered group by group: this level's rows first, then each child's levels.
   const int firstID = NextID;
   NextID += Parent.ChildCount();
@@ -90,7 +87,7 @@ void ExpectLevel(const Model::TMenuTreeNode& Parent, int Depth, size_t Width, bo
     std::string caption = child.Caption().substr(0, Width);
     caption.resize(Width, ' ');
     for (char& c : caption) c = Shown(static_cast<unsigned char>(c));
-    const char mark = MarkOf(child, RadioLinked, Ambiguous);
+    const char mark = MarkOf(child, RadioLinked);
     if (!spacer) {
       Out += std::to_string(Depth) + " " + std::to_string(firstID + i) + " |>" + caption + mark +
              "|\n";
@@ -98,7 +95,7 @@ void ExpectLevel(const Model::TMenuTreeNode& Parent, int Depth, size_t Width, bo
     if (!child.HasChildren()) continue;
     // A child's rows are numbered even when the device cannot open it.
     std::string inner;
-    ExpectLevel(child, Depth + 1, Width, RadioLinked, Ambiguous, NextID, inner);
+    ExpectLevel(child, Depth + 1, Width, RadioLinked, NextID, inner);
     if (mark == '>' && !spacer) Out += inner;
   }
 }
@@ -123,8 +120,7 @@ std::string ExpectedTour(const Model::TMenuTree& Tree, int32_t W) {
   const bool linked = radio.WithChildren > 0 && radio.WithChildren == radio.All;
   std::string out;
   int nextID = 1;
-  ExpectLevel(*Tree.Root(), 0, W > 0 ? static_cast<size_t>(W) : 0, linked,
-              RadioMenusAmbiguous(Tree), nextID, out);
+  ExpectLevel(*Tree.Root(), 0, W > 0 ? static_cast<size_t>(W) : 0, linked, nextID, out);
   return out;
 }
 

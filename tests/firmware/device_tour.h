@@ -18,11 +18,12 @@ std::string DeviceTour(const MenuSim::TDeviceTables& Tables);
 // The tour the device owes Tree with caption width W: every item but spacers in pre-order,
 // with its caption as the display shows it and its mark, the children of an item that opens
 // a level after it. A radio menu's children are in it only when every radio menu has some,
-// the one case in which the tables tie each radio menu to its items.
+// the one case in which the tables tie each radio menu to its items; with none, radio menus
+// open nothing.
 std::string ExpectedTour(const Model::TMenuTree& Tree, int32_t W);
 
 // True when some radio menus have children and some do not: the tables then cannot say which
-// owns which, and the device reports the items it cannot reach.
+// owns which, Export refuses the tree, and the device names the fault.
 bool RadioMenusAmbiguous(const Model::TMenuTree& Tree);
 
 }  // namespace FirmwareTest

@@ -132,8 +132,11 @@ TEST_P(StandardCFirmware, EveryCompilerTakesItWithoutAWarningAndFindsTheDesigned
   const std::string tour = ExpectedTour(document.Tree, width);
   const auto expectTour = [&](const TTableBytes& Tables, const std::string& Compiler) {
     const MenuSim::TDeviceTables device{Tables.Menu, Tables.SubMenuDefine, width};
-    EXPECT_EQ(DeviceTour(device), tour) << Compiler;
-    if (!RadioMenusAmbiguous(document.Tree)) {
+    if (RadioMenusAmbiguous(document.Tree)) {
+      EXPECT_THAT(MenuSim::TMenuDevice(device).Faults(), ::testing::Not(::testing::IsEmpty()))
+          << Compiler;
+    } else {
+      EXPECT_EQ(DeviceTour(device), tour) << Compiler;
       EXPECT_THAT(MenuSim::TMenuDevice(device).Faults(), ::testing::IsEmpty()) << Compiler;
     }
   };

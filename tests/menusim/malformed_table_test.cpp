@@ -117,12 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "enter",
                       {kBlank, kBlank, kBlank, kBlank},
                       "Pair 1 holds no rows"},
+        // Row 0 does not exist: the level is read as empty rather than guessed at.
         MalformedCase{"PairBeforeTheFirstRow",
                       kMenu,
                       Pairs({{0, 2}, {3, 2}}),
                       4,
                       "",
-                      {">File>", kBlank, kBlank, kBlank},
+                      {kBlank, kBlank, kBlank, kBlank},
                       "names rows 0 to 1"},
         MalformedCase{"TwoRowsOpenOnePair",
                       WithKind(2, 7),
@@ -195,15 +196,32 @@ TEST(RadioMenuLinks, EveryRadioMenuWithItemsTakesThePairsInPreOrder) {
 }
 
 TEST(RadioMenuLinks, SomeRadioMenusWithoutItemsLeaveTheOwnerUnknown) {
-  // Either radio menu may own the one pair left over: the bytes are the same both ways.
+  // Either radio menu may own the one pair left over: the bytes are the same both ways. The
+  // device gives it to the first, as though each radio menu had items, and says so.
   TMenuDevice device(
       {Menu({Row("Mode", 5), Row("Tone", 5), Row("Fast", 2)}), Pairs({{1, 2}, {3, 1}}), 4});
   EXPECT_EQ(device.Layout().RadioLinks(), MenuSim::TRadioLinks::Ambiguous);
+  EXPECT_THAT(device.Lines(), ElementsAreArray(TLines{">Mode>", " Tone ", kBlank, kBlank}));
+  EXPECT_THAT(device.Faults(), ::testing::Contains(::testing::HasSubstr(
+                                   "2 radio menus share 1 pair: the tables cannot say")));
+  device.Press(MenuSim::TDeviceKey::Enter);
+  EXPECT_EQ(device.Depth(), 1);
+  EXPECT_EQ(device.Line(0), ">Fasto");
+  // Pressed from the second radio menu, whose pair in pre-order is beyond the table.
+  Press(device, "back,down,enter");
+  EXPECT_EQ(device.Depth(), 0);
+  EXPECT_EQ(device.Line(1), ">Tone ");
+}
+
+TEST(RadioMenuLinks, NoRadioMenuTakesASubmenuRowsPair) {
+  // Mode has no items, so pair 1 is File's: Mode opens nothing rather than File's rows.
+  TMenuDevice device(
+      {Menu({Row("Mode", 5), Row("File", 7), Row("Open", 1)}), Pairs({{1, 2}, {3, 1}}), 4});
+  EXPECT_EQ(device.Layout().RadioLinks(), MenuSim::TRadioLinks::None);
+  EXPECT_THAT(device.Lines(), ElementsAreArray(TLines{">Mode ", " File>", kBlank, kBlank}));
   device.Press(MenuSim::TDeviceKey::Enter);
   EXPECT_EQ(device.Depth(), 0);
-  EXPECT_THAT(device.Lines()[0], ">Mode?");
-  EXPECT_THAT(device.Message(), ::testing::HasSubstr("do not say which items"));
-  EXPECT_THAT(device.Faults(), ::testing::Contains(::testing::HasSubstr("1 row is in no level")));
+  EXPECT_THAT(device.Faults(), ::testing::IsEmpty());
 }
 
 TEST(RadioMenuLinks, RadioMenusWithoutItemsOpenNothing) {

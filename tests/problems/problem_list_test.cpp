@@ -52,7 +52,7 @@ TEST(ListProblems, AnEmptyRadioMenuBesideRadioMenusWithItemsIsAnError) {
   ASSERT_TRUE(Problems::HasErrors(problems));
   EXPECT_EQ(problems.front().Severity, TSeverity::Error);
   EXPECT_THAT(problems.front().Text, HasSubstr("The device tables: "));
-  EXPECT_THAT(problems.front().Text, HasSubstr("in no level the main menu leads to"));
+  EXPECT_THAT(problems.front().Text, HasSubstr("the tables cannot say which have items"));
   // The empty radio menu, which the bytes cannot point at, is named as the one to mend.
   const Model::TMenuTreeNode* empty = document.Tree.Root()->Child(3);
   EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [empty](const TProblem& P) {
@@ -69,7 +69,7 @@ TEST(ListProblems, AnEmptyRadioMenuBesideRadioMenusWithItemsIsAnError) {
     ADD_FAILURE() << "Export wrote a menu the device cannot use";
   } catch (const MenuFile::EMenuFileError& error) {
     EXPECT_THAT(error.what(), ::testing::StartsWith("Export refused: "));
-    EXPECT_THAT(error.what(), HasSubstr("in no level the main menu leads to"));
+    EXPECT_THAT(error.what(), HasSubstr("the tables cannot say which have items"));
     EXPECT_THAT(error.what(), ::testing::EndsWith("\nNothing was written."));
   }
   EXPECT_EQ(MenuFileTest::ReadBytes(target), "before");

@@ -268,10 +268,11 @@ class DevicePreviewTest : public QObject {
     Model::TMenuTree& tree = w.MenuTree();
     tree.SetStyle(tree.InsertChild(w.Root(), 2, "Empty"), Model::MENU_RADIOMENU);
     QCoreApplication::processEvents();
-    // The rows no level leads to, and the empty radio menu that is to blame.
+    // The pairs the radio menus share, and the empty radio menu that is to blame.
     QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 2 problems")),
              qPrintable(w.Status()->text()));
-    QVERIFY(w.Status()->toolTip().contains(QStringLiteral("in no level the main menu leads to")));
+    QVERIFY(
+        w.Status()->toolTip().contains(QStringLiteral("the tables cannot say which have items")));
     QVERIFY(w.Status()->toolTip().contains(QStringLiteral("this radio menu has no items")));
     QVERIFY(!w.Action("actExport")->isEnabled());
     QVERIFY(!w.Action("actExportAs")->isEnabled());
