@@ -126,9 +126,9 @@ struct qmenu {
    radio menu has items, or none. */
 #define QMENU_RADIO_NONE 0     /* no pair is left over: no radio menu has items, none opens */
 #define QMENU_RADIO_IN_ORDER 1 /* every radio menu has items: the pairs in pre-order */
-#define QMENU_RADIO_AMBIGUOUS                                    \
-  2 /* some have items, some not: the bytes cannot say which, so \
-       a radio menu may open another's items */
+/* Some have items, some not: the bytes cannot say which, so a radio menu may open another's
+   items. */
+#define QMENU_RADIO_AMBIGUOUS 2
 
 /* What the display shows beside the captions; every glyph is plain ASCII. */
 #define QMENU_CURSOR_GLYPH '>'    /* first column: the selected row */
