@@ -278,10 +278,10 @@ unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
       m->depth = --d;
       m->cursor = m->path_cursor[d];
       m->top = m->path_top[d];
-      /* The level above shows the pair its parent's cursor row opens, and so on up. */
+      /* The level above shows the pair its parent's cursor row opens, and so on up. Should
+         a row open none, in a state the tables no longer bear out, the level is empty. */
       for (pair = 0, i = 0; i < d; ++i) {
         pair = (unsigned char)link_of(m->tables, pair, m->path_cursor[i]);
-        if (pair == QMENU_NONE) pair = 0;
       }
     }
   } else if (key <= QMENU_DOWN) {
@@ -305,8 +305,7 @@ INLINE static char *line_of(const struct qmenu *m, unsigned char row, char *out,
                             unsigned char rom) {
   const struct qmenu_tables *t;
   size_t w;
-  unsigned char kind, pair, on, byte;
-  char cursor;
+  unsigned char kind, pair, on, byte, at;
   unsigned int link, marks;
   qmenu_byte *caption;
   char mark = QMENU_BLANK_GLYPH;
@@ -323,16 +322,13 @@ INLINE static char *line_of(const struct qmenu *m, unsigned char row, char *out,
   if (kind == KIND_RADIO) mark = (char)(marks >> 8);
   if (kind > KIND_RADIOMENU) mark = QMENU_UNLINKED_GLYPH;
   if (pair != QMENU_NONE) mark = QMENU_SUBMENU_GLYPH;
+  /* A spacer shows the cursor too when a simulator put it there. */
+  *out++ = r != QMENU_NONE && r == m->cursor ? QMENU_CURSOR_GLYPH : QMENU_BLANK_GLYPH;
   t = m->tables;
   w = t->caption;
-  caption = t->menu;
-  cursor = QMENU_BLANK_GLYPH;
-  /* A blank row reads no caption; the cursor is never on one. */
-  if (kind != KIND_SPACE) {
-    caption += r * (w + 1);
-    if (r == m->cursor) cursor = QMENU_CURSOR_GLYPH;
-  }
-  *out++ = cursor;
+  /* A blank row reads no caption: row 0's stands in for its address. */
+  at = kind != KIND_SPACE ? r : 0;
+  caption = t->menu + at * (w + 1);
   for (; w > 0; --w) {
     byte = QMENU_BLANK_GLYPH;
     if (kind != KIND_SPACE) {

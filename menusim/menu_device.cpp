@@ -176,7 +176,7 @@ std::vector<int> TMenuDevice::OpenPairs() const {
   for (int d = 0; d < engine_.depth; ++d) {
     const unsigned char pair = qmenu_opens(&engineTables_, static_cast<unsigned char>(pairs.back()),
                                            engine_.path_cursor[d]);
-    pairs.push_back(pair == QMENU_NONE ? 0 : pair);
+    pairs.push_back(pair);  // QMENU_NONE, as the engine reads it, names no level
   }
   return pairs;
 }

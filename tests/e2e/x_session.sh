@@ -24,12 +24,14 @@ poll() {
 }
 
 # Starts Xvfb on a display number it picks itself, and exports DISPLAY. Sets XVFB_PID.
-# Xvfb writes the number to a pipe once it accepts clients, so the read is the wait.
+# Xvfb writes the number to a pipe once it accepts clients, so the read is the wait. Without
+# -noreset the server starts over when its last client leaves, as a killed program does, and
+# a program started during that refuses to run for want of a display.
 start_xvfb() {
   local scratch=$1
   local pipe=$scratch/xvfb.display
   mkfifo "$pipe"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$pipe" >"$scratch/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$pipe" >"$scratch/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local number
   read -r -t 20 number <"$pipe" || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }

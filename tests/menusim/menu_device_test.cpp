@@ -175,6 +175,13 @@ TEST(MenuDevice, CursorPassesOverSpacersAndTheyShowBlank) {
   EXPECT_EQ(device.CursorRow(), 0);
 }
 
+TEST(MenuDevice, SpacerTheTreeSelectsShowsTheCursor) {
+  // The keys never stop on a spacer, but selecting one in the tree moves the cursor there.
+  TMenuDevice device({Menu({Row("A", 1), Row("gap", 4), Row("B", 1)}), Pairs({{1, 3}}), 4});
+  ASSERT_TRUE(device.ShowRow(1));
+  EXPECT_THAT(device.Lines(), ElementsAreArray(TLines{" A    ", ">     ", " B    ", "      "}));
+}
+
 TEST(MenuDevice, LevelOfSpacersOnlyHasNoCursor) {
   TMenuDevice device({Menu({Row("gap", 4), Row("gap", 4)}), Pairs({{1, 2}}), 4});
   Press(device, "down,enter,up");
