@@ -48,16 +48,17 @@ void hd44780_command(unsigned char instruction) {
 void hd44780_data(unsigned char byte) { send(1, byte); }
 
 void hd44780_start(void) {
+  unsigned char i;
   HD44780_PINS_START();
   HD44780_SET_RS(0);
   HD44780_SET_E(0);
   HD44780_WAIT_MS(50); /* more than 15 ms after Vcc reaches 4.5 V, 40 ms after 2.7 V */
-  send_nibble(FUNCTION_8BIT);
-  HD44780_WAIT_MS(5); /* more than 4.1 ms */
-  send_nibble(FUNCTION_8BIT);
-  HD44780_WAIT_US(200); /* more than 100 us */
-  send_nibble(FUNCTION_8BIT);
-  HD44780_WAIT_US(INSTRUCTION_US);
+  /* Three times, each followed by more than the 4.1 ms the first one needs: a controller
+     that was half-way through a 4-bit byte takes the second as its first. */
+  for (i = 0; i < 3; ++i) {
+    send_nibble(FUNCTION_8BIT);
+    HD44780_WAIT_MS(5);
+  }
   send_nibble(FUNCTION_4BIT);
   HD44780_WAIT_US(INSTRUCTION_US);
   hd44780_command(FUNCTION_2LINES);
