@@ -173,13 +173,14 @@ class TBoard {
     }
   }
 
-  // A contact closing or opening: a few bounces of 0.3 ms, then the level.
-  void Bounce(uint8_t Mask, bool Low) {
-    for (int i = 0; i < 4; ++i) {
+  // A contact closing or opening: Times bounces of 1.3 ms each way, longer than a poll of the
+  // keys, then the level.
+  void Bounce(uint8_t Mask, bool Low, int Times = 4) {
+    for (int i = 0; i < Times; ++i) {
       SetKeyPins(Mask, Low ? 0x00 : 0xFF);
-      RunMs(0.3);
+      RunMs(1.3);
       SetKeyPins(Mask, Low ? 0xFF : 0x00);
-      RunMs(0.3);
+      RunMs(1.3);
     }
     SetKeyPins(Mask, Low ? 0x00 : 0xFF);
   }
@@ -192,17 +193,17 @@ class TBoard {
   }
 
   // One detent: A and B (PC0, PC1) through the Gray code from both high back to both high;
-  // clockwise B goes low first. Each phase lasts 6 ms, beyond a poll, its edge bouncing.
+  // clockwise B goes low first. Each phase lasts beyond a poll, its edge bouncing.
   void Turn(bool Clockwise) {
     const uint8_t first = Clockwise ? 0x02 : 0x01, second = Clockwise ? 0x01 : 0x02;
-    Bounce(first, true);
-    RunMs(6);
-    Bounce(second, true);
-    RunMs(6);
-    Bounce(first, false);
-    RunMs(6);
-    Bounce(second, false);
-    RunMs(6);
+    Bounce(first, true, 2);
+    RunMs(8);
+    Bounce(second, true, 2);
+    RunMs(8);
+    Bounce(first, false, 2);
+    RunMs(8);
+    Bounce(second, false, 2);
+    RunMs(8);
   }
 
   void Ladder(uint32_t Millivolts) {
@@ -229,9 +230,9 @@ class TBoard {
     }
     for (int i = 0; i < 4; ++i) {
       Ladder(millivolts);
-      RunMs(0.3);
+      RunMs(1.3);
       Ladder(5000);
-      RunMs(0.3);
+      RunMs(1.3);
     }
     Ladder(millivolts);
     RunMs(60);
