@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <sstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -212,3 +214,54 @@ TEST_P(MenuOnLcdBoard, ShowsWhatSimulatePrintsAfterEveryKey) {
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuOnLcdBoard, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
+
+namespace {
+
+// The build command board_avr.c's comment gives, as one line of shell.
+std::string DocumentedCommand(const std::string& BoardSource) {
+  const size_t start = BoardSource.find("avr-gcc");
+  const size_t end = BoardSource.find("-o menu.elf", start);
+  if (start == std::string::npos || end == std::string::npos) return "";
+  std::string command;
+  std::istringstream lines(BoardSource.substr(start, end + 11 - start));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t text = line.find_first_not_of(" *");
+    line = text == std::string::npos ? "" : line.substr(text);
+    if (!line.empty() && line.back() == '\\') line.pop_back();
+    command += line + " ";
+  }
+  return command;
+}
+
+}  // namespace
+
+// The plain C example built for the ATmega328P exactly as its board's comment says, from a
+// copy of the engine's folder with the menu exported in the C dialect beside it, shows on the
+// display what simulate prints.
+TEST(PlainCExampleOnLcdBoard, BuildsAsItsCommentSaysAndShowsTheMenu) {
+  if (const std::string missing = MissingLcdBoardTools(); !missing.empty()) {
+    FAIL() << missing << " not found; ./test.sh installs it";
+  }
+  const TTempFolder scratch;
+  const std::filesystem::path engine = scratch / "engine";
+  std::filesystem::copy(std::string(QUINTREL_SOURCE_DIR) + "/engine", engine,
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path example = engine / "examples" / "plain_c";
+  MenuFileTest::WriteBytes(example / "menu.h", MenuFileTest::Fixture("worked_example_c.h"));
+  const std::string command = DocumentedCommand(MenuFileTest::ReadBytes(example / "board_avr.c"));
+  ASSERT_NE(command, "");
+  const TToolResult built =
+      RunTool({"sh", "-c", "cd '" + example.string() + "' && " + command}, scratch.Path());
+  ASSERT_EQ(built.ExitCode, 0) << command << "\n" << built.Stderr;
+  EXPECT_EQ(built.Stderr, "");
+
+  std::vector<TLcdDisplay> played;
+  try {
+    played = PlayOnLcdBoard(example / "menu.elf", TLcdFirmware{}, "dde", scratch);
+  } catch (const EFirmwareStepFailed& e) {
+    FAIL() << e.what();
+  }
+  ASSERT_EQ(played.size(), 4u);
+  EXPECT_EQ(played[0], TLcdDisplay({">File    >      ", " Sound   .      "}));
+  EXPECT_EQ(played[3], TLcdDisplay({">Fast    o      ", " Slow    o      "}));
+}
