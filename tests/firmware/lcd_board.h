@@ -42,4 +42,13 @@ using TLcdDisplay = std::vector<std::string>;
 std::vector<TLcdDisplay> PlayOnLcdBoard(const std::string& Elf, const TLcdFirmware& Firmware,
                                         const std::string& Keys, const TTempFolder& Scratch);
 
+// The same menu on a Cortex-M0 in qemu (the micro:bit machine), where no pins are modelled: the
+// plain C example with a board that plays Keys, the driver built with its Cortex-M0 pins
+// (engine/board/m0) logging every pin write and wait through semihosting, and the log fed to
+// the HD44780 model; time is what the waits and pin writes add up to. Firmware's Columns, Rows,
+// Depth and RomCaptions count; its input does not. What lacks: arm-none-eabi-gcc or qemu.
+std::string MissingM0LcdTools();
+std::vector<TLcdDisplay> PlayOnM0LcdBoard(const std::string& Header, const TLcdFirmware& Firmware,
+                                          const std::string& Keys, const TTempFolder& Scratch);
+
 }  // namespace FirmwareTest

@@ -165,20 +165,57 @@ class MenuOnLcdBoard : public ::testing::TestWithParam<BoardCase> {};
 
 }  // namespace
 
+namespace {
+
+// The document as the test exports it: the C dialect.
+std::string Header(const BoardCase& Case, TMenuDocument& Document) {
+  Case.build(Document);
+  Document.SetDialect(Model::TMenuDialect::StandardC);
+  return MenuFile::BuildMenuText(Document);
+}
+
+// After every key the display, read through the document's character set, shows what
+// quintrel-cli simulate prints for the same keys; columns beyond the menu's lines stay blank.
+void ExpectSimulateShows(const BoardCase& Case, const TMenuDocument& Document,
+                         const std::string& Header, const std::vector<TLcdDisplay>& Played,
+                         const TTempFolder& Scratch) {
+  const Model::TCharset charset = Document.Options.Charset;
+  const size_t width = static_cast<size_t>(Document.Options.Display.IsSet()
+                                               ? Document.Options.Display.Columns
+                                               : Document.Options.MaxCaptionLength + 2);
+  const size_t columns = static_cast<size_t>(Case.firmware.Columns);
+  ASSERT_LE(width, columns);
+  ASSERT_EQ(Played.size(), Case.keys.size() + 1);
+  const std::string menuFile = Scratch / "menu_file.h";
+  MenuFileTest::WriteBytes(menuFile, Header);
+  for (size_t pressed = 0; pressed <= Case.keys.size(); ++pressed) {
+    std::vector<std::string> simulate = {QUINTREL_CLI, "simulate", menuFile};
+    if (!Document.Options.Display.IsSet()) {
+      simulate.insert(simulate.end(), {"--rows", std::to_string(Case.firmware.Rows)});
+    }
+    if (pressed > 0) simulate.insert(simulate.end(), {"--keys", KeyNames(Case.keys.substr(0, pressed))});
+    const TToolResult expected = RunTool(simulate, Scratch.Path());
+    ASSERT_EQ(expected.ExitCode, 0) << expected.Stderr;
+
+    std::string shown;
+    for (const std::string& row : Played[pressed]) {
+      ASSERT_EQ(row.size(), columns);
+      shown += Model::DisplayText(row.substr(0, width), charset) + "\n";
+      EXPECT_EQ(row.substr(width), std::string(columns - width, ' ')) << "after " << pressed << " keys";
+    }
+    ASSERT_EQ(shown, expected.Stdout) << "after the keys " << Case.keys.substr(0, pressed);
+  }
+}
+
+}  // namespace
+
 TEST_P(MenuOnLcdBoard, ShowsWhatSimulatePrintsAfterEveryKey) {
   const BoardCase& c = GetParam();
   if (const std::string missing = MissingLcdBoardTools(); !missing.empty()) {
     FAIL() << missing << " not found; ./test.sh installs it";
   }
   TMenuDocument document;
-  c.build(document);
-  document.SetDialect(Model::TMenuDialect::StandardC);
-  const std::string header = MenuFile::BuildMenuText(document);
-  const Model::TCharset charset = document.Options.Charset;
-  const int width = document.Options.Display.IsSet() ? document.Options.Display.Columns
-                                                     : document.Options.MaxCaptionLength + 2;
-  ASSERT_LE(width, c.firmware.Columns);
-
+  const std::string header = Header(c, document);
   const TTempFolder scratch;
   std::vector<TLcdDisplay> played;
   try {
@@ -187,32 +224,50 @@ TEST_P(MenuOnLcdBoard, ShowsWhatSimulatePrintsAfterEveryKey) {
   } catch (const EFirmwareStepFailed& e) {
     FAIL() << e.what();
   }
-  ASSERT_EQ(played.size(), c.keys.size() + 1);
-
-  const std::string menuFile = scratch / "menu_file.h";
-  MenuFileTest::WriteBytes(menuFile, header);
-  for (size_t pressed = 0; pressed <= c.keys.size(); ++pressed) {
-    std::vector<std::string> simulate = {QUINTREL_CLI, "simulate", menuFile};
-    if (!document.Options.Display.IsSet()) {
-      simulate.insert(simulate.end(), {"--rows", std::to_string(c.firmware.Rows)});
-    }
-    if (pressed > 0) simulate.insert(simulate.end(), {"--keys", KeyNames(c.keys.substr(0, pressed))});
-    const TToolResult expected = RunTool(simulate, scratch.Path());
-    ASSERT_EQ(expected.ExitCode, 0) << expected.Stderr;
-
-    std::string shown;
-    for (const std::string& row : played[pressed]) {
-      shown += Model::DisplayText(row.substr(0, static_cast<size_t>(width)), charset) + "\n";
-      // Columns beyond the menu's lines stay blank.
-      EXPECT_EQ(row.substr(static_cast<size_t>(width)),
-                std::string(static_cast<size_t>(c.firmware.Columns - width), ' '))
-          << "after " << pressed << " keys";
-    }
-    ASSERT_EQ(shown, expected.Stdout) << "after the keys " << c.keys.substr(0, pressed);
-  }
+  ExpectSimulateShows(c, document, header, played, scratch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuOnLcdBoard, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+
+namespace {
+
+class MenuOnM0LcdBoard : public ::testing::TestWithParam<BoardCase> {};
+
+std::vector<BoardCase> M0Cases() {
+  TLcdFirmware small, big, rom;
+  big.Columns = 20;
+  big.Rows = 4;
+  rom.RomCaptions = true;
+  return {
+      {"WorkedExample", WorkedExample, small, kWorkedExampleKeys},
+      {"EveryStyle20x4", EveryStyle, big, "dddeduebdeddedededeedbbbbuuuuddddddddddde"},
+      {"St7066Captions", RomCaptions(Model::TCharset::ST7066_0B, 16, 2), rom, "deddebdedeeb"},
+  };
+}
+
+}  // namespace
+
+// The same driver on a Cortex-M0 in qemu, its pin writes logged through semihosting into the
+// HD44780 model.
+TEST_P(MenuOnM0LcdBoard, ShowsWhatSimulatePrintsAfterEveryKey) {
+  const BoardCase& c = GetParam();
+  if (const std::string missing = MissingM0LcdTools(); !missing.empty()) {
+    FAIL() << missing << " not found; ./test.sh installs it";
+  }
+  TMenuDocument document;
+  const std::string header = Header(c, document);
+  const TTempFolder scratch;
+  std::vector<TLcdDisplay> played;
+  try {
+    played = PlayOnM0LcdBoard(header, c.firmware, c.keys, scratch);
+  } catch (const EFirmwareStepFailed& e) {
+    FAIL() << e.what();
+  }
+  ExpectSimulateShows(c, document, header, played, scratch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuOnM0LcdBoard, ::testing::ValuesIn(M0Cases()),
                          [](const auto& info) { return info.param.name; });
 
 namespace {
