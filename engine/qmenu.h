@@ -78,10 +78,12 @@
 #define QMENU_EMPTY(x) QMENU_SECOND(QMENU_EMPTY_PROBE x(), 0, ~)
 #define QMENU_PLAIN_CONST(x) QMENU_EMPTY(QMENU_DROP(x))
 #if QMENU_PLAIN_CONST(MENU_FLASH)
-#error "menu.h's tables are plain const, which avr-gcc keeps in RAM, while the engine reads them from flash (PROGMEM): #include <avr/pgmspace.h> and #define MENU_FLASH const PROGMEM before #include \"menu.h\", or include qmenu.h first"
+#error \
+    "menu.h's tables are plain const, which avr-gcc keeps in RAM, while the engine reads them from flash (PROGMEM): #include <avr/pgmspace.h> and #define MENU_FLASH const PROGMEM before #include \"menu.h\", or include qmenu.h first"
 #endif
 #if defined(flash) && QMENU_PLAIN_CONST(flash)
-#error "flash is defined as plain const, which avr-gcc keeps in RAM, while the engine reads the tables from flash (PROGMEM): define flash as const PROGMEM (after #include <avr/pgmspace.h>)"
+#error \
+    "flash is defined as plain const, which avr-gcc keeps in RAM, while the engine reads the tables from flash (PROGMEM): define flash as const PROGMEM (after #include <avr/pgmspace.h>)"
 #endif
 #endif
 #endif

@@ -72,7 +72,7 @@ void hd44780_line(unsigned char row, const char *text) {
   /* In two-line mode line 1 starts at 0x00 and line 2 at 0x40, 40 addresses each; a 4-row
      module shows rows 3 and 4 as the continuations of lines 1 and 2. */
   unsigned char column = 0;
-  hd44780_command((unsigned char)(SET_DDRAM | (row & 1 ? 0x40 : 0) |
-                                  (row & 2 ? HD44780_COLUMNS : 0)));
+  hd44780_command(
+      (unsigned char)(SET_DDRAM | (row & 1 ? 0x40 : 0) | (row & 2 ? HD44780_COLUMNS : 0)));
   while (*text && column++ < HD44780_COLUMNS) hd44780_data((unsigned char)*text++);
 }

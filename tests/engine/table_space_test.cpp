@@ -19,8 +19,8 @@ struct SpaceCase {
   const char* name;
   std::string compiler;
   std::vector<std::string> flags;
-  bool qmenuFirst;      // qmenu.h included before menu.h
-  const char* refusal;  // what the error says, or nullptr when it builds
+  bool qmenuFirst;                   // qmenu.h included before menu.h
+  const char* refusal;               // what the error says, or nullptr when it builds
   const char* section = ".progmem";  // where Menu lies when it builds
 };
 
@@ -34,12 +34,18 @@ std::vector<SpaceCase> Cases() {
       {"PlainConst", "avr-gcc", {"-DMENU_FLASH=const"}, false, inRam},
       {"NothingAtAll", "avr-gcc", {"-DMENU_FLASH="}, false, inRam},
       {"CxxHeaderDefault", "avr-g++", {}, false, inRam},
-      {"FlashDialectKeywordPlainConst", "avr-gcc", {"-Dflash=const", progmem}, false,
+      {"FlashDialectKeywordPlainConst",
+       "avr-gcc",
+       {"-Dflash=const", progmem},
+       false,
        "flash is defined as plain const"},
       {"Progmem", "avr-gcc", {progmem}, false, nullptr},
       {"ProgmemFirst", "avr-gcc", {"-DMENU_FLASH=PROGMEM const"}, false, nullptr},
       {"CxxProgmem", "avr-g++", {progmem}, false, nullptr},
-      {"FlashSpace", "avr-gcc", {"-DMENU_FLASH=const __flash", "-DQMENU_ROM=__flash"}, false,
+      {"FlashSpace",
+       "avr-gcc",
+       {"-DMENU_FLASH=const __flash", "-DQMENU_ROM=__flash"},
+       false,
        nullptr},
       // A firmware that reads the tables its own way keeps them where it likes.
       {"OwnReader", "avr-gcc", {"-DQMENU_READ(p)=(*(p))"}, false, nullptr, ".rodata"},
@@ -54,16 +60,24 @@ class TablesForTheEngine : public ::testing::TestWithParam<SpaceCase> {};
 
 TEST_P(TablesForTheEngine, BuildInFlashOrFailSayingWhy) {
   const SpaceCase& c = GetParam();
-  if (!FirmwareTest::ToolOnPath(c.compiler)) FAIL() << c.compiler << " not found; ./test.sh installs it";
+  if (!FirmwareTest::ToolOnPath(c.compiler))
+    FAIL() << c.compiler << " not found; ./test.sh installs it";
   const MenuFileTest::TTempFolder scratch;
   MenuFileTest::WriteBytes(scratch / "menu.h", MenuFileTest::Fixture("worked_example_c.h"));
-  const std::string includes = c.qmenuFirst ? "#include \"qmenu.h\"\n#define MENU_DEFINE_TABLES\n#include \"menu.h\"\n"
-                                            : "#define MENU_DEFINE_TABLES\n#include \"menu.h\"\n#include \"qmenu.h\"\n";
+  const std::string includes =
+      c.qmenuFirst ? "#include \"qmenu.h\"\n#define MENU_DEFINE_TABLES\n#include \"menu.h\"\n"
+                   : "#define MENU_DEFINE_TABLES\n#include \"menu.h\"\n#include \"qmenu.h\"\n";
   MenuFileTest::WriteBytes(scratch / "firmware.c",
                            "#include <avr/pgmspace.h>\n" + includes +
                                "const struct qmenu_tables tables = QMENU_HEADER_TABLES;\n");
-  std::vector<std::string> argv = {c.compiler, "-mmcu=atmega328p", "-Os", "-Wall", "-Wextra",
-                                   "-Werror", "-I" + scratch.Path(), "-I" + std::string(QUINTREL_ENGINE_DIR)};
+  std::vector<std::string> argv = {c.compiler,
+                                   "-mmcu=atmega328p",
+                                   "-Os",
+                                   "-Wall",
+                                   "-Wextra",
+                                   "-Werror",
+                                   "-I" + scratch.Path(),
+                                   "-I" + std::string(QUINTREL_ENGINE_DIR)};
   argv.insert(argv.end(), c.flags.begin(), c.flags.end());
   // C++ as Arduino builds it.
   if (c.compiler == "avr-g++") argv.insert(argv.end(), {"-std=gnu++11", "-x", "c++"});

@@ -168,7 +168,8 @@ class TBoard {
     avr_ioctl(Avr, AVR_IOCTL_IOPORT_SET_EXTERNAL('C'), &external);
     for (int bit = 0; bit < 4; ++bit) {
       if (Mask & (1 << bit)) {
-        avr_raise_irq(avr_io_getirq(Avr, AVR_IOCTL_IOPORT_GETIRQ('C'), bit), (KeyLevels >> bit) & 1);
+        avr_raise_irq(avr_io_getirq(Avr, AVR_IOCTL_IOPORT_GETIRQ('C'), bit),
+                      (KeyLevels >> bit) & 1);
       }
     }
   }
@@ -275,7 +276,8 @@ int main(int argc, char** argv) {
       out += "display\n" + board.Rows(columns, rows);
     }
     std::fputs(out.c_str(), stdout);
-    for (const std::string& fault : board.Model().Faults()) std::fprintf(stderr, "%s\n", fault.c_str());
+    for (const std::string& fault : board.Model().Faults())
+      std::fprintf(stderr, "%s\n", fault.c_str());
     return board.Model().Faults().empty() ? 0 : 1;
   } catch (const EStopped& e) {
     std::fprintf(stderr, "hd44780_board: %s\n", e.what());

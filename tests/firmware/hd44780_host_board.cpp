@@ -34,7 +34,8 @@ extern "C" void host_lcd_set(int pin, int on) {
     return;
   }
   uint8_t data = 0;
-  for (int bit = 0; bit < 4; ++bit) data |= static_cast<uint8_t>(board->Pins[HOST_LCD_D4 + bit] << bit);
+  for (int bit = 0; bit < 4; ++bit)
+    data |= static_cast<uint8_t>(board->Pins[HOST_LCD_D4 + bit] << bit);
   board->Lcd.Latch(board->Pins[HOST_LCD_RS], data, board->RiseNs, board->NowNs);
 }
 

@@ -77,8 +77,9 @@ void THd44780Model::Instruction(uint8_t Byte, uint64_t Ns) {
   uint64_t takes = kInstructionNs;
   if (Byte & 0x80) {
     const uint8_t address = Byte & 0x7F;
-    const bool exists = Lines2 ? (address < kLineLength || (address >= 0x40 && address < 0x40 + kLineLength))
-                               : address < 2 * kLineLength;
+    const bool exists =
+        Lines2 ? (address < kLineLength || (address >= 0x40 && address < 0x40 + kLineLength))
+               : address < 2 * kLineLength;
     if (!exists) Fault(Ns, "DDRAM address " + Hex(address) + " is on no line");
     Address = address;
     ToCgram = false;
@@ -176,7 +177,8 @@ std::string THd44780Model::Row(int RowIndex, int Columns) const {
       if (RowIndex > 0) return shown;
       address = wrap(column + Shift, 2 * kLineLength);
     }
-    shown[static_cast<size_t>(column)] = static_cast<char>(DdramBytes[static_cast<size_t>(address)]);
+    shown[static_cast<size_t>(column)] =
+        static_cast<char>(DdramBytes[static_cast<size_t>(address)]);
   }
   return shown;
 }

@@ -62,7 +62,7 @@ class THd44780Model {
   // Function sets with an 8-bit interface before the first 4-bit one: the initialisation by
   // instruction, whose steps wait 4.1 ms, then 100 us.
   int EightBitFunctionSets = 0;
-  bool SetUp = false;  // a function set chose the interface since power-up
+  bool SetUp = false;                 // a function set chose the interface since power-up
   uint64_t BusyUntilNs = 15'000'000;  // power-up: 15 ms after Vcc reaches 4.5 V
   uint64_t LastRiseNs = 0;
   bool AnyTransfer = false;

@@ -62,13 +62,22 @@ std::string BuildLcdFirmware(const std::string& Header, const TLcdFirmware& Firm
   const std::string example = kSource + "/engine/examples/plain_c";
   const std::string board = kSource + "/engine/board";
   const std::string elf = Scratch / "menu.elf";
-  std::vector<std::string> command = {
-      "avr-gcc", "-mmcu=atmega328p", "-Os", "-std=gnu99", "-Wall", "-Wextra", "-Wshadow",
-      "-Wconversion", "-Werror", "-ffunction-sections", "-fdata-sections", "-Wl,--gc-sections",
-      "-DDISPLAY_ROWS=" + std::to_string(Firmware.Rows),
-      "-DHD44780_COLUMNS=" + std::to_string(Firmware.Columns),
-      "-DHD44780_ROWS=" + std::to_string(Firmware.Rows),
-      "-DQMENU_DEPTH=" + std::to_string(Firmware.Depth)};
+  std::vector<std::string> command = {"avr-gcc",
+                                      "-mmcu=atmega328p",
+                                      "-Os",
+                                      "-std=gnu99",
+                                      "-Wall",
+                                      "-Wextra",
+                                      "-Wshadow",
+                                      "-Wconversion",
+                                      "-Werror",
+                                      "-ffunction-sections",
+                                      "-fdata-sections",
+                                      "-Wl,--gc-sections",
+                                      "-DDISPLAY_ROWS=" + std::to_string(Firmware.Rows),
+                                      "-DHD44780_COLUMNS=" + std::to_string(Firmware.Columns),
+                                      "-DHD44780_ROWS=" + std::to_string(Firmware.Rows),
+                                      "-DQMENU_DEPTH=" + std::to_string(Firmware.Depth)};
   if (Firmware.RomCaptions) command.push_back("-DQMENU_ROM_CAPTIONS=1");
   if (Firmware.FlashSpace) {
     command.insert(command.end(), {"-DQMENU_ROM=__flash", "-DMENU_FLASH=const __flash"});
@@ -117,13 +126,23 @@ std::vector<TLcdDisplay> PlayOnM0LcdBoard(const std::string& Header, const TLcdF
   const std::string board = kSource + "/engine/board";
   const std::string device = kSource + "/tests/firmware/device";
   const std::string elf = Scratch / "menu.elf", log = Scratch / "pins.txt";
-  std::vector<std::string> command = {
-      "arm-none-eabi-gcc", "-mcpu=cortex-m0", "-mthumb", "-Os", "-std=c99", "-ffreestanding",
-      "-nostdlib", "-Wall", "-Wextra", "-Wshadow", "-Wconversion", "-Werror", "-DHD44780_TRACE",
-      "-DDISPLAY_ROWS=" + std::to_string(Firmware.Rows),
-      "-DHD44780_COLUMNS=" + std::to_string(Firmware.Columns),
-      "-DHD44780_ROWS=" + std::to_string(Firmware.Rows),
-      "-DQMENU_DEPTH=" + std::to_string(Firmware.Depth)};
+  std::vector<std::string> command = {"arm-none-eabi-gcc",
+                                      "-mcpu=cortex-m0",
+                                      "-mthumb",
+                                      "-Os",
+                                      "-std=c99",
+                                      "-ffreestanding",
+                                      "-nostdlib",
+                                      "-Wall",
+                                      "-Wextra",
+                                      "-Wshadow",
+                                      "-Wconversion",
+                                      "-Werror",
+                                      "-DHD44780_TRACE",
+                                      "-DDISPLAY_ROWS=" + std::to_string(Firmware.Rows),
+                                      "-DHD44780_COLUMNS=" + std::to_string(Firmware.Columns),
+                                      "-DHD44780_ROWS=" + std::to_string(Firmware.Rows),
+                                      "-DQMENU_DEPTH=" + std::to_string(Firmware.Depth)};
   if (Firmware.RomCaptions) command.push_back("-DQMENU_ROM_CAPTIONS=1");
   command.insert(command.end(),
                  {"-I" + Scratch.Path(), "-I" + device, "-I" + example, "-I" + kSource + "/engine",
@@ -132,9 +151,9 @@ std::vector<TLcdDisplay> PlayOnM0LcdBoard(const std::string& Header, const TLcdF
                   kSource + "/engine/qmenu.c", board + "/hd44780.c", "-lgcc", "-o", elf});
   RunStep(command, Scratch);
   MenuFileTest::WriteBytes(log, "");
-  RunStep({"timeout", "120", "qemu-system-arm", "-M", "microbit", "-nographic", "-monitor",
-           "none", "-serial", "none", "-chardev", "file,id=semihosting,path=" + log,
-           "-semihosting-config", "enable=on,target=native,chardev=semihosting", "-kernel", elf},
+  RunStep({"timeout", "120", "qemu-system-arm", "-M", "microbit", "-nographic", "-monitor", "none",
+           "-serial", "none", "-chardev", "file,id=semihosting,path=" + log, "-semihosting-config",
+           "enable=on,target=native,chardev=semihosting", "-kernel", elf},
           Scratch);
 
   // The log through the model: a pin write takes a cycle at 16 MHz, a wait its time.
@@ -147,7 +166,8 @@ std::vector<TLcdDisplay> PlayOnM0LcdBoard(const std::string& Header, const TLcdF
   for (std::string event; events >> event;) {
     if (event == "K") {
       TLcdDisplay display;
-      for (int row = 0; row < Firmware.Rows; ++row) display.push_back(lcd.Row(row, Firmware.Columns));
+      for (int row = 0; row < Firmware.Rows; ++row)
+        display.push_back(lcd.Row(row, Firmware.Columns));
       displays.push_back(display);
       continue;
     }
@@ -157,7 +177,9 @@ std::vector<TLcdDisplay> PlayOnM0LcdBoard(const std::string& Header, const TLcdF
       continue;
     }
     now += kPinWriteNs;
-    const size_t pin = event[0] == 'R' ? 0 : event[0] == 'E' ? 1 : static_cast<size_t>(event[0] - '4') + 2;
+    const size_t pin = event[0] == 'R'   ? 0
+                       : event[0] == 'E' ? 1
+                                         : static_cast<size_t>(event[0] - '4') + 2;
     const bool was = pins[pin];
     pins[pin] = value != 0;
     if (pin != 1 || was == pins[pin]) continue;

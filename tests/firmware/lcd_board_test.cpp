@@ -8,8 +8,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,7 +65,8 @@ void EveryStyle(TMenuDocument& Document) {
   Add(Document, mode, "C", Model::MENU_RADIO);
   Document.Tree.AddChild(root, std::string("Caf\xE9\x01\xFF", 6));
   for (int i = 1; i <= 6; ++i) {
-    Add(Document, root, "Item " + std::to_string(i), i % 3 == 0 ? Model::MENU_CHECK : Model::MENU_TEXT);
+    Add(Document, root, "Item " + std::to_string(i),
+        i % 3 == 0 ? Model::MENU_CHECK : Model::MENU_TEXT);
   }
   Add(Document, root, "", Model::MENU_SPACE);
 }
@@ -139,8 +140,8 @@ std::vector<BoardCase> Cases() {
       {"WorkedExampleAnalogLadder", WorkedExample, ladder, "ddeedbdeebe"},
       {"EveryStyleEncoder20x4", EveryStyle, big, "dddeduebdeddedededeedbbbbuuuuddddddddddde"},
       {"EveryStyleThreeButtons", EveryStyle, three, "ddddeddeddedbdddddddddddbu"},
-      {"St7066CaptionsAnalogLadder",
-       RomCaptions(Model::TCharset::ST7066_0B, 16, 2), rom, "deddebdedeeb"},
+      {"St7066CaptionsAnalogLadder", RomCaptions(Model::TCharset::ST7066_0B, 16, 2), rom,
+       "deddebdedeeb"},
       {"A02CaptionsFourButtons", RomCaptions(Model::TCharset::HD44780A02, 16, 2),
        [] {
          TLcdFirmware f;
@@ -180,9 +181,9 @@ void ExpectSimulateShows(const BoardCase& Case, const TMenuDocument& Document,
                          const std::string& Header, const std::vector<TLcdDisplay>& Played,
                          const TTempFolder& Scratch) {
   const Model::TCharset charset = Document.Options.Charset;
-  const size_t width = static_cast<size_t>(Document.Options.Display.IsSet()
-                                               ? Document.Options.Display.Columns
-                                               : Document.Options.MaxCaptionLength + 2);
+  const size_t width =
+      static_cast<size_t>(Document.Options.Display.IsSet() ? Document.Options.Display.Columns
+                                                           : Document.Options.MaxCaptionLength + 2);
   const size_t columns = static_cast<size_t>(Case.firmware.Columns);
   ASSERT_LE(width, columns);
   ASSERT_EQ(Played.size(), Case.keys.size() + 1);
@@ -193,7 +194,8 @@ void ExpectSimulateShows(const BoardCase& Case, const TMenuDocument& Document,
     if (!Document.Options.Display.IsSet()) {
       simulate.insert(simulate.end(), {"--rows", std::to_string(Case.firmware.Rows)});
     }
-    if (pressed > 0) simulate.insert(simulate.end(), {"--keys", KeyNames(Case.keys.substr(0, pressed))});
+    if (pressed > 0)
+      simulate.insert(simulate.end(), {"--keys", KeyNames(Case.keys.substr(0, pressed))});
     const TToolResult expected = RunTool(simulate, Scratch.Path());
     ASSERT_EQ(expected.ExitCode, 0) << expected.Stderr;
 
@@ -201,7 +203,8 @@ void ExpectSimulateShows(const BoardCase& Case, const TMenuDocument& Document,
     for (const std::string& row : Played[pressed]) {
       ASSERT_EQ(row.size(), columns);
       shown += Model::DisplayText(row.substr(0, width), charset) + "\n";
-      EXPECT_EQ(row.substr(width), std::string(columns - width, ' ')) << "after " << pressed << " keys";
+      EXPECT_EQ(row.substr(width), std::string(columns - width, ' '))
+          << "after " << pressed << " keys";
     }
     ASSERT_EQ(shown, expected.Stdout) << "after the keys " << Case.keys.substr(0, pressed);
   }
@@ -219,8 +222,8 @@ TEST_P(MenuOnLcdBoard, ShowsWhatSimulatePrintsAfterEveryKey) {
   const TTempFolder scratch;
   std::vector<TLcdDisplay> played;
   try {
-    played = PlayOnLcdBoard(BuildLcdFirmware(header, c.firmware, scratch), c.firmware, c.keys,
-                            scratch);
+    played =
+        PlayOnLcdBoard(BuildLcdFirmware(header, c.firmware, scratch), c.firmware, c.keys, scratch);
   } catch (const EFirmwareStepFailed& e) {
     FAIL() << e.what();
   }

@@ -38,22 +38,22 @@
 #define HD44780_PORT(name) HD44780_CAT(PORT, HD44780_##name##_PORT)
 #define HD44780_DDR(name) HD44780_CAT(DDR, HD44780_##name##_PORT)
 #define HD44780_MASK(name) (1 << HD44780_##name##_BIT)
-#define HD44780_SET(name, on)                                                \
-  do {                                                                       \
-    if (on)                                                                  \
-      HD44780_PORT(name) |= HD44780_MASK(name);                              \
-    else                                                                     \
-      HD44780_PORT(name) &= (unsigned char)~HD44780_MASK(name);              \
+#define HD44780_SET(name, on)                                   \
+  do {                                                          \
+    if (on)                                                     \
+      HD44780_PORT(name) |= HD44780_MASK(name);                 \
+    else                                                        \
+      HD44780_PORT(name) &= (unsigned char)~HD44780_MASK(name); \
   } while (0)
 
-#define HD44780_PINS_START()               \
-  do {                                     \
-    HD44780_DDR(RS) |= HD44780_MASK(RS);   \
-    HD44780_DDR(E) |= HD44780_MASK(E);     \
-    HD44780_DDR(D4) |= HD44780_MASK(D4);   \
-    HD44780_DDR(D5) |= HD44780_MASK(D5);   \
-    HD44780_DDR(D6) |= HD44780_MASK(D6);   \
-    HD44780_DDR(D7) |= HD44780_MASK(D7);   \
+#define HD44780_PINS_START()             \
+  do {                                   \
+    HD44780_DDR(RS) |= HD44780_MASK(RS); \
+    HD44780_DDR(E) |= HD44780_MASK(E);   \
+    HD44780_DDR(D4) |= HD44780_MASK(D4); \
+    HD44780_DDR(D5) |= HD44780_MASK(D5); \
+    HD44780_DDR(D6) |= HD44780_MASK(D6); \
+    HD44780_DDR(D7) |= HD44780_MASK(D7); \
   } while (0)
 #define HD44780_SET_RS(on) HD44780_SET(RS, on)
 #define HD44780_SET_E(on) HD44780_SET(E, on)

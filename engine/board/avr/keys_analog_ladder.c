@@ -22,19 +22,25 @@
 static unsigned char held, steady;
 
 void keys_start(void) {
-  ADMUX = (1 << REFS0) | (1 << ADLAR) | LADDER_CHANNEL;                 /* AVCC, 8 bits in ADCH */
+  ADMUX = (1 << REFS0) | (1 << ADLAR) | LADDER_CHANNEL; /* AVCC, 8 bits in ADCH */
   ADCSRA = (1 << ADEN) | (1 << ADSC) | (1 << ADPS2) | (1 << ADPS1) | (1 << ADPS0); /* /128 */
 }
 
 unsigned char keys_poll(void) {
   unsigned char level = ADCH, read;
   ADCSRA |= 1 << ADSC;
-  if (level < RIGHT_BELOW) read = QMENU_ENTER + 1;
-  else if (level < UP_BELOW) read = QMENU_UP + 1;
-  else if (level < DOWN_BELOW) read = QMENU_DOWN + 1;
-  else if (level < LEFT_BELOW) read = QMENU_BACK + 1;
-  else if (level < SELECT_BELOW) read = QMENU_ENTER + 1;
-  else read = 0;
+  if (level < RIGHT_BELOW)
+    read = QMENU_ENTER + 1;
+  else if (level < UP_BELOW)
+    read = QMENU_UP + 1;
+  else if (level < DOWN_BELOW)
+    read = QMENU_DOWN + 1;
+  else if (level < LEFT_BELOW)
+    read = QMENU_BACK + 1;
+  else if (level < SELECT_BELOW)
+    read = QMENU_ENTER + 1;
+  else
+    read = 0;
   if (read != held) {
     held = read;
     steady = 0;

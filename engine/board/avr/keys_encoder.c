@@ -19,9 +19,9 @@
 #define B_BIT 1
 #define PUSH_BIT 2
 
-static unsigned char phases;   /* A and B at the last poll: A in bit 1, B in bit 0 */
-static signed char quarters;   /* quarter steps since the last detent, clockwise positive */
-static unsigned char pushed;   /* the push button read down for that many polls in a row */
+static unsigned char phases; /* A and B at the last poll: A in bit 1, B in bit 0 */
+static signed char quarters; /* quarter steps since the last detent, clockwise positive */
+static unsigned char pushed; /* the push button read down for that many polls in a row */
 
 void keys_start(void) { KEYS_PULL_UP |= (1 << A_BIT) | (1 << B_BIT) | (1 << PUSH_BIT); }
 
@@ -29,7 +29,8 @@ unsigned char keys_poll(void) {
   unsigned char pins = KEYS_PIN, now, key = KEYS_NONE;
   now = (unsigned char)(((pins >> A_BIT) & 1) << 1 | ((pins >> B_BIT) & 1));
   if (now != phases) {
-    if ((now ^ phases) != 3) quarters = (signed char)(quarters + ((((phases >> 1) ^ now) & 1) ? 1 : -1));
+    if ((now ^ phases) != 3)
+      quarters = (signed char)(quarters + ((((phases >> 1) ^ now) & 1) ? 1 : -1));
     phases = now;
     if (now == 3) {
       if (quarters >= 2) key = QMENU_DOWN;

@@ -23,10 +23,14 @@ void keys_start(void) {
 
 unsigned char keys_poll(void) {
   unsigned char low = (unsigned char)~KEYS_PIN, read = 0;
-  if (low & (1 << UP_BIT)) read = QMENU_UP + 1;
-  else if (low & (1 << DOWN_BIT)) read = QMENU_DOWN + 1;
-  else if (low & (1 << ENTER_BIT)) read = QMENU_ENTER + 1;
-  else if (low & (1 << BACK_BIT)) read = QMENU_BACK + 1;
+  if (low & (1 << UP_BIT))
+    read = QMENU_UP + 1;
+  else if (low & (1 << DOWN_BIT))
+    read = QMENU_DOWN + 1;
+  else if (low & (1 << ENTER_BIT))
+    read = QMENU_ENTER + 1;
+  else if (low & (1 << BACK_BIT))
+    read = QMENU_BACK + 1;
   if (read != held) {
     held = read;
     steady = 0;

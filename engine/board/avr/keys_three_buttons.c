@@ -21,9 +21,12 @@ void keys_start(void) { KEYS_PULL_UP |= (1 << UP_BIT) | (1 << DOWN_BIT) | (1 << 
 
 unsigned char keys_poll(void) {
   unsigned char low = (unsigned char)~KEYS_PIN, read = 0, key = KEYS_NONE;
-  if (low & (1 << UP_BIT)) read = QMENU_UP + 1;
-  else if (low & (1 << DOWN_BIT)) read = QMENU_DOWN + 1;
-  else if (low & (1 << ENTER_BIT)) read = QMENU_ENTER + 1;
+  if (low & (1 << UP_BIT))
+    read = QMENU_UP + 1;
+  else if (low & (1 << DOWN_BIT))
+    read = QMENU_DOWN + 1;
+  else if (low & (1 << ENTER_BIT))
+    read = QMENU_ENTER + 1;
   if (read != held) {
     /* Enter let go after a steady press that was not long. */
     if (held == QMENU_ENTER + 1 && steady >= KEYS_STEADY_POLLS && steady < KEYS_LONG_POLLS)

@@ -45,16 +45,16 @@ static inline void hd44780_wait_us(unsigned long us) {
   while (turns--) __asm__ volatile("");
 }
 
-#define HD44780_SET(name, letter, on)                                                  \
-  do {                                                                                 \
-    if (on)                                                                            \
-      HD44780_OUTSET = 1UL << HD44780_##name##_PIN;                                    \
-    else                                                                               \
-      HD44780_OUTCLR = 1UL << HD44780_##name##_PIN;                                    \
-    hd44780_trace(letter, (on) != 0);                                                  \
+#define HD44780_SET(name, letter, on)               \
+  do {                                              \
+    if (on)                                         \
+      HD44780_OUTSET = 1UL << HD44780_##name##_PIN; \
+    else                                            \
+      HD44780_OUTCLR = 1UL << HD44780_##name##_PIN; \
+    hd44780_trace(letter, (on) != 0);               \
   } while (0)
 
-#define HD44780_PINS_START()                                                          \
+#define HD44780_PINS_START()                                                               \
   (HD44780_DIRSET = 1UL << HD44780_RS_PIN | 1UL << HD44780_E_PIN | 1UL << HD44780_D4_PIN | \
                     1UL << HD44780_D5_PIN | 1UL << HD44780_D6_PIN | 1UL << HD44780_D7_PIN)
 #define HD44780_SET_RS(on) HD44780_SET(RS, 'R', on)
@@ -64,6 +64,6 @@ static inline void hd44780_wait_us(unsigned long us) {
 #define HD44780_SET_D6(on) HD44780_SET(D6, '6', on)
 #define HD44780_SET_D7(on) HD44780_SET(D7, '7', on)
 #define HD44780_WAIT_US(us) hd44780_wait_us(us)
-#define HD44780_WAIT_MS(ms) hd44780_wait_us((ms) * 1000UL)
+#define HD44780_WAIT_MS(ms) hd44780_wait_us((ms)*1000UL)
 
 #endif

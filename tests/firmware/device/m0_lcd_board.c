@@ -11,7 +11,7 @@
 #include "port.h"
 #include "qmenu.h"
 
-static const char *next_key = kKeys;
+static const char* next_key = kKeys;
 
 void hd44780_trace(char what, unsigned long value) {
   char digits[12];
@@ -48,4 +48,4 @@ unsigned char board_key(void) {
   }
 }
 
-void board_show(unsigned char row, const char *text) { hd44780_line(row, text); }
+void board_show(unsigned char row, const char* text) { hd44780_line(row, text); }

@@ -25,7 +25,7 @@ void host_lcd_wait_ns(unsigned long ns);
 #define HD44780_SET_D5(on) host_lcd_set(HOST_LCD_D5, (on) != 0)
 #define HD44780_SET_D6(on) host_lcd_set(HOST_LCD_D6, (on) != 0)
 #define HD44780_SET_D7(on) host_lcd_set(HOST_LCD_D7, (on) != 0)
-#define HD44780_WAIT_US(us) host_lcd_wait_ns((us) * 1000UL)
-#define HD44780_WAIT_MS(ms) host_lcd_wait_ns((ms) * 1000000UL)
+#define HD44780_WAIT_US(us) host_lcd_wait_ns((us)*1000UL)
+#define HD44780_WAIT_MS(ms) host_lcd_wait_ns((ms)*1000000UL)
 
 #endif
