@@ -44,7 +44,7 @@ class EStopped : public std::runtime_error {
 
 class TBoard {
  public:
-  TBoard(const char* Firmware, TInput Input) : Input(Input) {
+  TBoard(const char* Firmware, TInput Kind) : Input(Kind) {
     if (elf_read_firmware(Firmware, &Elf) != 0) throw EStopped("cannot read the firmware");
     Avr = avr_make_mcu_by_name("atmega328p");
     if (Avr == nullptr) {
