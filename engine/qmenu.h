@@ -50,8 +50,41 @@
 #if defined(__AVR__) && !defined(QMENU_READ)
 #include <avr/pgmspace.h>
 #define QMENU_READ(p) pgm_read_byte(p)
+#define QMENU_READS_PROGMEM
 #elif defined(__SDCC_mcs51)
 #define QMENU_ROM __code
+#endif
+#endif
+
+/* On AVR the engine reads the tables from flash with pgm_read_byte, so they must be PROGMEM.
+   A header in the C dialect declares them MENU_FLASH, plain `const` unless the firmware said
+   otherwise first, and avr-gcc puts plain constants in RAM, where pgm_read_byte reads other
+   bytes: the display would stay blank. Included before such a header, this one makes them
+   PROGMEM; included after it, it refuses tables that are plain `const` (or the flash dialect's
+   `flash` defined so). The test looks at the macro's words: C99 or C++11 preprocessors only. */
+#ifdef QMENU_READS_PROGMEM
+#ifndef MENU_FLASH
+#define MENU_FLASH const PROGMEM
+#elif (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L) || \
+    (defined(__cplusplus) && __cplusplus >= 201103L)
+/* QMENU_PLAIN_CONST(x): 1 when x is `const` or nothing, 0 when anything else follows. */
+#define QMENU_DROP_PASTE(x) QMENU_DROP_##x
+#define QMENU_DROP(x) QMENU_DROP_PASTE(x) /* x's macros expanded first */
+#define QMENU_DROP_const
+#define QMENU_DROP_
+#define QMENU_SECOND_(a, b, ...) b
+#define QMENU_SECOND(...) QMENU_SECOND_(__VA_ARGS__)
+#define QMENU_EMPTY_PROBE() ~, 1
+#define QMENU_EMPTY(x) QMENU_SECOND(QMENU_EMPTY_PROBE x(), 0, ~)
+#define QMENU_PLAIN_CONST(x) QMENU_EMPTY(QMENU_DROP(x))
+#if QMENU_PLAIN_CONST(MENU_FLASH)
+#error \
+    "menu.h's tables are plain const, which avr-gcc keeps in RAM, while the engine reads them from flash (PROGMEM): #include <avr/pgmspace.h> and #define MENU_FLASH const PROGMEM before #include \"menu.h\", or include qmenu.h first"
+#endif
+#if defined(flash) && QMENU_PLAIN_CONST(flash)
+#error \
+    "flash is defined as plain const, which avr-gcc keeps in RAM, while the engine reads the tables from flash (PROGMEM): define flash as const PROGMEM (after #include <avr/pgmspace.h>)"
+#endif
 #endif
 #endif
 #ifndef QMENU_ROM

@@ -129,12 +129,78 @@ else
   echo "arm-none-eabi-gcc is not installed: no Cortex-M0 figures" >&2
 fi
 
+# A whole firmware for an ATmega328P with an HD44780 display, as the plain C example builds it
+# (engine/examples/plain_c with its ATmega board) on the worked example, once with each input
+# routine: the flash of each part in the linked image (the engine, the display driver, the
+# input, the example's main and board code, the tables), the image against that of an empty
+# program, and RAM (.data and .bss) likewise.
+board_sizes() {
+  local out=$scratch/board
+  mkdir -p "$out"
+  local example=engine/examples/plain_c board=engine/board
+  local flags=(-mmcu=atmega328p -Os -std=gnu99 "${sections[@]}" -Wl,--gc-sections -Wl,--relax
+    -DQMENU_DEPTH=$depth -DQMENU_MAX_ROWS=$rows "-I$out" "-I$example" -Iengine "-I$board"
+    "-I$board/avr")
+  cp tests/support/fixtures/worked_example_c.h "$out/menu.h"
+  echo 'int main(void) { for (;;) {} }' >"$out/empty.c"
+  avr-gcc "${flags[@]}" "$out/empty.c" -o "$out/empty.elf"
+  image() { avr-size "$1" | awk 'NR == 2 { print $1 + $2 }'; }
+  ram() { avr-size "$1" | awk 'NR == 2 { print $2 + $3 }'; }
+  # The flash a part's functions and constants take in an image: its object's symbols, by name.
+  part() {
+    avr-nm "$2" | awk '$2 ~ /^[tTrRdD]$/ { print $3 }' | sort -u >"$out/part_symbols"
+    avr-nm --size-sort -S -t d "$1" |
+      awk 'NR == FNR { keep[$1] = 1; next } ($4 in keep) && $3 ~ /^[tT]$/ { s += $2 } END { print s + 0 }' \
+        "$out/part_symbols" -
+  }
+  local empty_image empty_ram
+  empty_image=$(image "$out/empty.elf")
+  empty_ram=$(ram "$out/empty.elf")
+  avr-gcc "${flags[@]}" -c engine/qmenu.c -o "$out/qmenu.o"
+  avr-gcc "${flags[@]}" -c "$board/hd44780.c" -o "$out/hd44780.o"
+  echo "== ATmega328P firmware: engine, HD44780 driver and input (the plain C example, worked example)"
+  echo "empty program: $empty_image bytes of flash, $empty_ram bytes of RAM"
+  printf '%-15s %6s %6s %6s %6s %6s %7s %7s %10s %5s\n' input engine driver input glue tables image "-empty" "-tables" RAM
+  local input
+  worst_input=0 worst_total=0
+  for input in four_buttons three_buttons encoder analog_ladder; do
+    avr-gcc "${flags[@]}" -c "$board/avr/keys_$input.c" -o "$out/keys.o"
+    avr-gcc "${flags[@]}" "$example/menu_main.c" "$example/board_avr.c" "$out/qmenu.o" \
+      "$out/hd44780.o" "$out/keys.o" -o "$out/$input.elf"
+    local whole engine driver keys tables
+    whole=$(image "$out/$input.elf")
+    engine=$(part "$out/$input.elf" "$out/qmenu.o")
+    driver=$(part "$out/$input.elf" "$out/hd44780.o")
+    keys=$(part "$out/$input.elf" "$out/keys.o")
+    tables=$(avr-nm -S -t d "$out/$input.elf" |
+      awk '$4 == "Menu" || $4 == "SubMenuDefine" { s += $2 } END { print s + 0 }')
+    local over=$((whole - empty_image))
+    printf '%-15s %6d %6d %6d %6d %6d %7d %7d %10d %5d\n' "$input" "$engine" "$driver" "$keys" \
+      $((over - tables - engine - driver - keys)) "$tables" "$whole" "$over" $((over - tables)) \
+      $(($(ram "$out/$input.elf") - empty_ram))
+    [ "$keys" -gt "$worst_input" ] && worst_input=$keys
+    [ $((over - tables)) -gt "$worst_total" ] && worst_total=$((over - tables))
+  done
+  echo "(engine, driver, input: their functions in the image; glue: the rest over the empty program"
+  echo " less the tables: main, the board code, start-up of data; -empty: the image less the empty"
+  echo " program's; -tables: that less the menu's tables; RAM: .data and .bss over the empty program's)"
+}
+board_worst_input=0
+board_worst_total=0
+if command -v avr-gcc >/dev/null; then
+  board_sizes
+  board_worst_input=$worst_input board_worst_total=$worst_total
+fi
+
 echo "== targets on the ATmega328P"
 verdict() { [ "$1" -le "$2" ] && echo "met" || echo "MISSED by $(($1 - $2)) bytes"; }
 echo "code for reset, keys and display: $target_flash of 1024 bytes: $(verdict "$target_flash" 1024)"
 echo "the same with -mcall-prologues: $target_prologues of 1024 bytes: $(verdict "$target_prologues" 1024)"
 echo "state at a depth of $depth levels: $target_state of 24 bytes: $(verdict "$target_state" 24)"
-if [ "${1:-}" = --check ] && { [ "$target_flash" -gt 1024 ] || [ "$target_state" -gt 24 ]; }; then
-  echo "engine_size.sh: the engine misses its size targets" >&2
+echo "the largest input routine: $board_worst_input of 150 bytes: $(verdict "$board_worst_input" 150)"
+echo "engine, driver, input and their wiring over an empty program: $board_worst_total of 2048 bytes: $(verdict "$board_worst_total" 2048)"
+if [ "${1:-}" = --check ] && { [ "$target_flash" -gt 1024 ] || [ "$target_state" -gt 24 ] ||
+  [ "$board_worst_input" -gt 150 ] || [ "$board_worst_total" -gt 2048 ]; }; then
+  echo "engine_size.sh: the engine or the board code misses its size targets" >&2
   exit 1
 fi

@@ -1,9 +1,16 @@
 /*
  * The menu in a firmware written in plain C: board.h gives the keys and a character display
  * of DISPLAY_ROWS rows; the engine does the rest. Export the menu in the C dialect as menu.h.
+ * board_avr.c is the board of an ATmega328P with an HD44780 display (its comment says how to
+ * build it); on a host, a board of your own.
  */
 #include "board.h"
 
+#if defined(__AVR__) && !defined(MENU_FLASH)
+/* The tables stay in flash, where the engine reads them with pgm_read_byte. */
+#include <avr/pgmspace.h>
+#define MENU_FLASH const PROGMEM
+#endif
 #define MENU_DEFINE_TABLES /* this file holds the tables; other files include menu.h alone */
 #include "menu.h"
 #include "qmenu.h"
