@@ -113,11 +113,15 @@ TEST(SaveOwnFile, ReplacesALinkOrFifoInItsPlaceAndIsTheOwnersAlone) {
       const std::string copy = folder / "id.copy";
       WriteBytes(victim, kOld);
       const std::string kind = planted;
-      if (kind == "link") ASSERT_EQ(::symlink(victim.c_str(), copy.c_str()), 0);
+      if (kind == "link") {
+        ASSERT_EQ(::symlink(victim.c_str(), copy.c_str()), 0);
+      }
       if (kind == "dangling link") {
         ASSERT_EQ(::symlink((folder / "made.txt").c_str(), copy.c_str()), 0);
       }
-      if (kind == "fifo") ASSERT_EQ(::mkfifo(copy.c_str(), 0666), 0);
+      if (kind == "fifo") {
+        ASSERT_EQ(::mkfifo(copy.c_str(), 0666), 0);
+      }
       const mode_t umask = ::umask(0);
       TFailingOutput output(size_t(1) << 20, ENOSPC, !unnamedFiles);
       FileIO::SaveOwnFile(copy, "the copy", output).Flush();
