@@ -3,8 +3,9 @@
 # a shim preloaded into the editor, built here. Two cases, on a real X display (Xvfb):
 #   export  an edit, Ctrl+S at once (Export waits for the disk), kill -9 2.5 to 3 s after the
 #           edit: the copy must hold the edit;
-#   typing  an item every 0.3 s for 6 s, kill -9 at the end: how old the newest edit the copy
-#           lacks is, which the copy's one-second bound should keep near a second.
+#   typing  an item every 0.3 s or so, 20 in all, kill -9 up to a second after the last: how
+#           old the oldest edit the copy lacks is, which the one-second bound keeps near a
+#           second.
 # For each it prints how long after the key the copy held the edit.
 #
 # Usage: slow_disk_kill.sh QUINTREL [RUNS]
@@ -76,7 +77,13 @@ start_editor() {
   focus_window "$main"
   xdotool mousemove --window "$main" 20 100 click 1
   press Home
+  # Import itself writes the recent files and settings, which the slow disk makes seconds:
+  # the cases start once the window takes keys again.
+  add_item Ready
+  poll 60 modified_title || fail "the editor took no key within a minute"
+  sleep 1.5
 }
+modified_title() { [[ $(xdotool getwindowname "$main") == *"*"* ]]; }
 kill_editor() {
   kill -9 "$app_pid"
   wait "$app_pid" 2>/dev/null || true
@@ -115,6 +122,8 @@ for run in $(seq "$runs"); do
     typed[$i]=$(now)
     sleep 0.3
   done
+  # At a random moment up to a second after the last key.
+  sleep "0.$((RANDOM % 10))"
   end=$(now)
   kill_editor
   newest=0
