@@ -113,26 +113,33 @@ for run in $(seq "$runs"); do
   if copy_holds "Fresh$run"; then kept=yes; else kept=NO; fi
   echo "export run $run: copy held the edit ${held} s after the key; after kill -9 at 2.75 s: $kept"
 
-  # Steady typing on the slow disk.
+  # Steady typing on the slow disk, the copy being flushed all along.
   start_editor
   declare -A typed=()
-  first=$(now)
   for i in $(seq 20); do
     add_item "Step$i"
     typed[$i]=$(now)
     sleep 0.3
   done
-  # At a random moment up to a second after the last key.
-  sleep "0.$((RANDOM % 10))"
+  last=${typed[20]}
+  # When the copy first holds the last edit, looked for until a kill at a random moment up
+  # to 1.2 s after the last key.
+  deadline=$(awk -v a="$last" -v r="$((RANDOM % 12))" 'BEGIN { printf "%.3f", a + r / 10 }')
+  held=
+  while [ "$(awk -v d="$deadline" -v b="$(now)" 'BEGIN { print (b < d) }')" = 1 ]; do
+    [ -z "$held" ] && copy_holds Step20 && held=$(since "$last")
+    sleep 0.02
+  done
   end=$(now)
   kill_editor
   newest=0
   for i in $(seq 20); do copy_holds "Step$i" && newest=$i; done
+  lost=0
   if [ "$newest" -lt 20 ]; then
     lost=$(awk -v a="${typed[$((newest + 1))]}" -v b="$end" 'BEGIN { printf "%.2f", b - a }')
-  else
-    lost=0
   fi
-  echo "typing run $run: newest edit in the copy Step$newest of 20; the oldest edit lost was made $lost s before the kill"
+  echo "typing run $run: the copy held the last edit ${held:-not yet} s after its key;" \
+    "kill -9 $(awk -v a="$last" -v b="$end" 'BEGIN { printf "%.2f", b - a }') s after it:" \
+    "newest edit kept Step$newest of 20, oldest edit lost made $lost s before the kill"
   unset typed
 done
