@@ -20,8 +20,7 @@ class TReplacementFile {
 
   // Creates the file with Mode (less the umask); on failure Fd() is below 0 and Error()
   // holds the errno.
-  TReplacementFile(const std::string& Target, TKind Kind, TFileOutput& Output,
-                   mode_t Mode = 0666);
+  TReplacementFile(const std::string& Target, TKind Kind, TFileOutput& Output, mode_t Mode = 0666);
   ~TReplacementFile();
   TReplacementFile(const TReplacementFile&) = delete;
   TReplacementFile& operator=(const TReplacementFile&) = delete;

@@ -3,8 +3,7 @@
 namespace Model {
 
 ETooManyItems::ETooManyItems()
-    : std::runtime_error("A menu may hold at most " + std::to_string(kMostReadItems) +
-                         " items.") {}
+    : std::runtime_error("A menu may hold at most " + std::to_string(kMostReadItems) + " items.") {}
 
 ETextTooLong::ETextTooLong(const char* Name, size_t Bytes)
     : std::runtime_error("A " + std::string(Name) + " may be at most " +

@@ -111,10 +111,9 @@ TEST_F(LargeFile, RowsUnderRandomParents) {
 TEST_F(LargeFile, FiftyMegabyteCaptionIsRefusedNamingItsLine) {
   MenuFileTest::BuildWorkedExample(document_.Tree);
   const std::string before = MenuFileTest::DescribeTree(document_.Tree);
-  const TImportOutcome outcome =
-      ImportGenerated(HostileText::Row("00", "2", "A") + "\r\n" +
-                      HostileText::Row("00", "2", std::string(kFiftyMegabytes, 'c'), "big") +
-                      "\r\n");
+  const TImportOutcome outcome = ImportGenerated(
+      HostileText::Row("00", "2", "A") + "\r\n" +
+      HostileText::Row("00", "2", std::string(kFiftyMegabytes, 'c'), "big") + "\r\n");
   ASSERT_FALSE(outcome.Succeeded);
   EXPECT_EQ(outcome.Error,
             "A caption may be at most 65536 bytes long; this one holds 52428800.\nLine 2 of the "

@@ -97,7 +97,9 @@ TEST(DocumentSnapshot, RefusesWhatImportRefuses) {
        "A caption may be at most 65536 bytes long; this one holds 2097152.\nLine 12 of the "
        "copy."},
       {"a define one byte over the bound",
-       [](TMenuTree& Tree) { Tree.SetDefine(Tree.AddChild(Tree.Root(), "A"), std::string(65537, 'D')); },
+       [](TMenuTree& Tree) {
+         Tree.SetDefine(Tree.AddChild(Tree.Root(), "A"), std::string(65537, 'D'));
+       },
        "A define may be at most 65536 bytes long; this one holds 65537.\nLine 11 of the copy."},
       {"one item more than the bound",
        [](TMenuTree& Tree) {

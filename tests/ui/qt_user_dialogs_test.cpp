@@ -152,11 +152,10 @@ class QtUserDialogsTest : public QObject {
   void RestoreQuestionAnswersWithTheKeyOrButtonPressed() {
     Editor::TQtUserDialogs dialogs;
     using Editor::TRecoveryAnswer;
-    const QList<QPair<QString, TRecoveryAnswer>> presses = {
-        {"Return", TRecoveryAnswer::Restore},
-        {"Escape", TRecoveryAnswer::Later},
-        {"Discard", TRecoveryAnswer::Discard},
-        {"Later", TRecoveryAnswer::Later}};
+    const QList<QPair<QString, TRecoveryAnswer>> presses = {{"Return", TRecoveryAnswer::Restore},
+                                                            {"Escape", TRecoveryAnswer::Later},
+                                                            {"Discard", TRecoveryAnswer::Discard},
+                                                            {"Later", TRecoveryAnswer::Later}};
     for (const auto& [press, answer] : presses) {
       QTimer timer;
       int ticks = 0;

@@ -212,16 +212,16 @@ class RecoveryTest : public QObject {
     QTemporaryDir state;
     const QString folder = state.filePath(QStringLiteral("recovery"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::ReadOther |
-                                              QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(
+        folder, QFile::permissions(folder) | QFileDevice::ReadOther | QFileDevice::ExeOther));
     TWindow w;
     TRecoveryKeeper keeper(*w.Doc, folder);
     w.Run("actAdd");
     keeper.Flush();
     constexpr QFileDevice::Permissions kOwner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const QFileDevice::Permissions others =
-        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
     QCOMPARE(QFile::permissions(keeper.CopyPath()) & (others | kOwner), kOwner);
     QCOMPARE(QFile::permissions(folder) & others, QFileDevice::Permissions());
   }
@@ -255,8 +255,9 @@ class RecoveryTest : public QObject {
     w.Run("actAdd");
     QVERIFY(keeper.CopyDue());
     bool dueAtExport = true;
-    connect(w.Doc.get(), &Editor::TOpenDocument::ExportStarting, this,
-            [&] { dueAtExport = keeper.CopyDue(); }, Qt::DirectConnection);
+    connect(
+        w.Doc.get(), &Editor::TOpenDocument::ExportStarting, this,
+        [&] { dueAtExport = keeper.CopyDue(); }, Qt::DirectConnection);
     w.Log->ExportAnswer = state.filePath(QStringLiteral("menu.h"));
     w.Run("actExport");
     QVERIFY2(!dueAtExport, "the copy still waited for its timer when Export began");
@@ -318,10 +319,10 @@ class RecoveryTest : public QObject {
     QTest::addColumn<int>("levels");
     QTest::addColumn<int>("captionBytes");
     QTest::addColumn<QString>("message");
-    QTest::addRow("40,000 levels") << 40000 << 1
-                                   << QStringLiteral("A menu may be at most 1000 levels deep.");
-    QTest::addRow("a 2 MB caption") << 1 << (2 << 20)
-                                    << QStringLiteral("A caption may be at most 65536 bytes long");
+    QTest::addRow("40,000 levels")
+        << 40000 << 1 << QStringLiteral("A menu may be at most 1000 levels deep.");
+    QTest::addRow("a 2 MB caption")
+        << 1 << (2 << 20) << QStringLiteral("A caption may be at most 65536 bytes long");
   }
   void ACopyBeyondImportsBoundsIsKeptAside() {
     QFETCH(int, levels);
