@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "model/read_bounds.h"
 #include "ui/latin1_validator.h"
 #include "ui/line_edit_clipboard.h"
 #include "ui/property_panel.h"
@@ -40,11 +39,7 @@ QWidget* TValueEditDelegate::createEditor(QWidget* Parent, const QStyleOptionVie
     line = combo->lineEdit();
     editor = combo;
   } else {
-    line = new QLineEdit(Parent);
-    // Qt cuts a line's text to 32,767 characters unless told otherwise: a caption may hold
-    // up to the bound a file or a paste may bring, and must come back whole.
-    line->setMaxLength(static_cast<int>(Model::kLongestReadText));
-    line->setText(value);
+    line = new QLineEdit(value, Parent);
     line->setFrame(false);
     editor = line;
   }

@@ -14,8 +14,9 @@ class LongCaptionTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Qt's line edit keeps 32,767 characters unless told otherwise; one key typed into a longer
-  // caption must not cut the rest away.
+  // Qt's line edit cuts what setText gives it to 32,767 characters by default; the caption's
+  // editor is opened with all of it, and one key typed into a longer caption must not cut the
+  // rest away.
   void TheCaptionEditorKeepsALongCaptionWhole_data() {
     QTest::addColumn<int>("bytes");
     QTest::addRow("40,000 bytes") << 40000;
