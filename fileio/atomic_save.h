@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fileio/file_output.h"
 
@@ -36,5 +37,40 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes);
 
 // The same through Output, which tests replace with a disk that fails or writes slowly.
 void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFileOutput& Output);
+
+// A save that is in place but not yet flushed to the disk (SaveOwnFile): it survives the
+// program's end, and Flush makes it survive the machine's too. Flushing may take long on a
+// slow disk, so the caller does it where waiting costs nothing.
+class TUnflushedSave {
+ public:
+  TUnflushedSave() = default;
+  ~TUnflushedSave();
+  TUnflushedSave(TUnflushedSave&& Other) noexcept;
+  TUnflushedSave& operator=(TUnflushedSave&& Other) noexcept;
+  TUnflushedSave(const TUnflushedSave&) = delete;
+  TUnflushedSave& operator=(const TUnflushedSave&) = delete;
+
+  // Flushes the file and then its folder; false when the disk refused (errno set).
+  bool Flush();
+
+ private:
+  friend TUnflushedSave SaveOwnFile(const std::string&, std::string_view, TFileOutput&);
+#ifndef _WIN32
+  TUnflushedSave(int Fd, std::string Folder, TFileOutput& Output)
+      : fd_(Fd), folder_(std::move(Folder)), output_(&Output) {}
+  int fd_ = -1;
+  std::string folder_;
+  TFileOutput* output_ = nullptr;
+#endif
+};
+
+// Saves a file the program keeps for itself alone, such as its recovery copy, with the same
+// replacement file as SaveFileAtomically, but the name FileName is what is replaced: a link
+// or anything else put in its place is replaced itself, never followed or written through.
+// The new file may be read and written by its owner only (0600), from the moment it is made.
+// It is put in place before it is flushed to the disk, so that a slow disk delays only its
+// durability: the result flushes it. Failure: EFileError as SaveFileAtomically raises it.
+TUnflushedSave SaveOwnFile(const std::string& FileName, std::string_view Bytes,
+                           TFileOutput& Output = SystemFileOutput());
 
 }  // namespace FileIO

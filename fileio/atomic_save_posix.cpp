@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <utility>
 
 #include "fileio/file_descriptor.h"
 #include "fileio/file_messages.h"
@@ -56,9 +57,9 @@ bool IsReadOnly(const std::string& Target, const struct stat& Existing) {
 }
 
 // Makes the rename itself durable; a failure here loses nothing, so it is not reported.
-void SyncFolder(const std::string& Folder) {
+void SyncFolder(const std::string& Folder, TFileOutput& Output = SystemFileOutput()) {
   TFileDescriptor folder(::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.IsOpen()) ::fsync(folder.Get());
+  if (folder.IsOpen()) Output.Sync(folder.Get());
 }
 
 struct TSaveResult {
@@ -79,7 +80,7 @@ TSaveResult SaveThrough(TReplacementFile::TKind Kind, const std::string& Target,
       [[maybe_unused]] const int ignored = ::fchown(file.Fd(), Existing->st_uid, Existing->st_gid);
     }
   }
-  if (!WriteAll(Output, file.Fd(), Bytes) || ::fsync(file.Fd()) != 0) return {errno};
+  if (!WriteAll(Output, file.Fd(), Bytes) || Output.Sync(file.Fd()) != 0) return {errno};
   const int error = file.ReplaceTarget();
   return {error, false, error != 0 && file.NeedsNamedFile()};
 }
@@ -125,6 +126,67 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFi
     ThrowCannotCreate(FileName, FolderRefusesNewFilesReason(FolderOf(FullPath(target))));
   }
   ThrowCreateError(FileName, result.Error);
+}
+
+TUnflushedSave::~TUnflushedSave() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+TUnflushedSave::TUnflushedSave(TUnflushedSave&& Other) noexcept
+    : fd_(std::exchange(Other.fd_, -1)),
+      folder_(std::move(Other.folder_)),
+      output_(Other.output_) {}
+
+TUnflushedSave& TUnflushedSave::operator=(TUnflushedSave&& Other) noexcept {
+  if (this != &Other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(Other.fd_, -1);
+    folder_ = std::move(Other.folder_);
+    output_ = Other.output_;
+  }
+  return *this;
+}
+
+bool TUnflushedSave::Flush() {
+  if (fd_ < 0) return true;
+  const TFileDescriptor file(std::exchange(fd_, -1));
+  if (output_->Sync(file.Get()) != 0) return false;
+  SyncFolder(folder_, *output_);
+  return true;
+}
+
+TUnflushedSave SaveOwnFile(const std::string& FileName, std::string_view Bytes,
+                           TFileOutput& Output) {
+  const TFileSizeSignalBlock fileSizeLimitFailsWrites;
+  struct stat info;
+  if (::lstat(FileName.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    ThrowCreateError(FileName, EISDIR);
+  }
+  int error = 0;
+  for (const auto kind : {TReplacementFile::TKind::Unnamed, TReplacementFile::TKind::Named}) {
+    TReplacementFile file(FileName, kind, Output, 0600);
+    if (file.Fd() < 0) {
+      error = file.Error();
+      if (file.NeedsNamedFile()) continue;
+      break;
+    }
+    // The umask may only take bits away; the owner keeps reading and writing.
+    ::fchmod(file.Fd(), 0600);
+    if (!WriteAll(Output, file.Fd(), Bytes)) {
+      error = errno;
+      break;
+    }
+    // Kept open to be flushed once in place: a named file's own descriptor is closed then.
+    TUnflushedSave kept(::fcntl(file.Fd(), F_DUPFD_CLOEXEC, 0), FolderOf(FileName), Output);
+    if (kept.fd_ < 0) {
+      error = errno;
+      break;
+    }
+    error = file.ReplaceTarget();
+    if (error == 0) return kept;
+    if (!file.NeedsNamedFile()) break;
+  }
+  ThrowCreateError(FileName, error);
 }
 
 }  // namespace FileIO

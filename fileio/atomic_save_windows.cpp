@@ -274,4 +274,29 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFi
   file.Release();
 }
 
+TUnflushedSave::~TUnflushedSave() = default;
+TUnflushedSave::TUnflushedSave(TUnflushedSave&&) noexcept = default;
+TUnflushedSave& TUnflushedSave::operator=(TUnflushedSave&&) noexcept = default;
+
+// The save below flushes the file before it puts it in place.
+bool TUnflushedSave::Flush() { return true; }
+
+TUnflushedSave SaveOwnFile(const std::string& FileName, std::string_view Bytes,
+                           TFileOutput& Output) {
+  // A link put in the copy's place is removed itself, so the save makes the name afresh
+  // instead of following it. The folder is the user's own, where the file's default
+  // security already keeps others out.
+  const std::wstring path = LongPath(FullWidePath(FileName));
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+      ::RemoveDirectoryW(path.c_str());
+    } else {
+      ::DeleteFileW(path.c_str());
+    }
+  }
+  SaveFileAtomically(FileName, Bytes, Output);
+  return TUnflushedSave();
+}
+
 }  // namespace FileIO

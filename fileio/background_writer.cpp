@@ -6,13 +6,15 @@
 #include <string_view>
 #include <utility>
 
-#include "fileio/atomic_save.h"
 #include "fileio/file_error.h"
 
 namespace FileIO {
 
-TBackgroundWriter::TBackgroundWriter(std::string FileName)
-    : fileName_(std::move(FileName)), thread_([this] { Run(); }) {}
+TBackgroundWriter::TBackgroundWriter(std::string FileName, TFileOutput& Output)
+    : fileName_(std::move(FileName)),
+      output_(Output),
+      thread_([this] { Run(); }),
+      flushThread_([this] { RunFlushes(); }) {}
 
 TBackgroundWriter::~TBackgroundWriter() {
   {
@@ -22,6 +24,12 @@ TBackgroundWriter::~TBackgroundWriter() {
   }
   changed_.notify_all();
   thread_.join();
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    flushesStopping_ = true;
+  }
+  changed_.notify_all();
+  flushThread_.join();
 }
 
 void TBackgroundWriter::Write(std::string Bytes) {
@@ -46,12 +54,12 @@ void TBackgroundWriter::WriteNow(std::string_view Bytes) {
     waiting_.reset();
   }
   const std::lock_guard<std::mutex> performing(performing_);
-  SaveFileAtomically(fileName_, Bytes);
+  SaveOwnFile(fileName_, Bytes, output_).Flush();
 }
 
 void TBackgroundWriter::Flush() {
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return !waiting_ && !busy_; });
+  changed_.wait(lock, [this] { return !waiting_ && !busy_ && !unflushed_ && !flushing_; });
 }
 
 std::string TBackgroundWriter::TakeError() {
@@ -81,10 +89,35 @@ void TBackgroundWriter::Run() {
   }
 }
 
+void TBackgroundWriter::RunFlushes() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return flushesStopping_ || unflushed_; });
+    if (!unflushed_) return;
+    TUnflushedSave save = std::move(*unflushed_);
+    unflushed_.reset();
+    flushing_ = true;
+    lock.unlock();
+    const bool flushed = save.Flush();
+    const int reason = errno;
+    lock.lock();
+    flushing_ = false;
+    if (!flushed) {
+      error_ = "Cannot write to \"" + fileName_ + "\". " + std::strerror(reason);
+    }
+    changed_.notify_all();
+  }
+}
+
 void TBackgroundWriter::Perform(const std::optional<std::string>& Bytes) {
   const std::lock_guard<std::mutex> performing(performing_);
   if (Bytes) {
-    SaveFileAtomically(fileName_, *Bytes);
+    TUnflushedSave save = SaveOwnFile(fileName_, *Bytes, output_);
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      unflushed_ = std::move(save);
+    }
+    changed_.notify_all();
   } else if (std::remove(fileName_.c_str()) != 0 && errno != ENOENT) {
     throw EFileError("Cannot remove file \"" + fileName_ + "\". " + std::strerror(errno));
   }

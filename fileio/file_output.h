@@ -26,6 +26,8 @@ class TFileOutput {
   // A new file without a name in Folder, open for writing (Linux's O_TMPFILE), or -1 with
   // errno set. EOPNOTSUPP, EISDIR or EINVAL mean the file system cannot make one.
   virtual int CreateUnnamed(const std::string& Folder, mode_t Mode);
+  // As fsync(2): 0, or -1 with errno set.
+  virtual int Sync(int Fd);
 #endif
 };
 

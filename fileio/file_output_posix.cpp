@@ -21,6 +21,8 @@ int TFileOutput::CreateUnnamed(const std::string& Folder, mode_t Mode) {
 #endif
 }
 
+int TFileOutput::Sync(int Fd) { return ::fsync(Fd); }
+
 TFileOutput& SystemFileOutput() {
   static TFileOutput system;
   return system;

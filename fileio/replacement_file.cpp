@@ -31,13 +31,14 @@ bool MeansNoUnnamedFiles(int Error) {
 
 }  // namespace
 
-TReplacementFile::TReplacementFile(const std::string& Target, TKind Kind, TFileOutput& Output)
+TReplacementFile::TReplacementFile(const std::string& Target, TKind Kind, TFileOutput& Output,
+                                   mode_t Mode)
     : target_(Target), kind_(Kind) {
   if (Kind == TKind::Named) {
-    error_ = CreateNamed();
+    error_ = CreateNamed(Mode);
     return;
   }
-  file_ = TFileDescriptor(Output.CreateUnnamed(FolderOf(Target), 0666));
+  file_ = TFileDescriptor(Output.CreateUnnamed(FolderOf(Target), Mode));
   if (!file_.IsOpen()) {
     error_ = errno;
     needsNamedFile_ = MeansNoUnnamedFiles(error_);
@@ -48,10 +49,10 @@ TReplacementFile::~TReplacementFile() {
   if (!hiddenName_.empty()) ::unlink(hiddenName_.c_str());
 }
 
-int TReplacementFile::CreateNamed() {
+int TReplacementFile::CreateNamed(mode_t Mode) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string name = HiddenNameNextTo(target_);
-    TFileDescriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    TFileDescriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode));
     if (file.IsOpen()) {
       file_ = std::move(file);
       hiddenName_ = std::move(name);

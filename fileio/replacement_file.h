@@ -1,6 +1,8 @@
 #pragma once
 // The file that takes a target's new content before it replaces the target.
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "fileio/file_descriptor.h"
@@ -16,8 +18,9 @@ class TReplacementFile {
  public:
   enum class TKind { Unnamed, Named };
 
-  // Creates the file; on failure Fd() is below 0 and Error() holds the errno.
-  TReplacementFile(const std::string& Target, TKind Kind, TFileOutput& Output);
+  // Creates the file with Mode (less the umask); on failure Fd() is below 0 and Error()
+  // holds the errno.
+  TReplacementFile(const std::string& Target, TKind Kind, TFileOutput& Output, mode_t Mode = 0666);
   ~TReplacementFile();
   TReplacementFile(const TReplacementFile&) = delete;
   TReplacementFile& operator=(const TReplacementFile&) = delete;
@@ -36,7 +39,7 @@ class TReplacementFile {
  private:
   int LinkUnnamedAs(const std::string& Name);
   int LinkUnnamedUnderHiddenName();
-  int CreateNamed();
+  int CreateNamed(mode_t Mode);
 
   std::string target_;
   TKind kind_;

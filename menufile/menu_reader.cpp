@@ -11,6 +11,7 @@
 #include "menufile/pre_order_index.h"
 #include "menufile/row_kind.h"
 #include "model/menu_styles.h"
+#include "model/read_bounds.h"
 #include "model/tree_depth.h"
 #include "strtools/strict_int.h"
 #include "strtools/text_view.h"
@@ -158,10 +159,14 @@ class TMenuReader {
     if (level > Model::kDeepestLevel) {
       throw EMenuFileError(Model::ETooDeep().what() + LineNote(LineNumber));
     }
+    if (static_cast<size_t>(tree.Count()) > Model::kMostReadItems) {
+      throw EMenuFileError(Model::ETooManyItems().what() + LineNote(LineNumber));
+    }
     size_t captionEnd = 0;
+    std::string caption = TrimmedCaptionBetweenQuotes(Line, &captionEnd, QuoteFrom);
+    CheckText("caption", caption, LineNumber);
     Model::TMenuTreeNode* node =
-        tree.AddChild(rowNodes_[static_cast<size_t>(parentRow)],
-                      TrimmedCaptionBetweenQuotes(Line, &captionEnd, QuoteFrom));
+        tree.AddChild(rowNodes_[static_cast<size_t>(parentRow)], std::move(caption));
     index_.AddLastChild(parentRow);
     rowNodes_.push_back(node);
     rowLevels_.push_back(level);
@@ -174,7 +179,17 @@ class TMenuReader {
     const size_t from = defineAt + kDefineMarker.size();
     const size_t end = FindNoCase(Line, kCommentEnd, from);
     if (end != npos && end > from) {
-      tree.SetDefine(node, std::string(TrimBlanks(Line.substr(from, end - from))));
+      std::string define(TrimBlanks(Line.substr(from, end - from)));
+      CheckText("define", define, LineNumber);
+      tree.SetDefine(node, std::move(define));
+    }
+  }
+
+  static void CheckText(const char* Name, const std::string& Text, int LineNumber) {
+    try {
+      Model::CheckReadText(Name, Text);
+    } catch (const Model::ETextTooLong& error) {
+      throw EMenuFileError(error.what() + LineNote(LineNumber));
     }
   }
 

@@ -66,8 +66,9 @@ struct TParsedMenu {
 // the bytes the file holds, which the character set decodes. A caption is read up to the first
 // double quote that no backslash escapes, and its C escapes are turned back. Failure:
 // EMenuFileError whose first line says what is wrong ("'q' is not a valid integer value",
-// "Invalid index", a style outside 0 to 7, a row deeper than Model::kDeepestLevel) and whose
-// second line names the line of the file.
+// "Invalid index", a style outside 0 to 7, a row deeper than Model::kDeepestLevel, more rows
+// than Model::kMostReadItems, a caption or define longer than Model::kLongestReadText) and
+// whose second line names the line of the file.
 // A dialect, character set or display line that names none fails the same way. With
 // RecordRows, the result also holds each row's line and bytes and the notes on them (Rows,
 // Notes).

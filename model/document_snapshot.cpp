@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "model/read_bounds.h"
 #include "model/subtree_walk.h"
+#include "model/tree_depth.h"
 
 namespace Model {
 
@@ -87,6 +89,7 @@ class TLines {
     if (end == std::string_view::npos) throw ESnapshotError("the copy is cut short");
     const std::string_view line = rest_.substr(0, end);
     rest_.remove_prefix(end + 1);
+    ++number_;
     return line;
   }
   // The value of the line "Key<tab>value".
@@ -99,10 +102,18 @@ class TLines {
     return line.substr(Key.size() + 1);
   }
   bool AtEnd() const { return rest_.empty(); }
+  // The 1-based number of the line Next() gave last.
+  int Number() const { return number_; }
 
  private:
   std::string_view rest_;
+  int number_ = 0;
 };
+
+// Names the line read last, for a message that refuses what it holds.
+std::string LineNote(const TLines& Lines) {
+  return "\nLine " + std::to_string(Lines.Number()) + " of the copy.";
+}
 
 // Splits "depth<tab>style<tab>caption<tab>define" into its four fields.
 std::array<std::string_view, 4> RecordFields(std::string_view Line) {
@@ -173,6 +184,8 @@ TDocumentSnapshot ReadSnapshot(std::string_view Bytes) {
   if (count < 1 || static_cast<size_t>(count) > Bytes.size() / 4) {
     throw ESnapshotError("the count of items is damaged");
   }
+  // The bounds of Import, before anything is made for the items: the count includes the root.
+  if (static_cast<size_t>(count) - 1 > kMostReadItems) throw ESnapshotError(ETooManyItems().what());
 
   // The items in pre-order: the root at depth 0, then each item at most one level below the
   // one before it. Path holds the item last read at each depth.
@@ -184,16 +197,25 @@ TDocumentSnapshot ReadSnapshot(std::string_view Bytes) {
     const bool shapeOk =
         i == 0 ? depth == 0 : depth >= 1 && static_cast<size_t>(depth) <= path.size();
     if (!shapeOk) throw ESnapshotError("an item's depth is damaged");
+    if (depth > kDeepestLevel) throw ESnapshotError(ETooDeep().what() + LineNote(lines));
+    std::string captionText = Unescaped(caption);
+    std::string defineText = Unescaped(define);
+    try {
+      CheckReadText("caption", captionText);
+      CheckReadText("define", defineText);
+    } catch (const ETextTooLong& error) {
+      throw ESnapshotError(error.what() + LineNote(lines));
+    }
     TMenuTreeNode* node = nullptr;
     if (i == 0) {
       node = snapshot.Tree->AddRootNode();
-      snapshot.Tree->SetCaption(node, Unescaped(caption));
+      snapshot.Tree->SetCaption(node, std::move(captionText));
     } else {
       path.resize(static_cast<size_t>(depth));
-      node = snapshot.Tree->AddChild(path.back(), Unescaped(caption));
+      node = snapshot.Tree->AddChild(path.back(), std::move(captionText));
     }
     snapshot.Tree->SetStyle(node, NumberFrom<int32_t>(styleText));
-    snapshot.Tree->SetDefine(node, Unescaped(define));
+    snapshot.Tree->SetDefine(node, std::move(defineText));
     path.push_back(node);
   }
   if (lines.Next() != kEnd || !lines.AtEnd())

@@ -40,7 +40,9 @@ std::string WriteSnapshot(const TMenuTree& Tree, const TOptionTreeNode& Options,
                           std::string_view FileName, int64_t TakenAt,
                           std::string_view FileStamp = {});
 
-// The snapshot Bytes hold; ESnapshotError when they are not a whole one.
+// The snapshot Bytes hold; ESnapshotError when they are not a whole one, or when they hold
+// more than Import takes (model/read_bounds.h, model/tree_depth.h), with Import's message and
+// the line of the copy. The count of items is checked before any is made.
 TDocumentSnapshot ReadSnapshot(std::string_view Bytes);
 
 }  // namespace Model

@@ -64,7 +64,8 @@ bool TDocumentEdits::CanOutdent(const Model::TMenuTreeNode* Node) {
 
 QString TDocumentEdits::StepText(const QString& StepName, const Model::TMenuTreeNode& Node) const {
   const Model::TCharset charset = target_.Document().Options.Charset;
-  return StepName + QStringLiteral(" \"") + CaptionText(Node.Caption(), charset) + QLatin1Char('"');
+  return StepName + QStringLiteral(" \"") + ShownCaption(Node.Caption(), charset) +
+         QLatin1Char('"');
 }
 
 Model::TMenuTreeNode* TDocumentEdits::AddItem(Model::TMenuTreeNode* Parent,

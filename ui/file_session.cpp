@@ -135,6 +135,7 @@ bool TFileSession::ExportAs() {
 }
 
 void TFileSession::ExportTo(const QString& FileName) {
+  document_.NoteExportStarting();
   document_.RememberFileStamp(FileName,
                               Problems::Export(document_.Document(), FileSystemName(FileName)));
   document_.MarkSaved(FileName);

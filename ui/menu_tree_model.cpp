@@ -83,7 +83,7 @@ QVariant TMenuTreeModel::data(const QModelIndex& Index, int Role) const {
     const QString name = QString::fromLatin1(kind.data(), static_cast<int>(kind.size()));
     return Role == Qt::DisplayRole ? name : QStringLiteral("Written to the tables as %1").arg(name);
   }
-  if (Role == Qt::DisplayRole) return CaptionText(node->Caption(), document_.Options.Charset);
+  if (Role == Qt::DisplayRole) return ShownCaption(node->Caption(), document_.Options.Charset);
   if (Role != Qt::DecorationRole && Role != Qt::ToolTipRole) return QVariant();
   const auto mark = marks_.find(node);
   if (mark == marks_.end()) return QVariant();

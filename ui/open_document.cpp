@@ -29,8 +29,15 @@ TOpenDocument::~TOpenDocument() {
 TEditHistory& TOpenDocument::History() { return edits_->History(); }
 
 void TOpenDocument::MarkSaved(const QString& FileName) {
+  recovered_ = false;
   SetFileName(FileName);
   History().setClean();
+  UpdateModified();
+}
+
+void TOpenDocument::MarkRecovered() {
+  recovered_ = true;
+  UpdateModified();
 }
 
 void TOpenDocument::SetFileName(const QString& FileName) {
@@ -41,6 +48,7 @@ void TOpenDocument::SetFileName(const QString& FileName) {
 }
 
 bool TOpenDocument::IsModified() const {
+  if (recovered_) return true;
   const TEditHistory& history = edits_->History();
   if (history.isClean()) return false;
   // Beside the history's one clean step, a step that replaced the whole document knows

@@ -44,8 +44,14 @@ class TOpenDocument : public QObject, private Model::TTreeListener {
   void MarkSaved(const QString& FileName);
   // The file name alone, as a step that replaces the document brings its own back.
   void SetFileName(const QString& FileName);
-  // True when the document differs from what was last imported or exported.
+  // True when the document differs from what was last imported or exported, and from the
+  // moment a recovered copy is restored until the next MarkSaved: the recovered work is in
+  // no file, whatever Undo brings back.
   bool IsModified() const;
+  // The document took a recovered copy's content.
+  void MarkRecovered();
+  // An Export is about to write the document: said before the window waits for the disk.
+  void NoteExportStarting() { emit ExportStarting(); }
 
   // What FileName held when it was last read or written (or when a recovered copy was taken),
   // by the name the document carries: an undo can make an earlier file current again.
@@ -61,6 +67,7 @@ class TOpenDocument : public QObject, private Model::TTreeListener {
   void CurrentItemChanged(Model::TMenuTreeNode* Item);
   void FileNameChanged(const QString& FileName);
   void ModifiedChanged(bool Modified);
+  void ExportStarting();
 
  private:
   // A removal or a reset drops the current item without a word: the step that made it names
@@ -77,6 +84,7 @@ class TOpenDocument : public QObject, private Model::TTreeListener {
   QHash<QString, FileIO::TFileStamp> stamps_;
   Model::TMenuTreeNode* current_ = nullptr;
   bool modified_ = false;
+  bool recovered_ = false;  // restored, and not exported since
 };
 
 }  // namespace Editor

@@ -59,9 +59,9 @@ void TProblemsPanel::ShowList() {
   for (size_t i = 0; i < listed; ++i) {
     const Problems::TProblem& problem = problems[i];
     const bool error = problem.Severity == Problems::TSeverity::Error;
-    const QString item = problem.Node
-                             ? QStringLiteral("\"%1\"").arg(CaptionText(problem.Node->Caption(), charset))
-                             : QStringLiteral("The menu");
+    const QString item =
+        problem.Node ? QStringLiteral("\"%1\"").arg(ShownCaption(problem.Node->Caption(), charset))
+                     : QStringLiteral("The menu");
     auto* line = new QTreeWidgetItem({item, FromUtf8(problem.Detail)});
     line->setIcon(kItemColumn, error ? errorIcon : warningIcon);
     line->setToolTip(kProblemColumn, FromUtf8(problem.Text));

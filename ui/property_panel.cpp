@@ -52,11 +52,14 @@ class TValueCell : public QTableWidgetItem {
   }
   QString Note() const { return QTableWidgetItem::data(kNoteRole).toString(); }
   QVariant data(int Role) const override {
-    const QString note = Role == Qt::DisplayRole ? Note() : QString();
-    if (!note.isEmpty()) {
-      return QStringLiteral("%1  %2").arg(QTableWidgetItem::data(Qt::EditRole).toString(), note);
+    if (Role != Qt::DisplayRole) return QTableWidgetItem::data(Role);
+    // The cell shows the start of a long value; its editor holds all of it.
+    QString value = QTableWidgetItem::data(Qt::EditRole).toString();
+    if (value.size() > static_cast<qsizetype>(kShownCaptionBytes)) {
+      value = value.left(static_cast<qsizetype>(kShownCaptionBytes)) + QChar(0x2026);
     }
-    return QTableWidgetItem::data(Role);
+    const QString note = Note();
+    return note.isEmpty() ? value : QStringLiteral("%1  %2").arg(value, note);
   }
 };
 

@@ -90,11 +90,15 @@ TRecoveryAnswer TQtUserDialogs::AskRestoreChanges(QWidget* Parent, const QString
                   QMessageBox::NoButton, Parent);
   box.setObjectName(QStringLiteral("dlgRestore"));
   box.setInformativeText(
-      QStringLiteral("Restore brings them back; Discard throws them away for good."));
+      QStringLiteral("Restore brings them back; Discard throws them away for good; Later keeps "
+                     "them for the next start."));
   QPushButton* restoreButton = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
   QPushButton* discardButton =
       box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+  // Without a button of its own, Escape would find none to press and do nothing.
+  QPushButton* laterButton = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
   box.setDefaultButton(restoreButton);
+  box.setEscapeButton(laterButton);
   box.exec();
   if (box.clickedButton() == restoreButton) return TRecoveryAnswer::Restore;
   if (box.clickedButton() == discardButton) return TRecoveryAnswer::Discard;

@@ -1,6 +1,7 @@
 #include "ui/recovery_keeper.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
@@ -24,6 +25,17 @@ namespace {
 const QString kCopySuffix = QStringLiteral(".copy");
 const QString kLockSuffix = QStringLiteral(".lock");
 
+// Makes Folder when missing, for its owner alone: the copies hold the user's menus.
+bool MakePrivateFolder(const QString& Folder) {
+  if (!QDir().mkpath(Folder)) return false;
+  constexpr QFileDevice::Permissions kOwnerOnly =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+  // One made earlier, by another program or an older editor, is closed too; one of another
+  // user's stays as it is, and the lock tells whether it can be used.
+  QFile::setPermissions(Folder, kOwnerOnly);
+  return true;
+}
+
 }  // namespace
 
 TRecoveryKeeper::TRecoveryKeeper(TOpenDocument& Document, const QString& Folder, QObject* Parent)
@@ -36,7 +48,7 @@ TRecoveryKeeper::TRecoveryKeeper(TOpenDocument& Document, const QString& Folder,
       timer_(new QTimer(this)) {
   // Only a lock whose owner is gone is stale, however old it is.
   lock_.setStaleLockTime(0);
-  if (QDir().mkpath(folder_) && lock_.tryLock(0)) {
+  if (MakePrivateFolder(folder_) && lock_.tryLock(0)) {
     writer_ =
         std::make_unique<FileIO::TBackgroundWriter>(QFile::encodeName(CopyPath()).toStdString());
   }
@@ -48,10 +60,21 @@ TRecoveryKeeper::TRecoveryKeeper(TOpenDocument& Document, const QString& Folder,
   connect(&document_, &TOpenDocument::ModifiedChanged, this, [this](bool Modified) {
     if (Modified) {
       Schedule();
-    } else if (writer_) {
-      // Exported, or back to the exported state: nothing is left to recover.
+      return;
+    }
+    // Exported, or back to the exported state: nothing is left to recover.
+    RemoveRestoredCopy();
+    if (writer_) {
       timer_->stop();
       writer_->Remove();
+    }
+  });
+  // An Export keeps the window busy until the disk has the file, which a slow disk makes
+  // seconds: the copy waiting for its second goes to the writer's thread first.
+  connect(&document_, &TOpenDocument::ExportStarting, this, [this] {
+    if (timer_->isActive()) {
+      timer_->stop();
+      WriteSoon();
     }
   });
   if (document_.IsModified()) Schedule();
@@ -66,6 +89,7 @@ TRecoveryKeeper::TRecoveryKeeper(TOpenDocument& Document, const QString& Folder,
 }
 
 TRecoveryKeeper::~TRecoveryKeeper() {
+  RemoveRestoredCopy();
   if (writer_) {
     writer_->Remove();
     writer_->Flush();
@@ -104,6 +128,21 @@ void TRecoveryKeeper::Flush() {
   }
   if (writer_) writer_->Flush();
 }
+
+void TRecoveryKeeper::KeepRestoredCopy(const QString& CopyPath, std::unique_ptr<QLockFile> Lock) {
+  RemoveRestoredCopy();
+  restoredCopy_ = CopyPath;
+  restoredLock_ = std::move(Lock);
+}
+
+void TRecoveryKeeper::RemoveRestoredCopy() {
+  if (restoredCopy_.isEmpty()) return;
+  QFile::remove(restoredCopy_);
+  restoredCopy_.clear();
+  restoredLock_.reset();  // removes the lock file
+}
+
+bool TRecoveryKeeper::CopyDue() const { return timer_->isActive(); }
 
 void TRecoveryKeeper::Schedule() {
   // Counted from the first change since the last copy, so that steady typing is copied every

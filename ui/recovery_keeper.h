@@ -4,7 +4,8 @@
 // from a thread of its own, so neither a keystroke nor the disk waits for it. A termination
 // request, a hang-up or a lost display write it at once; a clean exit, an Export or a return
 // to the exported state removes it. Each running editor owns its copy through a lock file,
-// so a copy whose owner is gone is one a crash left behind (see recovery_offer.h).
+// so a copy whose owner is gone is one a crash left behind (see recovery_offer.h). The copies
+// are the user's alone: the folder is made 0700 and each copy 0600.
 
 #include <QLockFile>
 #include <QObject>
@@ -50,6 +51,12 @@ class TRecoveryKeeper : public QObject {
   void WriteNow();
   // Waits until the copy on disk is what was last asked for (for tests).
   void Flush();
+  // Keeps CopyPath, a left copy that was restored into the document, with the Lock that
+  // holds it (or none), until the document is exported or the editor ends cleanly: until
+  // then it is the one copy of the work that Undo does not change.
+  void KeepRestoredCopy(const QString& CopyPath, std::unique_ptr<QLockFile> Lock);
+  // Whether a change waits for its copy to be written (for tests).
+  bool CopyDue() const;
 
  signals:
   // Why no copy can be kept, once.
@@ -58,6 +65,7 @@ class TRecoveryKeeper : public QObject {
  private:
   void Schedule();
   void WriteSoon();
+  void RemoveRestoredCopy();
   std::string Snapshot() const;
 
   TOpenDocument& document_;
@@ -68,6 +76,8 @@ class TRecoveryKeeper : public QObject {
   TDocumentFollower* follower_;
   QTimer* timer_;
   bool problemTold_ = false;
+  QString restoredCopy_;
+  std::unique_ptr<QLockFile> restoredLock_;
 };
 
 // Writes Keeper's copy when the program is ended by SIGTERM or SIGHUP, or by a lost display

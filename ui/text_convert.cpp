@@ -32,6 +32,11 @@ QString CaptionText(const std::string& Bytes, Model::TCharset Charset) {
   return FromUtf8(Model::DecodeCaptionUtf8(Bytes, Charset));
 }
 
+QString ShownCaption(const std::string& Bytes, Model::TCharset Charset) {
+  if (Bytes.size() <= kShownCaptionBytes) return CaptionText(Bytes, Charset);
+  return CaptionText(Bytes.substr(0, kShownCaptionBytes), Charset) + QChar(0x2026);
+}
+
 TTypedCaption CaptionBytes(const QString& Text, Model::TCharset Charset) {
   if (Charset == Model::TCharset::Latin1) return {ToLatin1(Text), QString()};
   const QByteArray utf8 = Text.toUtf8();

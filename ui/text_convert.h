@@ -26,6 +26,13 @@ bool IsLatin1(const QString& Text);
 // character in the display's ROM.
 QString CaptionText(const std::string& Bytes, Model::TCharset Charset);
 
+// A caption as a view shows it that never edits it (the tree, the problems, a step's name):
+// its first kShownCaptionBytes bytes as CaptionText gives them, and "…" when there are more.
+// A display shows a few tens of characters; laying out all of a caption tens of kilobytes
+// long, in every row and menu that names it, would keep the window busy for nothing.
+constexpr size_t kShownCaptionBytes = 1000;
+QString ShownCaption(const std::string& Bytes, Model::TCharset Charset);
+
 // Typed text as the caption bytes the display shows it with. Latin-1 takes Latin-1 text only
 // (its editors refuse other characters). Under a ROM, a character the ROM lacks leaves the
 // text no caption: Missing then names every such character, and Bytes is to be ignored.

@@ -99,3 +99,43 @@ TEST(AtomicSave, WithoutUnnamedFilesAHiddenFileTakesTheContentAndIsRenamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file the program keeps for itself replaces whatever was put in its place by name, and
+// is its owner's alone, with or without unnamed files.
+TEST(SaveOwnFile, ReplacesALinkOrFifoInItsPlaceAndIsTheOwnersAlone) {
+  for (const bool unnamedFiles : {true, false}) {
+    for (const char* planted : {"link", "dangling link", "fifo", "nothing"}) {
+      SCOPED_TRACE(std::string(unnamedFiles ? "unnamed" : "named") + " file over " + planted);
+      MenuFileTest::TTempFolder folder;
+      const std::string victim = folder / "victim.txt";
+      const std::string copy = folder / "id.copy";
+      WriteBytes(victim, kOld);
+      const std::string kind = planted;
+      if (kind == "link") {
+        ASSERT_EQ(::symlink(victim.c_str(), copy.c_str()), 0);
+      }
+      if (kind == "dangling link") {
+        ASSERT_EQ(::symlink((folder / "made.txt").c_str(), copy.c_str()), 0);
+      }
+      if (kind == "fifo") {
+        ASSERT_EQ(::mkfifo(copy.c_str(), 0666), 0);
+      }
+      const mode_t umask = ::umask(0);
+      TFailingOutput output(size_t(1) << 20, ENOSPC, !unnamedFiles);
+      FileIO::SaveOwnFile(copy, "the copy", output).Flush();
+      ::umask(umask);
+      EXPECT_EQ(ReadBytes(victim), kOld);
+      EXPECT_EQ(ReadBytes(copy), "the copy");
+      struct stat info;
+      ASSERT_EQ(::lstat(copy.c_str(), &info), 0);
+      EXPECT_TRUE(S_ISREG(info.st_mode));
+      EXPECT_EQ(info.st_mode & 07777, 0600u);
+      // Nothing made where a link led, and no temporary file left.
+      EXPECT_EQ(folder.Entries(), (Names{"id.copy", "victim.txt"}));
+    }
+  }
+}
+
+}  // namespace

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/test_support.h"
@@ -14,6 +20,48 @@ namespace {
 
 using MenuFileTest::ReadBytes;
 using MenuFileTest::TTempFolder;
+
+// A disk whose flushes wait until the test opens the gate, as a slow disk's take seconds.
+class THeldFlushes : public FileIO::TFileOutput {
+ public:
+  int Sync(int Fd) override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    ++waiting_;
+    open_.wait(lock, [this] { return opened_; });
+    --waiting_;
+    return FileIO::TFileOutput::Sync(Fd);
+  }
+  void Open() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      opened_ = true;
+    }
+    open_.notify_all();
+  }
+  int Waiting() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return waiting_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable open_;
+  bool opened_ = false;
+  int waiting_ = 0;
+};
+
+// Polls until File holds Bytes, for at most ten seconds; a deadline for a test that would
+// otherwise hang, not a measure of speed.
+bool Holds(const std::string& File, const std::string& Bytes) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream in(File, std::ios::binary);
+    const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in && held == Bytes) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
 
 TEST(BackgroundWriter, TheLatestRequestWins) {
   TTempFolder folder;
@@ -34,6 +82,26 @@ TEST(BackgroundWriter, TheLatestRequestWins) {
   writer.WriteNow("at exit");
   writer.Flush();
   EXPECT_EQ(ReadBytes(target), "at exit") << "a waiting write ran after WriteNow";
+  EXPECT_EQ(writer.TakeError(), "");
+}
+
+// A disk slow to flush holds back neither the file's being there nor the next write: a
+// program killed meanwhile leaves the latest bytes asked for.
+TEST(BackgroundWriter, AWriteIsInPlaceBeforeTheDiskFlushesIt) {
+  TTempFolder folder;
+  const std::string target = folder / "copy";
+  THeldFlushes disk;
+  FileIO::TBackgroundWriter writer(target, disk);
+  writer.Write("first");
+  EXPECT_TRUE(Holds(target, "first")) << "the write waited for the disk to flush it";
+  writer.Write("second");
+  EXPECT_TRUE(Holds(target, "second")) << "the next write waited for the last one's flush";
+  EXPECT_GE(disk.Waiting(), 1);
+  disk.Open();
+  writer.Flush();
+  EXPECT_EQ(disk.Waiting(), 0);
+  EXPECT_EQ(ReadBytes(target), "second");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"copy"});
   EXPECT_EQ(writer.TakeError(), "");
 }
 

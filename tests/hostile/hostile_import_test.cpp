@@ -135,6 +135,12 @@ TEST_F(HostileFile, RefusesAndLeavesTheDocumentAsItWas) {
        "'q' is not a valid integer value", 4},
       {"line count after LF CR", Row("00", "2", "A") + "\n\r" + Row("00", "q", "X"),
        "'q' is not a valid integer value", 3},
+      {"caption one byte over the bound", a + Row("00", "2", std::string(65537, 'c')),
+       "A caption may be at most 65536 bytes long; this one holds 65537.", 2},
+      {"caption of 2 MB", Row("00", "2", std::string(2u << 20, 'c')),
+       "A caption may be at most 65536 bytes long; this one holds 2097152.", 1},
+      {"define over the bound", a + a + Row("00", "2", "X", std::string(70000, 'D')),
+       "A define may be at most 65536 bytes long; this one holds 70000.", 3},
   };
   for (const TRefusedCase& c : cases) {
     SCOPED_TRACE(c.Name);

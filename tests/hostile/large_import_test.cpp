@@ -9,6 +9,7 @@
 #include "heap_peak.h"
 #include "hostile_text.h"
 #include "import_probe.h"
+#include "model/read_bounds.h"
 #include "model/tree_depth.h"
 #include "tests/support/test_support.h"
 
@@ -107,15 +108,34 @@ TEST_F(LargeFile, RowsUnderRandomParents) {
   ExpectWithinMemoryBound(kRandomRows);
 }
 
-TEST_F(LargeFile, FiftyMegabyteCaption) {
+TEST_F(LargeFile, FiftyMegabyteCaptionIsRefusedNamingItsLine) {
+  MenuFileTest::BuildWorkedExample(document_.Tree);
+  const std::string before = MenuFileTest::DescribeTree(document_.Tree);
   const TImportOutcome outcome = ImportGenerated(
+      HostileText::Row("00", "2", "A") + "\r\n" +
       HostileText::Row("00", "2", std::string(kFiftyMegabytes, 'c'), "big") + "\r\n");
+  ASSERT_FALSE(outcome.Succeeded);
+  EXPECT_EQ(outcome.Error,
+            "A caption may be at most 65536 bytes long; this one holds 52428800.\nLine 2 of the "
+            "file.");
+  EXPECT_EQ(MenuFileTest::DescribeTree(document_.Tree), before);
+  EXPECT_EQ(outcome.TreeEvents, 0);
+}
+
+TEST_F(LargeFile, CaptionsAtTheBoundAreRead) {
+  const TImportOutcome outcome = ImportGenerated(
+      HostileText::Row("00", "2", std::string(Model::kLongestReadText, 'c'), "big") + "\r\n");
   ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
   ASSERT_EQ(document_.Tree.Count(), 2);
-  const Model::TMenuTreeNode* item = document_.Tree.Root()->FirstChild();
-  EXPECT_EQ(item->Caption().size(), kFiftyMegabytes);
-  EXPECT_EQ(item->Caption().find_first_not_of('c'), std::string::npos);
-  EXPECT_EQ(item->Define(), "big");
+  EXPECT_EQ(document_.Tree.Root()->FirstChild()->Caption().size(), Model::kLongestReadText);
+}
+
+TEST_F(LargeFile, OneRowMoreThanTheItemBoundIsRefusedAtItsLine) {
+  const TImportOutcome outcome =
+      ImportGenerated(HostileText::FlatRows(static_cast<int>(Model::kMostReadItems) + 1));
+  ASSERT_FALSE(outcome.Succeeded);
+  EXPECT_EQ(outcome.Error, "A menu may hold at most 1000000 items.\nLine 1000001 of the file.");
+  EXPECT_EQ(outcome.TreeEvents, 0);
 }
 
 TEST_F(LargeFile, FiftyMegabyteLineOfNearMissesIsIgnored) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "model/read_bounds.h"
 #include "model/subtree_records.h"
+#include "model/tree_depth.h"
 
 using namespace Model;
 
@@ -57,18 +60,81 @@ TEST(DocumentSnapshot, BringsBackEveryByteAndOption) {
             bytes);
 }
 
-TEST(DocumentSnapshot, KeepsTheDefaultOptionsAndAChainOfAnyDepth) {
+TEST(DocumentSnapshot, KeepsTheDefaultOptionsAndAChainAtTheDeepestLevel) {
   TMenuTree chain;
   TMenuTreeNode* node = chain.AddRootNode();
-  for (int i = 0; i < 50000; ++i) node = chain.AddChild(node, "Level");
+  for (int i = 0; i < kDeepestLevel; ++i) node = chain.AddChild(node, "Level");
   const std::string bytes = WriteSnapshot(chain, TOptionTreeNode{}, "", 0);
 
   const TDocumentSnapshot copy = ReadSnapshot(bytes);
-  EXPECT_EQ(copy.Tree->Count(), 50001);
+  EXPECT_EQ(copy.Tree->Count(), kDeepestLevel + 1);
   EXPECT_EQ(copy.Options, TOptionTreeNode{});
   EXPECT_TRUE(copy.FileName.empty());
   EXPECT_TRUE(copy.FileStamp.empty());
   EXPECT_EQ(WriteSnapshot(*copy.Tree, copy.Options, copy.FileName, copy.TakenAt), bytes);
+}
+
+// A copy takes what Import takes and no more, with Import's messages; the line is the copy's
+// (the items start on line 10).
+TEST(DocumentSnapshot, RefusesWhatImportRefuses) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TMenuTree&)> Build;
+    std::string What;
+  };
+  const TCase cases[] = {
+      {"a chain of 50,000 levels, which the writer walks without recursion",
+       [](TMenuTree& Tree) {
+         TMenuTreeNode* node = Tree.Root();
+         for (int i = 0; i < 50000; ++i) node = Tree.AddChild(node, "Level");
+       },
+       "A menu may be at most 1000 levels deep.\nLine 1011 of the copy."},
+      {"a caption of 2 MB",
+       [](TMenuTree& Tree) {
+         Tree.AddChild(Tree.Root(), "A");
+         Tree.AddChild(Tree.Root(), std::string(2u << 20, 'c'));
+       },
+       "A caption may be at most 65536 bytes long; this one holds 2097152.\nLine 12 of the "
+       "copy."},
+      {"a define one byte over the bound",
+       [](TMenuTree& Tree) {
+         Tree.SetDefine(Tree.AddChild(Tree.Root(), "A"), std::string(65537, 'D'));
+       },
+       "A define may be at most 65536 bytes long; this one holds 65537.\nLine 11 of the copy."},
+      {"one item more than the bound",
+       [](TMenuTree& Tree) {
+         for (size_t i = 0; i <= kMostReadItems; ++i) Tree.AddChild(Tree.Root(), "");
+       },
+       "A menu may hold at most 1000000 items."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TMenuTree tree;
+    tree.AddRootNode();
+    c.Build(tree);
+    const std::string bytes = WriteSnapshot(tree, TOptionTreeNode{}, "", 0);
+    try {
+      ReadSnapshot(bytes);
+      ADD_FAILURE() << "read";
+    } catch (const ESnapshotError& error) {
+      EXPECT_EQ(error.what(), c.What);
+    }
+  }
+}
+
+TEST(DocumentSnapshot, RefusesTooManyItemsBeforeMakingAny) {
+  // The count says two million; the bytes are there for the count's plausibility check only.
+  std::string bytes = WriteSnapshot(TMenuTree(), TOptionTreeNode{}, "", 0);
+  const size_t at = bytes.find("items\t0");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 7, "items\t2000000");
+  bytes.resize(bytes.size() + 8000000, '\n');
+  try {
+    ReadSnapshot(bytes);
+    ADD_FAILURE() << "read";
+  } catch (const ESnapshotError& error) {
+    EXPECT_STREQ(error.what(), "A menu may hold at most 1000000 items.");
+  }
 }
 
 TEST(DocumentSnapshot, RefusesACopyCutShortAnywhere) {

@@ -147,6 +147,40 @@ class QtUserDialogsTest : public QObject {
                                      "before closing?"));
     }
   }
+
+  // Escape keeps the copy for the next start (Later), as Return restores it.
+  void RestoreQuestionAnswersWithTheKeyOrButtonPressed() {
+    Editor::TQtUserDialogs dialogs;
+    using Editor::TRecoveryAnswer;
+    const QList<QPair<QString, TRecoveryAnswer>> presses = {{"Return", TRecoveryAnswer::Restore},
+                                                            {"Escape", TRecoveryAnswer::Later},
+                                                            {"Discard", TRecoveryAnswer::Discard},
+                                                            {"Later", TRecoveryAnswer::Later}};
+    for (const auto& [press, answer] : presses) {
+      QTimer timer;
+      int ticks = 0;
+      QObject::connect(&timer, &QTimer::timeout, [&, press = press] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (ticks++ > 0) {
+          // A key the box ignored must not hang the test: Restore, the first button, answers.
+          box->buttons().first()->click();
+          return;
+        }
+        if (press == QStringLiteral("Return")) {
+          QTest::keyClick(box, Qt::Key_Return);
+        } else if (press == QStringLiteral("Escape")) {
+          QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+          for (QAbstractButton* button : box->buttons()) {
+            if (button->text().remove('&') == press) button->click();
+          }
+        }
+      });
+      timer.start(10);
+      QCOMPARE(dialogs.AskRestoreChanges(nullptr, QStringLiteral("Found.")), answer);
+    }
+  }
 };
 
 QTEST_MAIN(QtUserDialogsTest)

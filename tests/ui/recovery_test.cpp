@@ -157,14 +157,194 @@ class RecoveryTest : public QObject {
     QCOMPARE(Model::RecordSubtree(*w.Root()), expected);
     QCOMPARE(w.Doc->FileName(), QStringLiteral("/work/menu.h"));
     QVERIFY(w.Form->isWindowModified());
-    QVERIFY(!QFileInfo::exists(copyPath));
     // The restored changes were never without a copy.
     QVERIFY(QFileInfo::exists(keeper.CopyPath()));
     QVERIFY(QFileInfo::exists(runningKeeper.CopyPath()));
-    // The restore is one step: undone, the new editor's empty menu is back.
+    // The restore is one step: undone, the new editor's empty menu is back. The recovered
+    // work is in no file: the document stays unexported and the restored copy stays.
     w.Run("actUndo");
     QCOMPARE(w.Root()->ChildCount(), 0);
     QVERIFY(w.Doc->FileName().isEmpty());
+    QVERIFY(w.Form->isWindowModified());
+    keeper.Flush();
+    QVERIFY2(QFileInfo::exists(copyPath), "the restored copy went with the Undo");
+    QCOMPARE(CopiedRecords(copyPath), expected);
+    // Closing asks.
+    w.Log->UnexportedAnswer = Editor::TUnexportedAnswer::Cancel;
+    QVERIFY(!w.Form->close());
+    QCOMPARE(w.Log->UnexportedAsked.size(), 1);
+    // Exported, the work is in a file: the restored copy goes.
+    w.Run("actRedo");
+    w.Log->ExportAnswer = QDir(folder).filePath(QStringLiteral("restored.h"));
+    w.Run("actExportAs");
+    keeper.Flush();
+    QVERIFY(!w.Form->isWindowModified());
+    QVERIFY(!QFileInfo::exists(copyPath));
+    QVERIFY(!QFileInfo::exists(keeper.CopyPath()));
+  }
+
+  // Restore, Undo, then a clean end where the user discards: the copy goes only then.
+  void ARestoredCopyGoesWhenDiscarded() {
+    QTemporaryDir state;
+    auto crashed = std::make_unique<TWindow>();
+    auto left = std::make_unique<TRecoveryKeeper>(*crashed->Doc, state.path());
+    crashed->Run("actAdd");
+    left->Flush();
+    const QString copyPath = Crash(crashed, left);
+    {
+      TWindow w;
+      TRecoveryKeeper keeper(*w.Doc, state.path());
+      TScriptedDialogs dialogs(w.Log);
+      Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
+      w.Run("actUndo");
+      keeper.Flush();
+      QVERIFY(QFileInfo::exists(copyPath));
+      w.Log->UnexportedAnswer = Editor::TUnexportedAnswer::Discard;
+      QVERIFY(w.Form->close());
+      QCOMPARE(w.Log->UnexportedAsked.size(), 1);
+    }
+    QCOMPARE(FilesIn(state.path()), QStringList{});
+  }
+
+  // The copies are the user's alone, in a folder that is too, made so also when an older
+  // editor left it open to others.
+  void TheCopyIsTheOwnersAlone() {
+    QTemporaryDir state;
+    const QString folder = state.filePath(QStringLiteral("recovery"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(
+        folder, QFile::permissions(folder) | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    TWindow w;
+    TRecoveryKeeper keeper(*w.Doc, folder);
+    w.Run("actAdd");
+    keeper.Flush();
+    constexpr QFileDevice::Permissions kOwner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(keeper.CopyPath()) & (others | kOwner), kOwner);
+    QCOMPARE(QFile::permissions(folder) & others, QFileDevice::Permissions());
+  }
+
+  // A copy put in place by a link is replaced, not written through.
+  void ALinkInTheCopysPlaceIsNotFollowed() {
+    QTemporaryDir state;
+    const QString victim = state.filePath(QStringLiteral("victim.txt"));
+    TestSupport::WriteFile(victim, "the user's own file\n");
+    const QString folder = state.filePath(QStringLiteral("recovery"));
+    TWindow w;
+    TRecoveryKeeper keeper(*w.Doc, folder);
+    w.Run("actAdd");
+    keeper.Flush();
+    QVERIFY(QFile::remove(keeper.CopyPath()));
+    QVERIFY(QFile::link(victim, keeper.CopyPath()));
+    w.Run("actAdd");
+    w.Run("actAdd");
+    keeper.Flush();
+    QCOMPARE(ReadFile(victim), QByteArray("the user's own file\n"));
+    QVERIFY(!QFileInfo(keeper.CopyPath()).isSymLink());
+    QCOMPARE(CopiedRecords(keeper.CopyPath()), Model::RecordSubtree(*w.Root()));
+  }
+
+  // Export keeps the window waiting for the disk: the copy due goes to its thread first, so
+  // a kill during a slow Export finds it.
+  void AnExportHandsTheDueCopyOverFirst() {
+    QTemporaryDir state;
+    TWindow w;
+    TRecoveryKeeper keeper(*w.Doc, state.path());
+    w.Run("actAdd");
+    QVERIFY(keeper.CopyDue());
+    bool dueAtExport = true;
+    connect(
+        w.Doc.get(), &Editor::TOpenDocument::ExportStarting, this,
+        [&] { dueAtExport = keeper.CopyDue(); }, Qt::DirectConnection);
+    w.Log->ExportAnswer = state.filePath(QStringLiteral("menu.h"));
+    w.Run("actExport");
+    QVERIFY2(!dueAtExport, "the copy still waited for its timer when Export began");
+    QVERIFY(!keeper.CopyDue());
+  }
+
+  // Where the file system has no unnamed files, a killed editor's save leaves its temporary
+  // file: the next start removes those of editors that are gone, and no other.
+  void LeftTemporaryFilesAreRemoved() {
+    QTemporaryDir state;
+    TWindow running;
+    TRecoveryKeeper runningKeeper(*running.Doc, state.path());
+    const QString runningId = QFileInfo(runningKeeper.CopyPath()).completeBaseName();
+    const QString ours = QStringLiteral(".%1.copy.4242.0.tmp").arg(runningId);
+    const QString left = QStringLiteral(".1b4e28ba-2fa1-11d2-883f-0016d3cca427.copy.4242.3.tmp");
+    const QString unrelated = QStringLiteral(".notes.tmp");
+    for (const QString& name : {ours, left, unrelated}) {
+      TestSupport::WriteFile(state.filePath(name), "part of a copy");
+    }
+    TWindow w;
+    TRecoveryKeeper keeper(*w.Doc, state.path());
+    TScriptedDialogs dialogs(w.Log);
+    Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
+    QVERIFY2(!QFileInfo::exists(state.filePath(left)), "a gone editor's leftover stayed");
+    QVERIFY2(QFileInfo::exists(state.filePath(ours)), "a running editor's file was removed");
+    QVERIFY(QFileInfo::exists(state.filePath(unrelated)));
+  }
+
+  // A copy whose lock another machine's editor holds cannot be told gone or running: it is
+  // offered, saying so with its file and the machine.
+  void ACopyLockedOnAnotherMachineIsOfferedAndSaidSo() {
+    QTemporaryDir state;
+    Model::TMenuTree tree;
+    tree.AddChild(tree.AddRootNode(), "Elsewhere");
+    const QString copyPath = state.filePath(QStringLiteral("far.copy"));
+    TestSupport::WriteFile(copyPath, QByteArray::fromStdString(Model::WriteSnapshot(
+                                         tree, {}, "/work/far.h", 400 * 86400)));
+    TestSupport::WriteFile(state.filePath(QStringLiteral("far.lock")),
+                           "4242\nquintrel\nbuild-server-7\n");
+    TWindow w;
+    w.Log->RecoveryAnswer = TRecoveryAnswer::Later;
+    TScriptedDialogs dialogs(w.Log);
+    TRecoveryKeeper keeper(*w.Doc, state.path());
+    Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
+    QCOMPARE(w.Log->RecoveryAsked.size(), 1);
+    const QString asked = w.Log->RecoveryAsked.at(0);
+    QVERIFY2(asked.contains(QStringLiteral("\"far.h\"")), qPrintable(asked));
+    QVERIFY2(asked.contains(QDir::toNativeSeparators(copyPath)), qPrintable(asked));
+    QVERIFY2(asked.contains(QStringLiteral("\"build-server-7\"")), qPrintable(asked));
+    QVERIFY(QFileInfo::exists(copyPath));
+    // Restored, it is this editor's to keep until exported.
+    w.Log->RecoveryAnswer = TRecoveryAnswer::Restore;
+    Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
+    QCOMPARE(w.Root()->FirstChild()->Caption(), std::string("Elsewhere"));
+  }
+
+  // A copy beyond what Import takes is set aside as damaged, with Import's message.
+  void ACopyBeyondImportsBoundsIsKeptAside_data() {
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("captionBytes");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("40,000 levels")
+        << 40000 << 1 << QStringLiteral("A menu may be at most 1000 levels deep.");
+    QTest::addRow("a 2 MB caption")
+        << 1 << (2 << 20) << QStringLiteral("A caption may be at most 65536 bytes long");
+  }
+  void ACopyBeyondImportsBoundsIsKeptAside() {
+    QFETCH(int, levels);
+    QFETCH(int, captionBytes);
+    QFETCH(QString, message);
+    QTemporaryDir state;
+    Model::TMenuTree tree;
+    Model::TMenuTreeNode* node = tree.AddRootNode();
+    for (int i = 0; i < levels; ++i) {
+      node = tree.AddChild(node, std::string(static_cast<size_t>(captionBytes), 'c'));
+    }
+    TestSupport::WriteFile(state.filePath(QStringLiteral("deep.copy")),
+                           QByteArray::fromStdString(Model::WriteSnapshot(tree, {}, "", 0)));
+    TWindow w;
+    TScriptedDialogs dialogs(w.Log);
+    TRecoveryKeeper keeper(*w.Doc, state.path());
+    Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
+    QCOMPARE(w.Log->RecoveryAsked.size(), 0);
+    QCOMPARE(w.Log->Errors.size(), 1);
+    QVERIFY2(w.Log->Errors.at(0).contains(message), qPrintable(w.Log->Errors.at(0)));
+    QVERIFY(QFileInfo::exists(state.filePath(QStringLiteral("deep.copy.damaged"))));
+    QCOMPARE(w.Root()->ChildCount(), 0);
   }
 
   // A restored menu's Export still notices what another program did to its file since the
