@@ -1,6 +1,7 @@
 #pragma once
 // Saving a file so that a failure never leaves it half written.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,18 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes);
 
 // The same through Output, which tests replace with a disk that fails or writes slowly.
 void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFileOutput& Output);
+
+// Takes each piece of the content in turn.
+using TPieceWriter = std::function<void(std::string_view Piece)>;
+// Hands the whole content, in order, piece by piece to the writer it is given. A save may
+// call it more than once (once for each file it tries), and it must give the same bytes each
+// time. An exception it raises leaves FileName untouched and goes on to the caller.
+using TContentProducer = std::function<void(const TPieceWriter& Write)>;
+
+// The same for a content made as it is written, far larger than what the program keeps in
+// memory at once.
+void SaveFileAtomically(const std::string& FileName, const TContentProducer& Produce);
+void SaveFileAtomically(const std::string& FileName, const TContentProducer& Produce,
+                        TFileOutput& Output);
 
 }  // namespace FileIO

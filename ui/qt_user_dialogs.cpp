@@ -102,15 +102,15 @@ TRecoveryAnswer TQtUserDialogs::AskRestoreChanges(QWidget* Parent, const QString
   return TRecoveryAnswer::Later;
 }
 
-TChangedFileAnswer TQtUserDialogs::AskReplaceChangedFile(QWidget* Parent, const QString& FileName) {
-  QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                  QStringLiteral("\"%1\" was changed by another program since it was imported "
-                                 "or exported.")
-                      .arg(QFileInfo(FileName).fileName()),
+namespace {
+
+// Replace, Export As or Cancel (the default) for a file Export would replace; Text says why
+// it asks.
+TChangedFileAnswer AskReplaceFile(QWidget* Parent, const QString& Text, const QString& Question) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Text,
                   QMessageBox::NoButton, Parent);
   box.setObjectName(QStringLiteral("dlgChangedFile"));
-  box.setInformativeText(
-      QStringLiteral("Replace it with this menu, and lose the other program's changes?"));
+  box.setInformativeText(Question);
   QPushButton* replaceButton = box.addButton(QStringLiteral("&Replace"), QMessageBox::AcceptRole);
   QPushButton* exportAsButton =
       box.addButton(QStringLiteral("Export &As\u2026"), QMessageBox::ActionRole);
@@ -122,6 +122,25 @@ TChangedFileAnswer TQtUserDialogs::AskReplaceChangedFile(QWidget* Parent, const 
   if (box.clickedButton() == replaceButton) return TChangedFileAnswer::Replace;
   if (box.clickedButton() == exportAsButton) return TChangedFileAnswer::ExportAs;
   return TChangedFileAnswer::Cancel;
+}
+
+}  // namespace
+
+TChangedFileAnswer TQtUserDialogs::AskReplaceChangedFile(QWidget* Parent, const QString& FileName) {
+  return AskReplaceFile(
+      Parent,
+      QStringLiteral("\"%1\" was changed by another program since it was imported or exported.")
+          .arg(QFileInfo(FileName).fileName()),
+      QStringLiteral("Replace it with this menu, and lose the other program's changes?"));
+}
+
+TChangedFileAnswer TQtUserDialogs::AskReplaceUnknownFile(QWidget* Parent, const QString& FileName) {
+  return AskReplaceFile(
+      Parent,
+      QStringLiteral("\"%1\" already exists, and what it holds was not imported or exported "
+                     "by this menu.")
+          .arg(QFileInfo(FileName).fileName()),
+      QStringLiteral("Replace it with this menu, and lose what it holds now?"));
 }
 
 bool TQtUserDialogs::AskRecreateGoneFile(QWidget* Parent, const QString& FileName) {
