@@ -20,12 +20,19 @@ namespace Cli {
 
 namespace {
 
-// The display as a reader sees it: each line in UTF-8 through the file's character set.
+// The display as a reader sees it: each line as the firmware sends it, in UTF-8 through the
+// file's character set. Under Latin-1 the engine draws a control code as its '?' glyph, as it
+// does by default; a character ROM's codes go to the display as they are (QMENU_ROM_CAPTIONS,
+// with which a header naming a ROM is built), and a code the ROM shows no known character
+// for is written as \xNN. So a firmware test compares its device's output, decoded the same
+// way, with what simulate records.
 std::vector<std::string> ShownLines(const MenuSim::TMenuDevice& Device, Model::TCharset Charset) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<size_t>(Device.Rows()));
   for (int row = 0; row < Device.Rows(); ++row) {
-    lines.push_back(Model::ShownText(Device.ByteLine(row), Charset));
+    const std::string sent =
+        Charset == Model::TCharset::Latin1 ? Device.Line(row) : Device.ByteLine(row);
+    lines.push_back(Model::ShownText(sent, Charset));
   }
   return lines;
 }

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/text_convert.h"
+
 namespace Editor {
 
 namespace {
@@ -107,7 +109,7 @@ namespace {
 // Replace, Export As or Cancel (the default) for a file Export would replace; Text says why
 // it asks.
 TChangedFileAnswer AskReplaceFile(QWidget* Parent, const QString& Text, const QString& Question) {
-  QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Text,
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), ShownMessage(Text),
                   QMessageBox::NoButton, Parent);
   box.setObjectName(QStringLiteral("dlgChangedFile"));
   box.setInformativeText(Question);
