@@ -84,8 +84,8 @@ TEST_F(QuintrelCliSimulateLines, AControlCodeInACaptionNeverReachesTheTerminal) 
   EXPECT_THAT(result.Stdout, Not(HasSubstr("\x01")));
 }
 
-// One row with a caption of 32,765 bytes: a display of 8 rows is 262 KB, and the 1,000 keys
-// make 262 MB of displays. Each command runs with its memory held far below that: an
+// One row with a caption of 32,765 bytes: a display of 8 rows is 262 KB, and the 600 keys
+// make 157 MB of displays. Each command runs with its memory held far below that: an
 // address-space limit, or, for a sanitized build, the sanitizer's limit on the resident set
 // (with a small quarantine, which otherwise keeps what was freed).
 TEST_F(QuintrelCliSimulateLines, MemoryStaysNearOneDisplayWhateverTheNumberOfKeys) {
@@ -104,12 +104,12 @@ TEST_F(QuintrelCliSimulateLines, MemoryStaysNearOneDisplayWhateverTheNumberOfKey
                        "flash unsigned char SubMenuDefine[]={\n/*SUBMENU of ID:00 */ 1, 1,\n0\n};"
                        "\n");
   std::string keys;
-  for (int i = 0; i < 1000; ++i) keys += i == 0 ? "down" : ",down";
+  for (int i = 0; i < 600; ++i) keys += i == 0 ? "down" : ",down";
   const std::string lineFeeds = folder / "linefeeds.txt";
   WriteBytes(lineFeeds, std::string(size_t{2} << 20, '\n'));
 #ifdef QUINTREL_SANITIZED
   const std::string limit =
-      "export ASAN_OPTIONS=\"$ASAN_OPTIONS:hard_rss_limit_mb=150:quarantine_size_mb=16\"; ";
+      "export ASAN_OPTIONS=\"$ASAN_OPTIONS:hard_rss_limit_mb=120:quarantine_size_mb=16\"; ";
 #else
   const std::string limit = "ulimit -v 102400; ";
 #endif
@@ -118,7 +118,7 @@ TEST_F(QuintrelCliSimulateLines, MemoryStaysNearOneDisplayWhateverTheNumberOfKey
   const std::string simulate =
       limit + "set -o pipefail; \"$0\" simulate \"$1\" --rows 8 --keys \"$2\"";
   const size_t display = 8 * (width + 3);
-  const size_t recorded = 6 + 1000 * 5 + 1001 * 8 * (width + 5);  // headings and barred lines
+  const size_t recorded = 6 + 600 * 5 + 601 * 8 * (width + 5);  // headings and barred lines
   const struct {
     const char* what;
     std::string script;

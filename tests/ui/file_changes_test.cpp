@@ -123,9 +123,9 @@ class FileChangesTest : public QObject {
     const QDateTime time = file.fileTime(QFileDevice::FileModificationTime);
     file.close();
     QByteArray theirs = ReadFile(path);
-    const qsizetype at = theirs.indexOf("New Item");
+    const qsizetype at = theirs.indexOf("MENU_TEXT");
     QVERIFY(at >= 0);
-    theirs.replace(at, 8, "Old Item");
+    theirs.replace(at, 9, "MENU_TXET");
     QVERIFY(WriteFile(path, theirs));
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
