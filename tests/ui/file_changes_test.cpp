@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "ui/file_session.h"
 #include "ui/open_document.h"
@@ -118,18 +119,15 @@ class FileChangesTest : public QObject {
   void ExportAsksBeforeReplacingAChangeThatKeptTheSizeAndTheTime() {
     const QString path = dir_.filePath(QStringLiteral("same-size.h"));
     std::unique_ptr<TWindow> w = ExportedAndEdited(QStringLiteral("same-size.h"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QDateTime time = file.fileTime(QFileDevice::FileModificationTime);
-    file.close();
+    // The time to the file system's own tick, as touch -r sets it.
+    const std::filesystem::path name = QFile::encodeName(path).toStdString();
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(name);
     QByteArray theirs = ReadFile(path);
     const qsizetype at = theirs.indexOf("MENU_TEXT");
     QVERIFY(at >= 0);
     theirs.replace(at, 9, "MENU_TXET");
     QVERIFY(WriteFile(path, theirs));
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
-    file.close();
+    std::filesystem::last_write_time(name, time);
     w->Run("actExport");
     QCOMPARE(w->Log->ChangedFileAsked, QStringList{path});
     QCOMPARE(ReadFile(path), theirs);
