@@ -8,13 +8,17 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "model/document_snapshot.h"
 #include "ui/file_session.h"
 #include "ui/open_document.h"
+#include "ui/recovery_keeper.h"
+#include "ui/recovery_offer.h"
 #include "ui/reload_bar.h"
 #include "window_test_support.h"
 
 using Editor::TChangedFileAnswer;
 using TestSupport::ReadFile;
+using TestSupport::TScriptedDialogs;
 using TestSupport::TWindow;
 using TestSupport::WriteFile;
 
@@ -169,6 +173,38 @@ class FileChangesTest : public QObject {
     w.Run("actExport");
     QVERIFY(QFileInfo::exists(fresh));
     QCOMPARE(w.Log->UnknownFileAsked.size(), stamped ? 0 : 1);
+  }
+
+  // A recovery copy whose file line names another file and whose stamp is missing or
+  // damaged: the restored menu asks before Export replaces that file.
+  void ARestoredCopyWithoutAValidStampAsksBeforeReplacingItsFile_data() {
+    QTest::addColumn<QString>("stamp");
+    QTest::addRow("empty") << QString();
+    QTest::addRow("damaged") << QStringLiteral("12 x 3");
+  }
+  void ARestoredCopyWithoutAValidStampAsksBeforeReplacingItsFile() {
+    QFETCH(QString, stamp);
+    QTemporaryDir state;
+    const QString victim = state.filePath(QStringLiteral("victim.txt"));
+    const QByteArray notes = "the user's notes\n";
+    QVERIFY(WriteFile(victim, notes));
+    Model::TMenuTree tree;
+    tree.AddChild(tree.AddRootNode(), "Restored");
+    QVERIFY(WriteFile(
+        state.filePath(QStringLiteral("left.copy")),
+        QByteArray::fromStdString(Model::WriteSnapshot(
+            tree, {}, QFile::encodeName(victim).toStdString(), 86400, stamp.toStdString()))));
+
+    TWindow w;
+    TScriptedDialogs dialogs(w.Log);
+    Editor::TRecoveryKeeper keeper(*w.Doc, state.path());
+    Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
+    QCOMPARE(w.Doc->FileName(), victim);
+    QCOMPARE(w.Root()->ChildCount(), 1);
+    w.Run("actExport");
+    QCOMPARE(w.Log->UnknownFileAsked, QStringList{victim});
+    QCOMPARE(ReadFile(victim), notes);
+    QVERIFY(!w.Log->Messages.contains(QStringLiteral("Export Success")));
   }
 
   // Events about other files of the folder cost a look at the file's size and time alone; its
