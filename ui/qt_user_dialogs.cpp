@@ -147,13 +147,14 @@ TChangedFileAnswer TQtUserDialogs::AskReplaceUnknownFile(QWidget* Parent, const 
 
 bool TQtUserDialogs::AskRecreateGoneFile(QWidget* Parent, const QString& FileName) {
   QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                  QStringLiteral("\"%1\" is no longer there: it was moved or deleted since it "
-                                 "was imported or exported.")
-                      .arg(QFileInfo(FileName).fileName()),
+                  ShownMessage(QStringLiteral("\"%1\" is no longer there: it was moved or deleted "
+                                              "since it was imported or exported.")
+                                   .arg(QFileInfo(FileName).fileName())),
                   QMessageBox::NoButton, Parent);
   box.setObjectName(QStringLiteral("dlgGoneFile"));
-  box.setInformativeText(QStringLiteral("Export creates it again in \"%1\".")
-                             .arg(QDir::toNativeSeparators(QFileInfo(FileName).absolutePath())));
+  box.setInformativeText(
+      ShownMessage(QStringLiteral("Export creates it again in \"%1\".")
+                       .arg(QDir::toNativeSeparators(QFileInfo(FileName).absolutePath()))));
   QPushButton* exportButton = box.addButton(QStringLiteral("&Export"), QMessageBox::AcceptRole);
   QPushButton* cancelButton = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
   box.setDefaultButton(exportButton);
@@ -167,7 +168,9 @@ void TQtUserDialogs::ShowMessage(QWidget* Parent, const QString& Text) {
 }
 
 void TQtUserDialogs::ShowError(QWidget* Parent, const QString& Text) {
-  QMessageBox::critical(Parent, QApplication::applicationDisplayName(), Text, QMessageBox::Ok);
+  // An error quotes file names and typed values: none of their control characters is shown raw.
+  QMessageBox::critical(Parent, QApplication::applicationDisplayName(), ShownMessage(Text),
+                        QMessageBox::Ok);
 }
 
 }  // namespace Editor
