@@ -69,8 +69,8 @@ TEST_F(QuintrelCliGuards, MessagesWriteOutTheControlCharactersOfWhatTheyQuote) {
         "down,\xC2\x9B"
         "1m"},
        "'\\u009B1m' is not a key"},
-      {{"check", missing}, "/\\x1B]0;owned\\x07.h: error: Cannot open file"},
-      {{"simulate", menu, "--expect", missing}, "/\\x1B]0;owned\\x07.h: error: Cannot open file"},
+      {{"check", missing}, "\\x1B]0;owned\\x07.h: error: Cannot open file"},
+      {{"simulate", menu, "--expect", missing}, "\\x1B]0;owned\\x07.h: error: Cannot open file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.said);
