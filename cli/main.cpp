@@ -12,6 +12,7 @@
 #include "cli/menu_file_commands.h"
 #include "cli/simulate_command.h"
 #include "fileio/program_io.h"
+#include "strtools/escaped_text.h"
 
 namespace {
 
@@ -33,11 +34,12 @@ int Run(const std::vector<std::string>& Args) {
         return Cli::RunSimulate(arguments, std::cout, std::cerr);
     }
   } catch (const Cli::EUsageError& error) {
-    std::cerr << "quintrel-cli: error: " << error.what()
+    // The message quotes what was typed: an option, a value, a command.
+    std::cerr << "quintrel-cli: error: " << StrTools::EscapeControlCharacters(error.what())
               << "\nRun quintrel-cli --help for usage.\n";
     return Cli::kCannotRun;
   } catch (const std::exception& error) {
-    std::cerr << "quintrel-cli: error: " << error.what() << '\n';
+    std::cerr << "quintrel-cli: error: " << StrTools::EscapeControlCharacters(error.what()) << '\n';
     return Cli::kCannotRun;
   }
   return Cli::kCannotRun;

@@ -8,17 +8,26 @@
 #include "fileio/atomic_save.h"
 #include "fileio/file_error.h"
 #include "fileio/program_io.h"
+#include "fileio/same_file.h"
 #include "menufile/menu_writer.h"
+#include "strtools/escaped_text.h"
 
 namespace Cli {
 
 namespace {
 
+// Messages name files and quote captions: nothing of them reaches a terminal as a control
+// character.
 void Print(const std::vector<std::string>& Lines, std::ostream& To) {
-  for (const std::string& line : Lines) To << line << '\n';
+  for (const std::string& line : Lines) To << StrTools::EscapeControlCharacters(line) << '\n';
 }
 
 }  // namespace
+
+std::string WritesOverInputReason(const std::string& Input) {
+  return "this is the input file \"" + Input +
+         "\", which the command reads: name another file for the output";
+}
 
 bool IsStandardOutput(const std::string& Name) {
   return Name == "-" || FileIO::NamesStandardOutput(Name);
@@ -47,6 +56,10 @@ int RunConvert(const TArguments& Arguments, std::ostream& Out, std::ostream& Err
   const std::string& input = Arguments.Files.front();
   const bool toStandardOutput = IsStandardOutput(Arguments.Output);
   std::ostream& problemsTo = toStandardOutput ? Err : Out;
+  if (!toStandardOutput && FileIO::SameFile(Arguments.Output, input)) {
+    Print({ErrorLine(Arguments.Output, 0, WritesOverInputReason(input))}, Err);
+    return kCannotRun;
+  }
   TReadFile read;
   ReadFile(input, read);
   if (!read.Readable) {
@@ -74,7 +87,7 @@ int RunConvert(const TArguments& Arguments, std::ostream& Out, std::ostream& Err
   try {
     FileIO::SaveFileAtomically(Arguments.Output, text);
   } catch (const FileIO::EFileError& error) {
-    Err << ErrorLine(Arguments.Output, 0, error.what()) << '\n';
+    Print({ErrorLine(Arguments.Output, 0, error.what())}, Err);
     return kCannotRun;
   }
   return kClean;

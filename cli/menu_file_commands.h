@@ -18,6 +18,11 @@ constexpr int kCannotRun = 2;
 // What goes there is written to the program's Out, in order with the rest.
 bool IsStandardOutput(const std::string& Name);
 
+// Why an output that is Input, one of the command's input files, is refused: writing it
+// would replace what the command reads. Every command that writes asks FileIO::SameFile
+// before it reads anything.
+std::string WritesOverInputReason(const std::string& Input);
+
 // check FILE...: the problems of every file on Out, unreadable files on Err.
 int RunCheck(const TArguments& Arguments, std::ostream& Out, std::ostream& Err);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Saving a file so that a failure never leaves it half written.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,5 +73,18 @@ class TUnflushedSave {
 // durability: the result flushes it. Failure: EFileError as SaveFileAtomically raises it.
 TUnflushedSave SaveOwnFile(const std::string& FileName, std::string_view Bytes,
                            TFileOutput& Output = SystemFileOutput());
+
+// Takes each piece of the content in turn.
+using TPieceWriter = std::function<void(std::string_view Piece)>;
+// Hands the whole content, in order, piece by piece to the writer it is given. A save may
+// call it more than once (once for each file it tries), and it must give the same bytes each
+// time. An exception it raises leaves FileName untouched and goes on to the caller.
+using TContentProducer = std::function<void(const TPieceWriter& Write)>;
+
+// The same for a content made as it is written, far larger than what the program keeps in
+// memory at once.
+void SaveFileAtomically(const std::string& FileName, const TContentProducer& Produce);
+void SaveFileAtomically(const std::string& FileName, const TContentProducer& Produce,
+                        TFileOutput& Output);
 
 }  // namespace FileIO

@@ -68,8 +68,25 @@ struct TSaveResult {
   bool NeedsNamedFile = false;
 };
 
+// A piece the system refused, with its errno: ends the producer's run.
+struct TWriteRefused {
+  int Error;
+};
+
+// Writes Produce's content to Fd; 0 or the errno of the write that failed.
+int WriteContent(TFileOutput& Output, int Fd, const TContentProducer& Produce) {
+  try {
+    Produce([&](std::string_view Piece) {
+      if (!WriteAll(Output, Fd, Piece)) throw TWriteRefused{errno};
+    });
+  } catch (const TWriteRefused& refused) {
+    return refused.Error;
+  }
+  return 0;
+}
+
 TSaveResult SaveThrough(TReplacementFile::TKind Kind, const std::string& Target,
-                        std::string_view Bytes, const std::optional<struct stat>& Existing,
+                        const TContentProducer& Produce, const std::optional<struct stat>& Existing,
                         TFileOutput& Output) {
   TReplacementFile file(Target, Kind, Output);
   if (file.Fd() < 0) return {file.Error(), true, file.NeedsNamedFile()};
@@ -80,7 +97,8 @@ TSaveResult SaveThrough(TReplacementFile::TKind Kind, const std::string& Target,
       [[maybe_unused]] const int ignored = ::fchown(file.Fd(), Existing->st_uid, Existing->st_gid);
     }
   }
-  if (!WriteAll(Output, file.Fd(), Bytes) || Output.Sync(file.Fd()) != 0) return {errno};
+  if (const int error = WriteContent(Output, file.Fd(), Produce)) return {error};
+  if (Output.Sync(file.Fd()) != 0) return {errno};
   const int error = file.ReplaceTarget();
   return {error, false, error != 0 && file.NeedsNamedFile()};
 }
@@ -94,12 +112,22 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes) {
 }
 
 void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFileOutput& Output) {
+  SaveFileAtomically(
+      FileName, [Bytes](const TPieceWriter& Write) { Write(Bytes); }, Output);
+}
+
+void SaveFileAtomically(const std::string& FileName, const TContentProducer& Produce) {
+  SaveFileAtomically(FileName, Produce, SystemFileOutput());
+}
+
+void SaveFileAtomically(const std::string& FileName, const TContentProducer& Produce,
+                        TFileOutput& Output) {
   const TFileSizeSignalBlock fileSizeLimitFailsWrites;
   // A device, pipe or socket is written as it stands. Asked by the name itself: the system
   // follows links such as /proc/self/fd/1 to a pipe, which have no path to resolve.
   struct stat info;
   if (::stat(FileName.c_str(), &info) == 0 && IsSpecialFile(info.st_mode) &&
-      WriteSpecialFile(FileName, Bytes, Output)) {
+      WriteSpecialFile(FileName, Produce, Output)) {
     return;
   }
   const std::string target = ResolveLinks(FileName);
@@ -112,9 +140,9 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFi
   }
 
   TSaveResult result =
-      SaveThrough(TReplacementFile::TKind::Unnamed, target, Bytes, existing, Output);
+      SaveThrough(TReplacementFile::TKind::Unnamed, target, Produce, existing, Output);
   if (result.NeedsNamedFile) {
-    result = SaveThrough(TReplacementFile::TKind::Named, target, Bytes, existing, Output);
+    result = SaveThrough(TReplacementFile::TKind::Named, target, Produce, existing, Output);
   }
   if (result.Error == 0) {
     SyncFolder(FolderOf(target));

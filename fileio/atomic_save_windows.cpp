@@ -229,6 +229,16 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes) {
 }
 
 void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFileOutput& Output) {
+  SaveFileAtomically(
+      FileName, [Bytes](const TPieceWriter& Write) { Write(Bytes); }, Output);
+}
+
+void SaveFileAtomically(const std::string& FileName, const TContentProducer& Produce) {
+  SaveFileAtomically(FileName, Produce, SystemFileOutput());
+}
+
+void SaveFileAtomically(const std::string& FileName, const TContentProducer& Produce,
+                        TFileOutput& Output) {
   const std::string name = BaseNameOf(FileName);
   if (IsWindowsDeviceName(name)) ThrowCannotCreate(FileName, DeviceNameReason(name));
   const std::wstring full = FullWidePath(FileName);
@@ -255,8 +265,11 @@ void SaveFileAtomically(const std::string& FileName, std::string_view Bytes, TFi
     }
     ThrowCreateError(FileName, target, file.Error());
   }
-  if (!WriteAll(Output, file.Handle(), Bytes) || !::FlushFileBuffers(file.Handle()) ||
-      !file.Close()) {
+  Produce([&](std::string_view Piece) {
+    if (!WriteAll(Output, file.Handle(), Piece))
+      ThrowCreateError(FileName, target, ::GetLastError());
+  });
+  if (!::FlushFileBuffers(file.Handle()) || !file.Close()) {
     ThrowCreateError(FileName, target, ::GetLastError());
   }
   if (const DWORD error = PutInPlace(file.Name(), target, existing)) {

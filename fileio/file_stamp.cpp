@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <functional>
 #include <system_error>
 
 #include "fileio/file_error.h"
@@ -11,8 +10,6 @@
 namespace FileIO {
 
 namespace {
-
-size_t HashOf(std::string_view Bytes) { return std::hash<std::string_view>{}(Bytes); }
 
 // Size and time of FileName; false when it is not there (or not a file any more).
 bool SizeAndTime(const std::string& FileName, TFileStamp& Stamp) {
@@ -29,11 +26,28 @@ bool SizeAndTime(const std::string& FileName, TFileStamp& Stamp) {
 
 }  // namespace
 
+uint64_t ContentHash(std::string_view Bytes) {
+  constexpr uint64_t kOffsetBasis = 0xCBF29CE484222325u;
+  constexpr uint64_t kPrime = 0x100000001B3u;
+  uint64_t hash = kOffsetBasis;
+  for (const char byte : Bytes) {
+    hash ^= static_cast<unsigned char>(byte);
+    hash *= kPrime;
+  }
+  return hash;
+}
+
+std::optional<TFileStamp> SizeAndTimeOf(const std::string& FileName) {
+  TFileStamp stamp;
+  if (!SizeAndTime(FileName, stamp)) return std::nullopt;
+  return stamp;
+}
+
 TFileStamp StampOf(const std::string& FileName, std::string_view Bytes) {
   TFileStamp stamp;
   SizeAndTime(FileName, stamp);
   stamp.Size = Bytes.size();
-  stamp.Hash = HashOf(Bytes);
+  stamp.Hash = ContentHash(Bytes);
   return stamp;
 }
 
@@ -63,9 +77,8 @@ TFileChange ChangeSince(const std::string& FileName, const TFileStamp& Stamp, TF
   if (!SizeAndTime(FileName, now)) return TFileChange::Gone;
   if (Now) *Now = now;
   if (now.Size != Stamp.Size) return TFileChange::Changed;
-  if (now.Modified == Stamp.Modified) return TFileChange::Same;
   try {
-    return HashOf(LoadFile(FileName)) == Stamp.Hash ? TFileChange::Same : TFileChange::Changed;
+    return ContentHash(LoadFile(FileName)) == Stamp.Hash ? TFileChange::Same : TFileChange::Changed;
   } catch (const EFileError&) {
     return TFileChange::Changed;  // there, but no longer a file that can be read
   }

@@ -23,7 +23,8 @@ std::string OpenReason(mode_t Mode, int Error) {
 
 bool IsSpecialFile(mode_t Mode) { return !S_ISREG(Mode) && !S_ISDIR(Mode); }
 
-bool WriteSpecialFile(const std::string& FileName, std::string_view Bytes, TFileOutput& Output) {
+bool WriteSpecialFile(const std::string& FileName, const TContentProducer& Produce,
+                      TFileOutput& Output) {
   struct stat info;
   if (::stat(FileName.c_str(), &info) != 0) ThrowCannotWrite(FileName, SystemReason(errno));
   // Without waiting: a pipe nobody reads would otherwise hold the program until someone does.
@@ -34,10 +35,13 @@ bool WriteSpecialFile(const std::string& FileName, std::string_view Bytes, TFile
   if (!IsSpecialFile(info.st_mode)) return false;
   // Once open, a pipe's reader is waited on as for any program that writes to it.
   const int flags = ::fcntl(file.Get(), F_GETFL);
-  if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-      !WriteAll(Output, file.Get(), Bytes) || !file.Close()) {
+  if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     ThrowCannotWrite(FileName, SystemReason(errno));
   }
+  Produce([&](std::string_view Piece) {
+    if (!WriteAll(Output, file.Get(), Piece)) ThrowCannotWrite(FileName, SystemReason(errno));
+  });
+  if (!file.Close()) ThrowCannotWrite(FileName, SystemReason(errno));
   return true;
 }
 

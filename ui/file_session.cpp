@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "menufile/menu_import.h"
 #include "problems/checked_export.h"
@@ -18,6 +20,10 @@
 namespace Editor {
 
 namespace {
+
+bool SameSizeAndTime(const FileIO::TFileStamp& A, const FileIO::TFileStamp& B) {
+  return A.Size == B.Size && A.Modified == B.Modified;
+}
 
 // How long after the first notification about the current file it is looked at.
 constexpr int kLookDelayMs = 200;
@@ -47,6 +53,13 @@ TFileSession::TFileSession(TOpenDocument& Document, IUserDialogs& Dialogs, QWidg
   connect(watcher_, &QFileSystemWatcher::directoryChanged, lookDelay_, qOverload<>(&QTimer::start));
   connect(&document_, &TOpenDocument::FileNameChanged, this, &TFileSession::WatchCurrentFile);
   WatchCurrentFile();
+}
+
+TFileSession::~TFileSession() {
+  if (!looker_) return;
+  looker_->disconnect(this);
+  looker_->wait();
+  delete looker_;
 }
 
 void TFileSession::New() {
@@ -103,16 +116,25 @@ bool TFileSession::Export() {
 
 bool TFileSession::MayReplace(const QString& FileName, bool& ExportedElsewhere) {
   const FileIO::TFileStamp* stamp = document_.FileStamp(FileName);
-  if (!stamp) return true;  // nothing known of it to compare
-  switch (FileIO::ChangeSince(FileSystemName(FileName), *stamp)) {
-    case FileIO::TFileChange::Same:
-      return true;
-    case FileIO::TFileChange::Gone:
-      return dialogs_.AskRecreateGoneFile(window_, FileName);
-    case FileIO::TFileChange::Changed:
-      break;
+  const std::string name = FileSystemName(FileName);
+  TChangedFileAnswer answer = TChangedFileAnswer::Cancel;
+  if (!stamp) {
+    // Nothing known of what it holds (a recovered copy without its stamp): an existing file
+    // is another program's until the user says otherwise.
+    if (!FileIO::SizeAndTimeOf(name)) return true;
+    answer = dialogs_.AskReplaceUnknownFile(window_, FileName);
+  } else {
+    switch (FileIO::ChangeSince(name, *stamp)) {
+      case FileIO::TFileChange::Same:
+        return true;
+      case FileIO::TFileChange::Gone:
+        return dialogs_.AskRecreateGoneFile(window_, FileName);
+      case FileIO::TFileChange::Changed:
+        break;
+    }
+    answer = dialogs_.AskReplaceChangedFile(window_, FileName);
   }
-  switch (dialogs_.AskReplaceChangedFile(window_, FileName)) {
+  switch (answer) {
     case TChangedFileAnswer::Replace:
       return true;
     case TChangedFileAnswer::ExportAs:
@@ -174,14 +196,38 @@ void TFileSession::LookAtCurrentFile() {
   }
   const FileIO::TFileStamp* stamp = document_.FileStamp(fileName);
   if (fileName.isEmpty() || document_.IsModified() || !stamp) return;
-  FileIO::TFileStamp now;
-  if (FileIO::ChangeSince(FileSystemName(fileName), *stamp, &now) != FileIO::TFileChange::Changed) {
+  // Most notifications are about other files of the folder: the bytes are read only when
+  // the file's own size or time moved since it was written, read or last looked at.
+  const std::optional<FileIO::TFileStamp> now = FileIO::SizeAndTimeOf(FileSystemName(fileName));
+  if (!now || SameSizeAndTime(*now, *stamp) || SameSizeAndTime(*now, looked_)) return;
+  if (looker_) {  // one look at a time; the latest state is looked at once it ends
+    lookAgain_ = true;
     return;
   }
-  // Told once for each change the file went through: each leaves another size or time.
-  if (now.Size == offered_.Size && now.Modified == offered_.Modified) return;
-  offered_ = now;
-  emit FileChangedOnDisk(fileName);
+  looked_ = *now;
+  // Reading and hashing a large file takes a while: never on the window's thread.
+  auto change = std::make_shared<FileIO::TFileChange>(FileIO::TFileChange::Same);
+  looker_ = QThread::create([name = FileSystemName(fileName), stamp = *stamp, change] {
+    *change = FileIO::ChangeSince(name, stamp);
+  });
+  connect(looker_, &QThread::finished, this, [this, fileName, stamp = *stamp, now = *now, change] {
+    looker_->deleteLater();
+    looker_ = nullptr;
+    const FileIO::TFileStamp* current = document_.FileStamp(fileName);
+    // Told once for each change the file went through: each leaves another size or time.
+    if (*change == FileIO::TFileChange::Changed && fileName == document_.FileName() &&
+        !document_.IsModified() && current && *current == stamp &&
+        !SameSizeAndTime(now, offered_)) {
+      offered_ = now;
+      emit FileChangedOnDisk(fileName);
+    }
+    emit FileLookedAt();
+    if (lookAgain_) {
+      lookAgain_ = false;
+      LookAtCurrentFile();
+    }
+  });
+  looker_->start();
 }
 
 QStringList TFileSession::RecentFiles() const {

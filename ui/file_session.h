@@ -14,6 +14,7 @@
 #include "fileio/file_stamp.h"
 
 class QFileSystemWatcher;
+class QThread;
 class QTimer;
 
 class QWidget;
@@ -28,6 +29,8 @@ class TFileSession : public QObject {
  public:
   // Window is where the dialogs open.
   TFileSession(TOpenDocument& Document, IUserDialogs& Dialogs, QWidget* Window);
+  // Waits for a look at the current file's bytes that is under way.
+  ~TFileSession() override;
 
   // A new menu, as one step, after the question about unexported changes.
   void New();
@@ -55,6 +58,9 @@ class TFileSession : public QObject {
   // Another program changed the current file while the document has no unexported changes:
   // it can be imported again. Said once for each change.
   void FileChangedOnDisk(const QString& FileName);
+  // A look at the current file's bytes, which happens only after its size or time moved,
+  // has ended.
+  void FileLookedAt();
   // The last folder or the recent files could not be written to the settings folder.
   void SettingsNotSaved();
 
@@ -76,6 +82,9 @@ class TFileSession : public QObject {
   QFileSystemWatcher* watcher_;
   QTimer* lookDelay_;             // a burst of notifications is looked at once
   FileIO::TFileStamp offered_{};  // size and time of the change FileChangedOnDisk last told of
+  FileIO::TFileStamp looked_{};   // size and time of the file when its bytes were last read
+  QThread* looker_ = nullptr;     // reads and hashes the file while the window goes on
+  bool lookAgain_ = false;        // the file was told of while it was looked at
 };
 
 }  // namespace Editor

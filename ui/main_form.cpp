@@ -511,7 +511,9 @@ void TForm1::EditCaption() {
   }
 }
 
-void TForm1::ShowStatus(const QString& Text) { statusBar()->showMessage(Text, kStatusMessageMs); }
+void TForm1::ShowStatus(const QString& Text) {
+  statusBar()->showMessage(ShownMessage(Text), kStatusMessageMs);
+}
 
 void TForm1::CreatePreview() {
   FPreview = new TDevicePreview(FDocument.Document());

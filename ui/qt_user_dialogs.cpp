@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/text_convert.h"
+
 namespace Editor {
 
 namespace {
@@ -106,15 +108,15 @@ TRecoveryAnswer TQtUserDialogs::AskRestoreChanges(QWidget* Parent, const QString
   return TRecoveryAnswer::Later;
 }
 
-TChangedFileAnswer TQtUserDialogs::AskReplaceChangedFile(QWidget* Parent, const QString& FileName) {
-  QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                  QStringLiteral("\"%1\" was changed by another program since it was imported "
-                                 "or exported.")
-                      .arg(QFileInfo(FileName).fileName()),
+namespace {
+
+// Replace, Export As or Cancel (the default) for a file Export would replace; Text says why
+// it asks.
+TChangedFileAnswer AskReplaceFile(QWidget* Parent, const QString& Text, const QString& Question) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), ShownMessage(Text),
                   QMessageBox::NoButton, Parent);
   box.setObjectName(QStringLiteral("dlgChangedFile"));
-  box.setInformativeText(
-      QStringLiteral("Replace it with this menu, and lose the other program's changes?"));
+  box.setInformativeText(Question);
   QPushButton* replaceButton = box.addButton(QStringLiteral("&Replace"), QMessageBox::AcceptRole);
   QPushButton* exportAsButton =
       box.addButton(QStringLiteral("Export &As\u2026"), QMessageBox::ActionRole);
@@ -128,15 +130,35 @@ TChangedFileAnswer TQtUserDialogs::AskReplaceChangedFile(QWidget* Parent, const 
   return TChangedFileAnswer::Cancel;
 }
 
+}  // namespace
+
+TChangedFileAnswer TQtUserDialogs::AskReplaceChangedFile(QWidget* Parent, const QString& FileName) {
+  return AskReplaceFile(
+      Parent,
+      QStringLiteral("\"%1\" was changed by another program since it was imported or exported.")
+          .arg(QFileInfo(FileName).fileName()),
+      QStringLiteral("Replace it with this menu, and lose the other program's changes?"));
+}
+
+TChangedFileAnswer TQtUserDialogs::AskReplaceUnknownFile(QWidget* Parent, const QString& FileName) {
+  return AskReplaceFile(
+      Parent,
+      QStringLiteral("\"%1\" already exists, and what it holds was not imported or exported "
+                     "by this menu.")
+          .arg(QFileInfo(FileName).fileName()),
+      QStringLiteral("Replace it with this menu, and lose what it holds now?"));
+}
+
 bool TQtUserDialogs::AskRecreateGoneFile(QWidget* Parent, const QString& FileName) {
   QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                  QStringLiteral("\"%1\" is no longer there: it was moved or deleted since it "
-                                 "was imported or exported.")
-                      .arg(QFileInfo(FileName).fileName()),
+                  ShownMessage(QStringLiteral("\"%1\" is no longer there: it was moved or deleted "
+                                              "since it was imported or exported.")
+                                   .arg(QFileInfo(FileName).fileName())),
                   QMessageBox::NoButton, Parent);
   box.setObjectName(QStringLiteral("dlgGoneFile"));
-  box.setInformativeText(QStringLiteral("Export creates it again in \"%1\".")
-                             .arg(QDir::toNativeSeparators(QFileInfo(FileName).absolutePath())));
+  box.setInformativeText(
+      ShownMessage(QStringLiteral("Export creates it again in \"%1\".")
+                       .arg(QDir::toNativeSeparators(QFileInfo(FileName).absolutePath()))));
   QPushButton* exportButton = box.addButton(QStringLiteral("&Export"), QMessageBox::AcceptRole);
   QPushButton* cancelButton = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
   box.setDefaultButton(exportButton);
@@ -150,7 +172,9 @@ void TQtUserDialogs::ShowMessage(QWidget* Parent, const QString& Text) {
 }
 
 void TQtUserDialogs::ShowError(QWidget* Parent, const QString& Text) {
-  QMessageBox::critical(Parent, QApplication::applicationDisplayName(), Text, QMessageBox::Ok);
+  // An error quotes file names and typed values: none of their control characters is shown raw.
+  QMessageBox::critical(Parent, QApplication::applicationDisplayName(), ShownMessage(Text),
+                        QMessageBox::Ok);
 }
 
 }  // namespace Editor

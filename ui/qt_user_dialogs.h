@@ -12,6 +12,7 @@ class TQtUserDialogs : public IUserDialogs {
   TUnexportedAnswer AskUnexportedChanges(QWidget* Parent, const QString& Action) override;
   TRecoveryAnswer AskRestoreChanges(QWidget* Parent, const QString& Question) override;
   TChangedFileAnswer AskReplaceChangedFile(QWidget* Parent, const QString& FileName) override;
+  TChangedFileAnswer AskReplaceUnknownFile(QWidget* Parent, const QString& FileName) override;
   bool AskRecreateGoneFile(QWidget* Parent, const QString& FileName) override;
   void ShowMessage(QWidget* Parent, const QString& Text) override;
   void ShowError(QWidget* Parent, const QString& Text) override;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "model/caption_text.h"
+#include "strtools/escaped_text.h"
 
 namespace Editor {
 
@@ -54,8 +55,14 @@ QString MessageText(const char* Message) {
   const QByteArray bytes(Message);
   QStringDecoder utf8(QStringDecoder::Utf8);
   QString text = utf8.decode(bytes);
-  if (utf8.hasError()) return QString::fromLatin1(bytes);
-  return text;
+  if (utf8.hasError()) return ShownMessage(QString::fromLatin1(bytes));
+  return ShownMessage(text);
+}
+
+QString ShownMessage(const QString& Text) {
+  const QByteArray utf8 = Text.toUtf8();
+  return FromUtf8(StrTools::EscapeControlCharacters(
+      std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()))));
 }
 
 }  // namespace Editor

@@ -46,7 +46,13 @@ TTypedCaption CaptionBytes(const QString& Text, Model::TCharset Charset);
 QString FromUtf8(const std::string& Text);
 
 // An error message for display: read as UTF-8 (file names and system reasons), or as
-// Latin-1 when the bytes are not valid UTF-8 (a message that quotes a caption).
+// Latin-1 when the bytes are not valid UTF-8 (a message that quotes a caption), with its
+// control characters written out (ShownMessage).
 QString MessageText(const char* Message);
+
+// Text as a message shows it: every control character but the line feed written out (\x1B,
+// \u009B), as StrTools::EscapeControlCharacters does, so that a file name or a typed value
+// quoted in it shows what it holds.
+QString ShownMessage(const QString& Text);
 
 }  // namespace Editor

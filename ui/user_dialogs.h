@@ -35,6 +35,10 @@ class IUserDialogs {
   // Whether Export replaces FileName, which another program changed since the editor read or
   // wrote it, exports elsewhere, or stops.
   virtual TChangedFileAnswer AskReplaceChangedFile(QWidget* Parent, const QString& FileName) = 0;
+  // The same for FileName, which exists but which this document neither read nor wrote, or
+  // whose content then is not known (a recovered copy without it): nothing says it holds
+  // nothing of value.
+  virtual TChangedFileAnswer AskReplaceUnknownFile(QWidget* Parent, const QString& FileName) = 0;
   // Whether Export creates FileName again, which is gone since the editor read or wrote it.
   virtual bool AskRecreateGoneFile(QWidget* Parent, const QString& FileName) = 0;
   // A message with an OK button.

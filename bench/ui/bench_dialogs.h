@@ -20,6 +20,9 @@ class TBenchDialogs : public Editor::IUserDialogs {
   Editor::TChangedFileAnswer AskReplaceChangedFile(QWidget*, const QString&) override {
     return Editor::TChangedFileAnswer::Replace;
   }
+  Editor::TChangedFileAnswer AskReplaceUnknownFile(QWidget*, const QString&) override {
+    return Editor::TChangedFileAnswer::Replace;
+  }
   bool AskRecreateGoneFile(QWidget*, const QString&) override { return true; }
   void ShowMessage(QWidget*, const QString&) override {}
   void ShowError(QWidget*, const QString& Text) override { qFatal("%s", qPrintable(Text)); }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,54 @@ TEST(AtomicSave, WithoutUnnamedFilesAHiddenFileTakesTheContentAndIsRenamed) {
     if (existing) {
       EXPECT_EQ(info.st_mode & 07777, 0604u);
     }
+  }
+}
+
+// A content made piece by piece as it is written, far larger than one piece: the file holds
+// all of it, or, when the disk fails or the maker gives up part way, its old content and
+// nothing is left beside it.
+TEST(AtomicSave, AContentMadeAsItIsWrittenArrivesWholeOrNotAtAll) {
+  const std::string piece = MenuText();
+  constexpr int kPieces = 50;
+  std::string whole;
+  for (int i = 0; i < kPieces; ++i) whole += std::to_string(i) + piece;
+  // Gives the pieces; throws before piece ThrowAt (never when it is kPieces).
+  const auto producer = [&piece](int ThrowAt) {
+    return [&piece, ThrowAt](const FileIO::TPieceWriter& Write) {
+      for (int i = 0; i < kPieces; ++i) {
+        if (i == ThrowAt) throw std::runtime_error("the maker gave up");
+        Write(std::to_string(i));
+        Write(piece);
+      }
+    };
+  };
+  for (const bool unnamedFiles : {true, false}) {
+    SCOPED_TRACE(unnamedFiles ? "unnamed file" : "named file");
+    MenuFileTest::TTempFolder folder;
+    const std::string target = folder / "menu.h";
+    WriteBytes(target, kOld);
+
+    TFailingOutput full(whole.size() / 2, ENOSPC, !unnamedFiles);
+    try {
+      FileIO::SaveFileAtomically(target, producer(kPieces), full);
+      ADD_FAILURE() << "a full disk went unnoticed";
+    } catch (const FileIO::EFileError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "Cannot create file \"" + target + "\". No space left on device");
+    }
+    EXPECT_EQ(ReadBytes(target), kOld);
+    EXPECT_EQ(folder.Entries(), Names{"menu.h"});
+
+    TFailingOutput roomy(whole.size(), ENOSPC, !unnamedFiles);
+    EXPECT_THROW(FileIO::SaveFileAtomically(target, producer(kPieces / 2), roomy),
+                 std::runtime_error);
+    EXPECT_EQ(ReadBytes(target), kOld);
+    EXPECT_EQ(folder.Entries(), Names{"menu.h"});
+
+    TFailingOutput enough(whole.size(), ENOSPC, !unnamedFiles);
+    FileIO::SaveFileAtomically(target, producer(kPieces), enough);
+    EXPECT_EQ(ReadBytes(target), whole);
+    EXPECT_EQ(folder.Entries(), Names{"menu.h"});
   }
 }
 

@@ -17,6 +17,7 @@
 #include "menufile/menu_writer.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
+#include "model/shown_text.h"
 #include "tests/firmware/device_run.h"
 #include "tests/firmware/tree_generator.h"
 #include "tests/support/menu_shortcuts.h"
@@ -29,6 +30,22 @@ using Model::TMenuDocument;
 using Model::TMenuTreeNode;
 
 namespace {
+
+// The device's screens as simulate writes them: each line's bytes as the file's display
+// (Latin-1 here) shows them, in UTF-8.
+std::string ShownScreens(const std::string& Played) {
+  std::string shown;
+  size_t start = 0;
+  while (start < Played.size()) {
+    size_t end = Played.find('\n', start);
+    if (end == std::string::npos) end = Played.size();
+    shown += Model::ShownText(std::string_view(Played).substr(start, end - start),
+                              Model::TCharset::Latin1);
+    if (end < Played.size()) shown += '\n';
+    start = end + 1;
+  }
+  return shown;
+}
 
 struct MenuCase {
   std::string name;
@@ -177,9 +194,9 @@ TEST_P(EngineOnDevice, ShowsWhatSimulateShowsAfterEveryKey) {
   } catch (const EFirmwareStepFailed& e) {
     FAIL() << e.what();
   }
-  EXPECT_EQ(played, expected);
+  EXPECT_EQ(ShownScreens(played), expected);
   // The same comparison as firmware CI makes it.
-  MenuFileTest::WriteBytes(scratch / "played.txt", played);
+  MenuFileTest::WriteBytes(scratch / "played.txt", ShownScreens(played));
   const TToolResult check =
       RunTool({QUINTREL_CLI, "simulate", menuFile, "--rows", std::to_string(c.menu.rows), "--keys",
                KeyList(keys), "--expect", scratch / "played.txt"},

@@ -4,13 +4,21 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <filesystem>
 
+#include "model/document_snapshot.h"
+#include "ui/file_session.h"
+#include "ui/open_document.h"
+#include "ui/recovery_keeper.h"
+#include "ui/recovery_offer.h"
 #include "ui/reload_bar.h"
 #include "window_test_support.h"
 
 using Editor::TChangedFileAnswer;
 using TestSupport::ReadFile;
+using TestSupport::TScriptedDialogs;
 using TestSupport::TWindow;
 using TestSupport::WriteFile;
 
@@ -108,6 +116,148 @@ class FileChangesTest : public QObject {
     QCOMPARE(w->Log->GoneFileAsked, QStringList{path});
     QCOMPARE(QFileInfo::exists(path), answer);
     QCOMPARE(w->Form->isWindowModified(), !answer);
+  }
+
+  // Another program's change of the same size that kept the time (set back, or within one
+  // tick of a file system with one-second times) is a change all the same.
+  void ExportAsksBeforeReplacingAChangeThatKeptTheSizeAndTheTime() {
+    const QString path = dir_.filePath(QStringLiteral("same-size.h"));
+    std::unique_ptr<TWindow> w = ExportedAndEdited(QStringLiteral("same-size.h"));
+    // The time to the file system's own tick, as touch -r sets it.
+    const std::filesystem::path name = QFile::encodeName(path).toStdString();
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(name);
+    QByteArray theirs = ReadFile(path);
+    const qsizetype at = theirs.indexOf("MENU_TEXT");
+    QVERIFY(at >= 0);
+    theirs.replace(at, 9, "MENU_TXET");
+    QVERIFY(WriteFile(path, theirs));
+    std::filesystem::last_write_time(name, time);
+    w->Run("actExport");
+    QCOMPARE(w->Log->ChangedFileAsked, QStringList{path});
+    QCOMPARE(ReadFile(path), theirs);
+    QVERIFY(w->Form->isWindowModified());
+  }
+
+  // A document that names a file it never read or wrote, or whose stamp is lost (a recovered
+  // copy without one), asks before it replaces an existing file; one whose stamp does not
+  // match asks as for any change.
+  void ExportAsksBeforeReplacingAFileItKnowsNothingOf_data() {
+    QTest::addColumn<bool>("stamped");
+    QTest::addColumn<int>("answer");
+    QTest::addRow("no stamp, cancel") << false << int(TChangedFileAnswer::Cancel);
+    QTest::addRow("no stamp, replace") << false << int(TChangedFileAnswer::Replace);
+    QTest::addRow("another file's stamp") << true << int(TChangedFileAnswer::Cancel);
+  }
+  void ExportAsksBeforeReplacingAFileItKnowsNothingOf() {
+    QFETCH(bool, stamped);
+    QFETCH(int, answer);
+    const QString path =
+        dir_.filePath(QStringLiteral("victim-%1.txt").arg(QTest::currentDataTag()));
+    const QByteArray victim = "the user's notes, nothing of a menu\n";
+    QVERIFY(WriteFile(path, victim));
+    TWindow w;
+    w.Run("actAdd");
+    w.Doc->SetFileName(path);
+    if (stamped) w.Doc->RememberFileStamp(path, FileIO::TFileStamp{uint64_t(victim.size()), 0, 1});
+    w.Log->ChangedFileAnswer = TChangedFileAnswer(answer);
+    w.Run("actExport");
+    QCOMPARE(w.Log->UnknownFileAsked, stamped ? QStringList{} : QStringList{path});
+    QCOMPARE(w.Log->ChangedFileAsked, stamped ? QStringList{path} : QStringList{});
+    QCOMPARE(ReadFile(path) == victim, answer == int(TChangedFileAnswer::Cancel));
+    QCOMPARE(w.Log->Messages.contains(QStringLiteral("Export Success")),
+             answer == int(TChangedFileAnswer::Replace));
+
+    // A name that leads to no file yet has nothing to lose: it is written without a question.
+    const QString fresh = path + QStringLiteral(".new");
+    w.Doc->SetFileName(fresh);
+    w.Run("actExport");
+    QVERIFY(QFileInfo::exists(fresh));
+    QCOMPARE(w.Log->UnknownFileAsked.size(), stamped ? 0 : 1);
+  }
+
+  // A recovery copy whose file line names another file and whose stamp is missing or
+  // damaged: the restored menu asks before Export replaces that file.
+  void ARestoredCopyWithoutAValidStampAsksBeforeReplacingItsFile_data() {
+    QTest::addColumn<QString>("stamp");
+    QTest::addRow("empty") << QString();
+    QTest::addRow("damaged") << QStringLiteral("12 x 3");
+  }
+  void ARestoredCopyWithoutAValidStampAsksBeforeReplacingItsFile() {
+    QFETCH(QString, stamp);
+    QTemporaryDir state;
+    const QString victim = state.filePath(QStringLiteral("victim.txt"));
+    const QByteArray notes = "the user's notes\n";
+    QVERIFY(WriteFile(victim, notes));
+    Model::TMenuTree tree;
+    tree.AddChild(tree.AddRootNode(), "Restored");
+    QVERIFY(WriteFile(
+        state.filePath(QStringLiteral("left.copy")),
+        QByteArray::fromStdString(Model::WriteSnapshot(
+            tree, {}, QFile::encodeName(victim).toStdString(), 86400, stamp.toStdString()))));
+
+    TWindow w;
+    TScriptedDialogs dialogs(w.Log);
+    Editor::TRecoveryKeeper keeper(*w.Doc, state.path());
+    Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
+    QCOMPARE(w.Doc->FileName(), victim);
+    QCOMPARE(w.Root()->ChildCount(), 1);
+    w.Run("actExport");
+    QCOMPARE(w.Log->UnknownFileAsked, QStringList{victim});
+    QCOMPARE(ReadFile(victim), notes);
+    QVERIFY(!w.Log->Messages.contains(QStringLiteral("Export Success")));
+  }
+
+  // Events about other files of the folder cost a look at the file's size and time alone; its
+  // bytes are read (on a thread of their own) only when its own size or time moved.
+  void OtherFilesOfTheFolderDoNotMakeTheFileBeReadAgain() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("watched.h"));
+    TWindow w;
+    w.Log->ExportAnswer = path;
+    w.Run("actExport");
+    auto* session = w.Form->findChild<Editor::TFileSession*>();
+    QVERIFY(session);
+    QSignalSpy looks(session, &Editor::TFileSession::FileLookedAt);
+    for (int i = 0; i < 10; ++i) {
+      QVERIFY(WriteFile(folder.filePath(QStringLiteral("other-%1.txt").arg(i)), "x"));
+      QTest::qWait(30);
+    }
+    QTest::qWait(500);
+    QCOMPARE(looks.count(), 0);  // the file's own size and time are as written
+
+    // Touched: read once, found the same, and not read again for the folder's other events.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    QTRY_COMPARE(looks.count(), 1);
+    for (int i = 0; i < 10; ++i) {
+      QVERIFY(WriteFile(folder.filePath(QStringLiteral("more-%1.txt").arg(i)), "x"));
+      QTest::qWait(30);
+    }
+    QTest::qWait(500);
+    QCOMPARE(looks.count(), 1);
+    auto* bar = w.Form->findChild<Editor::TReloadBar*>(QStringLiteral("reloadBar"));
+    QVERIFY(bar && !bar->isVisible());
+
+    // Changed: read once more, and offered.
+    TWindow other;
+    OtherProgramsMenu(other, path);
+    QTRY_VERIFY(bar->isVisible());
+    QVERIFY(looks.count() >= 2);
+  }
+
+  // A file name is quoted with its control characters written out, never sent as they are.
+  void AnErrorQuotesAFileNameWithItsControlCharactersWrittenOut() {
+    TWindow w;
+    w.Log->ImportAnswer = dir_.filePath(QStringLiteral("\x1B[31mred\x07.h"));
+    w.Run("actImport");
+    QCOMPARE(w.Log->Errors.size(), 1);
+    QVERIFY2(w.Log->Errors.first().contains(QStringLiteral("\\x1B[31mred\\x07.h")),
+             qPrintable(w.Log->Errors.first()));
+    QVERIFY(!w.Log->Errors.first().contains(QChar(0x1B)));
+    QVERIFY(!w.Log->Errors.first().contains(QChar(0x07)));
   }
 
   void AnUnchangedDocumentOffersToImportTheChangedFileAgain() {

@@ -56,6 +56,7 @@ struct TDialogLog {
   Editor::TChangedFileAnswer ChangedFileAnswer = Editor::TChangedFileAnswer::Cancel;
   bool RecreateAnswer = false;
   QStringList ChangedFileAsked, GoneFileAsked;
+  QStringList UnknownFileAsked;      // files Export would replace without knowing what they hold
   QString ImportStart, ExportStart;  // where the file dialogs last opened
   QStringList Messages;
   QStringList Errors;
@@ -84,6 +85,10 @@ class TScriptedDialogs : public Editor::IUserDialogs {
   }
   Editor::TChangedFileAnswer AskReplaceChangedFile(QWidget*, const QString& FileName) override {
     log_->ChangedFileAsked.append(FileName);
+    return log_->ChangedFileAnswer;
+  }
+  Editor::TChangedFileAnswer AskReplaceUnknownFile(QWidget*, const QString& FileName) override {
+    log_->UnknownFileAsked.append(FileName);
     return log_->ChangedFileAnswer;
   }
   bool AskRecreateGoneFile(QWidget*, const QString& FileName) override {
