@@ -6,12 +6,37 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "ui/latin1_validator.h"
 #include "ui/line_edit_clipboard.h"
 #include "ui/property_panel.h"
 
 namespace Editor {
+
+namespace {
+
+// A value's drop-down. Its list opens on the entry the cell holds, or that the text typed so
+// far names in any letter case, as other drop-downs open on their current entry: F4, Down,
+// Return then picks the entry after the value, not the second of the list.
+class TPickListBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void showPopup() override {
+    const QString text = currentText();
+    const int entry = findText(text, Qt::MatchFixedString);
+    if (entry >= 0 && entry != currentIndex()) {
+      // Only the list's place moves: the text stays as typed, and nothing is picked.
+      const QSignalBlocker quiet(this);
+      setCurrentIndex(entry);
+      setEditText(text);
+    }
+    QComboBox::showPopup();
+  }
+};
+
+}  // namespace
 
 TValueEditDelegate::TValueEditDelegate(TPropertyPanel* Panel)
     : QStyledItemDelegate(Panel), panel_(Panel) {}
@@ -24,7 +49,7 @@ QWidget* TValueEditDelegate::createEditor(QWidget* Parent, const QStyleOptionVie
   QLineEdit* line = nullptr;
   QWidget* editor = nullptr;
   if (!pickList.isEmpty()) {
-    auto* combo = new QComboBox(Parent);
+    auto* combo = new TPickListBox(Parent);
     combo->setEditable(true);
     combo->addItems(pickList);
     // Typed text stays exactly as typed: no completion, and nothing is added to the list.
