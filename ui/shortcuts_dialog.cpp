@@ -13,6 +13,8 @@ namespace {
 
 // Room the table leaves round its columns.
 constexpr int kTableMargin = 40;
+// Room above and below a row's text.
+constexpr int kRowPadding = 6;
 
 }  // namespace
 
@@ -26,6 +28,11 @@ TShortcutsDialog::TShortcutsDialog(const QList<TShortcutRow>& Rows, QWidget* Par
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setWordWrap(false);
+  table_->setShowGrid(false);
+  table_->setAlternatingRowColors(true);
+  // Rows one line of text high: the whole list fits on most screens.
+  table_->verticalHeader()->setMinimumSectionSize(1);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + kRowPadding);
   for (int row = 0; row < Rows.size(); ++row) {
     table_->setItem(row, 0, new QTableWidgetItem(Rows.at(row).first));
     table_->setItem(row, 1, new QTableWidgetItem(Rows.at(row).second));
