@@ -145,6 +145,26 @@ class KeyboardTest : public QObject {
     combo->hidePopup();
   }
 
+  // F4 after a character set named in part, as the command line names it, opens the list on
+  // that set; after a text that names none, on the set in force.
+  void TheCharsetListOpensOnTheSetTheTextNames() {
+    TWindow w;
+    w.Doc->SetCurrentItem(w.Root());
+    const QStringList entries = w.Grid()->PickList(TPropertyId::Charset);
+    for (const auto& [typed, opensOn] :
+         {std::pair{"a02", "HD44780-A02"}, {"st7066", "ST7066-0B"}, {"cp437", "HD44780-A02"}}) {
+      w.Retype(TPropertyId::Charset, QString::fromLatin1(typed));
+      auto* combo = qobject_cast<QComboBox*>(w.Grid()->OpenEditor());
+      QVERIFY(combo);
+      QTest::keyClick(combo->lineEdit(), Qt::Key_F4);
+      QTRY_VERIFY(combo->view()->isVisible());
+      QCOMPARE(combo->view()->currentIndex().data().toString(), QString::fromLatin1(opensOn));
+      QCOMPARE(combo->currentText(), QString::fromLatin1(typed));
+      combo->hidePopup();
+      w.Grid()->FinishEditing();
+    }
+  }
+
   // The wheel over the open Style editor picks nothing.
   void TheWheelNeverChangesTheStyle() {
     TTwoItemWindow w;
