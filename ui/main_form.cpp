@@ -604,7 +604,9 @@ void TForm1::resizeEvent(QResizeEvent* Event) {
 }
 
 void TForm1::FitPreview() {
-  if (dckPreview->isHidden() || dckPreview->isFloating()) return;
+  const Qt::DockWidgetArea area = dockWidgetArea(dckPreview);
+  const bool beside = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+  if (dckPreview->isHidden() || dckPreview->isFloating() || !beside) return;
   const int missing = FPreview->FittingWidth() - FPreview->width();
   const int spare = centralWidget()->width() - vet1->PreferredWidth() - kLeastTreeWidth;
   const int grow = qMin(missing, spare);
