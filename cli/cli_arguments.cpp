@@ -218,13 +218,16 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
 }
 
 std::string UsageText() {
-  return std::string("Usage:\n") +
-         "  quintrel-cli check FILE...\n"
-         "  quintrel-cli convert [--dialect " +
-         DialectSpellings() + "] [--width N] IN -o OUT\n" + "                       [--charset " +
-         CharsetSpellings() + "] [--display COLSxROWS]\n" +
-         "  quintrel-cli simulate FILE [--rows " + RowSpellings() + "] [--keys " + KeySpellings() +
-         ",...]\n"
+  // The names each option takes, listed as its errors list them.
+  const std::string convert = "  quintrel-cli convert [--dialect " + DialectSpellings() +
+                              "] [--width N] IN -o OUT\n"
+                              "                       [--charset " +
+                              CharsetSpellings() + "] [--display COLSxROWS]\n";
+  const std::string simulate = "  quintrel-cli simulate FILE [--rows " + RowSpellings() +
+                               "] [--keys " + KeySpellings() + ",...]\n";
+  return "Usage:\n"
+         "  quintrel-cli check FILE...\n" +
+         convert + simulate +
          "                        [--expect SCREENS | --record SCREENS]\n"
          "  quintrel-cli --help\n"
          "  quintrel-cli --version\n"
@@ -251,10 +254,10 @@ std::string UsageText() {
          "         else 4 rows; --rows overrides the rows) after the keys, in order, and\n"
          "         prints one line per display row, in UTF-8 as the display's character\n"
          "         set shows it. What check reports goes to standard error; tables too\n"
-         "         large for a compiler are not shown. --record writes the\n"
-         "         display after each key to SCREENS (as convert writes OUT; - for standard\n"
-         "         output, after the display); --expect compares each with SCREENS and\n"
-         "         reports the first difference as SCREENS:LINE: error: MESSAGE.\n"
+         "         large for a compiler are not shown. --record writes the display after\n"
+         "         each key to SCREENS (as convert writes OUT; - for standard output, after\n"
+         "         the display); --expect compares each with SCREENS and reports the first\n"
+         "         difference as SCREENS:LINE: error: MESSAGE.\n"
          "\n"
          "An option's value follows it, or follows = (--dialect=c); -- ends the options. An\n"
          "unknown option, or one given twice, is a usage error. The names a value is chosen\n"
