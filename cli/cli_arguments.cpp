@@ -1,9 +1,11 @@
 #include "cli/cli_arguments.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "menusim/menu_device.h"
+#include "strtools/ascii_case.h"
 #include "strtools/strict_int.h"
 
 namespace Cli {
@@ -30,6 +32,35 @@ struct TCommandLine {
   std::vector<TOption> Options;
   std::vector<std::string> Operands;
 };
+
+// The spellings of a value the command line takes by name, as --help lists them and an error
+// offers them: "flash|c". Each is taken in any letter case.
+template <typename TChoice, size_t Count, typename TNameOf>
+std::string Spellings(const std::array<TChoice, Count>& Choices, TNameOf NameOf) {
+  std::string list;
+  for (const TChoice& choice : Choices) {
+    if (!list.empty()) list += '|';
+    list += StrTools::ToLowerAscii(NameOf(choice));
+  }
+  return list;
+}
+
+std::string DialectSpellings() { return Spellings(Model::kDialects, Model::DialectName); }
+
+std::string CharsetSpellings() { return Spellings(Model::kCharsets, Model::CharsetShortName); }
+
+std::string KeySpellings() { return Spellings(MenuSim::DeviceKeys(), MenuSim::DeviceKeyName); }
+
+std::string RowSpellings() {
+  return Spellings(MenuSim::TMenuDevice::kDisplaySizes,
+                   [](int Rows) { return std::to_string(Rows); });
+}
+
+// Option's value names none of the choices Spellings lists.
+EUsageError NotOneOf(const TOption& Option, const char* What, const std::string& Spellings) {
+  return EUsageError(Option.Name + ": '" + Option.Value + "' is not " + What + "; use " +
+                     Spellings);
+}
 
 TCommandLine SplitOptions(const std::vector<std::string>& Args, const std::string& Command,
                           const std::vector<TKnownOption>& Known) {
@@ -87,7 +118,7 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
   for (const TOption& option : line.Options) {
     if (option.Name == "--dialect") {
       const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(option.Value);
-      if (!dialect) throw EUsageError(Model::EUnknownDialect(option.Value).what());
+      if (!dialect) throw NotOneOf(option, "a dialect", DialectSpellings());
       arguments.Dialect = dialect;
     } else if (option.Name == "--width") {
       try {
@@ -97,9 +128,7 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
       }
     } else if (option.Name == "--charset") {
       const std::optional<Model::TCharset> charset = Model::CharsetFromName(option.Value);
-      if (!charset) {
-        throw EUsageError("--charset: " + std::string(Model::EUnknownCharset(option.Value).what()));
-      }
+      if (!charset) throw NotOneOf(option, "a character set", CharsetSpellings());
       arguments.Charset = charset;
     } else if (option.Name == "--display") {
       try {
@@ -118,17 +147,6 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
   return arguments;
 }
 
-// "2, 4 or 8": the display sizes the device comes in.
-std::string DisplaySizeList() {
-  const auto& sizes = MenuSim::TMenuDevice::kDisplaySizes;
-  std::string list;
-  for (size_t i = 0; i < sizes.size(); ++i) {
-    if (i > 0) list += i + 1 == sizes.size() ? " or " : ", ";
-    list += std::to_string(sizes[i]);
-  }
-  return list;
-}
-
 std::vector<MenuSim::TDeviceKey> ParseKeys(const std::string& List) {
   std::vector<MenuSim::TDeviceKey> keys;
   size_t start = 0;
@@ -137,10 +155,7 @@ std::vector<MenuSim::TDeviceKey> ParseKeys(const std::string& List) {
     if (end == std::string::npos) end = List.size();
     const std::string name = List.substr(start, end - start);
     const std::optional<MenuSim::TDeviceKey> key = MenuSim::DeviceKeyFromName(name);
-    if (!key) {
-      throw EUsageError("--keys: '" + name +
-                        "' is not a key; the keys are up, down, enter and back");
-    }
+    if (!key) throw NotOneOf({"--keys", name}, "a key", KeySpellings());
     keys.push_back(*key);
     start = end + 1;
   }
@@ -159,7 +174,7 @@ TArguments ParseSimulate(const std::vector<std::string>& Args) {
       const auto& sizes = MenuSim::TMenuDevice::kDisplaySizes;
       if (!StrTools::TryStrToInt(option.Value, rows) ||
           std::find(sizes.begin(), sizes.end(), rows) == sizes.end()) {
-        throw EUsageError("--rows: '" + option.Value + "' is not " + DisplaySizeList());
+        throw NotOneOf(option, "a row count", RowSpellings());
       }
       arguments.DisplayRows = rows;
     } else if (option.Name == "--keys") {
@@ -203,11 +218,16 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
 }
 
 std::string UsageText() {
+  // The names each option takes, listed as its errors list them.
+  const std::string convert = "  quintrel-cli convert [--dialect " + DialectSpellings() +
+                              "] [--width N] IN -o OUT\n"
+                              "                       [--charset " +
+                              CharsetSpellings() + "] [--display COLSxROWS]\n";
+  const std::string simulate = "  quintrel-cli simulate FILE [--rows " + RowSpellings() +
+                               "] [--keys " + KeySpellings() + ",...]\n";
   return "Usage:\n"
-         "  quintrel-cli check FILE...\n"
-         "  quintrel-cli convert [--dialect flash|c] [--width N] IN -o OUT\n"
-         "                       [--charset latin1|a00|a02|st7066-0b] [--display COLSxROWS]\n"
-         "  quintrel-cli simulate FILE [--rows 2|4|8] [--keys KEY,...]\n"
+         "  quintrel-cli check FILE...\n" +
+         convert + simulate +
          "                        [--expect SCREENS | --record SCREENS]\n"
          "  quintrel-cli --help\n"
          "  quintrel-cli --version\n"
@@ -231,19 +251,20 @@ std::string UsageText() {
          "         as check prints them; the warnings (such as each caption the width cuts)\n"
          "         go to standard error.\n"
          "simulate shows FILE's menu on the simulated device's display (the size FILE names,\n"
-         "         else 4 rows; --rows overrides the rows) after the keys, each up, down,\n"
-         "         enter or back, and prints one line per display row, in UTF-8 as the\n"
-         "         display's character set shows it (a code it shows no known character\n"
-         "         for as \\xNN). What check reports goes to standard\n"
-         "         error; tables too large for a compiler are not shown. --record writes the\n"
-         "         display after each key to SCREENS (as convert writes OUT; - for standard\n"
-         "         output, after the display); --expect compares each with SCREENS and\n"
-         "         reports the first difference as SCREENS:LINE: error: MESSAGE.\n"
+         "         else 4 rows; --rows overrides the rows) after the keys, in order, and\n"
+         "         prints one line per display row, in UTF-8 as the display's character\n"
+         "         set shows it (a code it shows no known character for as \\xNN). What\n"
+         "         check reports goes to standard error; tables too large for a compiler\n"
+         "         are not shown. --record writes the display after each key to SCREENS (as\n"
+         "         convert writes OUT; - for standard output, after the display); --expect\n"
+         "         compares each with SCREENS and reports the first difference as\n"
+         "         SCREENS:LINE: error: MESSAGE.\n"
          "\n"
          "An output that is one of the command's input files, by any name, is refused.\n"
          "\n"
          "An option's value follows it, or follows = (--dialect=c); -- ends the options. An\n"
-         "unknown option, or one given twice, is a usage error.\n"
+         "unknown option, or one given twice, is a usage error. The names a value is chosen\n"
+         "by (dialects, character sets, keys) are taken in any letter case: C, Latin1, DOWN.\n"
          "\n"
          "Exit status: 0 no errors (warnings may be printed), 1 a file has errors, 2 a usage\n"
          "error, or a file that cannot be read or written (the message goes to standard error).\n";

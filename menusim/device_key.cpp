@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "strtools/ascii_case.h"
+
 namespace MenuSim {
 
 namespace {
@@ -18,9 +20,15 @@ constexpr std::array<std::pair<std::string_view, TDeviceKey>, 4> kKeyNames = {{
 
 std::optional<TDeviceKey> DeviceKeyFromName(std::string_view Name) {
   for (const auto& [name, key] : kKeyNames) {
-    if (name == Name) return key;
+    if (StrTools::EqualIgnoringCase(name, Name)) return key;
   }
   return std::nullopt;
+}
+
+std::array<TDeviceKey, 4> DeviceKeys() {
+  std::array<TDeviceKey, 4> keys{};
+  for (size_t i = 0; i < kKeyNames.size(); ++i) keys[i] = kKeyNames[i].second;
+  return keys;
 }
 
 std::string_view DeviceKeyName(TDeviceKey Key) {

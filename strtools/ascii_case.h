@@ -18,6 +18,17 @@ inline std::string ToUpperAscii(std::string_view Text) {
   return upper;
 }
 
+constexpr char ToLowerAscii(char C) {
+  return C >= 'A' && C <= 'Z' ? static_cast<char>(C + ('a' - 'A')) : C;
+}
+
+// Text with A to Z turned into small letters.
+inline std::string ToLowerAscii(std::string_view Text) {
+  std::string lower(Text);
+  for (char& c : lower) c = ToLowerAscii(c);
+  return lower;
+}
+
 // True when A and B differ at most in the case of their letters.
 constexpr bool EqualIgnoringCase(std::string_view A, std::string_view B) {
   if (A.size() != B.size()) return false;

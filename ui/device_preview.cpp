@@ -219,6 +219,12 @@ void TDevicePreview::ShowDisplay() {
   noteLabel_->setToolTip(tip);
 }
 
+int TDevicePreview::FittingWidth() const {
+  const QMargins margins = layout()->contentsMargins();
+  return lcd_->sizeHint().width() + 2 * displayArea_->frameWidth() + margins.left() +
+         margins.right();
+}
+
 void TDevicePreview::FitDisplayHeight() {
   // Room for the display and, when it is wider than the panel, the scroll bar under it.
   const int height = lcd_->sizeHint().height() + 2 * displayArea_->frameWidth() +

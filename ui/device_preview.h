@@ -51,6 +51,9 @@ class TDevicePreview : public QWidget {
   int Rows() const;
   void SetRows(int Rows);
 
+  // The panel's width that shows the display whole, without the scroll bar under it.
+  int FittingWidth() const;
+
   // The display as drawn, one string per row, each byte as the display's character set shows
   // it.
   QStringList DisplayLines() const;

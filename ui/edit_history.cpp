@@ -8,9 +8,11 @@ namespace Editor {
 
 namespace {
 
-// Prefix and Text as an action's text: "Undo Delete "File"", or "Undo" alone.
+// Prefix and Text as an action's text: "Undo Delete "File"", or "Undo" alone. Prefix may mark
+// the access key ("&Undo"); an "&" of Text, such as a caption's, is shown as it is.
 QString PrefixedText(const QString& Prefix, const QString& Text) {
-  return Text.isEmpty() ? Prefix : Prefix + QLatin1Char(' ') + Text;
+  if (Text.isEmpty()) return Prefix;
+  return Prefix + QLatin1Char(' ') + QString(Text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -33,6 +34,7 @@
 #include "ui/property_panel.h"
 #include "ui/qt_user_dialogs.h"
 #include "ui/reload_bar.h"
+#include "ui/shortcuts_dialog.h"
 #include "ui/text_convert.h"
 
 namespace Editor {
@@ -45,6 +47,8 @@ constexpr int kTreeIndent = 15;
 constexpr int kKindPadding = 12;
 constexpr int kProblemsHeight = 110;
 constexpr int kStatusMessageMs = 5000;
+// The width the tree keeps when the Device Preview takes room for its display.
+constexpr int kLeastTreeWidth = 240;
 
 const QString kTitle = QStringLiteral("Quintrel General");
 
@@ -85,9 +89,20 @@ void AddActions(TBar* Bar, std::initializer_list<QAction*> Actions) {
   }
 }
 
+// Text as a menu shows it, without its access key's mark: "E&xit" is "Exit", "A && B" is
+// "A & B".
+QString WithoutAccessKey(const QString& Text) {
+  QString plain;
+  for (int i = 0; i < Text.size(); ++i) {
+    if (Text.at(i) == QLatin1Char('&') && i + 1 < Text.size()) ++i;
+    plain += Text.at(i);
+  }
+  return plain;
+}
+
 // Action's text with its first shortcut, for its tooltip: "Undo Add (Ctrl+Z)".
 QString ShortcutToolTip(const QAction& Action) {
-  return QStringLiteral("%1 (%2)").arg(Action.text(),
+  return QStringLiteral("%1 (%2)").arg(WithoutAccessKey(Action.text()),
                                        Action.shortcut().toString(QKeySequence::NativeText));
 }
 
@@ -142,6 +157,7 @@ TForm1::TForm1(TOpenDocument& Document, std::unique_ptr<IUserDialogs> Dialogs, Q
   connect(&FDocument, &TOpenDocument::ModifiedChanged, this, &TForm1::UpdateTitle);
   connect(&FDocument, &TOpenDocument::CurrentItemChanged, this, &TForm1::ShowCurrentItem);
   connect(&FDocument.History(), &TEditHistory::indexChanged, this, &TForm1::UpdateActions);
+  connect(&FDocument.History(), &TEditHistory::indexChanged, this, &TForm1::DropStaleStatus);
   connect(FClipboard, &TClipboardWatch::ContentsChanged, this, &TForm1::UpdateActions);
   connect(FFiles, &TFileSession::RecentFilesChanged, this, &TForm1::RebuildRecentFilesMenu);
   connect(FFiles, &TFileSession::SettingsNotSaved, this, &TForm1::ReportSettingsNotSaved);
@@ -181,61 +197,61 @@ void TForm1::CreateActions() {
   TFileSession* files = FFiles;
   TItemCommands* items = FItems;
   make(
-      actNew, "actNew", "New", [files] { files->New(); }, {K::New}, ActionIcon(TActionIcon::New));
+      actNew, "actNew", "&New", [files] { files->New(); }, {K::New}, ActionIcon(TActionIcon::New));
   make(
-      actImport, "actImport", "Import\u2026", [files] { files->Import(); }, {K::Open},
+      actImport, "actImport", "&Import\u2026", [files] { files->Import(); }, {K::Open},
       ActionIcon(TActionIcon::Import));
   make(
-      actExport, "actExport", "Export", [files] { files->Export(); }, {K::Save},
+      actExport, "actExport", "&Export", [files] { files->Export(); }, {K::Save},
       ActionIcon(TActionIcon::Export));
-  make(actExportAs, "actExportAs", "Export As\u2026", [files] { files->ExportAs(); },
+  make(actExportAs, "actExportAs", "Export &As\u2026", [files] { files->ExportAs(); },
        {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-  make(actExit, "actExit", "Exit", [this] { close(); }, {K(Qt::CTRL | Qt::Key_Q)});
-  make(actCut, "actCut", "Cut", [items] { items->Cut(); }, {K::Cut});
-  make(actCopy, "actCopy", "Copy", [items] { items->Copy(); }, {K::Copy});
-  make(actPaste, "actPaste", "Paste", [items] { items->Paste(); }, {K::Paste});
-  make(actDuplicate, "actDuplicate", "Duplicate", [items] { items->Duplicate(); },
+  make(actExit, "actExit", "E&xit", [this] { close(); }, {K(Qt::CTRL | Qt::Key_Q)});
+  make(actCut, "actCut", "Cu&t", [items] { items->Cut(); }, {K::Cut});
+  make(actCopy, "actCopy", "&Copy", [items] { items->Copy(); }, {K::Copy});
+  make(actPaste, "actPaste", "&Paste", [items] { items->Paste(); }, {K::Paste});
+  make(actDuplicate, "actDuplicate", "&Duplicate", [items] { items->Duplicate(); },
        {K(Qt::CTRL | Qt::Key_D)});
   make(
-      actAdd, "actAdd", "Add", [items] { items->Add(); }, {K(Qt::Key_Insert)},
+      actAdd, "actAdd", "&Add", [items] { items->Add(); }, {K(Qt::Key_Insert)},
       ActionIcon(TActionIcon::Add));
   make(
-      actAddChild, "actAddChild", "Add Child", [items] { items->AddChild(); },
+      actAddChild, "actAddChild", "Add C&hild", [items] { items->AddChild(); },
       {K(Qt::CTRL | Qt::Key_Insert)}, ActionIcon(TActionIcon::AddChild));
   make(
-      actDelete, "actDelete", "Delete", [items] { items->Delete(); }, {K(Qt::Key_Delete)},
+      actDelete, "actDelete", "De&lete", [items] { items->Delete(); }, {K(Qt::Key_Delete)},
       ActionIcon(TActionIcon::Delete));
-  make(actEditCaption, "actEditCaption", "Edit Caption", [this] { EditCaption(); },
+  make(actEditCaption, "actEditCaption", "&Edit Caption", [this] { EditCaption(); },
        {K(Qt::Key_F2)});
   make(
-      actMoveUp, "actMoveUp", "Move Up", [items] { items->MoveUp(); }, {K(Qt::CTRL | Qt::Key_Up)},
+      actMoveUp, "actMoveUp", "&Move Up", [items] { items->MoveUp(); }, {K(Qt::CTRL | Qt::Key_Up)},
       ActionIcon(TActionIcon::MoveUp));
   make(
-      actMoveDown, "actMoveDown", "Move Down", [items] { items->MoveDown(); },
+      actMoveDown, "actMoveDown", "Move Do&wn", [items] { items->MoveDown(); },
       {K(Qt::CTRL | Qt::Key_Down)}, ActionIcon(TActionIcon::MoveDown));
   make(
-      actIndent, "actIndent", "Indent", [items] { items->Indent(); }, {K(Qt::CTRL | Qt::Key_Right)},
-      ActionIcon(TActionIcon::Indent));
+      actIndent, "actIndent", "&Indent", [items] { items->Indent(); },
+      {K(Qt::CTRL | Qt::Key_Right)}, ActionIcon(TActionIcon::Indent));
   make(
-      actOutdent, "actOutdent", "Outdent", [items] { items->Outdent(); },
+      actOutdent, "actOutdent", "&Outdent", [items] { items->Outdent(); },
       {K(Qt::CTRL | Qt::Key_Left)}, ActionIcon(TActionIcon::Outdent));
 
   actImport->setIconText(QStringLiteral("Import"));  // the toolbar button stays short
 
   // The find bar is made with the tree; its actions reach it once it is there.
-  make(actFind, "actFind", "Find\u2026", [this] { FFindBar->Open(); }, {K::Find});
-  make(actFindNext, "actFindNext", "Find Next", [this] { FFindBar->FindNext(); }, {K::FindNext});
-  make(actFindPrevious, "actFindPrevious", "Find Previous", [this] { FFindBar->FindPrevious(); },
+  make(actFind, "actFind", "&Find\u2026", [this] { FFindBar->Open(); }, {K::Find});
+  make(actFindNext, "actFindNext", "Find &Next", [this] { FFindBar->FindNext(); }, {K::FindNext});
+  make(actFindPrevious, "actFindPrevious", "Find Pre&vious", [this] { FFindBar->FindPrevious(); },
        {K::FindPrevious});
 
   // Undo and Redo name the step they would take: "Undo Delete "File"".
   TEditHistory& history = FDocument.History();
-  actUndo = history.createUndoAction(this, QStringLiteral("Undo"));
+  actUndo = history.createUndoAction(this, QStringLiteral("&Undo"));
   actUndo->setObjectName(QStringLiteral("actUndo"));
   actUndo->setIcon(ActionIcon(TActionIcon::Undo));
   actUndo->setIconText(QStringLiteral("Undo"));  // the toolbar button stays short
   actUndo->setShortcut(K::Undo);
-  actRedo = history.createRedoAction(this, QStringLiteral("Redo"));
+  actRedo = history.createRedoAction(this, QStringLiteral("&Redo"));
   actRedo->setObjectName(QStringLiteral("actRedo"));
   actRedo->setIcon(ActionIcon(TActionIcon::Redo));
   actRedo->setIconText(QStringLiteral("Redo"));
@@ -255,7 +271,7 @@ void TForm1::CreateMenus() {
   file->setObjectName(QStringLiteral("mnuFile"));
   file->addAction(actNew);
   file->addAction(actImport);
-  mnuRecent = file->addMenu(QStringLiteral("Recent Files"));
+  mnuRecent = file->addMenu(QStringLiteral("&Recent Files"));
   mnuRecent->setObjectName(QStringLiteral("mnuRecent"));
   file->addSeparator();
   file->addAction(actExport);
@@ -278,7 +294,17 @@ void TForm1::CreateHelpMenu() {
   help->setObjectName(QStringLiteral("mnuHelp"));
   QAction* keys = help->addAction(QStringLiteral("&Keyboard Shortcuts"));
   keys->setObjectName(QStringLiteral("actShortcuts"));
-  connect(keys, &QAction::triggered, this, [this] { FDialogs->ShowMessage(this, ShortcutList()); });
+  connect(keys, &QAction::triggered, this, [this] {
+    // One table at a time, beside the window, until it is closed.
+    if (auto* shown = findChild<TShortcutsDialog*>()) {
+      shown->raise();
+      shown->activateWindow();
+      return;
+    }
+    auto* dialog = new TShortcutsDialog(ShortcutList(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+  });
   QAction* about = help->addAction(QStringLiteral("&About Quintrel"));
   about->setObjectName(QStringLiteral("actAbout"));
   connect(about, &QAction::triggered, this, [this] {
@@ -289,22 +315,25 @@ void TForm1::CreateHelpMenu() {
   });
 }
 
-QString TForm1::ShortcutList() const {
-  QStringList lines;
+QList<TShortcutRow> TForm1::ShortcutList() const {
+  QList<TShortcutRow> rows;
   for (const QAction* action : findChildren<QAction*>()) {
     if (action->shortcuts().isEmpty() || action->objectName().isEmpty()) continue;
     QStringList keys;
     for (const QKeySequence& key : action->shortcuts()) {
       keys.append(key.toString(QKeySequence::NativeText));
     }
-    lines.append(QStringLiteral("%1\t%2").arg(keys.join(QStringLiteral(", ")), action->iconText()));
+    rows.append({keys.join(QStringLiteral(", ")), action->iconText()});
   }
-  lines.append(QStringLiteral("F6\tMove between the tree and the properties"));
-  lines.append(QStringLiteral("Esc\tBack from the properties to the tree"));
-  lines.append(QStringLiteral("F2\tEdit the current value (in the properties)"));
-  lines.append(QStringLiteral("F4, Alt+Down\tOpen the Style or Dialect list"));
-  lines.append(QStringLiteral("Tab, Shift+Tab\tNext or previous value, then the next pane"));
-  return lines.join(QLatin1Char('\n'));
+  rows.append({QStringLiteral("F6"), QStringLiteral("Move between the tree and the properties")});
+  rows.append({QStringLiteral("Esc"), QStringLiteral("Back from the properties to the tree")});
+  rows.append({QStringLiteral("F2"), QStringLiteral("Edit the current value (in the properties)")});
+  rows.append({QStringLiteral("F4, Alt+Down"),
+               QStringLiteral("Open the list of the current value (Style, Dialect, Character set, "
+                              "Display)")});
+  rows.append({QStringLiteral("Tab, Shift+Tab"),
+               QStringLiteral("Next or previous value, then the next pane")});
+  return rows;
 }
 
 void TForm1::CreateToolBar() {
@@ -358,6 +387,9 @@ void TForm1::CreateTreeView() {
           [this](Model::TMenuTreeNode* Node, Model::TMenuTreeNode* Parent, int Row) {
             RunCommand([&] { FDocument.Edits().Move(Node, Parent, Row, QStringLiteral("Move")); });
           });
+  // A drop or an Indent into a closed item opens it: the moved item stays in sight, selected.
+  connect(FTreeModel, &QAbstractItemModel::rowsMoved, this,
+          [this] { ShowCurrentItem(FDocument.CurrentItem()); });
   // A whole new menu (Import, New) opens at its first level.
   connect(FTreeModel, &QAbstractItemModel::modelReset, tv1,
           [this] { tv1->expand(FTreeModel->IndexOf(FDocument.Tree().Root())); });
@@ -418,7 +450,8 @@ void TForm1::RestoreSettings() {
 void TForm1::ReportSettingsNotSaved() {
   if (FSettingsNotSavedShown) return;
   FSettingsNotSavedShown = true;
-  ShowStatus(SettingsNotSavedMessage());
+  // It holds for the whole session: no later change takes it away.
+  statusBar()->showMessage(SettingsNotSavedMessage(), kStatusMessageMs);
 }
 
 void TForm1::RunCommand(const std::function<void()>& Command) {
@@ -466,7 +499,10 @@ void TForm1::RebuildRecentFilesMenu() {
   mnuRecent->clear();
   const QStringList recent = FFiles->RecentFiles();
   for (const QString& path : recent) {
-    QAction* open = mnuRecent->addAction(QFileInfo(path).fileName());
+    // Numbered from 1, as the access keys of the list; a name's own "&" is no access key.
+    const int number = static_cast<int>(mnuRecent->actions().size()) + 1;
+    const QString name = QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* open = mnuRecent->addAction(QStringLiteral("&%1 %2").arg(number).arg(name));
     open->setToolTip(path);
     connect(open, &QAction::triggered, this, [this, path] { OpenFile(path); });
   }
@@ -512,7 +548,25 @@ void TForm1::EditCaption() {
 }
 
 void TForm1::ShowStatus(const QString& Text) {
-  statusBar()->showMessage(ShownMessage(Text), kStatusMessageMs);
+  const QString shown = ShownMessage(Text);
+  statusBar()->showMessage(shown, kStatusMessageMs);
+  FStatusNote = shown;
+  FStatusStep = NewestStep();
+}
+
+const QUndoCommand* TForm1::NewestStep() const {
+  const TEditHistory& history = FDocument.History();
+  return history.command(history.index() - 1);
+}
+
+void TForm1::DropStaleStatus() {
+  // A note on what the user just did (a value put back, a character refused, nothing to
+  // paste) no longer holds once another step has gone through, or been undone. The keystrokes
+  // that merge into the step typed as the note came leave it: the character refused between
+  // them is still missing.
+  if (FStatusNote.isEmpty() || NewestStep() == FStatusStep) return;
+  if (statusBar()->currentMessage() == FStatusNote) statusBar()->clearMessage();
+  FStatusNote.clear();
 }
 
 void TForm1::CreatePreview() {
@@ -523,6 +577,7 @@ void TForm1::CreatePreview() {
   addDockWidget(Qt::RightDockWidgetArea, dckPreview);
   mnuView = menuBar()->addMenu(QStringLiteral("&View"));
   mnuView->addAction(dckPreview->toggleViewAction());
+  dckPreview->toggleViewAction()->setText(QStringLiteral("&Device Preview"));
   connect(FPreview, &TDevicePreview::ItemChosen, this, &TForm1::ChooseItem);
 
   FExportStatus = new TExportStatus(FDocument.Document());
@@ -538,6 +593,25 @@ void TForm1::CreatePreview() {
             actExportAs->setToolTip(exportAsTip + why);
           });
   FExportStatus->Recount();
+}
+
+void TForm1::resizeEvent(QResizeEvent* Event) {
+  QMainWindow::resizeEvent(Event);
+  // The window's first size, and each wider one, give the preview the room its display needs,
+  // once the docks have their new sizes.
+  if (Event->size().width() > Event->oldSize().width()) {
+    QMetaObject::invokeMethod(this, &TForm1::FitPreview, Qt::QueuedConnection);
+  }
+}
+
+void TForm1::FitPreview() {
+  const Qt::DockWidgetArea area = dockWidgetArea(dckPreview);
+  const bool beside = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+  if (dckPreview->isHidden() || dckPreview->isFloating() || !beside) return;
+  const int missing = FPreview->FittingWidth() - FPreview->width();
+  const int spare = centralWidget()->width() - vet1->PreferredWidth() - kLeastTreeWidth;
+  const int grow = qMin(missing, spare);
+  if (grow > 0) resizeDocks({dckPreview}, {dckPreview->width() + grow}, Qt::Horizontal);
 }
 
 void TForm1::ChooseItem(const Model::TMenuTreeNode* Node) {
@@ -556,6 +630,7 @@ void TForm1::CreateProblemsPanel() {
   // A few lines high at first: the tree keeps most of the height.
   resizeDocks({dckProblems}, {kProblemsHeight}, Qt::Vertical);
   mnuView->addAction(dckProblems->toggleViewAction());
+  dckProblems->toggleViewAction()->setText(QStringLiteral("&Problems"));
   connect(panel, &TProblemsPanel::ItemChosen, this, [this](const Model::TMenuTreeNode* Node) {
     ChooseItem(Node);
     tv1->setFocus();

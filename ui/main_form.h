@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/shortcuts_dialog.h"
 #include "ui/user_dialogs.h"
 
 class QAction;
@@ -15,6 +16,7 @@ class QDockWidget;
 class QMenu;
 class QSplitter;
 class QToolBar;
+class QUndoCommand;
 class QTreeView;
 
 namespace Model {
@@ -49,6 +51,7 @@ class TForm1 : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
 
  private:
   void CreateActions();
@@ -58,13 +61,16 @@ class TForm1 : public QMainWindow {
   void CreatePropertyPanel();
   // The Device Preview panel and the status bar's export figures.
   void CreatePreview();
+  // Widens the Device Preview, at the tree's cost, until its display shows whole, as far as
+  // the window has room.
+  void FitPreview();
   // The Problems panel, and the marks of the items with problems in the tree.
   void CreateProblemsPanel();
   // Makes Node, which a view other than the tree chose, the current item.
   void ChooseItem(const Model::TMenuTreeNode* Node);
   // Help: the keyboard's commands and the version.
   void CreateHelpMenu();
-  QString ShortcutList() const;
+  QList<TShortcutRow> ShortcutList() const;
   void RestoreSettings();
   // Says once that the settings folder cannot be written.
   void ReportSettingsNotSaved();
@@ -78,7 +84,11 @@ class TForm1 : public QMainWindow {
   // Makes Item the tree's selection and brings it into view.
   void ShowCurrentItem(Model::TMenuTreeNode* Item);
   void EditCaption();
+  // Shows Text in the status bar for a while, or until a later change goes through.
   void ShowStatus(const QString& Text);
+  void DropStaleStatus();
+  // The step Undo would take back, or nullptr.
+  const QUndoCommand* NewestStep() const;
 
   TOpenDocument& FDocument;
   std::unique_ptr<IUserDialogs> FDialogs;
@@ -88,6 +98,8 @@ class TForm1 : public QMainWindow {
   // nothing until the user pastes.
   TClipboardWatch* FClipboard = nullptr;
   bool FSettingsNotSavedShown = false;
+  QString FStatusNote;  // the last ShowStatus text, while it may still be shown
+  const QUndoCommand* FStatusStep = nullptr;  // the newest step as it was shown; never followed
 
   TMenuTreeModel* FTreeModel = nullptr;
   QToolBar* tlb1 = nullptr;

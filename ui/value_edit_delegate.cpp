@@ -6,12 +6,46 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "ui/latin1_validator.h"
 #include "ui/line_edit_clipboard.h"
 #include "ui/property_panel.h"
 
 namespace Editor {
+
+namespace {
+
+// A value's drop-down. Its list opens on the entry the text in the box names, in any letter
+// case and in part ("a02" names HD44780-A02), or else on the value the cell held, as other
+// drop-downs open on their current entry: F4, Down, Return then picks the entry after the
+// value, not the second of the list.
+class TPickListBox : public QComboBox {
+ public:
+  TPickListBox(const QString& Value, QWidget* Parent) : QComboBox(Parent), value_(Value) {}
+
+  void showPopup() override {
+    const QString text = currentText();
+    int entry = -1;
+    for (const Qt::MatchFlags match :
+         {Qt::MatchFixedString, Qt::MatchStartsWith, Qt::MatchContains}) {
+      if (entry < 0 && !text.isEmpty()) entry = findText(text, match);
+    }
+    if (entry < 0) entry = findText(value_, Qt::MatchFixedString);
+    if (entry >= 0 && entry != currentIndex()) {
+      // Only the list's place moves: the text stays as typed, and nothing is picked.
+      const QSignalBlocker quiet(this);
+      setCurrentIndex(entry);
+      setEditText(text);
+    }
+    QComboBox::showPopup();
+  }
+
+ private:
+  const QString value_;  // the cell's value as the box opened
+};
+
+}  // namespace
 
 TValueEditDelegate::TValueEditDelegate(TPropertyPanel* Panel)
     : QStyledItemDelegate(Panel), panel_(Panel) {}
@@ -24,7 +58,7 @@ QWidget* TValueEditDelegate::createEditor(QWidget* Parent, const QStyleOptionVie
   QLineEdit* line = nullptr;
   QWidget* editor = nullptr;
   if (!pickList.isEmpty()) {
-    auto* combo = new QComboBox(Parent);
+    auto* combo = new TPickListBox(value, Parent);
     combo->setEditable(true);
     combo->addItems(pickList);
     // Typed text stays exactly as typed: no completion, and nothing is added to the list.

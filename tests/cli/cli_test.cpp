@@ -47,7 +47,8 @@ TEST_F(QuintrelCli, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.ExitCode, 0);
   EXPECT_THAT(help.Stdout, ::testing::StartsWith("Usage:\n  quintrel-cli check FILE...\n"));
   EXPECT_THAT(help.Stdout, HasSubstr("convert [--dialect flash|c] [--width N] IN -o OUT"));
-  EXPECT_THAT(help.Stdout, HasSubstr("simulate FILE [--rows 2|4|8] [--keys KEY,...]"));
+  EXPECT_THAT(help.Stdout,
+              HasSubstr("simulate FILE [--rows 2|4|8] [--keys up|down|enter|back,...]"));
   EXPECT_EQ(help.Stderr, "");
   const auto version = Run({"--version"});
   EXPECT_EQ(version.ExitCode, 0);
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "convert takes one input file"},
         UsageCase{"UnknownDialect",
                   {"convert", "--dialect", "ansi", "a.h", "-o", "-"},
-                  "'ansi' is not a dialect; the dialects are flash or C"},
+                  "--dialect: 'ansi' is not a dialect; use flash|c"},
         UsageCase{"WidthNotANumber",
                   {"convert", "--width", "8x", "a.h", "-o", "-"},
                   "--width: '8x' is not a valid integer value"},
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--width is given twice"},
         UsageCase{"DialectAfterEqualsChecked",
                   {"convert", "--dialect=ansi", "a.h", "-o", "-"},
-                  "'ansi' is not a dialect"},
+                  "--dialect: 'ansi' is not a dialect"},
         UsageCase{"HelpWithMore", {"--help", "check"}, "--help takes nothing after it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -100,8 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
     Simulate, QuintrelCliUsage,
     ::testing::Values(
         UsageCase{"WithoutFile", {"simulate"}, "simulate takes one file"},
-        UsageCase{
-            "RowsNotADisplay", {"simulate", "a.h", "--rows", "3"}, "--rows: '3' is not 2, 4 or 8"},
+        UsageCase{"RowsNotADisplay",
+                  {"simulate", "a.h", "--rows", "3"},
+                  "--rows: '3' is not a row count; use 2|4|8"},
         UsageCase{"UnknownKey",
                   {"simulate", "a.h", "--keys", "down,left"},
                   "--keys: 'left' is not a key"},
@@ -118,6 +120,57 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{
             "RowsTwice", {"simulate", "a.h", "--rows=2", "--rows", "2"}, "--rows is given twice"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An option whose value is a name: a value it does not take is refused with the spellings it
+// does take, listed as --help lists them after the option ("--charset latin1|a00|...").
+struct SpellingCase {
+  const char* name;
+  std::string option;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const SpellingCase& Case, std::ostream* Out) { *Out << Case.name; }
+
+class QuintrelCliSpellings : public QuintrelCli,
+                             public ::testing::WithParamInterface<SpellingCase> {};
+
+TEST_P(QuintrelCliSpellings, AreListedInTheErrorAsHelpListsThem) {
+  const std::string help = Run({"--help"}).Stdout;
+  const std::string opening = "[" + GetParam().option + " ";
+  const size_t from = help.find(opening);
+  ASSERT_NE(from, std::string::npos) << help;
+  std::string spellings = help.substr(from + opening.size());
+  spellings = spellings.substr(0, spellings.find_first_of(",]"));
+  ASSERT_NE(spellings.find('|'), std::string::npos) << spellings;
+  const auto result = Run(GetParam().args);
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_THAT(result.Stderr, HasSubstr(GetParam().option + ": '"));
+  EXPECT_THAT(result.Stderr, HasSubstr("; use " + spellings + "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuintrelCliSpellings,
+    ::testing::Values(
+        SpellingCase{"Dialect", "--dialect", {"convert", "--dialect=ansi", "a.h", "-o", "-"}},
+        SpellingCase{"Charset", "--charset", {"convert", "--charset", "cp437", "a.h", "-o", "-"}},
+        SpellingCase{"Keys", "--keys", {"simulate", "a.h", "--keys", "down,LEFT"}},
+        SpellingCase{"Rows", "--rows", {"simulate", "a.h", "--rows", "five"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every name a value is chosen by is taken in any letter case, as the window takes a style.
+TEST_F(QuintrelCli, NamesAreTakenInAnyLetterCase) {
+  const std::string file = Copy("worked_example.h");
+  const auto lower = Run({"simulate", file, "--rows", "2", "--keys", "down,down,enter,down,enter"});
+  ASSERT_EQ(lower.ExitCode, 0) << lower.Stderr;
+  const auto mixed = Run({"simulate", file, "--rows", "2", "--keys", "DOWN,Down,ENTER,dOwN,Enter"});
+  EXPECT_EQ(mixed.ExitCode, 0) << mixed.Stderr;
+  EXPECT_EQ(mixed.Stdout, lower.Stdout);
+  const auto converted =
+      Run({"convert", "--dialect", "FLASH", "--charset", "Latin-1", file, "-o", "-"});
+  EXPECT_EQ(converted.ExitCode, 0) << converted.Stderr;
+  EXPECT_EQ(converted.Stdout,
+            Run({"convert", "--dialect", "flash", "--charset", "latin1", file, "-o", "-"}).Stdout);
+}
 
 TEST_F(QuintrelCli, CheckPassesCleanFilesOfBothDialectsSilently) {
   const auto result = Run({"check", Copy("worked_example.h"), Copy("worked_example_c.h")});

@@ -133,8 +133,7 @@ TEST_F(QuintrelCliDisplay, UsageErrorsNameTheChoices) {
     const char* error;
   } cases[] = {
       {{"convert", "--charset", "cp437", "a.h", "-o", "-"},
-       "--charset: 'cp437' is not a character set; the character sets are Latin-1, "
-       "HD44780-A00, HD44780-A02 or ST7066-0B"},
+       "--charset: 'cp437' is not a character set; use latin1|a00|a02|st7066-0b"},
       {{"convert", "--display", "16", "a.h", "-o", "-"},
        "--display: '16' is not a display size; write columns x rows, such as 16x2"},
       {{"convert", "--display", "300x2", "a.h", "-o", "-"},

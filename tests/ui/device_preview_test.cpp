@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -231,6 +233,32 @@ class DevicePreviewTest : public QObject {
       QCOMPARE(w.Form->width(), windowWidth);
       QVERIFY2(w.Preview()->Display()->width() > w.Preview()->width(), width);
     }
+  }
+
+  // At the window's first size the preview shows its display whole: a new menu's 16
+  // characters, the cursor and the mark. A display too wide for the window scrolls, and a
+  // wider window then gives it the room it needs.
+  void TheDisplayShowsWholeAtTheStartAndAWiderWindowGivesItRoom() {
+    TWindow w;
+    auto* preview = w.Form->findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
+    auto* area = w.Form->findChild<QScrollArea*>(QStringLiteral("previewDisplayArea"));
+    QVERIFY(preview && area);
+    QCOMPARE(preview->DisplayLines().at(0).size(), 18);
+    const auto whole = [&] { return area->viewport()->width() >= preview->Display()->width(); };
+    QTRY_VERIFY(whole());
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    const int treeWidth = w.Tree()->width();
+
+    w.Doc->SetCurrentItem(w.Root());
+    w.Retype(Editor::TPropertyId::CaptionWidth, QStringLiteral("30"));
+    w.Grid()->FinishEditing();
+    QCoreApplication::processEvents();
+    QCOMPARE(preview->DisplayLines().at(0).size(), 32);
+    QVERIFY(!whole());
+    QCOMPARE(w.Tree()->width(), treeWidth);  // the window keeps its layout until it grows
+    w.Form->resize(w.Form->width() + 400, w.Form->height());
+    QTRY_VERIFY(whole());
+    QVERIFY(w.Tree()->width() >= 240);
   }
 
   void StatusShowsTheTablesAndReady() {

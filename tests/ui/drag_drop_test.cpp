@@ -163,6 +163,47 @@ class DragDropTest : public QObject {
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("A"));
   }
 
+  // A drop onto a closed item, and an Indent under one, open it: the moved item stays in
+  // sight and selected, as in file managers, and the way back (Undo) shows it too.
+  void AnItemMovedIntoAClosedOneStaysInSight_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("dropped on a closed item") << "drop";
+    QTest::newRow("indented under a closed item") << "indent";
+  }
+  void AnItemMovedIntoAClosedOneStaysInSight() {
+    QFETCH(QString, how);
+    TDragWindow w;
+    TMenuTreeNode* newParent = nullptr;
+    if (how == "drop") {
+      w.Tree()->collapse(w.Model()->IndexOf(w.B));
+      auto data = w.StartDrag(w.A1);
+      w.DropAt(data.get(), w.CentreOf(w.B));
+      QCOMPARE(w.Shape(), QStringLiteral("Main Menu(A(A2),B(B1,A1))"));
+      newParent = w.B;
+    } else {
+      w.Tree()->collapse(w.Model()->IndexOf(w.A));  // A2 then goes under A, closed
+      w.Doc->SetCurrentItem(w.B);
+      w.Run("actIndent");
+      QCOMPARE(w.Shape(), QStringLiteral("Main Menu(A(A1,A2,B(B1)))"));
+      newParent = w.A;
+    }
+    const auto inSight = [&w](TMenuTreeNode* Node) {
+      const QModelIndex index = w.Model()->IndexOf(Node);
+      for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) {
+        if (!w.Tree()->isExpanded(up)) return false;
+      }
+      return w.Tree()->currentIndex() == index && w.Tree()->selectionModel()->isSelected(index) &&
+             w.Tree()->viewport()->rect().intersects(w.Tree()->visualRect(index));
+    };
+    TMenuTreeNode* moved = how == "drop" ? w.A1 : w.B;
+    QVERIFY(w.Tree()->isExpanded(w.Model()->IndexOf(newParent)));
+    QTRY_VERIFY(inSight(moved));
+    QCOMPARE(w.Doc->CurrentItem(), moved);
+    w.Tree()->collapseAll();
+    w.History().undo();
+    QTRY_VERIFY(inSight(moved));
+  }
+
   void DropOnEmptySpaceChangesNothing() {
     TDragWindow w;
     auto data = w.StartDrag(w.B1);

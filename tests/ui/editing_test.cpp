@@ -135,7 +135,7 @@ class EditingTest : public QObject {
     QCOMPARE(w.Shape(), shape);
     QCOMPARE(TestSupport::CaptionOf(w.Doc->CurrentItem()), shownAfter);
     QCOMPARE(w.History().count(), 1);
-    QCOMPARE(w.Action("actUndo")->text(), step);
+    QCOMPARE(TestSupport::MenuText(w.Action("actUndo")), step);
     QVERIFY(w.Action("actUndo")->isEnabled());
     QVERIFY(!w.Action("actRedo")->isEnabled());
 
@@ -146,7 +146,7 @@ class EditingTest : public QObject {
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), selected);
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Id),
              QString::number(w.MenuTree().AbsoluteIndex(start)));
-    QCOMPARE(w.Action("actRedo")->text(), "Redo" + step.mid(4));
+    QCOMPARE(TestSupport::MenuText(w.Action("actRedo")), "Redo" + step.mid(4));
 
     w.Run("actRedo");
     QCOMPARE(w.Shape(), shape);

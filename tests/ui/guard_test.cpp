@@ -154,7 +154,7 @@ class GuardTest : public QObject {
     QCOMPARE(later.Log->ImportStart, dir_.path());
     auto* recent = later.Form->findChild<QMenu*>(QStringLiteral("mnuRecent"));
     QVERIFY(recent && recent->isEnabled());
-    QCOMPARE(recent->actions().first()->text(), QStringLiteral("remembered.h"));
+    QCOMPARE(recent->actions().first()->text(), QStringLiteral("&1 remembered.h"));
     recent->actions().first()->trigger();
     QCOMPARE(later.Root()->ChildCount(), 1);
     QCOMPARE(later.Doc->FileName(), path);

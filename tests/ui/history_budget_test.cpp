@@ -93,7 +93,7 @@ class HistoryBudgetTest : public QObject {
     QCOMPARE(w.Log->Errors, QStringList());
     const int kept = w.History().count();
     QVERIFY2(kept >= 2 && kept < kImports, qPrintable(QString::number(kept)));
-    QCOMPARE(w.Action("actUndo")->text(), QStringLiteral("Undo Import \"menu8.h\""));
+    QCOMPARE(TestSupport::MenuText(w.Action("actUndo")), QStringLiteral("Undo Import \"menu8.h\""));
 
     // Every step kept goes back to the file imported before it, which it matches.
     for (int i = kImports - 1; i >= kImports - kept; --i) {
@@ -126,7 +126,7 @@ class HistoryBudgetTest : public QObject {
     // The Import and the first Delete went, and with them the way back to the file.
     QCOMPARE(w.History().count(), 1);
     QCOMPARE(w.History().cleanIndex(), -1);
-    QCOMPARE(w.Action("actUndo")->text(), QStringLiteral("Undo Delete \"s 2\""));
+    QCOMPARE(TestSupport::MenuText(w.Action("actUndo")), QStringLiteral("Undo Delete \"s 2\""));
     w.Run("actUndo");
     QCOMPARE(TestSupport::CaptionOf(w.Root()->FirstChild()), QStringLiteral("s 2"));
     QCOMPARE(w.Root()->ChildCount(), 3);

@@ -4,7 +4,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
@@ -35,6 +38,32 @@ struct TTwoItemWindow : TWindow {
     for (const Qt::Key key : Keys) QTest::keyClick(QApplication::focusWidget(), key);
   }
 };
+
+// The access key of a menu entry's text: the character after a lone "&", in small letters;
+// empty when the text has none.
+QString AccessKey(const QString& Text) {
+  for (int i = 0; i + 1 < Text.size(); ++i) {
+    if (Text.at(i) != QLatin1Char('&')) continue;
+    if (Text.at(i + 1) != QLatin1Char('&')) return Text.at(i + 1).toLower();
+    ++i;  // "&&" is an "&" shown as it is
+  }
+  return QString();
+}
+
+// Every entry of Actions (a menu's, or the menu bar's) has an access key of its own; the
+// entries of each submenu likewise. Where is the menu's name, for the messages.
+void CheckAccessKeys(const QList<QAction*>& Actions, const QString& Where) {
+  QMap<QString, QString> taken;  // access key, and the entry that has it
+  for (const QAction* action : Actions) {
+    if (action->isSeparator()) continue;
+    const QString key = AccessKey(action->text());
+    QVERIFY2(!key.isEmpty(), qPrintable(Where + ": no access key in " + action->text()));
+    QVERIFY2(!taken.contains(key), qPrintable(Where + ": " + action->text() + " and " +
+                                              taken.value(key) + " share " + key));
+    taken.insert(key, action->text());
+    if (action->menu()) CheckAccessKeys(action->menu()->actions(), action->text());
+  }
+}
 
 }  // namespace
 
@@ -67,6 +96,73 @@ class KeyboardTest : public QObject {
     QCOMPARE(w.First->Style(), Model::MENU_TEXT);
     QTRY_COMPARE(w.Grid()->OpenEditor(), nullptr);
     QCOMPARE(w.Grid()->currentRow(), w.Grid()->RowOf(TPropertyId::Define));
+  }
+
+  // F4 opens a value's list on the value the cell holds, in every list the panel has: F4, Up,
+  // Return then picks the entry before it.
+  void ListsOpenOnTheCurrentValue_data() {
+    QTest::addColumn<int>("id");
+    QTest::newRow("Style") << static_cast<int>(TPropertyId::Style);
+    QTest::newRow("Dialect") << static_cast<int>(TPropertyId::Dialect);
+    QTest::newRow("Character set") << static_cast<int>(TPropertyId::Charset);
+    QTest::newRow("Display") << static_cast<int>(TPropertyId::Display);
+  }
+  void ListsOpenOnTheCurrentValue() {
+    QFETCH(int, id);
+    const auto property = static_cast<TPropertyId>(id);
+    TTwoItemWindow w;
+    w.Doc->SetCurrentItem(property == TPropertyId::Style ? w.First : w.Root());
+    const QStringList entries = w.Grid()->PickList(property);
+    QVERIFY(entries.size() >= 2);
+    const int last = static_cast<int>(entries.size()) - 1;
+    // The last entry, typed as a user would, in other letters' case.
+    w.Retype(property, entries.at(last).toLower());
+    w.Grid()->FinishEditing();
+    QCOMPARE(w.Grid()->Value(property), entries.at(last));
+
+    w.Grid()->setFocus();
+    w.Grid()->setCurrentCell(w.Grid()->RowOf(property), 1);
+    QTest::keyClick(w.Grid(), Qt::Key_F4);
+    auto* combo = qobject_cast<QComboBox*>(w.Grid()->OpenEditor());
+    QVERIFY(combo);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(combo->view()->currentIndex().row(), last);
+    QCOMPARE(combo->currentText(), entries.at(last));
+    QTest::keyClick(combo->view(), Qt::Key_Up);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    w.Grid()->FinishEditing();
+    QCOMPARE(w.Grid()->Value(property), entries.at(last - 1));
+
+    // Text typed before F4 opens the list on the entry it names, and stays as typed.
+    w.Retype(property, entries.at(1).toLower());
+    combo = qobject_cast<QComboBox*>(w.Grid()->OpenEditor());
+    QVERIFY(combo);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_F4);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(combo->view()->currentIndex().row(), 1);
+    QCOMPARE(combo->currentText(), entries.at(1).toLower());
+    combo->hidePopup();
+  }
+
+  // F4 after a character set named in part, as the command line names it, opens the list on
+  // that set; after a text that names none, on the set in force.
+  void TheCharsetListOpensOnTheSetTheTextNames() {
+    TWindow w;
+    w.Doc->SetCurrentItem(w.Root());
+    const QStringList entries = w.Grid()->PickList(TPropertyId::Charset);
+    for (const auto& [typed, opensOn] :
+         {std::pair{"a02", "HD44780-A02"}, {"st7066", "ST7066-0B"}, {"cp437", "HD44780-A02"}}) {
+      w.Retype(TPropertyId::Charset, QString::fromLatin1(typed));
+      auto* combo = qobject_cast<QComboBox*>(w.Grid()->OpenEditor());
+      QVERIFY(combo);
+      QTest::keyClick(combo->lineEdit(), Qt::Key_F4);
+      QTRY_VERIFY(combo->view()->isVisible());
+      QCOMPARE(combo->view()->currentIndex().data().toString(), QString::fromLatin1(opensOn));
+      QCOMPARE(combo->currentText(), QString::fromLatin1(typed));
+      combo->hidePopup();
+      w.Grid()->FinishEditing();
+    }
   }
 
   // The wheel over the open Style editor picks nothing.
@@ -211,13 +307,78 @@ class KeyboardTest : public QObject {
     QStringList titles;
     for (QAction* menu : w.Form->menuBar()->actions()) titles.append(menu->text());
     QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Help"}));
-    QCOMPARE(w.Action("actImport")->text(), QString::fromUtf8("Import\u2026"));
-    QCOMPARE(w.Action("actExportAs")->text(), QString::fromUtf8("Export As\u2026"));
-    w.Run("actShortcuts");
-    QVERIFY(w.Log->Messages.last().contains(QStringLiteral("Ctrl+Z")));
-    QVERIFY(w.Log->Messages.last().contains(QStringLiteral("F6")));
+    QCOMPARE(w.Action("actImport")->text(), QString::fromUtf8("&Import\u2026"));
+    QCOMPARE(w.Action("actExportAs")->text(), QString::fromUtf8("Export &As\u2026"));
     w.Run("actAbout");
     QVERIFY(w.Log->Messages.last().startsWith(QStringLiteral("Quintrel 1.")));
+  }
+
+  // Every entry of every menu, and every menu's title, has an access key, none shared within
+  // a menu; the recent files are numbered, and a file name's own "&" takes no key.
+  void EveryMenuEntryHasItsOwnAccessKey() {
+    QTemporaryDir dir;
+    TWindow w;
+    w.MenuTree().AddChild(w.Root(), "R&D");
+    for (const char* name : {"b&w.h", "menu.h"}) {
+      w.Log->ExportAnswer = dir.filePath(QString::fromLatin1(name));
+      w.Run("actExportAs");
+    }
+    auto* recent = w.Form->findChild<QMenu*>(QStringLiteral("mnuRecent"));
+    QVERIFY(recent);
+    QCOMPARE(recent->actions().size(), 2);
+    QCOMPARE(recent->actions().at(1)->text(), QStringLiteral("&2 b&&w.h"));
+    // The Undo entry names a caption with an "&", which takes no key either.
+    w.Doc->SetCurrentItem(w.Root()->Child(0));
+    QLineEdit* caption = w.EditLine(TPropertyId::Caption);
+    QTest::keyClick(caption, Qt::Key_End);
+    QTest::keyClicks(caption, "s");
+    QCOMPARE(w.Action("actUndo")->text(), QStringLiteral("&Undo Edit Caption of \"R&&D\""));
+    CheckAccessKeys(w.Form->menuBar()->actions(), QStringLiteral("menu bar"));
+  }
+
+  // Alt+E opens the Edit menu, and D in it duplicates the item, as the access keys say.
+  void AltEThenDDuplicates() {
+    TTwoItemWindow w;
+    w.Tree()->setFocus();
+    QTest::keyClick(w.Tree(), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* edit = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(edit->objectName(), QStringLiteral("mnuEdit"));
+    QTest::keyClick(edit, Qt::Key_D);
+    QTRY_COMPARE(TestSupport::ChildCaptions(w.Root()), QStringList({"First", "First", "Second"}));
+    QVERIFY(!QApplication::activePopupWidget());
+  }
+
+  // Help > Keyboard Shortcuts is a table of two columns, the keys and what they do, which
+  // stays open beside the window; asked for again, it is the same table.
+  void ShortcutsAreATableOfTwoColumns() {
+    TWindow w;
+    w.Run("actShortcuts");
+    auto* table = w.Form->findChild<QTableWidget*>(QStringLiteral("tblShortcuts"));
+    QVERIFY(table);
+    QTRY_VERIFY(table->isVisible());
+    QCOMPARE(table->columnCount(), 2);
+    QMap<QString, QString> rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+      QVERIFY(table->item(row, 0) && table->item(row, 1));
+      rows.insert(table->item(row, 0)->text(), table->item(row, 1)->text());
+    }
+    QCOMPARE(rows.value(QStringLiteral("Ctrl+Z")), QStringLiteral("Undo"));
+    QCOMPARE(rows.value(QStringLiteral("Ctrl+Y, Ctrl+Shift+Z")), QStringLiteral("Redo"));
+    QCOMPARE(rows.value(QStringLiteral("Ctrl+Q")), QStringLiteral("Exit"));  // no "&" shown
+    QVERIFY(rows.contains(QStringLiteral("F6")));
+    QVERIFY(rows.value(QStringLiteral("F4, Alt+Down")).contains(QStringLiteral("Character set")));
+    // Both columns whole.
+    for (int column = 0; column < 2; ++column) {
+      int widest = 0;
+      for (int row = 0; row < table->rowCount(); ++row) {
+        widest =
+            qMax(widest, table->fontMetrics().horizontalAdvance(table->item(row, column)->text()));
+      }
+      QVERIFY2(table->columnWidth(column) >= widest, qPrintable(QString::number(column)));
+    }
+    w.Run("actShortcuts");
+    QCOMPARE(w.Form->findChildren<QTableWidget*>(QStringLiteral("tblShortcuts")).size(), 1);
   }
 };
 

@@ -288,6 +288,37 @@ class PropertyEditorTest : public QObject {
     QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 16);
   }
 
+  // The note that a value was put back stays while nothing changes, and goes once a later
+  // change goes through: then it no longer holds.
+  void NoteOnAValuePutBackGoesWithTheNextChange_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a value typed") << "type";
+    QTest::newRow("an item added") << "add";
+    QTest::newRow("an undo") << "undo";
+  }
+  void NoteOnAValuePutBackGoesWithTheNextChange() {
+    QFETCH(QString, change);
+    TItemWindow w;
+    w.Retype(Editor::TPropertyId::Define, "open");  // a step to undo
+    w.Grid()->FinishEditing();
+    w.Retype(Editor::TPropertyId::Style, "check");
+    w.Grid()->FinishEditing();
+    const QString note =
+        QStringLiteral("\"check\" could not be kept as Style; it is MENU_TEXT again.");
+    QCOMPARE(w.Form->statusBar()->currentMessage(), note);
+    w.Doc->SetCurrentItem(w.Sound);  // a new selection changes nothing
+    w.Doc->SetCurrentItem(w.Open);
+    QCOMPARE(w.Form->statusBar()->currentMessage(), note);
+    if (change == "type") {
+      w.Retype(Editor::TPropertyId::Caption, "Load");
+    } else if (change == "add") {
+      w.Run("actAdd");
+    } else {
+      w.Run("actUndo");
+    }
+    QCOMPARE(w.Form->statusBar()->currentMessage(), QString());
+  }
+
   void CaptionLongerThanTheWidthIsMarkedWithTheCut() {
     TItemWindow w;
     w.Retype(Editor::TPropertyId::Caption, "Sixteen chars ok");

@@ -2,6 +2,7 @@
 // What the window tests share: dialogs that answer from a script and record what the window
 // showed, and small helpers to read the tree.
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -175,6 +176,18 @@ inline bool WriteFile(const QString& Path, const QByteArray& Bytes) {
 inline QByteArray ReadFile(const QString& Path) {
   QFile file(Path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Action's text as its menu shows it: without the mark of its access key ("&Undo" is "Undo",
+// "&&" one "&").
+inline QString MenuText(const QAction* Action) {
+  const QString text = Action->text();
+  QString shown;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    shown += text.at(i);
+  }
+  return shown;
 }
 
 inline QString CaptionOf(const Model::TMenuTreeNode* Node) {
