@@ -13,6 +13,7 @@ class TQtUserDialogs : public IUserDialogs {
   TRecoveryAnswer AskRestoreChanges(QWidget* Parent, const QString& Question) override;
   TChangedFileAnswer AskReplaceChangedFile(QWidget* Parent, const QString& FileName) override;
   bool AskRecreateGoneFile(QWidget* Parent, const QString& FileName) override;
+  bool AskWriteLookAlikes(QWidget* Parent, const QString& Question) override;
   void ShowMessage(QWidget* Parent, const QString& Text) override;
   void ShowError(QWidget* Parent, const QString& Text) override;
 };

@@ -55,6 +55,10 @@ struct TDialogLog {
   // answer, and the files each named.
   Editor::TChangedFileAnswer ChangedFileAnswer = Editor::TChangedFileAnswer::Cancel;
   bool RecreateAnswer = false;
+  // What the question about look-alikes for a change of character set answers, and each
+  // question asked.
+  bool LookAlikeAnswer = false;
+  QStringList LookAlikesAsked;
   QStringList ChangedFileAsked, GoneFileAsked;
   QString ImportStart, ExportStart;  // where the file dialogs last opened
   QStringList Messages;
@@ -89,6 +93,10 @@ class TScriptedDialogs : public Editor::IUserDialogs {
   bool AskRecreateGoneFile(QWidget*, const QString& FileName) override {
     log_->GoneFileAsked.append(FileName);
     return log_->RecreateAnswer;
+  }
+  bool AskWriteLookAlikes(QWidget*, const QString& Question) override {
+    log_->LookAlikesAsked.append(Question);
+    return log_->LookAlikeAnswer;
   }
   void ShowMessage(QWidget*, const QString& Text) override { log_->Messages.append(Text); }
   void ShowError(QWidget*, const QString& Text) override { log_->Errors.append(Text); }
