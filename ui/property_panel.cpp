@@ -444,12 +444,14 @@ void TPropertyPanel::WriteDisplayOption(TPropertyId Id, const QString& Text) {
     // user says so.
     const std::optional<Model::TCharset> charset = Model::CharsetFromName(text);
     if (!charset) return Refuse(Id, Text, "character set", "character set");
-    // The drop-down hands its text in again as the editor closes: a No stands for the rest
-    // of the editor's life.
+    // The drop-down hands its text in again when the editor loses the focus: to the open
+    // question, which is answered once, and as the editor closes, after which a No stands.
     const std::pair<int, Model::TCharset> asked{session_, *charset};
-    if (declinedCharset_ == asked) return;
+    if (askingLookAlikes_ || declinedCharset_ == asked) return;
     const QString refusal = document_.Edits().SetCharset(*charset, [&](const QString& Question) {
+      askingLookAlikes_ = true;
       const bool yes = dialogs_ != nullptr && dialogs_->AskWriteLookAlikes(window(), Question);
+      askingLookAlikes_ = false;
       if (!yes) declinedCharset_ = asked;
       return yes;
     });

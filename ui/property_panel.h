@@ -147,6 +147,7 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   IUserDialogs* dialogs_ = nullptr;
   // The character set whose look-alikes the user declined, and in which editor session.
   std::optional<std::pair<int, Model::TCharset>> declinedCharset_;
+  bool askingLookAlikes_ = false;         // the question about look-alikes is open
   Model::TMenuTreeNode* item_ = nullptr;  // the item whose values are shown
   TItemValues shown_;                     // its values as the cells show them
   std::vector<TPropertyId> rows_;

@@ -4,8 +4,10 @@
 // the display's ROM shows at its size.
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <iterator>
 
 #include "menusim/menu_device.h"
@@ -209,6 +211,32 @@ class DisplayCharsetTest : public QObject {
     QCOMPARE(w.Root()->Child(0)->Caption(), std::string("Gr\xF5\xE2"
                                                         "e"));
     QCOMPARE(w.Doc->Document().Options.Charset, TCharset::HD44780A00);
+  }
+
+  // The question is a modal box: the cell's editor loses the focus to it while the keystroke
+  // that asked is still being handled, and its drop-down hands the name in once more.
+  void TheLookAlikeQuestionIsAskedOnceWhileItIsOpen() {
+    TMenuWindow w(
+        {"Gr\xFC\xDF"
+         "e"});
+    const int steps = w.History().count();
+    for (const bool answer : {false, true}) {
+      w.Log->LookAlikeAnswer = answer;
+      w.Log->LookAlikesAsked.clear();
+      w.Log->WhileAskingLookAlikes = [&w] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Quintrel"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No, w.Form.get());
+        QTimer::singleShot(50, &box, [&box] { box.done(QMessageBox::No); });
+        box.exec();
+      };
+      w.Doc->SetCurrentItem(w.Root());
+      w.Retype(TPropertyId::Charset, QStringLiteral("HD44780-A00"));
+      QCOMPARE(w.Log->LookAlikesAsked.size(), 1);
+      QCOMPARE(w.History().count(), answer ? steps + 1 : steps);
+      QCOMPARE(w.Doc->Document().Options.Charset, answer ? TCharset::HD44780A00 : TCharset::Latin1);
+      w.Grid()->FinishEditing();
+      QCOMPARE(w.Log->LookAlikesAsked.size(), 1);
+    }
   }
 
   void ACharsetChangeThatWouldLoseACharacterIsRefusedWhole() {

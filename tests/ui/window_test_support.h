@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <functional>
 #include <memory>
 
 #include "model/menu_tree_node.h"
@@ -59,6 +60,7 @@ struct TDialogLog {
   // question asked.
   bool LookAlikeAnswer = false;
   QStringList LookAlikesAsked;
+  std::function<void()> WhileAskingLookAlikes;  // run while the question is open, if set
   QStringList ChangedFileAsked, GoneFileAsked;
   QString ImportStart, ExportStart;  // where the file dialogs last opened
   QStringList Messages;
@@ -96,6 +98,7 @@ class TScriptedDialogs : public Editor::IUserDialogs {
   }
   bool AskWriteLookAlikes(QWidget*, const QString& Question) override {
     log_->LookAlikesAsked.append(Question);
+    if (log_->WhileAskingLookAlikes) log_->WhileAskingLookAlikes();
     return log_->LookAlikeAnswer;
   }
   void ShowMessage(QWidget*, const QString& Text) override { log_->Messages.append(Text); }
