@@ -112,6 +112,7 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
                                          {{"--dialect", true},
                                           {"--width", true},
                                           {"--charset", true},
+                                          {"--substitute", false},
                                           {"--display", true},
                                           {"-o", true}});
   bool outputGiven = false;
@@ -130,6 +131,8 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
       const std::optional<Model::TCharset> charset = Model::CharsetFromName(option.Value);
       if (!charset) throw NotOneOf(option, "a character set", CharsetSpellings());
       arguments.Charset = charset;
+    } else if (option.Name == "--substitute") {
+      arguments.Substitute = true;
     } else if (option.Name == "--display") {
       try {
         arguments.Display = Model::ParseDisplaySize(option.Value);
@@ -144,6 +147,9 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
   arguments.Files = line.Operands;
   if (arguments.Files.size() != 1) throw EUsageError("convert takes one input file");
   if (!outputGiven) throw EUsageError("convert needs -o OUT (- for standard output)");
+  if (arguments.Substitute && !arguments.Charset) {
+    throw EUsageError("--substitute goes with --charset");
+  }
   return arguments;
 }
 
@@ -222,7 +228,9 @@ std::string UsageText() {
   const std::string convert = "  quintrel-cli convert [--dialect " + DialectSpellings() +
                               "] [--width N] IN -o OUT\n"
                               "                       [--charset " +
-                              CharsetSpellings() + "] [--display COLSxROWS]\n";
+                              CharsetSpellings() +
+                              "] [--display COLSxROWS]\n"
+                              "                       [--substitute]\n";
   const std::string simulate = "  quintrel-cli simulate FILE [--rows " + RowSpellings() +
                                "] [--keys " + KeySpellings() + ",...]\n";
   return "Usage:\n"
@@ -245,7 +253,10 @@ std::string UsageText() {
          "         leads to; a device or a pipe is written as it stands, never replaced);\n"
          "         -o - or /dev/stdout writes to standard output. --charset writes the\n"
          "         captions with the codes of another display character set, keeping their\n"
-         "         text; --display sets the size of the display the menu is made for (16x2,\n"
+         "         text exactly; a character the set shows only as a look-alike (ß as β, °\n"
+         "         as A00's ﾟ, a no-break space as a space) is an error unless --substitute\n"
+         "         allows it, which names each look-alike written on standard error.\n"
+         "         --display sets the size of the display the menu is made for (16x2,\n"
          "         20x4 ...). A menu with an error that check reports, or a caption the new\n"
          "         character set cannot write, is not written, and its problems are printed\n"
          "         as check prints them; the warnings (such as each caption the width cuts)\n"

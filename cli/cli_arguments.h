@@ -29,6 +29,7 @@ struct TArguments {
   std::optional<Model::TMenuDialect> Dialect;  // convert: --dialect
   std::optional<int32_t> CaptionWidth;         // convert: --width
   std::optional<Model::TCharset> Charset;      // convert: --charset
+  bool Substitute = false;                     // convert: --substitute, with --charset
   std::optional<Model::TDisplaySize> Display;  // convert: --display
   std::optional<int> DisplayRows;              // simulate: --rows, over the file's display
   std::vector<MenuSim::TDeviceKey> Keys;       // simulate: --keys, in order

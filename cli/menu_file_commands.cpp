@@ -69,7 +69,11 @@ int RunConvert(const TArguments& Arguments, std::ostream& Out, std::ostream& Err
   if (Arguments.Dialect) read.Document.SetDialect(*Arguments.Dialect);
   if (Arguments.CaptionWidth) read.Document.Options.MaxCaptionLength = *Arguments.CaptionWidth;
   if (Arguments.Display) read.Document.Options.Display = *Arguments.Display;
-  if (Arguments.Charset) ChangeCharset(input, read, *Arguments.Charset);
+  if (Arguments.Charset) {
+    ChangeCharset(input, read, *Arguments.Charset,
+                  Arguments.Substitute ? Model::TLookAlikeChoice::Substitute
+                                       : Model::TLookAlikeChoice::Refuse);
+  }
   // The rows are written afresh: what the input's rows said wrongly is told, not kept.
   AddRowNotes(input, read, true);
   AddProblems(input, read);

@@ -81,16 +81,35 @@ void AddProblems(const std::string& File, TReadFile& Result) {
   }
 }
 
-void ChangeCharset(const std::string& File, TReadFile& Result, Model::TCharset To) {
+void ChangeCharset(const std::string& File, TReadFile& Result, Model::TCharset To,
+                   Model::TLookAlikeChoice Choice) {
   if (Result.Document.Tree.Root() == nullptr) return;
   const Model::TCharsetChange change =
       Model::PlanCharsetChange(Result.Document.Tree, Result.Document.Options.Charset, To);
+  const auto lineOf = [&](const Model::TMenuTreeNode* Node) {
+    const auto line = Result.RowLines.find(Node);
+    return line == Result.RowLines.end() ? 0 : line->second;
+  };
   for (const Model::TCaptionShortfall& shortfall : change.Shortfalls) {
-    const auto line = Result.RowLines.find(shortfall.Node);
-    AddError(Result, File, line == Result.RowLines.end() ? 0 : line->second,
+    AddError(Result, File, lineOf(shortfall.Node),
              Model::ShortfallText(shortfall, change.From, change.To));
   }
-  if (change.Complete()) Model::ChangeCharset(Result.Document, To);
+  // Each look-alike on a line of its own, named as the window's question names it: an error
+  // unless the user allowed look-alikes.
+  const bool substitute = Choice == Model::TLookAlikeChoice::Substitute;
+  for (const Model::TCaptionLookAlikes& caption : change.LookAlikes) {
+    const std::string name =
+        Model::CaptionName(*caption.Node, caption.AbsoluteIndex, change.From) + ": ";
+    for (const Model::TLookAlike& lookAlike : caption.LookAlikes) {
+      const std::string text = name + Model::LookAlikeText(lookAlike) + ", a look-alike";
+      if (substitute) {
+        Result.Diagnostics.push_back(WarningLine(File, lineOf(caption.Node), text));
+      } else {
+        AddError(Result, File, lineOf(caption.Node), text + ", needs --substitute");
+      }
+    }
+  }
+  if (change.Allowed(Choice)) Model::ApplyCharsetChange(Result.Document, change, Choice);
 }
 
 }  // namespace Cli

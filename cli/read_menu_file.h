@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menufile/menu_reader.h"
+#include "model/charset_change.h"
 #include "model/menu_document.h"
 
 namespace Cli {
@@ -36,8 +37,11 @@ void AddRowNotes(const std::string& File, TReadFile& Result, bool RowsWrittenAfr
 // line of its row.
 void AddProblems(const std::string& File, TReadFile& Result);
 
-// Re-encodes the captions for To, keeping their text; when To cannot write a caption, adds
-// each such caption with its line instead and changes nothing.
-void ChangeCharset(const std::string& File, TReadFile& Result, Model::TCharset To);
+// Re-encodes the captions for To, keeping their text. When To cannot write a caption, or
+// writes it only with look-alikes that Choice refuses, adds an error for each such caption
+// with its line instead and changes nothing; look-alikes Choice allows are written, each
+// told as a warning.
+void ChangeCharset(const std::string& File, TReadFile& Result, Model::TCharset To,
+                   Model::TLookAlikeChoice Choice);
 
 }  // namespace Cli

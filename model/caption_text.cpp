@@ -27,6 +27,37 @@ std::string NotOn(TCharset Charset, bool Several) {
   return verb + "on an " + std::string(CharsetName(Charset)) + " display";
 }
 
+// The name of a character that shows as nothing or as a plain blank, which a message could
+// not show; nullptr for any other.
+const char* BlankName(char32_t Character) {
+  switch (Character) {
+    case U' ':
+      return "space";
+    case 0x00A0:
+      return "no-break space";
+    case 0x00AD:
+      return "soft hyphen";
+    case 0x3000:
+      return "ideographic space";
+    default:
+      return nullptr;
+  }
+}
+
+// The other blank and invisible characters, named by their number: the spaces and format
+// characters of General Punctuation, and the byte-order mark.
+bool IsBlank(char32_t Character) {
+  return (Character >= 0x2000 && Character <= 0x200F) ||
+         (Character >= 0x2028 && Character <= 0x202F) ||
+         (Character >= 0x205F && Character <= 0x206F) || Character == 0xFEFF;
+}
+
+std::string CodePointName(char32_t Character) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(Character));
+  return text;
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& Out, char32_t Character) {
@@ -128,27 +159,6 @@ TEncodedCaption EncodeCaptionUtf8(std::string_view Utf8, TCharset Charset) {
   return EncodeCaption(CodePointsOf(Utf8), Charset);
 }
 
-TEncodedCaption ReencodeCaption(std::string_view Bytes, TCharset From, TCharset To) {
-  const TCharsetTable& from = CharsetTable(From);
-  const TCharsetTable& to = CharsetTable(To);
-  TEncodedCaption encoded;
-  encoded.Bytes.reserve(Bytes.size());
-  for (size_t i = 0; i < Bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(Bytes[i]);
-    std::optional<unsigned char> code = to.CodeOf(from.Characters[byte]);
-    for (size_t k = 0; !code && k < from.AlsoTypedAs[byte].size(); ++k) {
-      code = to.CodeOf(from.AlsoTypedAs[byte][k]);
-    }
-    if (code) {
-      encoded.Bytes += static_cast<char>(*code);
-    } else {
-      encoded.Bytes += kMissingByte;
-      encoded.Missing.push_back({i, from.Characters[byte]});
-    }
-  }
-  return encoded;
-}
-
 std::string CharacterLabel(char32_t Character) {
   if (Character < 0x20 || (Character >= 0x7F && Character < 0xA0)) {
     return "control code " + Hex(Character);
@@ -156,9 +166,21 @@ std::string CharacterLabel(char32_t Character) {
   if (Character >= kUnknownCodeBase && Character < kUnknownCodeBase + 0x100) {
     return "code " + Hex(Character - kUnknownCodeBase) + " (no known character)";
   }
+  if (const char* name = BlankName(Character)) return name;
+  if (IsBlank(Character)) return CodePointName(Character);
   std::string label;
   AppendUtf8(label, Character);
   return label;
+}
+
+std::string CharacterLabel(char32_t Character, TCharset Charset) {
+  const TCharsetTable& table = CharsetTable(Charset);
+  if (const std::optional<unsigned char> code = table.CodeOf(Character);
+      code && table.Characters[*code] == Character &&
+      table.Kinds[*code] == TCodeKind::UserDefined) {
+    return "user-defined character " + Hex(*code);
+  }
+  return CharacterLabel(Character);
 }
 
 std::string MissingCharacterReason(char32_t Character, TCharset Charset) {

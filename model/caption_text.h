@@ -45,15 +45,13 @@ struct TEncodedCaption {
 TEncodedCaption EncodeCaption(std::u32string_view Text, TCharset Charset);
 TEncodedCaption EncodeCaptionUtf8(std::string_view Utf8, TCharset Charset);
 
-// The caption that shows under To what Bytes show under From: each byte's character, or,
-// where To lacks it, the first character To has among those best written with the same byte
-// (A00's 0xDF, ﾟ typed as °, becomes 0xB2 on ST7066-0B, which has °). Missing lists the
-// characters of the decoded caption that To has in no form.
-TEncodedCaption ReencodeCaption(std::string_view Bytes, TCharset From, TCharset To);
-
-// A character as a message names it: the character itself, "control code 0x1B", "user-defined
-// character 3" or "the unknown character 0xE7".
+// A character as a message names it: the character itself; a blank one by its name ("space",
+// "no-break space") or number, since a message could not show it; "control code 0x1B"; or
+// "code 0xE7 (no known character)".
 std::string CharacterLabel(char32_t Character);
+// The same for a character as Charset shows it, which tells a character ROM's user-defined
+// characters from Latin-1's control codes: "user-defined character 0x03".
+std::string CharacterLabel(char32_t Character, TCharset Charset);
 
 // "Ä is not on an HD44780-A00 display", "€ is not in Latin-1".
 std::string MissingCharacterReason(char32_t Character, TCharset Charset);

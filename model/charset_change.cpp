@@ -2,12 +2,91 @@
 
 #include <algorithm>
 
+#include "model/charset_table.h"
+
 namespace Model {
 
 namespace {
 
-// The most shortfalls a refusal names one by one.
-constexpr size_t kListedShortfalls = 20;
+// The most captions a message names one by one, in each of its lists.
+constexpr size_t kListedCaptions = 20;
+
+// " on an HD44780-A00 display" / " in Latin-1".
+std::string OnDisplay(TCharset Charset) {
+  if (Charset == TCharset::Latin1) return " in Latin-1";
+  return " on an " + std::string(CharsetName(Charset)) + " display";
+}
+
+// Caption as a message quotes it: each byte's character, and \xNN for a byte that shows no
+// character the tables name (a user-defined one, a control code, an unknown code), which a
+// terminal or a message box could not show.
+std::string MessageText(std::string_view Caption, TCharset Charset) {
+  const TCharsetTable& table = CharsetTable(Charset);
+  std::string text;
+  text.reserve(Caption.size());
+  for (const char byte : Caption) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (table.Kinds[code] == TCodeKind::Character) {
+      AppendUtf8(text, table.Characters[code]);
+    } else {
+      static constexpr char kDigits[] = "0123456789ABCDEF";
+      text += "\\x";
+      text += kDigits[code >> 4];
+      text += kDigits[code & 0xF];
+    }
+  }
+  return text;
+}
+
+// Each look-alike of Found once, in the order of the text.
+std::vector<TLookAlike> Distinct(const std::vector<TLookAlikeCharacter>& Found) {
+  std::vector<TLookAlike> distinct;
+  for (const TLookAlikeCharacter& found : Found) {
+    if (std::find(distinct.begin(), distinct.end(), found.Substitution) == distinct.end()) {
+      distinct.push_back(found.Substitution);
+    }
+  }
+  return distinct;
+}
+
+// The characters of Missing that To lacks, each named once as From shows it: "ß and Ä are
+// not on an HD44780-A00 display".
+std::string LostCharactersReason(const std::vector<TMissingCharacter>& Missing, TCharset From,
+                                 TCharset To) {
+  std::vector<char32_t> named;
+  for (const TMissingCharacter& missing : Missing) {
+    if (std::find(named.begin(), named.end(), missing.Character) == named.end()) {
+      named.push_back(missing.Character);
+    }
+  }
+  std::string text;
+  for (size_t i = 0; i < named.size(); ++i) {
+    if (i > 0) text += i + 1 == named.size() ? " and " : ", ";
+    text += CharacterLabel(named[i], From);
+  }
+  return text + (named.size() > 1 ? " are not" : " is not") + OnDisplay(To);
+}
+
+// Lines of Items, each made by Text and ended by a full stop, at most kListedCaptions of
+// them, then how many more there are.
+template <typename TItem, typename TText>
+std::string ListLines(const std::vector<TItem>& Items, TText Text) {
+  std::string lines;
+  const size_t listed = std::min(Items.size(), kListedCaptions);
+  for (size_t i = 0; i < listed; ++i) lines += "\n" + Text(Items[i]) + ".";
+  if (Items.size() > listed) {
+    const size_t more = Items.size() - listed;
+    lines +=
+        "\n" + std::to_string(more) + (more == 1 ? " more caption too." : " more captions too.");
+  }
+  return lines;
+}
+
+std::string LookAlikeLines(const TCharsetChange& Change) {
+  return ListLines(Change.LookAlikes, [&](const TCaptionLookAlikes& Caption) {
+    return LookAlikesText(Caption, Change.From);
+  });
+}
 
 }  // namespace
 
@@ -18,8 +97,11 @@ TCharsetChange PlanCharsetChange(TMenuTree& Tree, TCharset From, TCharset To) {
   if (From == To) return change;
   int index = 0;
   for (TMenuTreeNode* node = Tree.Root(); node != nullptr; node = node->NextInPreOrder(), ++index) {
-    TEncodedCaption encoded = ReencodeCaption(node->Caption(), From, To);
-    if (!encoded.Complete()) {
+    TReencodedCaption encoded = ReencodeCaption(node->Caption(), From, To);
+    if (!encoded.LookAlikes.empty()) {
+      change.LookAlikes.push_back({node, index, Distinct(encoded.LookAlikes)});
+    }
+    if (!encoded.Missing.empty()) {
       change.Shortfalls.push_back({node, index, std::move(encoded.Missing)});
     } else if (encoded.Bytes != node->Caption()) {
       change.Captions.push_back({node, std::move(encoded.Bytes), node->Caption()});
@@ -28,29 +110,51 @@ TCharsetChange PlanCharsetChange(TMenuTree& Tree, TCharset From, TCharset To) {
   return change;
 }
 
+std::string CaptionName(const TMenuTreeNode& Node, int AbsoluteIndex, TCharset Charset) {
+  return "\"" + MessageText(Node.Caption(), Charset) + "\" (ID " + std::to_string(AbsoluteIndex) +
+         ")";
+}
+
 std::string ShortfallText(const TCaptionShortfall& Shortfall, TCharset From, TCharset To) {
-  return "\"" + DecodeCaptionUtf8(Shortfall.Node->Caption(), From) + "\" (ID " +
-         std::to_string(Shortfall.AbsoluteIndex) +
-         "): " + MissingCharactersReason(Shortfall.Missing, To);
+  return CaptionName(*Shortfall.Node, Shortfall.AbsoluteIndex, From) + ": " +
+         LostCharactersReason(Shortfall.Missing, From, To);
+}
+
+std::string LookAlikesText(const TCaptionLookAlikes& Caption, TCharset From) {
+  std::string text = CaptionName(*Caption.Node, Caption.AbsoluteIndex, From) + ": ";
+  for (size_t i = 0; i < Caption.LookAlikes.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += LookAlikeText(Caption.LookAlikes[i]);
+  }
+  return text;
 }
 
 std::string CharsetChangeRefusal(const TCharsetChange& Change) {
-  std::string message = "The captions cannot keep their text on an " +
-                        std::string(CharsetName(Change.To)) + " display:";
-  if (Change.To == TCharset::Latin1) message = "The captions cannot keep their text in Latin-1:";
-  const size_t listed = std::min(Change.Shortfalls.size(), kListedShortfalls);
-  for (size_t i = 0; i < listed; ++i) {
-    message += "\n" + ShortfallText(Change.Shortfalls[i], Change.From, Change.To) + ".";
-  }
-  if (Change.Shortfalls.size() > listed) {
-    const size_t more = Change.Shortfalls.size() - listed;
-    message +=
-        "\n" + std::to_string(more) + (more == 1 ? " more caption too." : " more captions too.");
+  std::string message;
+  if (!Change.Shortfalls.empty()) {
+    message = "The captions cannot keep their text" + OnDisplay(Change.To) + ":" +
+              ListLines(Change.Shortfalls, [&](const TCaptionShortfall& Shortfall) {
+                return ShortfallText(Shortfall, Change.From, Change.To);
+              });
+    if (!Change.LookAlikes.empty()) {
+      message += "\nOthers keep it only with look-alikes:" + LookAlikeLines(Change);
+    }
+  } else {
+    message = "The captions keep their text" + OnDisplay(Change.To) +
+              " only with look-alikes, which were not chosen:" + LookAlikeLines(Change);
   }
   return message + "\nThe character set was not changed.";
 }
 
-void ApplyCharsetChange(TMenuDocument& Document, const TCharsetChange& Change) {
+std::string LookAlikeQuestion(const TCharsetChange& Change) {
+  return "The captions keep their text" + OnDisplay(Change.To) +
+         " only with look-alikes:" + LookAlikeLines(Change) +
+         "\nWrite the look-alikes? Undo takes them back.";
+}
+
+void ApplyCharsetChange(TMenuDocument& Document, const TCharsetChange& Change,
+                        TLookAlikeChoice Choice) {
+  if (!Change.Allowed(Choice)) throw ECharsetChangeError(CharsetChangeRefusal(Change));
   for (const TCharsetChange::TCaption& caption : Change.Captions) {
     Document.Tree.SetCaption(caption.Node, caption.Bytes);
   }
@@ -70,11 +174,10 @@ TCharsetChange Reversed(const TCharsetChange& Change) {
   return reversed;
 }
 
-void ChangeCharset(TMenuDocument& Document, TCharset To) {
-  const TCharsetChange change = PlanCharsetChange(Document.Tree, Document.Options.Charset, To);
-  if (!change.Complete()) throw ECharsetChangeError(CharsetChangeRefusal(change));
+void ChangeCharset(TMenuDocument& Document, TCharset To, TLookAlikeChoice Choice) {
   if (Document.Options.Charset == To) return;
-  ApplyCharsetChange(Document, change);
+  ApplyCharsetChange(Document, PlanCharsetChange(Document.Tree, Document.Options.Charset, To),
+                     Choice);
 }
 
 }  // namespace Model

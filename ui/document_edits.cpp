@@ -171,14 +171,20 @@ void TDocumentEdits::SetOptions(const Model::TOptionTreeNode& Options, int Sessi
   Push(std::make_unique<TOptionsCommand>(target_, step, options, Session));
 }
 
-QString TDocumentEdits::SetCharset(Model::TCharset Charset) {
+QString TDocumentEdits::SetCharset(
+    Model::TCharset Charset, const std::function<bool(const QString& Question)>& ChooseLookAlikes) {
   Model::TMenuDocument& document = target_.Document();
   if (Charset == document.Options.Charset) return QString();
   Model::TCharsetChange change =
       Model::PlanCharsetChange(document.Tree, document.Options.Charset, Charset);
-  if (!change.Complete()) return FromUtf8(Model::CharsetChangeRefusal(change));
+  Model::TLookAlikeChoice choice = Model::TLookAlikeChoice::Refuse;
+  if (change.Shortfalls.empty() && !change.LookAlikes.empty() &&
+      ChooseLookAlikes(FromUtf8(Model::LookAlikeQuestion(change)))) {
+    choice = Model::TLookAlikeChoice::Substitute;
+  }
+  if (!change.Allowed(choice)) return FromUtf8(Model::CharsetChangeRefusal(change));
   Push(std::make_unique<TCharsetCommand>(target_, QStringLiteral("Edit Character Set"),
-                                         std::move(change)));
+                                         std::move(change), choice));
   return QString();
 }
 

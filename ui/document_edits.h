@@ -69,9 +69,12 @@ class TDocumentEdits {
   // The options but the character set, which changes only with the captions' bytes.
   void SetOptions(const Model::TOptionTreeNode& Options, int Session);
   // Charset as the display's character set, every caption kept as text, as one step. A change
-  // that would lose a character of a caption is refused whole: nothing changes, and the
-  // reason is returned; empty when the change was made or there was nothing to change.
-  QString SetCharset(Model::TCharset Charset);
+  // that would lose a character of a caption is refused whole; one that keeps the text only
+  // with look-alikes (ß as β) is made only when ChooseLookAlikes, given the question that
+  // lists them, says yes. Refused or declined, nothing changes and the reason is returned;
+  // empty when the change was made or there was nothing to change.
+  QString SetCharset(Model::TCharset Charset,
+                     const std::function<bool(const QString& Question)>& ChooseLookAlikes);
   // The whole document replaced by Tree and Options, as one step; FileName (empty for a new
   // menu) becomes the current file. The new document matches it, unless it holds changes
   // that were never exported to it (MatchesFile false: a recovered copy).

@@ -136,8 +136,8 @@ bool TOptionsCommand::mergeWith(const QUndoCommand* Other) {
 }
 
 TCharsetCommand::TCharsetCommand(TOpenDocument& Target, const QString& Text,
-                                 Model::TCharsetChange Change)
-    : TEditCommand(Target, Text), change_(std::move(Change)), changeBytes_(0) {
+                                 Model::TCharsetChange Change, Model::TLookAlikeChoice Choice)
+    : TEditCommand(Target, Text), change_(std::move(Change)), choice_(Choice), changeBytes_(0) {
   for (const Model::TCharsetChange::TCaption& caption : change_.Captions) {
     changeBytes_ += sizeof caption + TextBytes(caption.Bytes) + TextBytes(caption.OldBytes);
   }

@@ -189,18 +189,23 @@ class TOptionsCommand : public TEditCommand {
 // that its text stays; undo puts the old bytes and set back.
 class TCharsetCommand : public TEditCommand {
  public:
-  // Change: complete, as PlanCharsetChange gives it for the document as it is now.
-  TCharsetCommand(TOpenDocument& Target, const QString& Text, Model::TCharsetChange Change);
+  // Change: allowed by Choice, as PlanCharsetChange gives it for the document as it is now.
+  TCharsetCommand(TOpenDocument& Target, const QString& Text, Model::TCharsetChange Change,
+                  Model::TLookAlikeChoice Choice);
 
  protected:
-  void Do() override { Model::ApplyCharsetChange(Document(), change_); }
-  void Undo() override { Model::ApplyCharsetChange(Document(), Model::Reversed(change_)); }
+  void Do() override { Model::ApplyCharsetChange(Document(), change_, choice_); }
+  void Undo() override {
+    Model::ApplyCharsetChange(Document(), Model::Reversed(change_),
+                              Model::TLookAlikeChoice::Refuse);
+  }
   Model::TMenuTreeNode* CurrentAfterDo() const override { return Tree().Root(); }
   Model::TMenuTreeNode* CurrentAfterUndo() const override { return Tree().Root(); }
   size_t HeldBytes(bool) const override { return changeBytes_; }
 
  private:
   const Model::TCharsetChange change_;
+  const Model::TLookAlikeChoice choice_;
   size_t changeBytes_;  // both sets of caption bytes, kept either way
 };
 

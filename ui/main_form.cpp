@@ -407,6 +407,7 @@ void TForm1::CreateTreeView() {
 void TForm1::CreatePropertyPanel() {
   vet1 = new TPropertyPanel(FDocument);
   vet1->UseClipboard(*FClipboard);
+  vet1->UseDialogs(*FDialogs);
   connect(vet1, &TPropertyPanel::StatusMessage, this, &TForm1::ShowStatus);
   // Keys the window's commands would take stay with the panel while it has the focus.
   vet1->installEventFilter(this);

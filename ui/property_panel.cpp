@@ -20,6 +20,7 @@
 #include "ui/line_edit_clipboard.h"
 #include "ui/open_document.h"
 #include "ui/text_convert.h"
+#include "ui/user_dialogs.h"
 #include "ui/value_edit_delegate.h"
 
 namespace Editor {
@@ -442,10 +443,21 @@ void TPropertyPanel::WriteDisplayOption(TPropertyId Id, const QString& Text) {
   const std::string text = Text.toStdString();
   if (Id == TPropertyId::Charset) {
     // Any of a set's names, in any letter case; a change that would lose a character of a
-    // caption is refused whole, and the set stays.
+    // caption is refused whole, and the set stays; look-alikes are written only when the
+    // user says so.
     const std::optional<Model::TCharset> charset = Model::CharsetFromName(text);
     if (!charset) return Refuse(Id, Text, "character set", "character set");
-    const QString refusal = document_.Edits().SetCharset(*charset);
+    // The drop-down hands its text in again when the editor loses the focus: to the open
+    // question, which is answered once, and as the editor closes, after which a No stands.
+    const std::pair<int, Model::TCharset> asked{session_, *charset};
+    if (askingLookAlikes_ || declinedCharset_ == asked) return;
+    const QString refusal = document_.Edits().SetCharset(*charset, [&](const QString& Question) {
+      askingLookAlikes_ = true;
+      const bool yes = dialogs_ != nullptr && dialogs_->AskWriteLookAlikes(window(), Question);
+      askingLookAlikes_ = false;
+      if (!yes) declinedCharset_ = asked;
+      return yes;
+    });
     if (!refusal.isEmpty()) {
       RefuseFor(Id, refusal);
       emit StatusMessage(QString(refusal).replace(QLatin1Char('\n'), QLatin1Char(' ')));

@@ -8,7 +8,9 @@
 
 #include <QColor>
 #include <QTableWidget>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "model/tree_listener.h"
@@ -19,6 +21,7 @@ namespace Editor {
 class TOpenDocument;
 class TClipboardWatch;
 class TValueEditDelegate;
+class IUserDialogs;
 
 // The background of a value that Export would refuse: a light red on which the text stays
 // readable.
@@ -75,6 +78,9 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   // The value editors paste through Clipboard, which outlives the panel, instead of asking
   // the clipboard's owner as Qt's line edits do.
   void UseClipboard(TClipboardWatch& Clipboard);
+  // A change of character set that needs look-alikes asks Dialogs, which outlive the panel;
+  // without them, such a change is refused.
+  void UseDialogs(IUserDialogs& Dialogs) { dialogs_ = &Dialogs; }
 
   // The width that shows both columns whole.
   int PreferredWidth() const;
@@ -138,6 +144,10 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
 
   TOpenDocument& document_;
   TValueEditDelegate* delegate_;
+  IUserDialogs* dialogs_ = nullptr;
+  // The character set whose look-alikes the user declined, and in which editor session.
+  std::optional<std::pair<int, Model::TCharset>> declinedCharset_;
+  bool askingLookAlikes_ = false;         // the question about look-alikes is open
   Model::TMenuTreeNode* item_ = nullptr;  // the item whose values are shown
   TItemValues shown_;                     // its values as the cells show them
   std::vector<TPropertyId> rows_;

@@ -167,6 +167,16 @@ bool TQtUserDialogs::AskRecreateGoneFile(QWidget* Parent, const QString& FileNam
   return box.clickedButton() == exportButton;
 }
 
+bool TQtUserDialogs::AskWriteLookAlikes(QWidget* Parent, const QString& Question) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), Question,
+                  QMessageBox::Yes | QMessageBox::No, Parent);
+  box.setObjectName(QStringLiteral("dlgLookAlikes"));
+  // The text changes only when the user says so: Return and Escape both keep it.
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void TQtUserDialogs::ShowMessage(QWidget* Parent, const QString& Text) {
   QMessageBox::information(Parent, QApplication::applicationDisplayName(), Text, QMessageBox::Ok);
 }

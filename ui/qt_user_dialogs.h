@@ -14,6 +14,7 @@ class TQtUserDialogs : public IUserDialogs {
   TChangedFileAnswer AskReplaceChangedFile(QWidget* Parent, const QString& FileName) override;
   TChangedFileAnswer AskReplaceUnknownFile(QWidget* Parent, const QString& FileName) override;
   bool AskRecreateGoneFile(QWidget* Parent, const QString& FileName) override;
+  bool AskWriteLookAlikes(QWidget* Parent, const QString& Question) override;
   void ShowMessage(QWidget* Parent, const QString& Text) override;
   void ShowError(QWidget* Parent, const QString& Text) override;
 };

@@ -41,6 +41,9 @@ class IUserDialogs {
   virtual TChangedFileAnswer AskReplaceUnknownFile(QWidget* Parent, const QString& FileName) = 0;
   // Whether Export creates FileName again, which is gone since the editor read or wrote it.
   virtual bool AskRecreateGoneFile(QWidget* Parent, const QString& FileName) = 0;
+  // Whether a change of character set writes the look-alikes Question lists (ß as β);
+  // No, the default, changes nothing.
+  virtual bool AskWriteLookAlikes(QWidget* Parent, const QString& Question) = 0;
   // A message with an OK button.
   virtual void ShowMessage(QWidget* Parent, const QString& Text) = 0;
   // An error message box.

@@ -24,6 +24,7 @@ class TBenchDialogs : public Editor::IUserDialogs {
     return Editor::TChangedFileAnswer::Replace;
   }
   bool AskRecreateGoneFile(QWidget*, const QString&) override { return true; }
+  bool AskWriteLookAlikes(QWidget*, const QString&) override { return false; }
   void ShowMessage(QWidget*, const QString&) override {}
   void ShowError(QWidget*, const QString& Text) override { qFatal("%s", qPrintable(Text)); }
 };

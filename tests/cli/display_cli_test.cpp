@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -58,20 +59,91 @@ TEST_F(QuintrelCliDisplay, ConvertKeepsTheTextOnAnotherRomAndBack) {
 }
 
 TEST_F(QuintrelCliDisplay, ConvertRefusesACaptionTheRomLacksNamingItsLine) {
-  const std::string latin1 = Umlauts();
+  // "Äpfel" has no form on A00; "Größe" and "20°C" are there only as look-alikes.
+  const std::string latin1 = Edited("apples.h", {{"\"File    \"", "\"\xC4pfel   \""},
+                                                 {"\"Sound   \"",
+                                                  "\"Gr\xF6\xDF"
+                                                  "e   \""},
+                                                 {"\"Mode    \"",
+                                                  "\"20\xB0"
+                                                  "C    \""}});
+  const std::string errors =
+      latin1 + ":26: error: \"Äpfel\" (ID 1): Ä is not on an HD44780-A00 display\n" + latin1 +
+      ":27: error: \"Größe\" (ID 4): ß → β, a look-alike, needs --substitute\n" + latin1 +
+      ":28: error: \"20°C\" (ID 5): ° → ﾟ, a look-alike, needs --substitute\n";
   const std::string target = folder / "a00.h";
   WriteBytes(target, "the firmware's current menu");
   auto result = Run({"convert", "--charset", "a00", latin1, "-o", target});
   EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_EQ(result.Stdout,
-            latin1 + ":27: error: \"Größe\" (ID 4): ß is not on an HD44780-A00 display\n");
+  EXPECT_EQ(result.Stdout, errors);
   EXPECT_EQ(result.Stderr, "");
   EXPECT_EQ(ReadBytes(target), "the firmware's current menu");
   // To standard output, nothing is written there and the problems go to standard error.
   result = Run({"convert", "--charset", "A00", latin1, "-o", "-"});
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_EQ(result.Stdout, "");
-  EXPECT_THAT(result.Stderr, HasSubstr(":27: error: \"Größe\" (ID 4): ß is not on"));
+  EXPECT_EQ(result.Stderr, errors);
+  // Look-alikes allowed, the letter A00 lacks still refuses the whole change.
+  result = Run({"convert", "--charset", "a00", "--substitute", latin1, "-o", target});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_THAT(result.Stdout, HasSubstr(":26: error: \"Äpfel\" (ID 1): Ä is not on"));
+  EXPECT_EQ(ReadBytes(target), "the firmware's current menu");
+}
+
+// The round the wrong-results report took: ST7066-0B's "Größe" and "20°C" converted to A00
+// were written with β and A00's mark, without a word, and could not go back to Latin-1.
+TEST_F(QuintrelCliDisplay, ConvertWritesLookAlikesOnlyWithSubstituteNamingEach) {
+  const std::string st = folder / "st.h";
+  auto result = Run({"convert", "--charset", "st7066-0b", Umlauts(), "-o", st});
+  ASSERT_EQ(result.ExitCode, 0) << result.Stdout << result.Stderr;
+
+  // The file names its set on a line of its own: the rows are one line further down.
+  const std::string a00 = folder / "a00.h";
+  result = Run({"convert", "--charset", "a00", st, "-o", a00});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stdout,
+            st + ":28: error: \"Größe\" (ID 4): ß → β, a look-alike, needs --substitute\n" + st +
+                ":29: error: \"20°C\" (ID 5): ° → ﾟ, a look-alike, needs --substitute\n");
+  EXPECT_FALSE(std::filesystem::exists(a00));
+
+  // Allowed: written, each look-alike named on standard error, one UTF-8 line each.
+  result = Run({"convert", "--charset", "a00", "--substitute", st, "-o", a00});
+  ASSERT_EQ(result.ExitCode, 0) << result.Stdout << result.Stderr;
+  EXPECT_EQ(result.Stdout, "");
+  EXPECT_EQ(result.Stderr, st + ":28: warning: \"Größe\" (ID 4): ß → β, a look-alike\n" + st +
+                               ":29: warning: \"20°C\" (ID 5): ° → ﾟ, a look-alike\n");
+  const std::string written = ReadBytes(a00);
+  EXPECT_THAT(written, HasSubstr("\"Gr\xEF\xE2"
+                                 "e   \", MENU_CHECK,"));
+  EXPECT_THAT(written, HasSubstr("\"20\xDF"
+                                 "C    \", MENU_RADIOMENU,"));
+  result = Run({"simulate", a00, "--rows", "2"});
+  EXPECT_EQ(result.Stdout, ">Menü    >\n Gröβe   .\n");
+
+  // Back to Latin-1, β and ﾟ are look-alikes again, asked for again.
+  result = Run({"convert", "--charset", "latin1", a00, "-o", "-"});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_THAT(result.Stderr, HasSubstr(":28: error: \"Gröβe\" (ID 4): β → ß, a look-alike"));
+  result = Run({"convert", "--charset", "latin1", "--substitute", a00, "-o", "-"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_EQ(result.Stdout, ReadBytes(Umlauts()));
+}
+
+// A no-break space came back from a display's set as a plain space.
+TEST_F(QuintrelCliDisplay, ANoBreakSpaceIsKeptOrNamed) {
+  const std::string latin1 = Spoiled("nbsp.h", "\"File    \"", "\"10\xA0kg   \"");
+  const std::string a02 = folder / "a02.h";
+  auto result = Run({"convert", "--charset", "a02", latin1, "-o", a02});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stdout, latin1 +
+                               ":26: error: \"10\u00A0kg\" (ID 1): no-break space → space, "
+                               "a look-alike, needs --substitute\n");
+  result = Run({"convert", "--charset", "a02", "--substitute", latin1, "-o", a02});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_EQ(result.Stderr, latin1 +
+                               ":26: warning: \"10\u00A0kg\" (ID 1): no-break space → space, "
+                               "a look-alike\n");
+  EXPECT_THAT(ReadBytes(a02), HasSubstr("\"10 kg   \""));
 }
 
 TEST_F(QuintrelCliDisplay, DisplaySizeIsWrittenAndSimulateTakesItUnlessRowsSaySo) {
@@ -139,6 +211,8 @@ TEST_F(QuintrelCliDisplay, UsageErrorsNameTheChoices) {
       {{"convert", "--display", "300x2", "a.h", "-o", "-"},
        "--display: A display has 1 to 255 columns and 1 to 64 rows, not 300x2."},
       {{"convert", "a.h", "-o", "-", "--charset"}, "--charset needs a value"},
+      {{"convert", "--substitute", "a.h", "-o", "-"}, "--substitute goes with --charset"},
+      {{"convert", "--substitute=yes", "a.h", "-o", "-"}, "--substitute takes no value"},
   };
   for (const auto& c : cases) {
     const auto result = Run(c.args);
@@ -147,4 +221,6 @@ TEST_F(QuintrelCliDisplay, UsageErrorsNameTheChoices) {
   }
   const auto help = Run({"--help"});
   EXPECT_THAT(help.Stdout, HasSubstr("[--charset latin1|a00|a02|st7066-0b] [--display COLSxROWS]"));
+  EXPECT_THAT(help.Stdout, HasSubstr("[--substitute]"));
+  EXPECT_THAT(help.Stdout, HasSubstr("unless --substitute\n         allows it"));
 }

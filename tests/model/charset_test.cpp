@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/caption_text.h"
+#include "model/charset_mapping.h"
 #include "model/charset_table.h"
 #include "model/lcd_charset.h"
 
@@ -197,20 +198,28 @@ TEST(CaptionText, MenuSizeAndTemperatureOnEachRom) {
   }
 }
 
-TEST(CaptionText, ReencodingKeepsTheTextAndFindsTheDegreeSignUnderAnyName) {
+TEST(CaptionText, ReencodingKeepsTheTextAndOffersTheDegreeSignOnlyAsALookAlike) {
   const std::string a00 = EncodeCaptionUtf8("20°C Menü", TCharset::HD44780A00).Bytes;
-  // A00 shows ﾟ at 0xDF, which ST7066-0B lacks; the degree sign it is typed as is there.
-  const TEncodedCaption st = ReencodeCaption(a00, TCharset::HD44780A00, TCharset::ST7066_0B);
-  EXPECT_TRUE(st.Complete());
+  // A00 shows ﾟ at 0xDF, which ST7066-0B lacks; the degree sign that ﾟ stands for is there,
+  // but writing it changes the text: a look-alike, not the same character.
+  const TReencodedCaption st = ReencodeCaption(a00, TCharset::HD44780A00, TCharset::ST7066_0B);
+  EXPECT_TRUE(st.Missing.empty());
+  ASSERT_EQ(st.LookAlikes.size(), 1u);
+  EXPECT_EQ(st.LookAlikes[0].Position, 2u);
+  EXPECT_EQ(LookAlikeText(st.LookAlikes[0].Substitution), "ﾟ → °");
+  EXPECT_FALSE(st.Exact());
   EXPECT_EQ(DecodeCaptionUtf8(st.Bytes, TCharset::ST7066_0B), "20°C Menü");
   EXPECT_EQ(ReencodeCaption(st.Bytes, TCharset::ST7066_0B, TCharset::HD44780A00).Bytes, a00);
 
   const std::string a02 = EncodeCaptionUtf8("Größe Ü\\", TCharset::HD44780A02).Bytes;
-  const TEncodedCaption lost = ReencodeCaption(a02, TCharset::HD44780A02, TCharset::HD44780A00);
-  ASSERT_EQ(lost.Missing.size(), 3u);
-  EXPECT_EQ(lost.Missing[0].Position, 3u);
+  const TReencodedCaption lost = ReencodeCaption(a02, TCharset::HD44780A02, TCharset::HD44780A00);
+  ASSERT_EQ(lost.Missing.size(), 2u);
+  EXPECT_EQ(lost.Missing[0].Position, 6u);
   EXPECT_EQ(MissingCharactersReason(lost.Missing, TCharset::HD44780A00),
-            "ß, Ü and \\ are not on an HD44780-A00 display");
+            "Ü and \\ are not on an HD44780-A00 display");
+  // A00 has β, which ST7066-0B's ß is typed as: on any way to A00, ß is offered as β.
+  ASSERT_EQ(lost.LookAlikes.size(), 1u);
+  EXPECT_EQ(LookAlikeText(lost.LookAlikes[0].Substitution), "ß → β");
   EXPECT_EQ(lost.Bytes.size(), a02.size());
 }
 
@@ -218,8 +227,18 @@ TEST(CaptionText, NamesCharactersThatHaveNoGlyphOfTheirOwn) {
   EXPECT_EQ(CharacterLabel(0x1B), "control code 0x1B");
   EXPECT_EQ(CharacterLabel(kUnknownCodeBase + 0xE7), "code 0xE7 (no known character)");
   EXPECT_EQ(CharacterLabel(U'Ω'), "Ω");
+  // Blanks, which a message could not show, by name or number.
+  EXPECT_EQ(CharacterLabel(U' '), "space");
+  EXPECT_EQ(CharacterLabel(0x00A0), "no-break space");
+  EXPECT_EQ(CharacterLabel(0x3000), "ideographic space");
+  EXPECT_EQ(CharacterLabel(0x200B), "U+200B");
+  // A ROM's low codes are the firmware's own characters; Latin-1's are control codes.
+  EXPECT_EQ(CharacterLabel(0x03, TCharset::HD44780A00), "user-defined character 0x03");
+  EXPECT_EQ(CharacterLabel(0x0B, TCharset::ST7066_0B), "user-defined character 0x0B");
+  EXPECT_EQ(CharacterLabel(0x03, TCharset::Latin1), "control code 0x03");
+  EXPECT_EQ(CharacterLabel(U'ß', TCharset::ST7066_0B), "ß");
   // An unknown A00 code has no place on A02, whose 0xE7 is ç.
-  const TEncodedCaption encoded =
+  const TReencodedCaption encoded =
       ReencodeCaption(Bytes({0xE7}), TCharset::HD44780A00, TCharset::HD44780A02);
   EXPECT_EQ(MissingCharactersReason(encoded.Missing, TCharset::HD44780A02),
             "code 0xE7 (no known character) is not on an HD44780-A02 display");

@@ -4,8 +4,10 @@
 // the display's ROM shows at its size.
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <iterator>
 
 #include "menusim/menu_device.h"
@@ -129,44 +131,132 @@ class DisplayCharsetTest : public QObject {
 
   void ChangingTheCharsetKeepsTheTextAsOneStep() {
     TMenuWindow w({"Men\xFC",
-                   "20\xB0"
-                   "C",
+                   "Gr\xF6\xDF"
+                   "e",
                    "plain"});
     const int steps = w.History().count();
-    w.ChooseCharset(TCharset::HD44780A00);
+    w.ChooseCharset(TCharset::ST7066_0B);
     QCOMPARE(w.History().count(), steps + 1);
-    QCOMPARE(w.Doc->Document().Options.Charset, TCharset::HD44780A00);
-    QCOMPARE(w.Root()->Child(0)->Caption(), std::string("Men\xF5"));
-    QCOMPARE(w.Root()->Child(1)->Caption(), std::string("20\xDF"
-                                                        "C"));
+    QCOMPARE(w.Log->LookAlikesAsked, QStringList());  // nothing to ask: the text is kept
+    QCOMPARE(w.Doc->Document().Options.Charset, TCharset::ST7066_0B);
+    QCOMPARE(w.Root()->Child(0)->Caption(), std::string("Men\x81"));
+    QCOMPARE(w.Root()->Child(1)->Caption(), std::string("Gr\x94\xE0"
+                                                        "e"));
     QCOMPARE(w.Shown(w.Root()->Child(0)), Utf8("Menü"));
-    QCOMPARE(w.Grid()->Value(TPropertyId::Charset), QStringLiteral("HD44780-A00"));
+    QCOMPARE(w.Grid()->Value(TPropertyId::Charset), QStringLiteral("ST7066-0B"));
 
     w.History().undo();
     QCOMPARE(w.Doc->Document().Options.Charset, TCharset::Latin1);
     QCOMPARE(w.Root()->Child(0)->Caption(), std::string("Men\xFC"));
-    QCOMPARE(w.Root()->Child(1)->Caption(), std::string("20\xB0"
-                                                        "C"));
+    QCOMPARE(w.Root()->Child(1)->Caption(), std::string("Gr\xF6\xDF"
+                                                        "e"));
     QCOMPARE(w.Grid()->Value(TPropertyId::Charset), QStringLiteral("Latin-1"));
     w.History().redo();
-    QCOMPARE(w.Root()->Child(0)->Caption(), std::string("Men\xF5"));
+    QCOMPARE(w.Root()->Child(0)->Caption(), std::string("Men\x81"));
+    QCOMPARE(w.Shown(w.Root()->Child(1)), Utf8("Größe"));
+  }
+
+  // A change that keeps the text only with look-alikes asks first, listing them: No leaves
+  // everything as it was, Yes writes them as one step that Undo takes back whole.
+  void LookAlikesAreWrittenOnlyWhenTheUserSaysYes() {
+    TMenuWindow w(
+        {"Gr\xFC\xDF"
+         "e",
+         "20\xB0"
+         "C",
+         "plain"});
+    const int steps = w.History().count();
+    const QString question = Utf8(
+        "The captions keep their text on an HD44780-A00 display only with look-alikes:\n"
+        "\"Grüße\" (ID 1): ß → β.\n"
+        "\"20°C\" (ID 2): ° → ﾟ.\n"
+        "Write the look-alikes? Undo takes them back.");
+
+    w.Log->LookAlikeAnswer = false;
+    w.ChooseCharset(TCharset::HD44780A00);
+    QCOMPARE(w.Log->LookAlikesAsked, QStringList({question}));
+    QCOMPARE(w.History().count(), steps);
+    QCOMPARE(w.Doc->Document().Options.Charset, TCharset::Latin1);
+    QCOMPARE(w.Root()->Child(0)->Caption(), std::string("Gr\xFC\xDF"
+                                                        "e"));
+    QCOMPARE(w.Root()->Child(1)->Caption(), std::string("20\xB0"
+                                                        "C"));
+    QCOMPARE(w.Shown(w.Root()->Child(0)), Utf8("Grüße"));
+    QCOMPARE(w.Grid()->Value(TPropertyId::Charset), QStringLiteral("Latin-1"));
+
+    w.Log->LookAlikeAnswer = true;
+    w.ChooseCharset(TCharset::HD44780A00);
+    QCOMPARE(w.Log->LookAlikesAsked.size(), 2);
+    QCOMPARE(w.History().count(), steps + 1);
+    QCOMPARE(w.Doc->Document().Options.Charset, TCharset::HD44780A00);
+    QCOMPARE(w.Root()->Child(0)->Caption(), std::string("Gr\xF5\xE2"
+                                                        "e"));
+    QCOMPARE(w.Root()->Child(1)->Caption(), std::string("20\xDF"
+                                                        "C"));
+    QCOMPARE(w.Shown(w.Root()->Child(0)), Utf8("Grüβe"));
     QCOMPARE(w.Shown(w.Root()->Child(1)), Utf8("20ﾟC"));
+    QCOMPARE(w.Grid()->Value(TPropertyId::Charset), QStringLiteral("HD44780-A00"));
+
+    w.History().undo();
+    QCOMPARE(w.History().index(), steps);
+    QCOMPARE(w.Doc->Document().Options.Charset, TCharset::Latin1);
+    QCOMPARE(w.Root()->Child(0)->Caption(), std::string("Gr\xFC\xDF"
+                                                        "e"));
+    QCOMPARE(w.Root()->Child(1)->Caption(), std::string("20\xB0"
+                                                        "C"));
+    QCOMPARE(w.Root()->Child(2)->Caption(), std::string("plain"));
+    QCOMPARE(w.Shown(w.Root()->Child(0)), Utf8("Grüße"));
+    QCOMPARE(w.Grid()->Value(TPropertyId::Charset), QStringLiteral("Latin-1"));
+    w.History().redo();
+    QCOMPARE(w.Root()->Child(0)->Caption(), std::string("Gr\xF5\xE2"
+                                                        "e"));
+    QCOMPARE(w.Doc->Document().Options.Charset, TCharset::HD44780A00);
+  }
+
+  // The question is a modal box: the cell's editor loses the focus to it while the keystroke
+  // that asked is still being handled, and its drop-down hands the name in once more.
+  void TheLookAlikeQuestionIsAskedOnceWhileItIsOpen() {
+    TMenuWindow w(
+        {"Gr\xFC\xDF"
+         "e"});
+    const int steps = w.History().count();
+    for (const bool answer : {false, true}) {
+      w.Log->LookAlikeAnswer = answer;
+      w.Log->LookAlikesAsked.clear();
+      w.Log->WhileAskingLookAlikes = [&w] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Quintrel"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No, w.Form.get());
+        QTimer::singleShot(50, &box, [&box] { box.done(QMessageBox::No); });
+        box.exec();
+      };
+      w.Doc->SetCurrentItem(w.Root());
+      w.Retype(TPropertyId::Charset, QStringLiteral("HD44780-A00"));
+      QCOMPARE(w.Log->LookAlikesAsked.size(), 1);
+      QCOMPARE(w.History().count(), answer ? steps + 1 : steps);
+      QCOMPARE(w.Doc->Document().Options.Charset, answer ? TCharset::HD44780A00 : TCharset::Latin1);
+      w.Grid()->FinishEditing();
+      QCOMPARE(w.Log->LookAlikesAsked.size(), 1);
+    }
   }
 
   void ACharsetChangeThatWouldLoseACharacterIsRefusedWhole() {
-    TMenuWindow w({"Men\xFC",
-                   "Gr\xF6\xDF"
-                   "e"});
+    TMenuWindow w({"Men\xFC", "\xC4pfel",
+                   "20\xB0"
+                   "C"});
     const int steps = w.History().count();
+    w.Log->LookAlikeAnswer = true;
     w.Doc->SetCurrentItem(w.Root());
     w.Retype(TPropertyId::Charset, QStringLiteral("HD44780-A00"));
+    // Nothing to ask: the change cannot be made, look-alikes or not.
+    QCOMPARE(w.Log->LookAlikesAsked, QStringList());
     QCOMPARE(w.History().count(), steps);
     QCOMPARE(w.Doc->Document().Options.Charset, TCharset::Latin1);
     QCOMPARE(w.Root()->Child(0)->Caption(), std::string("Men\xFC"));
     const QString mark = w.Grid()->Mark(TPropertyId::Charset);
-    QVERIFY2(mark.contains(Utf8("\"Größe\" (ID 2): ß is not on an HD44780-A00 display")),
+    QVERIFY2(mark.contains(Utf8("\"Äpfel\" (ID 2): Ä is not on an HD44780-A00 display")),
              qPrintable(mark));
-    QVERIFY2(w.StatusText().contains(Utf8("ß is not on")), qPrintable(w.StatusText()));
+    QVERIFY2(mark.contains(Utf8("\"20°C\" (ID 3): ° → ﾟ")), qPrintable(mark));
+    QVERIFY2(w.StatusText().contains(Utf8("Ä is not on")), qPrintable(w.StatusText()));
     w.Grid()->FinishEditing();
     QCOMPARE(w.Grid()->Value(TPropertyId::Charset), QStringLiteral("Latin-1"));
   }

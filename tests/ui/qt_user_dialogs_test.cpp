@@ -181,6 +181,36 @@ class QtUserDialogsTest : public QObject {
       QCOMPARE(dialogs.AskRestoreChanges(nullptr, QStringLiteral("Found.")), answer);
     }
   }
+
+  // The question before look-alikes are written: only Yes writes them; Return (the default
+  // button) and Escape both answer No.
+  void LookAlikeQuestionWritesThemOnlyOnYes() {
+    Editor::TQtUserDialogs dialogs;
+    const struct {
+      std::function<void(QMessageBox&)> answer;
+      bool expected;
+    } cases[] = {
+        {[](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, true},
+        {[](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, false},
+        {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, false},
+        {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+    };
+    for (const auto& c : cases) {
+      QTimer timer;
+      QString shown;
+      QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !shown.isEmpty()) return;
+        shown = box->text();
+        QCOMPARE(box->objectName(), QStringLiteral("dlgLookAlikes"));
+        c.answer(*box);
+        if (box->isVisible()) box->reject();  // a failed check must not leave it open
+      });
+      timer.start(10);
+      QCOMPARE(dialogs.AskWriteLookAlikes(nullptr, QStringLiteral("ß → β?")), c.expected);
+      QCOMPARE(shown, QStringLiteral("ß → β?"));
+    }
+  }
 };
 
 QTEST_MAIN(QtUserDialogsTest)

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <functional>
 #include <memory>
 
 #include "model/menu_tree_node.h"
@@ -56,6 +57,11 @@ struct TDialogLog {
   // answer, and the files each named.
   Editor::TChangedFileAnswer ChangedFileAnswer = Editor::TChangedFileAnswer::Cancel;
   bool RecreateAnswer = false;
+  // What the question about look-alikes for a change of character set answers, and each
+  // question asked.
+  bool LookAlikeAnswer = false;
+  QStringList LookAlikesAsked;
+  std::function<void()> WhileAskingLookAlikes;  // run while the question is open, if set
   QStringList ChangedFileAsked, GoneFileAsked;
   QStringList UnknownFileAsked;      // files Export would replace without knowing what they hold
   QString ImportStart, ExportStart;  // where the file dialogs last opened
@@ -95,6 +101,11 @@ class TScriptedDialogs : public Editor::IUserDialogs {
   bool AskRecreateGoneFile(QWidget*, const QString& FileName) override {
     log_->GoneFileAsked.append(FileName);
     return log_->RecreateAnswer;
+  }
+  bool AskWriteLookAlikes(QWidget*, const QString& Question) override {
+    log_->LookAlikesAsked.append(Question);
+    if (log_->WhileAskingLookAlikes) log_->WhileAskingLookAlikes();
+    return log_->LookAlikeAnswer;
   }
   void ShowMessage(QWidget*, const QString& Text) override { log_->Messages.append(Text); }
   void ShowError(QWidget*, const QString& Text) override { log_->Errors.append(Text); }
