@@ -61,10 +61,14 @@ TEST_F(QuintrelCliGuards, MessagesWriteOutTheControlCharactersOfWhatTheyQuote) {
       {{"check", "--\x1B[2J"}, "unknown option --\\x1B[2J for check"},
       {{"frob\x1B[31m"}, "unknown command 'frob\\x1B[31m'"},
       {{"convert", "--dialect", "c\x1B[8m", menu, "-o", "-"}, "c\\x1B[8m"},
+#ifndef _WIN32
+      // A byte that is no UTF-8 reaches a program only where arguments are bytes: Windows
+      // hands them over as UTF-16, where it arrives as U+FFFD.
       {{"simulate", menu, "--keys",
         "down,\x9B"
         "1m"},
        "'\\x9B1m' is not a key"},
+#endif
       {{"simulate", menu, "--keys",
         "down,\xC2\x9B"
         "1m"},

@@ -21,6 +21,7 @@ namespace {
 using MenuFileTest::ReadBytes;
 using MenuFileTest::TTempFolder;
 
+#ifndef _WIN32
 // A disk whose flushes wait until the test opens the gate, as a slow disk's take seconds.
 class THeldFlushes : public FileIO::TFileOutput {
  public:
@@ -62,6 +63,7 @@ bool Holds(const std::string& File, const std::string& Bytes) {
   }
   return false;
 }
+#endif
 
 TEST(BackgroundWriter, TheLatestRequestWins) {
   TTempFolder folder;
@@ -85,6 +87,8 @@ TEST(BackgroundWriter, TheLatestRequestWins) {
   EXPECT_EQ(writer.TakeError(), "");
 }
 
+// The slow disk stands in through the POSIX calls.
+#ifndef _WIN32
 // A disk slow to flush holds back neither the file's being there nor the next write: a
 // program killed meanwhile leaves the latest bytes asked for.
 TEST(BackgroundWriter, AWriteIsInPlaceBeforeTheDiskFlushesIt) {
@@ -104,6 +108,7 @@ TEST(BackgroundWriter, AWriteIsInPlaceBeforeTheDiskFlushesIt) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"copy"});
   EXPECT_EQ(writer.TakeError(), "");
 }
+#endif
 
 TEST(BackgroundWriter, TellsAFailureOnce) {
   TTempFolder folder;
