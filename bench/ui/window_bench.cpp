@@ -570,13 +570,17 @@ void BM_PreviewRefresh(benchmark::State& State) {
 }
 BENCHMARK(BM_PreviewRefresh)->ArgName("rows")->Arg(10)->Arg(255)->Unit(benchmark::kMicrosecond);
 
-// The status bar's count of what Export would refuse, for a menu of Rows items: what a burst
-// of edits that can change it costs once.
+// The document's list of problems read again as a whole, with the status bar shown again, for
+// a menu of Rows items: what a burst of edits that can change the tables costs once.
 void BM_ExportStatusRecount(benchmark::State& State) {
   TWindow window(static_cast<int>(State.range(0)), kFlat);
   auto* status = window.Form->findChild<Editor::TExportStatus*>(QStringLiteral("lblExportStatus"));
   if (!status) qFatal("no export status");
-  for (auto _ : State) status->Recount();
+  Model::TMenuDocument& document = window.Doc->Document();
+  for (auto _ : State) {
+    document.SetOptions(document.Options);  // the list must be read again
+    window.Doc->Problems().Refresh();
+  }
   // A menu of more rows than a table numbers is refused; a small one must be ready.
   if (status->Ready() != (State.range(0) <= 255)) State.SkipWithError("the count is wrong");
 }

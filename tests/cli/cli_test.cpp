@@ -137,14 +137,14 @@ TEST_F(QuintrelCli, CheckPrintsEveryProblemOfEveryFileAsCompilersDo) {
   EXPECT_EQ(result.Stderr, "");
   EXPECT_EQ(result.Stdout,
             names +
-                ":26: error: \"File\": its define writes the name MN_FILE, as does "
-                "\"Exit\" (ID 3).\n" +
+                ":26: error: \"File\" (MenuID 1): its define writes the name MN_FILE, as "
+                "does \"Exit\" (MenuID 5).\n" +
                 names +
-                ":31: error: \"Exit\": its define writes the name MN_FILE, as does "
-                "\"File\" (ID 1).\n" +
+                ":31: error: \"Exit\" (MenuID 5): its define writes the name MN_FILE, as "
+                "does \"File\" (MenuID 1).\n" +
                 width +
                 ": error: The menu: its caption width is -5, but firmware steps through "
-                "the Menu table by CAPTION_LENGTH + 1 bytes, so the width must be 0 or "
+                "the Menu table by CAPTION_LENGTH + 1 bytes, so the width must be 1 or "
                 "more.\n" +
                 skipped +
                 ":33: error: row skipped: Its parent 9 is not among the 6 items read "
@@ -207,7 +207,7 @@ TEST_F(QuintrelCli, ConvertRefusesWhatCheckFaultsAndWritesNothing) {
   EXPECT_EQ(result.Stdout, flash +
                                ": error: The menu: its caption width is -1, but firmware "
                                "steps through the Menu table by CAPTION_LENGTH + 1 bytes, "
-                               "so the width must be 0 or more.\n");
+                               "so the width must be 1 or more.\n");
   EXPECT_EQ(ReadBytes(target), "the firmware's current menu");
 
   // With the file going to standard output, the problems go to standard error.
@@ -268,7 +268,7 @@ TEST_F(QuintrelCli, SimulateShowsTheDisplayOfAMenuWithProblemsAndEndsWithStatusO
   const auto result = Run({"simulate", file, "--rows", "2"});
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_EQ(result.Stdout, ">File    >\n Sound   .\n");
-  EXPECT_THAT(result.Stderr, HasSubstr(file + ":26: error: \"File\": its define writes the "
+  EXPECT_THAT(result.Stderr, HasSubstr(file + ":26: error: \"File\" (MenuID 1): its define writes the "
                                               "name MN_EXIT"));
 }
 
@@ -308,7 +308,7 @@ TEST_F(QuintrelCli, EveryCommandRefusesAFileWithNothingOfAMenuWithStatusTwo) {
   const auto result =
       Run({"check", folder / "passwd", Spoiled("names.h", "/*DEF exit*/", "/*DEF file*/")});
   EXPECT_EQ(result.ExitCode, 2);
-  EXPECT_THAT(result.Stdout, HasSubstr("names.h:26: error: \"File\": "));
+  EXPECT_THAT(result.Stdout, HasSubstr("names.h:26: error: \"File\" (MenuID 1): "));
   EXPECT_THAT(result.Stderr, HasSubstr("passwd\" holds no menu"));
 }
 
@@ -540,7 +540,7 @@ TEST_F(QuintrelCli, CheckNamesRowsByTheirLinesWithWhatImportDoesNotKeep) {
   auto result = Run({"check", kind});
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_EQ(result.Stdout, kind +
-                               ":27: warning: \"Sound\": the row's kind MENU_RADIO is not the "
+                               ":27: warning: \"Sound\" (MenuID 2): the row's kind MENU_RADIO is not the "
                                "MENU_CHECK its style MENU_CHECK writes; Import keeps the style, "
                                "so Export writes MENU_CHECK.\n");
 
@@ -549,9 +549,9 @@ TEST_F(QuintrelCli, CheckNamesRowsByTheirLinesWithWhatImportDoesNotKeep) {
   WriteBytes(both, text);
   result = Run({"check", both});
   EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_THAT(result.Stdout, HasSubstr(both + ":27: warning: \"Sound\": the row's kind"));
+  EXPECT_THAT(result.Stdout, HasSubstr(both + ":27: warning: \"Sound\" (MenuID 2): the row's kind"));
   EXPECT_THAT(result.Stdout,
-              HasSubstr(both + ":30: error: \"Open all\": the caption literal holds 9 bytes, "
+              HasSubstr(both + ":30: error: \"Open all\" (MenuID 4): the caption literal holds 9 bytes, "
                                "but CAPTION_LENGTH is 8"));
   // Its trailing blank goes on Import, and what is left fits the width: nothing to cut.
   EXPECT_THAT(result.Stdout, ::testing::Not(HasSubstr("Export cuts")));
@@ -565,7 +565,7 @@ TEST_F(QuintrelCli, ConvertTellsWhichCaptionsTheWidthCuts) {
   EXPECT_EQ(result.Stdout, "");
   // Only Sound is longer than 4.
   EXPECT_EQ(result.Stderr, flash +
-                               ":27: warning: \"Sound\": its caption is 5 characters, but the "
+                               ":27: warning: \"Sound\" (MenuID 2): its caption is 5 characters, but the "
                                "caption width is 4: Export cuts it to \"Soun\".\n");
   EXPECT_THAT(ReadBytes(target), HasSubstr("\"Soun\", MENU_CHECK,"));
 }

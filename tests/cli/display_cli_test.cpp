@@ -114,7 +114,7 @@ TEST_F(QuintrelCliDisplay, CheckReportsCaptionCodesTheFilesRomCannotShow) {
   EXPECT_EQ(result.ExitCode, 1);
   // Named by the line of its row, as check names every item.
   EXPECT_EQ(result.Stdout, file +
-                               ":28: error: \"So\xEE\x82\x80ndü\": its caption holds "
+                               ":28: error: \"So\\x80ndü\" (MenuID 2): its caption holds "
                                "0x80, which shows no known character on an HD44780-A00 "
                                "display.\n");
   // The same bytes are fine on A02, where 0x80 is Б.

@@ -268,7 +268,7 @@ TEST(DisplayProfileCheck, CodesWithNoKnownCharacterAreProblemsOfTheRom) {
   document.Tree.SetStyle(own, Model::MENU_TEXT);
   EXPECT_EQ(Reasons(document),
             std::vector<std::string>{
-                "\"a\xEE\x82\x80\xEE\x83\xA7\xEE\x82\x80\" (ID 2): its caption holds 0x80 and "
+                "\"a\\x80\\xE7\\x80\" (MenuID 2): its caption holds 0x80 and "
                 "0xE7, which show no known character on an HD44780-A00 display."});
   // The same bytes are the controller's business under Latin-1, as they always were.
   document.Options.Charset = TCharset::Latin1;
@@ -277,7 +277,7 @@ TEST(DisplayProfileCheck, CodesWithNoKnownCharacterAreProblemsOfTheRom) {
   document.Options.Charset = TCharset::HD44780A02;
   document.Tree.SetCaption(odd, "\xB4");
   EXPECT_EQ(Reasons(document),
-            std::vector<std::string>{"\"\xEE\x82\xB4\" (ID 2): its caption holds 0xB4, which shows "
+            std::vector<std::string>{"\"\\xB4\" (MenuID 2): its caption holds 0xB4, which shows "
                                      "no known character on an HD44780-A02 display."});
   EXPECT_EQ(CaptionCharsetReasons("\xB4\xB4", TCharset::HD44780A02).size(), 1u);
   // Export refuses such a menu, saying why in UTF-8.

@@ -294,7 +294,8 @@ class PropertyEditorTest : public QObject {
     QCOMPARE(MarkOf(w, Editor::TPropertyId::Caption), QString());
     w.Retype(Editor::TPropertyId::Caption, "Seventeen chars!!");
     QCOMPARE(MarkOf(w, Editor::TPropertyId::Caption),
-             QStringLiteral("Longer than the caption width: will be cut to 16 characters."));
+             QStringLiteral("Its caption is 17 characters, but the caption width is 16: Export "
+                            "cuts it to \"Seventeen chars!\"."));
     QCOMPARE(w.Open->Caption(), std::string("Seventeen chars!!"));  // kept whole all the same
   }
 
