@@ -84,8 +84,9 @@ struct TTableFigures {
 class TProblemsObserver {
  public:
   virtual ~TProblemsObserver() = default;
-  // The list changed. Items are those whose own problems changed (after a Refresh or a
-  // removal, possibly every item: Whole is then true, and Items may be incomplete).
+  // The list changed. Items are the items in the tree whose own problems (or whose names in
+  // them) changed; items that left the tree are not among them. Whole: the list was read
+  // again, or items left it.
   virtual void ListChanged(const std::vector<const Model::TMenuTreeNode*>& Items, bool Whole) = 0;
   // An edit needs a Refresh before the list is true again. Until then the list is the last
   // one, less the items that left the tree.

@@ -73,8 +73,8 @@ class TOpenDocument : public QObject,
   void CurrentItemChanged(Model::TMenuTreeNode* Item);
   void FileNameChanged(const QString& FileName);
   void ModifiedChanged(bool Modified);
-  // The list of problems changed: Items are the items whose problems changed (when Whole,
-  // possibly every item, and Items may leave some out).
+  // The list of problems changed: Items are the items in the tree whose problems changed
+  // (see Problems::TProblemsObserver).
   void ProblemsChanged(const std::vector<const Model::TMenuTreeNode*>& Items, bool Whole);
 
  private:

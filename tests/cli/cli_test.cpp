@@ -198,6 +198,18 @@ TEST_F(QuintrelCli, ConvertReadsAndWritesNamesBeyondAscii) {
                               (folder / "\xC3\xBC.h") + "\". No such file or directory\n");
 }
 
+// A width of 0 shows no caption at all: an error, not a warning for every caption.
+TEST_F(QuintrelCli, ConvertRefusesAWidthOfZero) {
+  const std::string flash = Copy("worked_example.h");
+  const std::string target = folder / "zero.h";
+  const auto result = Run({"convert", "--width", "0", flash, "-o", target});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stdout, flash +
+                               ": error: The menu: its caption width is 0, so no caption can be "
+                               "shown: the width must be 1 or more.\n");
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 TEST_F(QuintrelCli, ConvertRefusesWhatCheckFaultsAndWritesNothing) {
   const std::string flash = Copy("worked_example.h");
   const std::string target = folder / "out.h";
