@@ -284,8 +284,9 @@ std::vector<std::string> CaptionWidthReasons(int32_t Width, long long Rows,
                       ", but firmware steps through the Menu table by CAPTION_LENGTH + 1 bytes, "
                       "so the width must be 1 or more");
   } else if (Width == 0) {
-    reasons.push_back("its caption width is 0, so no caption can be shown: the width must be 1 "
-                      "or more");
+    reasons.push_back(
+        "its caption width is 0, so no caption can be shown: the width must be 1 "
+        "or more");
   }
   const long long tableBytes = TTableImage::MenuTableSizeFor(Rows, captionBytes);
   if (tableBytes <= kLargestTable && static_cast<long long>(captionBytes) > kWidestCaption) {
@@ -355,13 +356,13 @@ std::vector<std::string> CaptionCharsetReasons(std::string_view WrittenBytes,
 }
 
 std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDefineNameIndex& Names,
-                                        const Model::TMenuTreeNode& Node,
-                                        Model::TCharset Charset) {
+                                        const Model::TMenuTreeNode& Node, Model::TCharset Charset) {
   if (Node.Parent() == nullptr || Node.Define().empty()) return {};
   std::vector<TNamedItem> sameName;
   const auto& items = Names.ItemsWriting(DefineName(Node.Define()));
   if (items.size() > 1) {
-    for (const Model::TMenuTreeNode* item : items) sameName.push_back({item, MenuIdOf(Tree, *item)});
+    for (const Model::TMenuTreeNode* item : items)
+      sameName.push_back({item, MenuIdOf(Tree, *item)});
     SortByMenuId(sameName);
   }
   return DefineReasons(Node, sameName, Charset);

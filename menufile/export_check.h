@@ -75,8 +75,8 @@ std::string CaptionCutReason(const Model::TMenuTreeNode& Node, int32_t CaptionWi
                              Model::TCharset Charset);
 
 // The reasons the caption width keeps Image from compiling into the designed tables (a
-// width below 1, which shows no caption, a Menu table too large for a compiler, a width too wide for even one row
-// of one, or rows wider than the image's display); empty when it is fine.
+// width below 1, which shows no caption, a Menu table too large for a compiler, a width too wide
+// for even one row of one, or rows wider than the image's display); empty when it is fine.
 std::vector<std::string> CaptionWidthReasons(const TTableImage& Image);
 
 // The same for Tree with CaptionWidth, on Display. For the property editor, which shows them

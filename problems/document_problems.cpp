@@ -58,8 +58,7 @@ void TDocumentProblems::MarkStale() {
   if (observer_) observer_->ListStale();
 }
 
-void TDocumentProblems::Changed(const std::vector<const Model::TMenuTreeNode*>& Items,
-                                bool Whole) {
+void TDocumentProblems::Changed(const std::vector<const Model::TMenuTreeNode*>& Items, bool Whole) {
   listed_ = false;
   if (observer_) observer_->ListChanged(Items, Whole);
 }
@@ -69,22 +68,18 @@ void TDocumentProblems::Refresh() {
   stale_ = false;
   ++refreshes_;
   const Model::TMenuTree& tree = document_.Tree;
-  const Model::TOptionTreeNode& options = document_.Options;
   const MenuFile::TTableImage image(document_);
   menuReasons_.clear();
-  widthReasons_.clear();
-  displayReasons_.clear();
   menuFaults_.clear();
   figures_ = {};
   TEntries entries;
   if (tree.Root() != nullptr) {
     menuReasons_ = MenuFile::MenuReasons(image);
-    widthReasons_ = MenuFile::CaptionWidthReasons(image);
-    displayReasons_ = MenuFile::DisplayReasons(options.MaxCaptionLength, options.Display);
     figures_ = {static_cast<long long>(image.Rows().size()), image.MenuTableSize(),
                 image.SubMenuTableSize()};
   }
-  cutsWarned_ = widthReasons_.empty();
+  // Under a width that is itself refused, every caption would be cut: the one error says it.
+  cutsWarned_ = MenuFile::CaptionWidthReasons(image).empty();
 
   bool countsFit = figures_.Rows <= MenuFile::kLargestByte;
   if (tree.Root() != nullptr) {
@@ -100,7 +95,7 @@ void TDocumentProblems::Refresh() {
     entry.MenuID = static_cast<int>(r) + 1;
     entry.Structure = MenuFile::StructureReasons(*row.Node, &row);
     countsFit = countsFit && entry.Structure.empty();
-    CheckCaptionAndDefine(*row.Node, entry);
+    CheckCaptionAndDefine(*row.Node, cutsWarned_, entry);
     if (!entry.Empty()) entries.emplace(row.Node, std::move(entry));
   }
   // The device reads only tables that can be made as designed: see the header.
@@ -121,7 +116,7 @@ void TDocumentProblems::Refresh() {
   Changed(changed, true);
 }
 
-void TDocumentProblems::CheckCaptionAndDefine(const Model::TMenuTreeNode& Node,
+void TDocumentProblems::CheckCaptionAndDefine(const Model::TMenuTreeNode& Node, bool CutsWarned,
                                               TItemEntry& Entry) const {
   if (Node.Parent() == nullptr) return;
   const Model::TOptionTreeNode& options = document_.Options;
@@ -130,9 +125,9 @@ void TDocumentProblems::CheckCaptionAndDefine(const Model::TMenuTreeNode& Node,
       std::string_view(Node.Caption()).substr(0, std::min(bytes, Node.Caption().size())),
       options.Charset);
   Entry.Define = MenuFile::DefineProblems(document_.Tree, *names_, Node, options.Charset);
-  Entry.Cut = cutsWarned_ ? MenuFile::CaptionCutReason(Node, options.MaxCaptionLength,
-                                                       options.Charset)
-                          : std::string();
+  Entry.Cut = CutsWarned
+                  ? MenuFile::CaptionCutReason(Node, options.MaxCaptionLength, options.Charset)
+                  : std::string();
 }
 
 void TDocumentProblems::AddDeviceFaults(const MenuFile::TTableImage& Image, TEntries& Entries) {
@@ -176,7 +171,7 @@ void TDocumentProblems::Order() {
 bool TDocumentProblems::Recheck(const Model::TMenuTreeNode& Node) {
   const auto found = entries_.find(&Node);
   TItemEntry entry = found == entries_.end() ? TItemEntry{} : found->second;
-  CheckCaptionAndDefine(Node, entry);
+  CheckCaptionAndDefine(Node, cutsWarned_, entry);
   if (found != entries_.end()) {
     if (entry == found->second) return false;
     if (entry.Empty()) {
@@ -346,25 +341,34 @@ const TSeverity* TDocumentProblems::WorstOf(const Model::TMenuTreeNode* Node) co
 
 TFieldProblems TDocumentProblems::FieldProblems(const Model::TMenuTreeNode* Node,
                                                 TField Field) const {
+  // A field is answered from its rules as they apply now, even while the list waits for a
+  // Refresh: the rules of one field cost no more than the field's own text (and the count of
+  // rows), never a read of the menu.
+  const Model::TOptionTreeNode& options = document_.Options;
   TFieldProblems problems;
   switch (Field) {
     case TField::CaptionWidth:
-      problems.Errors = widthReasons_;
+      problems.Errors =
+          MenuFile::CaptionWidthProblems(document_.Tree, options.MaxCaptionLength, options.Display);
       return problems;
     case TField::Display:
-      problems.Errors = displayReasons_;
+      problems.Errors = MenuFile::DisplayReasons(options.MaxCaptionLength, options.Display);
       return problems;
     case TField::Caption:
     case TField::Define:
       break;
   }
-  const auto found = entries_.find(Node);
-  if (found == entries_.end()) return problems;
+  if (Node == nullptr || Node->Parent() == nullptr) return problems;
+  TItemEntry entry;
+  const bool cutsWarned =
+      Field == TField::Caption &&
+      MenuFile::CaptionWidthProblems(document_.Tree, options.MaxCaptionLength).empty();
+  CheckCaptionAndDefine(*Node, cutsWarned, entry);
   if (Field == TField::Define) {
-    problems.Errors = found->second.Define;
+    problems.Errors = std::move(entry.Define);
   } else {
-    problems.Errors = found->second.Caption;
-    problems.Warning = found->second.Cut;
+    problems.Errors = std::move(entry.Caption);
+    problems.Warning = std::move(entry.Cut);
   }
   return problems;
 }

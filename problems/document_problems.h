@@ -36,7 +36,7 @@
 namespace MenuFile {
 class TDefineNameIndex;
 class TTableImage;
-}
+}  // namespace MenuFile
 
 namespace Problems {
 
@@ -121,7 +121,8 @@ class TDocumentProblems : private Model::TTreeListener {
   std::vector<TProblem> ProblemsOf(const Model::TMenuTreeNode* Node) const;
   // Whether Node has an error, a warning, or neither (nullptr).
   const TSeverity* WorstOf(const Model::TMenuTreeNode* Node) const;
-  // What is wrong with Field of Node (of the document for CaptionWidth and Display).
+  // What is wrong with Field of Node (of the document for CaptionWidth and Display), as the
+  // rules say now: exact even while the list waits for a Refresh.
   TFieldProblems FieldProblems(const Model::TMenuTreeNode* Node, TField Field) const;
   const TTableFigures& Figures() const { return figures_; }
 
@@ -136,13 +137,13 @@ class TDocumentProblems : private Model::TTreeListener {
  private:
   // What is wrong with one item, by rule.
   struct TItemEntry {
-    int Order = 0;    // its place in pre-order, by which the list is sorted
-    int MenuID = 0;   // its row; 0 for the root
+    int Order = 0;                       // its place in pre-order, by which the list is sorted
+    int MenuID = 0;                      // its row; 0 for the root
     std::vector<std::string> Structure;  // counts and kinds (from Refresh)
     std::vector<std::string> Caption;    // bytes its display does not show
     std::vector<std::string> Define;
-    std::vector<std::string> Faults;     // the device's, of its row (from Refresh)
-    std::string Cut;                     // the warning of a caption Export cuts
+    std::vector<std::string> Faults;  // the device's, of its row (from Refresh)
+    std::string Cut;                  // the warning of a caption Export cuts
 
     bool Empty() const {
       return Structure.empty() && Caption.empty() && Define.empty() && Faults.empty() &&
@@ -167,16 +168,18 @@ class TDocumentProblems : private Model::TTreeListener {
   void MarkStale();
   // Applies the caption and define rules to Node again; true when its problems changed.
   bool Recheck(const Model::TMenuTreeNode& Node);
-  // The caption and define rules' reasons for Node, into Entry.
-  void CheckCaptionAndDefine(const Model::TMenuTreeNode& Node, TItemEntry& Entry) const;
+  // The caption and define rules' reasons for Node, into Entry; CutsWarned: the width is
+  // valid, so a caption longer than it is a warning.
+  void CheckCaptionAndDefine(const Model::TMenuTreeNode& Node, bool CutsWarned,
+                             TItemEntry& Entry) const;
   void Changed(const std::vector<const Model::TMenuTreeNode*>& Items, bool Whole);
   void AddDeviceFaults(const MenuFile::TTableImage& Image, TEntries& Entries);
   // Entries keyed by their place in pre-order.
   void Order();
   std::string LabelOf(const Model::TMenuTreeNode& Node, const TItemEntry& Entry) const;
   // Appends Node's problems (Severity's only) to Out.
-  void AppendProblems(const Model::TMenuTreeNode& Node, const TItemEntry& Entry,
-                      TSeverity Severity, std::vector<TProblem>& Out) const;
+  void AppendProblems(const Model::TMenuTreeNode& Node, const TItemEntry& Entry, TSeverity Severity,
+                      std::vector<TProblem>& Out) const;
   void AppendMenuProblems(std::vector<TProblem>& Out) const;
 
   Model::TMenuDocument& document_;
@@ -186,14 +189,12 @@ class TDocumentProblems : private Model::TTreeListener {
   int refreshes_ = 0;
 
   // As of the last Refresh.
-  std::vector<std::string> menuReasons_;     // the menu's compile problems
-  std::vector<std::string> widthReasons_;    // those of the caption width, display included
-  std::vector<std::string> displayReasons_;  // those of the display size
-  std::vector<std::string> menuFaults_;      // the device's faults of no one row
-  bool cutsWarned_ = false;                  // the width is valid, so cuts are warnings
+  std::vector<std::string> menuReasons_;  // the menu's compile problems
+  std::vector<std::string> menuFaults_;   // the device's faults of no one row
+  bool cutsWarned_ = false;               // the width is valid, so cuts are warnings
   TTableFigures figures_;
 
-  TEntries entries_;                                // items with problems
+  TEntries entries_;                                  // items with problems
   std::map<int, const Model::TMenuTreeNode*> order_;  // the same, by Order
 
   // The item whose caption, style or define is changing, as it was.

@@ -33,8 +33,7 @@ TOpenDocument::~TOpenDocument() {
   problems_.reset();
 }
 
-void TOpenDocument::ListChanged(const std::vector<const Model::TMenuTreeNode*>& Items,
-                                bool Whole) {
+void TOpenDocument::ListChanged(const std::vector<const Model::TMenuTreeNode*>& Items, bool Whole) {
   if (!problems_->Stale()) problemsTimer_->stop();
   emit ProblemsChanged(Items, Whole);
 }

@@ -362,11 +362,11 @@ void TPropertyPanel::MarkDefine() {
 
 void TPropertyPanel::MarkCaptionWidth() {
   if (refused_.count(TPropertyId::CaptionWidth)) return;
-  MarkValue(TPropertyId::CaptionWidth,
-            RefusalTip(QStringLiteral("width"),
-                       document_.Problems()
-                           .FieldProblems(nullptr, Problems::TField::CaptionWidth)
-                           .Errors));
+  MarkValue(
+      TPropertyId::CaptionWidth,
+      RefusalTip(
+          QStringLiteral("width"),
+          document_.Problems().FieldProblems(nullptr, Problems::TField::CaptionWidth).Errors));
 }
 
 void TPropertyPanel::MarkDisplay() {

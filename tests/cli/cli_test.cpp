@@ -280,8 +280,9 @@ TEST_F(QuintrelCli, SimulateShowsTheDisplayOfAMenuWithProblemsAndEndsWithStatusO
   const auto result = Run({"simulate", file, "--rows", "2"});
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_EQ(result.Stdout, ">File    >\n Sound   .\n");
-  EXPECT_THAT(result.Stderr, HasSubstr(file + ":26: error: \"File\" (MenuID 1): its define writes the "
-                                              "name MN_EXIT"));
+  EXPECT_THAT(result.Stderr,
+              HasSubstr(file + ":26: error: \"File\" (MenuID 1): its define writes the "
+                               "name MN_EXIT"));
 }
 
 // Files that hold nothing of a menu: every command refuses them as it refuses a file it
@@ -551,20 +552,23 @@ TEST_F(QuintrelCli, CheckNamesRowsByTheirLinesWithWhatImportDoesNotKeep) {
   WriteBytes(kind, text);
   auto result = Run({"check", kind});
   EXPECT_EQ(result.ExitCode, 0);
-  EXPECT_EQ(result.Stdout, kind +
-                               ":27: warning: \"Sound\" (MenuID 2): the row's kind MENU_RADIO is not the "
-                               "MENU_CHECK its style MENU_CHECK writes; Import keeps the style, "
-                               "so Export writes MENU_CHECK.\n");
+  EXPECT_EQ(result.Stdout,
+            kind +
+                ":27: warning: \"Sound\" (MenuID 2): the row's kind MENU_RADIO is not the "
+                "MENU_CHECK its style MENU_CHECK writes; Import keeps the style, "
+                "so Export writes MENU_CHECK.\n");
 
   replace("\"Open    \", MENU_TEXT,", "\"Open all \", MENU_TEXT,");
   const std::string both = folder / "both.h";
   WriteBytes(both, text);
   result = Run({"check", both});
   EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_THAT(result.Stdout, HasSubstr(both + ":27: warning: \"Sound\" (MenuID 2): the row's kind"));
   EXPECT_THAT(result.Stdout,
-              HasSubstr(both + ":30: error: \"Open all\" (MenuID 4): the caption literal holds 9 bytes, "
-                               "but CAPTION_LENGTH is 8"));
+              HasSubstr(both + ":27: warning: \"Sound\" (MenuID 2): the row's kind"));
+  EXPECT_THAT(
+      result.Stdout,
+      HasSubstr(both + ":30: error: \"Open all\" (MenuID 4): the caption literal holds 9 bytes, "
+                       "but CAPTION_LENGTH is 8"));
   // Its trailing blank goes on Import, and what is left fits the width: nothing to cut.
   EXPECT_THAT(result.Stdout, ::testing::Not(HasSubstr("Export cuts")));
 }
@@ -576,9 +580,10 @@ TEST_F(QuintrelCli, ConvertTellsWhichCaptionsTheWidthCuts) {
   EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
   EXPECT_EQ(result.Stdout, "");
   // Only Sound is longer than 4.
-  EXPECT_EQ(result.Stderr, flash +
-                               ":27: warning: \"Sound\" (MenuID 2): its caption is 5 characters, but the "
-                               "caption width is 4: Export cuts it to \"Soun\".\n");
+  EXPECT_EQ(result.Stderr,
+            flash +
+                ":27: warning: \"Sound\" (MenuID 2): its caption is 5 characters, but the "
+                "caption width is 4: Export cuts it to \"Soun\".\n");
   EXPECT_THAT(ReadBytes(target), HasSubstr("\"Soun\", MENU_CHECK,"));
 }
 

@@ -60,12 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         DefineCase{"BlanksAroundLowerCaseAndDigitsAreFine",
                    {{kOpen, " open_2 "}, {kSound, "_9snd"}, {kMode, "  "}},
                    ""},
-        DefineCase{"Blank",
-                   {{kFile, "my file"}},
-                   kHead +
-                       "\"File\" (MenuID 1): its define name \"MY FILE\" holds a blank, but a C name "
-                       "holds only letters, digits and underscores." +
-                       kTail},
+        DefineCase{
+            "Blank",
+            {{kFile, "my file"}},
+            kHead +
+                "\"File\" (MenuID 1): its define name \"MY FILE\" holds a blank, but a C name "
+                "holds only letters, digits and underscores." +
+                kTail},
         DefineCase{"DashAndControlByte",
                    {{kSound, "a-b\tc-d"}},
                    kHead +
@@ -79,32 +80,35 @@ INSTANTIATE_TEST_SUITE_P(
                        "C name holds only letters, digits and underscores; its define holds "
                        "\"*/\", which would end the comment that carries it." +
                        kTail},
-        DefineCase{"NamesDifferingInCase",
-                   {{kOpen, "Exit"}},
-                   kHead +
-                       "\"Open\" (MenuID 4): its define writes the name MN_EXIT, as does \"Exit\" "
-                       "(MenuID 5).\n\"Exit\" (MenuID 5): its define writes the name MN_EXIT, as does "
-                       "\"Open\" (MenuID 4)." +
-                       kTail},
-        DefineCase{"SubmenusSharingANameClashTwice",
-                   {{kMode, " FILE"}, {kSound, "file "}},
-                   kHead +
-                       "\"File\" (MenuID 1): its define writes the name MN_FILE, as do \"Sound\" "
-                       "(MenuID 2) and \"Mode\" (MenuID 3); its define writes the name SD_FILE, as "
-                       "does \"Mode\" (MenuID 3).\n"
-                       "\"Sound\" (MenuID 2): its define writes the name MN_FILE, as do \"File\" "
-                       "(MenuID 1) and \"Mode\" (MenuID 3).\n"
-                       "\"Mode\" (MenuID 3): its define writes the name MN_FILE, as do \"File\" "
-                       "(MenuID 1) and \"Sound\" (MenuID 2); its define writes the name SD_FILE, as "
-                       "does \"File\" (MenuID 1)." +
-                       kTail},
-        DefineCase{"TwoBlankDefinesBothWriteTheBareName",
-                   {{kOpen, " "}, {kSound, "   "}},
-                   kHead +
-                       "\"Open\" (MenuID 4): its define writes the name MN_, as does \"Sound\" (MenuID "
-                       "2).\n\"Sound\" (MenuID 2): its define writes the name MN_, as does \"Open\" "
-                       "(MenuID 4)." +
-                       kTail}),
+        DefineCase{
+            "NamesDifferingInCase",
+            {{kOpen, "Exit"}},
+            kHead +
+                "\"Open\" (MenuID 4): its define writes the name MN_EXIT, as does \"Exit\" "
+                "(MenuID 5).\n\"Exit\" (MenuID 5): its define writes the name MN_EXIT, as does "
+                "\"Open\" (MenuID 4)." +
+                kTail},
+        DefineCase{
+            "SubmenusSharingANameClashTwice",
+            {{kMode, " FILE"}, {kSound, "file "}},
+            kHead +
+                "\"File\" (MenuID 1): its define writes the name MN_FILE, as do \"Sound\" "
+                "(MenuID 2) and \"Mode\" (MenuID 3); its define writes the name SD_FILE, as "
+                "does \"Mode\" (MenuID 3).\n"
+                "\"Sound\" (MenuID 2): its define writes the name MN_FILE, as do \"File\" "
+                "(MenuID 1) and \"Mode\" (MenuID 3).\n"
+                "\"Mode\" (MenuID 3): its define writes the name MN_FILE, as do \"File\" "
+                "(MenuID 1) and \"Sound\" (MenuID 2); its define writes the name SD_FILE, as "
+                "does \"File\" (MenuID 1)." +
+                kTail},
+        DefineCase{
+            "TwoBlankDefinesBothWriteTheBareName",
+            {{kOpen, " "}, {kSound, "   "}},
+            kHead +
+                "\"Open\" (MenuID 4): its define writes the name MN_, as does \"Sound\" (MenuID "
+                "2).\n\"Sound\" (MenuID 2): its define writes the name MN_, as does \"Open\" "
+                "(MenuID 4)." +
+                kTail}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportCheck, TheRootsDefineIsNeverWritten) {

@@ -233,8 +233,10 @@ TEST(ListProblems, ItemsAreNamedByTheirShownCaptionAndMenuId) {
                               StrTools::HexByte(static_cast<unsigned char>(unshown)).substr(2) +
                               "\u00A5b\" (MenuID 3)";
   EXPECT_EQ(problems[0].Node, Item(document, kExit));
-  EXPECT_EQ(problems[0].Text, "\"Men\u00FC 20\" (MenuID 5): its define writes the "
-                              "name MN_EXIT, as does " + escaped + ".");
+  EXPECT_EQ(problems[0].Text,
+            "\"Men\u00FC 20\" (MenuID 5): its define writes the "
+            "name MN_EXIT, as does " +
+                escaped + ".");
   EXPECT_EQ(problems[1].Label.substr(0, escaped.size()), escaped);
   EXPECT_THAT(problems[1].Text, HasSubstr("as does \"Men\u00FC 20\" (MenuID 5)"));
 }

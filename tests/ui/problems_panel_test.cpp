@@ -197,13 +197,15 @@ class ProblemsPanelTest : public QObject {
         QCOMPARE(w.MarkOf(w.Last), QString());
         continue;
       }
-      const QString said = QStringLiteral("its caption is %1 characters, but the caption width "
-                                          "is 14: Export cuts it to \"Backlight of t\".")
+      const QString said = QStringLiteral(
+                               "its caption is %1 characters, but the caption width "
+                               "is 14: Export cuts it to \"Backlight of t\".")
                                .arg(length);
       QCOMPARE(w.Lines().size(), 1);
-      QCOMPARE(w.Lines().first(),
-               QStringLiteral("\"%1\" (MenuID 3): ").arg(QString::fromStdString(w.Last->Caption())) +
-                   said);
+      QCOMPARE(
+          w.Lines().first(),
+          QStringLiteral("\"%1\" (MenuID 3): ").arg(QString::fromStdString(w.Last->Caption())) +
+              said);
       QCOMPARE(w.TipOf(w.Last), said);
       QCOMPARE(w.MarkOf(w.Last), QStringLiteral("warning"));
     }
@@ -232,10 +234,12 @@ class ProblemsPanelTest : public QObject {
     tree.SetStyle(only, Model::MENU_TEXT);
     QCoreApplication::processEvents();
     auto* status = w.Form->findChild<Editor::TExportStatus*>(QStringLiteral("lblExportStatus"));
-    QVERIFY2(status->text().startsWith(QStringLiteral("1 row \u00b7 ")), qPrintable(status->text()));
+    QVERIFY2(status->text().startsWith(QStringLiteral("1 row \u00b7 ")),
+             qPrintable(status->text()));
     tree.SetStyle(tree.AddChild(w.Root(), "Next"), Model::MENU_TEXT);
     QCoreApplication::processEvents();
-    QVERIFY2(status->text().startsWith(QStringLiteral("2 rows \u00b7 ")), qPrintable(status->text()));
+    QVERIFY2(status->text().startsWith(QStringLiteral("2 rows \u00b7 ")),
+             qPrintable(status->text()));
   }
 };
 

@@ -246,12 +246,12 @@ class PropertyEditorTest : public QObject {
              QStringLiteral("\"q\" is not a whole number; the caption width stays 24."));
 
     // The next valid keystroke sets it again; zero, negative and hexadecimal are integers,
-    // and a negative width is marked as one Export refuses.
+    // and a width below 1, which shows no caption, is marked as one Export refuses.
     for (const auto& [typed, width] :
          {std::pair<const char*, int>{"0", 0}, {"-3", -3}, {"$10", 16}}) {
       w.Retype(Editor::TPropertyId::CaptionWidth, typed);
       QCOMPARE(options.MaxCaptionLength, width);
-      QCOMPARE(MarkOf(w, Editor::TPropertyId::CaptionWidth).isEmpty(), width >= 0);
+      QCOMPARE(MarkOf(w, Editor::TPropertyId::CaptionWidth).isEmpty(), width > 0);
     }
     QCOMPARE(w.Log->Errors, QStringList());  // no box for any keystroke
   }
