@@ -33,18 +33,18 @@ std::string ListOf(const std::vector<std::string>& Parts) {
   return text;
 }
 
-// The reasons that the Define's own text gives.
-void AddDefineTextReasons(const std::string& Define, std::vector<std::string>& Reasons) {
-  const std::string name = DefineName(Define);
+// The reasons that the Define's own text gives; Name is DefineName(Define).
+void AddDefineTextReasons(const std::string& Define, const std::string& Name,
+                          std::vector<std::string>& Reasons) {
   std::vector<std::string> offending;
   std::string seen;
-  for (const char c : name) {
+  for (const char c : Name) {
     if (IsNameChar(c) || seen.find(c) != std::string::npos) continue;
     seen += c;
     offending.push_back(DescribeByte(static_cast<unsigned char>(c)));
   }
   if (!offending.empty()) {
-    Reasons.push_back("its define name \"" + name + "\" holds " + ListOf(offending) +
+    Reasons.push_back("its define name \"" + Name + "\" holds " + ListOf(offending) +
                       ", but a C name holds only letters, digits and underscores");
   }
   if (Define.find("*/") != std::string::npos) {
@@ -80,21 +80,21 @@ std::string AsOthers(const std::vector<const TNamedItem*>& Others, Model::TChars
 
 // The reasons Node's names clash with those of other items; SameName holds every item whose
 // Define gives the same name, Node itself among them.
-void AddClashReasons(const Model::TMenuTreeNode& Node, const std::vector<TNamedItem>& SameName,
-                     Model::TCharset Charset, std::vector<std::string>& Reasons) {
+void AddClashReasons(const Model::TMenuTreeNode& Node, const std::string& Name,
+                     const std::vector<TNamedItem>& SameName, Model::TCharset Charset,
+                     std::vector<std::string>& Reasons) {
   std::vector<const TNamedItem*> menuNameOthers, subMenuNameOthers;
   for (const TNamedItem& other : SameName) {
     if (other.Node == &Node) continue;
     menuNameOthers.push_back(&other);
     if (Node.HasChildren() && other.Node->HasChildren()) subMenuNameOthers.push_back(&other);
   }
-  const std::string name = DefineName(Node.Define());
   if (!menuNameOthers.empty()) {
-    Reasons.push_back("its define writes the name MN_" + name + ", " +
+    Reasons.push_back("its define writes the name MN_" + Name + ", " +
                       AsOthers(menuNameOthers, Charset));
   }
   if (!subMenuNameOthers.empty()) {
-    Reasons.push_back("its define writes the name SD_" + name + ", " +
+    Reasons.push_back("its define writes the name SD_" + Name + ", " +
                       AsOthers(subMenuNameOthers, Charset));
   }
 }
@@ -207,14 +207,27 @@ std::vector<std::string> StructureReasons(const Model::TMenuTreeNode& Node, cons
   return reasons;
 }
 
+namespace {
+
+// DefineReasons for Node, whose Define writes Name.
+std::vector<std::string> NamedDefineReasons(const Model::TMenuTreeNode& Node,
+                                            const std::string& Name,
+                                            const std::vector<TNamedItem>& SameName,
+                                            Model::TCharset Charset) {
+  std::vector<std::string> reasons;
+  if (Node.Parent() == nullptr || Node.Define().empty()) return reasons;
+  AddDefineTextReasons(Node.Define(), Name, reasons);
+  AddClashReasons(Node, Name, SameName, Charset, reasons);
+  return reasons;
+}
+
+}  // namespace
+
 std::vector<std::string> DefineReasons(const Model::TMenuTreeNode& Node,
                                        const std::vector<TNamedItem>& SameName,
                                        Model::TCharset Charset) {
-  std::vector<std::string> reasons;
-  if (Node.Parent() == nullptr || Node.Define().empty()) return reasons;
-  AddDefineTextReasons(Node.Define(), reasons);
-  AddClashReasons(Node, SameName, Charset, reasons);
-  return reasons;
+  if (Node.Parent() == nullptr || Node.Define().empty()) return {};
+  return NamedDefineReasons(Node, DefineName(Node.Define()), SameName, Charset);
 }
 
 std::string CaptionCutReason(const Model::TMenuTreeNode& Node, int32_t CaptionWidth,
@@ -358,14 +371,15 @@ std::vector<std::string> CaptionCharsetReasons(std::string_view WrittenBytes,
 std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDefineNameIndex& Names,
                                         const Model::TMenuTreeNode& Node, Model::TCharset Charset) {
   if (Node.Parent() == nullptr || Node.Define().empty()) return {};
+  const std::string name = DefineName(Node.Define());
   std::vector<TNamedItem> sameName;
-  const auto& items = Names.ItemsWriting(DefineName(Node.Define()));
+  const auto& items = Names.ItemsWriting(name);
   if (items.size() > 1) {
     for (const Model::TMenuTreeNode* item : items)
       sameName.push_back({item, MenuIdOf(Tree, *item)});
     SortByMenuId(sameName);
   }
-  return DefineReasons(Node, sameName, Charset);
+  return NamedDefineReasons(Node, name, sameName, Charset);
 }
 
 std::string ReasonsText(const TExportProblem& Problem) {

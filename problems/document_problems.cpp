@@ -118,16 +118,26 @@ void TDocumentProblems::Refresh() {
 
 void TDocumentProblems::CheckCaptionAndDefine(const Model::TMenuTreeNode& Node, bool CutsWarned,
                                               TItemEntry& Entry) const {
+  CheckCaption(Node, CutsWarned, Entry);
+  CheckDefine(Node, Entry);
+}
+
+void TDocumentProblems::CheckCaption(const Model::TMenuTreeNode& Node, bool CutsWarned,
+                                     TItemEntry& Entry) const {
   if (Node.Parent() == nullptr) return;
   const Model::TOptionTreeNode& options = document_.Options;
   const size_t bytes = MenuFile::TTableImage::CaptionBytesFor(options.MaxCaptionLength);
   Entry.Caption = MenuFile::CaptionCharsetReasons(
       std::string_view(Node.Caption()).substr(0, std::min(bytes, Node.Caption().size())),
       options.Charset);
-  Entry.Define = MenuFile::DefineProblems(document_.Tree, *names_, Node, options.Charset);
   Entry.Cut = CutsWarned
                   ? MenuFile::CaptionCutReason(Node, options.MaxCaptionLength, options.Charset)
                   : std::string();
+}
+
+void TDocumentProblems::CheckDefine(const Model::TMenuTreeNode& Node, TItemEntry& Entry) const {
+  if (Node.Parent() == nullptr) return;
+  Entry.Define = MenuFile::DefineProblems(document_.Tree, *names_, Node, document_.Options.Charset);
 }
 
 void TDocumentProblems::AddDeviceFaults(const MenuFile::TTableImage& Image, TEntries& Entries) {
@@ -168,10 +178,11 @@ void TDocumentProblems::Order() {
   for (const auto& [node, entry] : entries_) order_.emplace(entry.Order, node);
 }
 
-bool TDocumentProblems::Recheck(const Model::TMenuTreeNode& Node) {
+bool TDocumentProblems::Recheck(const Model::TMenuTreeNode& Node, bool Caption, bool Define) {
   const auto found = entries_.find(&Node);
   TItemEntry entry = found == entries_.end() ? TItemEntry{} : found->second;
-  CheckCaptionAndDefine(Node, cutsWarned_, entry);
+  if (Caption) CheckCaption(Node, cutsWarned_, entry);
+  if (Define) CheckDefine(Node, entry);
   if (found != entries_.end()) {
     if (entry == found->second) return false;
     if (entry.Empty()) {
@@ -243,9 +254,13 @@ void TDocumentProblems::NodeChanged(Model::TMenuTreeNode* Node) {
   affected.erase(std::unique(affected.begin(), affected.end()), affected.end());
   std::vector<const Model::TMenuTreeNode*> changed;
   for (const Model::TMenuTreeNode* item : affected) {
+    // Node's own define rules do not quote its caption; those of the items sharing its name do.
+    const bool own = item == Node;
     // An item with problems is named by its caption: a new caption is a new message.
-    const bool renamed = item == Node && captionChanged && entries_.count(Node) != 0;
-    if (Recheck(*item) || renamed) changed.push_back(item);
+    const bool renamed = own && captionChanged && entries_.count(Node) != 0;
+    if (Recheck(*item, own && captionChanged, !own || defineChanged) || renamed) {
+      changed.push_back(item);
+    }
   }
   if (!changed.empty()) Changed(changed, false);
 }
@@ -360,16 +375,18 @@ TFieldProblems TDocumentProblems::FieldProblems(const Model::TMenuTreeNode* Node
   }
   if (Node == nullptr || Node->Parent() == nullptr) return problems;
   TItemEntry entry;
-  const bool cutsWarned =
-      Field == TField::Caption &&
-      MenuFile::CaptionWidthProblems(document_.Tree, options.MaxCaptionLength).empty();
-  CheckCaptionAndDefine(*Node, cutsWarned, entry);
   if (Field == TField::Define) {
+    CheckDefine(*Node, entry);
     problems.Errors = std::move(entry.Define);
-  } else {
-    problems.Errors = std::move(entry.Caption);
-    problems.Warning = std::move(entry.Cut);
+    return problems;
   }
+  // The width's validity as of the last Refresh holds while no option changed since.
+  const bool cutsWarned =
+      stale_ ? MenuFile::CaptionWidthProblems(document_.Tree, options.MaxCaptionLength).empty()
+             : cutsWarned_;
+  CheckCaption(*Node, cutsWarned, entry);
+  problems.Errors = std::move(entry.Caption);
+  problems.Warning = std::move(entry.Cut);
   return problems;
 }
 

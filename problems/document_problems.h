@@ -166,12 +166,15 @@ class TDocumentProblems : private Model::TTreeListener {
   void TreeReset() override;
 
   void MarkStale();
-  // Applies the caption and define rules to Node again; true when its problems changed.
-  bool Recheck(const Model::TMenuTreeNode& Node);
+  // Applies the caption rules (Caption) and the define rules (Define) to Node again; true
+  // when its problems changed.
+  bool Recheck(const Model::TMenuTreeNode& Node, bool Caption, bool Define);
   // The caption and define rules' reasons for Node, into Entry; CutsWarned: the width is
   // valid, so a caption longer than it is a warning.
   void CheckCaptionAndDefine(const Model::TMenuTreeNode& Node, bool CutsWarned,
                              TItemEntry& Entry) const;
+  void CheckCaption(const Model::TMenuTreeNode& Node, bool CutsWarned, TItemEntry& Entry) const;
+  void CheckDefine(const Model::TMenuTreeNode& Node, TItemEntry& Entry) const;
   void Changed(const std::vector<const Model::TMenuTreeNode*>& Items, bool Whole);
   void AddDeviceFaults(const MenuFile::TTableImage& Image, TEntries& Entries);
   // Entries keyed by their place in pre-order.
