@@ -1,19 +1,22 @@
 #include "cli/read_menu_file.h"
 
 #include "cli/diagnostics.h"
+#include "menufile/item_label.h"
 #include "menufile/menu_file_error.h"
+#include "menufile/menu_id.h"
 #include "menufile/menu_import.h"
-#include "model/caption_text.h"
 #include "model/charset_change.h"
-#include "problems/problem_list.h"
+#include "problems/document_problems.h"
 
 namespace Cli {
 
 namespace {
 
-// Node's caption in UTF-8, as the document's display shows it.
-std::string ShownCaption(const TReadFile& Result, const Model::TMenuTreeNode& Node) {
-  return Model::DecodeCaptionUtf8(Node.Caption(), Result.Document.Options.Charset);
+// Node as every message names it: its caption as the document's display shows it, and its
+// MenuID.
+std::string LabelOf(const TReadFile& Result, const Model::TMenuTreeNode& Node) {
+  return MenuFile::ItemLabel(Node, MenuFile::MenuIdOf(Result.Document.Tree, Node),
+                             Result.Document.Options.Charset);
 }
 
 void AddError(TReadFile& Result, const std::string& File, int Line, const std::string& Message) {
@@ -52,7 +55,7 @@ void ReadFile(const std::string& File, TReadFile& Result) {
 
 void AddRowNotes(const std::string& File, TReadFile& Result, bool RowsWrittenAfresh) {
   for (const MenuFile::TRowNote& note : Result.Notes) {
-    const std::string text = "\"" + ShownCaption(Result, *note.Node) + "\": " + note.Text + ".";
+    const std::string text = LabelOf(Result, *note.Node) + ": " + note.Text + ".";
     if (note.Kind == MenuFile::TRowNote::CaptionWidth && !RowsWrittenAfresh) {
       AddError(Result, File, note.Line, text);
     } else {
@@ -64,19 +67,12 @@ void AddRowNotes(const std::string& File, TReadFile& Result, bool RowsWrittenAfr
 void AddProblems(const std::string& File, TReadFile& Result) {
   if (Result.Document.Tree.Root() == nullptr) return;
   for (const Problems::TProblem& problem : Problems::ListProblems(Result.Document)) {
-    int line = 0;
-    std::string text = problem.Text;
-    if (problem.Node != nullptr) {
-      const auto found = Result.RowLines.find(problem.Node);
-      if (found != Result.RowLines.end()) {
-        line = found->second;
-        text = "\"" + ShownCaption(Result, *problem.Node) + "\": " + problem.Detail;
-      }
-    }
+    const auto found = Result.RowLines.find(problem.Node);
+    const int line = found == Result.RowLines.end() ? 0 : found->second;
     if (problem.Severity == Problems::TSeverity::Error) {
-      AddError(Result, File, line, text);
+      AddError(Result, File, line, problem.Text);
     } else {
-      Result.Diagnostics.push_back(WarningLine(File, line, text));
+      Result.Diagnostics.push_back(WarningLine(File, line, problem.Text));
     }
   }
 }

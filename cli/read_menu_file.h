@@ -33,8 +33,8 @@ void ReadFile(const std::string& File, TReadFile& Result);
 // conversion, which writes every row to the width).
 void AddRowNotes(const std::string& File, TReadFile& Result, bool RowsWrittenAfresh);
 
-// Adds the document's problems as it stands (Problems::ListProblems), each item named by the
-// line of its row.
+// Adds the document's problems as it stands (Problems::ListProblems), each at the line of
+// its item's row.
 void AddProblems(const std::string& File, TReadFile& Result);
 
 // Re-encodes the captions for To, keeping their text. When To cannot write a caption, or

@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "menufile/define_name_index.h"
+#include "menufile/item_label.h"
 #include "menufile/menu_format.h"
+#include "menufile/menu_id.h"
 #include "model/caption_text.h"
 #include "strtools/hex_digits.h"
 
@@ -22,11 +24,6 @@ std::string DescribeByte(unsigned char Byte) {
   return "byte " + StrTools::HexByte(Byte);
 }
 
-// "<caption> (ID n)" with the caption's bytes as they are.
-std::string RawItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex) {
-  return "\"" + Node.Caption() + "\" (ID " + std::to_string(AbsoluteIndex) + ")";
-}
-
 std::string ListOf(const std::vector<std::string>& Parts) {
   std::string text;
   for (size_t i = 0; i < Parts.size(); ++i) {
@@ -36,18 +33,18 @@ std::string ListOf(const std::vector<std::string>& Parts) {
   return text;
 }
 
-// The reasons that the Define's own text gives.
-void AddDefineTextReasons(const std::string& Define, std::vector<std::string>& Reasons) {
-  const std::string name = DefineName(Define);
+// The reasons that the Define's own text gives; Name is DefineName(Define).
+void AddDefineTextReasons(const std::string& Define, const std::string& Name,
+                          std::vector<std::string>& Reasons) {
   std::vector<std::string> offending;
   std::string seen;
-  for (const char c : name) {
+  for (const char c : Name) {
     if (IsNameChar(c) || seen.find(c) != std::string::npos) continue;
     seen += c;
     offending.push_back(DescribeByte(static_cast<unsigned char>(c)));
   }
   if (!offending.empty()) {
-    Reasons.push_back("its define name \"" + name + "\" holds " + ListOf(offending) +
+    Reasons.push_back("its define name \"" + Name + "\" holds " + ListOf(offending) +
                       ", but a C name holds only letters, digits and underscores");
   }
   if (Define.find("*/") != std::string::npos) {
@@ -60,15 +57,20 @@ struct TItem {
   int AbsoluteIndex;
 };
 
+// The MenuID of Row, a row of Image.
+int MenuIdOfRow(const TTableImage& Image, const TTableRow& Row) {
+  return static_cast<int>(&Row - Image.Rows().data()) + 1;
+}
+
 // How many of the other items a clash names; a longer list ends with a count, so that a
 // name shared by many items keeps the message linear in their number.
 constexpr size_t kNamedOthers = 4;
 
 // "as does A" / "as do A, B and C" / "as do A, B, C, D and 7 more items".
-std::string AsOthers(const std::vector<const TItem*>& Others) {
+std::string AsOthers(const std::vector<const TNamedItem*>& Others, Model::TCharset Charset) {
   std::vector<std::string> labels;
   for (size_t i = 0; i < Others.size() && i < kNamedOthers; ++i) {
-    labels.push_back(RawItemLabel(*Others[i]->Node, Others[i]->AbsoluteIndex));
+    labels.push_back(ItemLabel(*Others[i]->Node, Others[i]->MenuID, Charset));
   }
   if (Others.size() > kNamedOthers) {
     labels.push_back(std::to_string(Others.size() - kNamedOthers) + " more items");
@@ -78,20 +80,22 @@ std::string AsOthers(const std::vector<const TItem*>& Others) {
 
 // The reasons Node's names clash with those of other items; SameName holds every item whose
 // Define gives the same name, Node itself among them.
-void AddClashReasons(const Model::TMenuTreeNode& Node, const std::vector<TItem>& SameName,
+void AddClashReasons(const Model::TMenuTreeNode& Node, const std::string& Name,
+                     const std::vector<TNamedItem>& SameName, Model::TCharset Charset,
                      std::vector<std::string>& Reasons) {
-  std::vector<const TItem*> menuNameOthers, subMenuNameOthers;
-  for (const TItem& other : SameName) {
+  std::vector<const TNamedItem*> menuNameOthers, subMenuNameOthers;
+  for (const TNamedItem& other : SameName) {
     if (other.Node == &Node) continue;
     menuNameOthers.push_back(&other);
     if (Node.HasChildren() && other.Node->HasChildren()) subMenuNameOthers.push_back(&other);
   }
-  const std::string name = DefineName(Node.Define());
   if (!menuNameOthers.empty()) {
-    Reasons.push_back("its define writes the name MN_" + name + ", " + AsOthers(menuNameOthers));
+    Reasons.push_back("its define writes the name MN_" + Name + ", " +
+                      AsOthers(menuNameOthers, Charset));
   }
   if (!subMenuNameOthers.empty()) {
-    Reasons.push_back("its define writes the name SD_" + name + ", " + AsOthers(subMenuNameOthers));
+    Reasons.push_back("its define writes the name SD_" + Name + ", " +
+                      AsOthers(subMenuNameOthers, Charset));
   }
 }
 
@@ -161,6 +165,11 @@ std::vector<TItem> ItemsOf(const Model::TMenuTree& Tree) {
   return items;
 }
 
+void SortByMenuId(std::vector<TNamedItem>& Items) {
+  std::sort(Items.begin(), Items.end(),
+            [](const TNamedItem& A, const TNamedItem& B) { return A.MenuID < B.MenuID; });
+}
+
 // "<Figure text>, but <Limit> is one byte: at most 255<Unit>".
 std::string OverLimit(const std::string& Figure, const std::string& Limit,
                       const std::string& Unit) {
@@ -169,50 +178,106 @@ std::string OverLimit(const std::string& Figure, const std::string& Limit,
 
 }  // namespace
 
+std::vector<std::string> MenuReasons(const TTableImage& Image) {
+  std::vector<std::string> reasons;
+  const long long rows = static_cast<long long>(Image.Rows().size());
+  if (rows > kLargestByte) {
+    reasons.push_back(OverLimit("it has " + std::to_string(rows) + " rows", "a MenuID", " rows"));
+  }
+  for (std::string& reason : CaptionWidthReasons(Image)) reasons.push_back(std::move(reason));
+  return reasons;
+}
+
+std::vector<std::string> StructureReasons(const Model::TMenuTreeNode& Node, const TTableRow* Row) {
+  std::vector<std::string> reasons;
+  if (Node.ChildCount() > kLargestByte) {
+    reasons.push_back(OverLimit("it has " + std::to_string(Node.ChildCount()) + " children",
+                                "a child count", ""));
+  }
+  if (Row == nullptr) return reasons;
+  if (Row->SubItem && Row->Kind > kLargestByte) {
+    reasons.push_back(OverLimit("its submenu kind " + std::string(kSubItemKindName) + "+" +
+                                    std::to_string(Row->Pair) + " is " + std::to_string(Row->Kind),
+                                "a kind", ""));
+  }
+  if (Row->Kind < 0) {
+    reasons.push_back("its style " + std::string(Row->KindName) +
+                      " belongs to the root, and the header defines no such kind");
+  }
+  return reasons;
+}
+
+namespace {
+
+// DefineReasons for Node, whose Define writes Name.
+std::vector<std::string> NamedDefineReasons(const Model::TMenuTreeNode& Node,
+                                            const std::string& Name,
+                                            const std::vector<TNamedItem>& SameName,
+                                            Model::TCharset Charset) {
+  std::vector<std::string> reasons;
+  if (Node.Parent() == nullptr || Node.Define().empty()) return reasons;
+  AddDefineTextReasons(Node.Define(), Name, reasons);
+  AddClashReasons(Node, Name, SameName, Charset, reasons);
+  return reasons;
+}
+
+}  // namespace
+
+std::vector<std::string> DefineReasons(const Model::TMenuTreeNode& Node,
+                                       const std::vector<TNamedItem>& SameName,
+                                       Model::TCharset Charset) {
+  if (Node.Parent() == nullptr || Node.Define().empty()) return {};
+  return NamedDefineReasons(Node, DefineName(Node.Define()), SameName, Charset);
+}
+
+std::string CaptionCutReason(const Model::TMenuTreeNode& Node, int32_t CaptionWidth,
+                             Model::TCharset Charset) {
+  const std::string& caption = Node.Caption();
+  if (Node.Parent() == nullptr || CaptionWidth < 1 ||
+      caption.size() <= static_cast<size_t>(CaptionWidth)) {
+    return std::string();
+  }
+  return "its caption is " + std::to_string(caption.size()) +
+         " characters, but the caption width is " + std::to_string(CaptionWidth) +
+         ": Export cuts it to \"" +
+         CaptionForMessage(std::string_view(caption).substr(0, static_cast<size_t>(CaptionWidth)),
+                           Charset) +
+         "\".";
+}
+
 std::vector<TExportProblem> ValidateForExport(const TTableImage& Image,
                                               const Model::TMenuTree& Tree) {
   std::vector<TExportProblem> problems;
   const std::vector<TItem> items = ItemsOf(Tree);
   if (items.empty()) return problems;
 
-  TExportProblem menu{nullptr, -1, CaptionWidthReasons(Image)};
-  const long long rows = static_cast<long long>(Image.Rows().size());
-  if (rows > kLargestByte) {
-    menu.Reasons.insert(menu.Reasons.begin(),
-                        OverLimit("it has " + std::to_string(rows) + " rows", "a MenuID", " rows"));
-  }
+  TExportProblem menu{nullptr, -1, 0, MenuReasons(Image)};
   if (!menu.Reasons.empty()) problems.push_back(std::move(menu));
 
   const TNameClashes clashes = FindNameClashes(items);
+  const auto menuIdOf = [&Image](const TItem& Item) {
+    const TTableRow* row = Image.RowOfItem(Item.AbsoluteIndex);
+    return row ? MenuIdOfRow(Image, *row) : 0;
+  };
 
   for (size_t i = 0; i < items.size(); ++i) {
     const TItem& item = items[i];
     const Model::TMenuTreeNode& node = *item.Node;
-    TExportProblem problem{&node, item.AbsoluteIndex, {}};
-    if (node.ChildCount() > kLargestByte) {
-      problem.Reasons.push_back(OverLimit(
-          "it has " + std::to_string(node.ChildCount()) + " children", "a child count", ""));
-    }
-    if (const TTableRow* row = Image.RowOfItem(item.AbsoluteIndex)) {
-      if (row->SubItem && row->Kind > kLargestByte) {
-        problem.Reasons.push_back(OverLimit("its submenu kind " + std::string(kSubItemKindName) +
-                                                "+" + std::to_string(row->Pair) + " is " +
-                                                std::to_string(row->Kind),
-                                            "a kind", ""));
-      }
-      if (row->Kind < 0) {
-        problem.Reasons.push_back("its style " + std::string(row->KindName) +
-                                  " belongs to the root, and the header defines no such kind");
-      }
+    const TTableRow* row = Image.RowOfItem(item.AbsoluteIndex);
+    TExportProblem problem{&node, item.AbsoluteIndex, menuIdOf(item), StructureReasons(node, row)};
+    if (row != nullptr) {
       for (std::string& reason : CaptionCharsetReasons(row->Caption, Image.Charset())) {
         problem.Reasons.push_back(std::move(reason));
       }
-      if (!node.Define().empty()) {
-        AddDefineTextReasons(node.Define(), problem.Reasons);
-        if (clashes.Group[i] >= 0) {
-          AddClashReasons(node, clashes.Clashes[static_cast<size_t>(clashes.Group[i])],
-                          problem.Reasons);
+      std::vector<TNamedItem> sameName;
+      if (clashes.Group[i] >= 0) {
+        for (const TItem& other : clashes.Clashes[static_cast<size_t>(clashes.Group[i])]) {
+          sameName.push_back({other.Node, menuIdOf(other)});
         }
+        SortByMenuId(sameName);
+      }
+      for (std::string& reason : DefineReasons(node, sameName, Image.Charset())) {
+        problem.Reasons.push_back(std::move(reason));
       }
     }
     if (!problem.Reasons.empty()) problems.push_back(std::move(problem));
@@ -230,7 +295,11 @@ std::vector<std::string> CaptionWidthReasons(int32_t Width, long long Rows,
   if (Width < 0) {
     reasons.push_back("its caption width is " + std::to_string(Width) +
                       ", but firmware steps through the Menu table by CAPTION_LENGTH + 1 bytes, "
-                      "so the width must be 0 or more");
+                      "so the width must be 1 or more");
+  } else if (Width == 0) {
+    reasons.push_back(
+        "its caption width is 0, so no caption can be shown: the width must be 1 "
+        "or more");
   }
   const long long tableBytes = TTableImage::MenuTableSizeFor(Rows, captionBytes);
   if (tableBytes <= kLargestTable && static_cast<long long>(captionBytes) > kWidestCaption) {
@@ -300,25 +369,17 @@ std::vector<std::string> CaptionCharsetReasons(std::string_view WrittenBytes,
 }
 
 std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDefineNameIndex& Names,
-                                        const Model::TMenuTreeNode& Node) {
-  std::vector<std::string> reasons;
-  if (Node.Parent() == nullptr || Node.Define().empty()) return reasons;
-  AddDefineTextReasons(Node.Define(), reasons);
-  std::vector<TItem> sameName;
-  for (const Model::TMenuTreeNode* item : Names.ItemsWriting(DefineName(Node.Define()))) {
-    sameName.push_back({item, Tree.AbsoluteIndex(item)});
+                                        const Model::TMenuTreeNode& Node, Model::TCharset Charset) {
+  if (Node.Parent() == nullptr || Node.Define().empty()) return {};
+  const std::string name = DefineName(Node.Define());
+  std::vector<TNamedItem> sameName;
+  const auto& items = Names.ItemsWriting(name);
+  if (items.size() > 1) {
+    for (const Model::TMenuTreeNode* item : items)
+      sameName.push_back({item, MenuIdOf(Tree, *item)});
+    SortByMenuId(sameName);
   }
-  // The clash names the other items in pre-order.
-  std::sort(sameName.begin(), sameName.end(),
-            [](const TItem& A, const TItem& B) { return A.AbsoluteIndex < B.AbsoluteIndex; });
-  AddClashReasons(Node, sameName, reasons);
-  return reasons;
-}
-
-std::string ItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex,
-                      Model::TCharset Charset) {
-  return "\"" + Model::DecodeCaptionUtf8(Node.Caption(), Charset) + "\" (ID " +
-         std::to_string(AbsoluteIndex) + ")";
+  return NamedDefineReasons(Node, name, sameName, Charset);
 }
 
 std::string ReasonsText(const TExportProblem& Problem) {
@@ -332,7 +393,7 @@ std::string ReasonsText(const TExportProblem& Problem) {
 
 std::string ProblemText(const TExportProblem& Problem, Model::TCharset Charset) {
   return (Problem.Node == nullptr ? std::string("The menu")
-                                  : ItemLabel(*Problem.Node, Problem.AbsoluteIndex, Charset)) +
+                                  : ItemLabel(*Problem.Node, Problem.MenuID, Charset)) +
          ": " + ReasonsText(Problem);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "menufile/item_label.h"
 #include "menufile/table_image.h"
 #include "model/display_size.h"
 #include "model/lcd_charset.h"
@@ -24,8 +25,15 @@ constexpr int kLargestByte = 255;
 // Everything wrong with one item, or with the whole menu when Node is nullptr.
 struct TExportProblem {
   const Model::TMenuTreeNode* Node;  // nullptr: the menu as a whole
-  int AbsoluteIndex;                 // the item's ID as the property editor shows it; -1 for none
+  int AbsoluteIndex;                 // the item's place in pre-order; -1 for none
+  int MenuID;                        // the item's row, as the header's row comment shows it
   std::vector<std::string> Reasons;  // each names the limit and the figure
+};
+
+// An item with the MenuID a message names it by.
+struct TNamedItem {
+  const Model::TMenuTreeNode* Node;
+  int MenuID;
 };
 
 // The largest array a microcontroller's C compiler takes: object sizes there are 16-bit
@@ -40,9 +48,35 @@ constexpr long long kWidestCaption = kLargestTable - 2;
 std::vector<TExportProblem> ValidateForExport(const TTableImage& Image,
                                               const Model::TMenuTree& Tree);
 
+// Each rule below is written once; ValidateForExport and the live list of problems both
+// apply them.
+
+// The reasons the menu as a whole keeps Image from compiling: more rows than a MenuID numbers,
+// then the caption width's reasons (CaptionWidthReasons).
+std::vector<std::string> MenuReasons(const TTableImage& Image);
+
+// The reasons Node's place in the tables keeps the header from compiling: more children than
+// a child count holds, a submenu kind beyond one byte, a style only the root has. Row is Node's
+// row; nullptr for the root.
+std::vector<std::string> StructureReasons(const Model::TMenuTreeNode& Node, const TTableRow* Row);
+
+// The reasons Node's Define would break the header: a character a C name cannot hold, "*/",
+// a name another item writes too. SameName lists, by MenuID, every item whose Define writes
+// Node's name, Node among them (empty when none shares it); Charset is the display's, for the
+// captions the clash quotes. Empty for the root and for no Define.
+std::vector<std::string> DefineReasons(const Model::TMenuTreeNode& Node,
+                                       const std::vector<TNamedItem>& SameName,
+                                       Model::TCharset Charset);
+
+// The warning for a caption longer than CaptionWidth, which Export cuts: "its caption is 22
+// characters, but the caption width is 14: Export cuts it to "..."."; empty when it fits, for
+// the root and under a width below 1 (which is an error of its own).
+std::string CaptionCutReason(const Model::TMenuTreeNode& Node, int32_t CaptionWidth,
+                             Model::TCharset Charset);
+
 // The reasons the caption width keeps Image from compiling into the designed tables (a
-// negative width, a Menu table too large for a compiler, a width too wide for even one row
-// of one, or rows wider than the image's display); empty when it is fine.
+// width below 1, which shows no caption, a Menu table too large for a compiler, a width too wide
+// for even one row of one, or rows wider than the image's display); empty when it is fine.
 std::vector<std::string> CaptionWidthReasons(const TTableImage& Image);
 
 // The same for Tree with CaptionWidth, on Display. For the property editor, which shows them
@@ -60,19 +94,13 @@ std::vector<std::string> DisplayReasons(int32_t CaptionWidth, const Model::TDisp
 std::vector<std::string> CaptionCharsetReasons(std::string_view WrittenBytes,
                                                Model::TCharset Charset);
 
-// The reasons Node's Define would break the header (a character a C name cannot hold, "*/",
-// a name another item writes too); empty when the Define is fine. For the property editor,
-// which shows them while the user types. The items that share Node's name come from Names,
-// an index that follows Tree: the cost grows with those items, not with the menu.
+// DefineReasons for Node, the items that share its name taken from Names, an index that
+// follows Tree: the cost grows with those items, not with the menu.
 std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDefineNameIndex& Names,
-                                        const Model::TMenuTreeNode& Node);
+                                        const Model::TMenuTreeNode& Node, Model::TCharset Charset);
 
 // The most problems the refusal lists one by one.
 constexpr size_t kListedProblems = 20;
-
-// How a problem names its item, in UTF-8: "\"<caption>\" (ID <AbsoluteIndex>)", with the
-// caption as Charset's display shows it.
-std::string ItemLabel(const Model::TMenuTreeNode& Node, int AbsoluteIndex, Model::TCharset Charset);
 
 // One problem as one sentence in UTF-8: "<item or The menu>: <reason>; <reason>.", with the
 // caption as Charset's display shows it.

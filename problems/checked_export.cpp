@@ -4,23 +4,33 @@
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_writer.h"
 #include "menufile/table_image.h"
-#include "problems/problem_list.h"
+#include "problems/document_problems.h"
 
 namespace Problems {
 
-std::string ExportedText(const Model::TMenuDocument& Document) {
-  const MenuFile::TTableImage image(Document);
-  const std::vector<TProblem> problems = ListProblems(image, Document);
-  if (HasErrors(problems)) throw MenuFile::EMenuFileError(RefusalMessage(problems));
-  return MenuFile::BuildMenuText(image, Document.Options.Dialect);
+std::string ExportedText(TDocumentProblems& Problems) {
+  Problems.Refresh();
+  if (Problems.HasErrors()) throw MenuFile::EMenuFileError(Problems.RefusalMessage());
+  const Model::TMenuDocument& document = Problems.Document();
+  return MenuFile::BuildMenuText(MenuFile::TTableImage(document), document.Options.Dialect);
 }
 
-FileIO::TFileStamp Export(const Model::TMenuDocument& Document, const std::string& FileName) {
+std::string ExportedText(Model::TMenuDocument& Document) {
+  TDocumentProblems problems(Document);
+  return ExportedText(problems);
+}
+
+FileIO::TFileStamp Export(TDocumentProblems& Problems, const std::string& FileName) {
   // A menu that firmware would not compile, or could not use, is refused before the file is
   // touched, so an existing file stays as it was.
-  const std::string text = ExportedText(Document);
+  const std::string text = ExportedText(Problems);
   FileIO::SaveFileAtomically(FileName, text);
   return FileIO::StampOf(FileName, text);
+}
+
+FileIO::TFileStamp Export(Model::TMenuDocument& Document, const std::string& FileName) {
+  TDocumentProblems problems(Document);
+  return Export(problems, FileName);
 }
 
 }  // namespace Problems

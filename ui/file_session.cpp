@@ -159,7 +159,7 @@ bool TFileSession::ExportAs() {
 void TFileSession::ExportTo(const QString& FileName) {
   document_.NoteExportStarting();
   document_.RememberFileStamp(FileName,
-                              Problems::Export(document_.Document(), FileSystemName(FileName)));
+                              Problems::Export(document_.Problems(), FileSystemName(FileName)));
   document_.MarkSaved(FileName);
   RememberFile(FileName);
   dialogs_.ShowMessage(window_, QStringLiteral("Export Success"));

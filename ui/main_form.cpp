@@ -581,7 +581,7 @@ void TForm1::CreatePreview() {
   dckPreview->toggleViewAction()->setText(QStringLiteral("&Device Preview"));
   connect(FPreview, &TDevicePreview::ItemChosen, this, &TForm1::ChooseItem);
 
-  FExportStatus = new TExportStatus(FDocument.Document());
+  FExportStatus = new TExportStatus(FDocument);
   statusBar()->addPermanentWidget(FExportStatus);
   // Export is offered only for a menu it would write; the tooltip says why not.
   const QString exportTip = actExport->toolTip(), exportAsTip = actExportAs->toolTip();
@@ -593,7 +593,7 @@ void TForm1::CreatePreview() {
             actExportAs->setEnabled(Ready);
             actExportAs->setToolTip(exportAsTip + why);
           });
-  FExportStatus->Recount();
+  FExportStatus->Show();
 }
 
 void TForm1::resizeEvent(QResizeEvent* Event) {
@@ -621,7 +621,7 @@ void TForm1::ChooseItem(const Model::TMenuTreeNode* Node) {
 }
 
 void TForm1::CreateProblemsPanel() {
-  auto* panel = new TProblemsPanel(*FExportStatus);
+  auto* panel = new TProblemsPanel(FDocument);
   dckProblems = new QDockWidget(QStringLiteral("Problems"), this);
   dckProblems->setObjectName(QStringLiteral("dckProblems"));
   dckProblems->setWidget(panel);
@@ -636,20 +636,12 @@ void TForm1::CreateProblemsPanel() {
     ChooseItem(Node);
     tv1->setFocus();
   });
-  // The tree marks each item the list names, with the list's sentences in the tooltip.
-  const auto markItems = [this] {
-    TMenuTreeModel::TMarks marks;
-    for (const Problems::TProblem& problem : FExportStatus->Problems()) {
-      if (!problem.Node) continue;
-      TMenuTreeModel::TMark& mark = marks[problem.Node];
-      mark.Error = mark.Error || problem.Severity == Problems::TSeverity::Error;
-      mark.Text +=
-          (mark.Text.isEmpty() ? QString() : QStringLiteral("\n")) + FromUtf8(problem.Detail);
-    }
-    FTreeModel->SetMarks(std::move(marks));
-  };
-  connect(FExportStatus, &TExportStatus::ProblemsChanged, this, markItems);
-  markItems();
+  // The tree marks each item the list names, with its problems in the tooltip.
+  FTreeModel->ShowProblems(FDocument.Problems());
+  connect(&FDocument, &TOpenDocument::ProblemsChanged, FTreeModel,
+          [this](const std::vector<const Model::TMenuTreeNode*>& Items) {
+            FTreeModel->ProblemsChanged(Items);
+          });
 }
 
 }  // namespace Editor

@@ -85,32 +85,28 @@ QVariant TMenuTreeModel::data(const QModelIndex& Index, int Role) const {
   }
   if (Role == Qt::DisplayRole) return ShownCaption(node->Caption(), document_.Options.Charset);
   if (Role != Qt::DecorationRole && Role != Qt::ToolTipRole) return QVariant();
-  const auto mark = marks_.find(node);
-  if (mark == marks_.end()) return QVariant();
-  if (Role == Qt::ToolTipRole) return mark->second.Text;
-  return QApplication::style()->standardIcon(mark->second.Error ? QStyle::SP_MessageBoxCritical
-                                                                : QStyle::SP_MessageBoxWarning);
+  const Problems::TSeverity* worst = problems_ ? problems_->WorstOf(node) : nullptr;
+  if (!worst) return QVariant();
+  if (Role == Qt::ToolTipRole) {
+    QString text;
+    for (const Problems::TProblem& problem : problems_->ProblemsOf(node)) {
+      text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + FromUtf8(problem.Detail);
+    }
+    return text;
+  }
+  return QApplication::style()->standardIcon(*worst == Problems::TSeverity::Error
+                                                 ? QStyle::SP_MessageBoxCritical
+                                                 : QStyle::SP_MessageBoxWarning);
 }
 
-void TMenuTreeModel::SetMarks(TMarks Marks) {
-  std::swap(marks_, Marks);
-  const auto announce = [this](const TMarks& Changed, const TMarks& Other) {
-    for (const auto& [node, mark] : Changed) {
-      const auto other = Other.find(node);
-      if (other != Other.end() && other->second.Error == mark.Error &&
-          other->second.Text == mark.Text) {
-        continue;
-      }
-      const QModelIndex index = IndexOf(node);
-      emit dataChanged(index, index, {Qt::DecorationRole, Qt::ToolTipRole});
-    }
-  };
-  announce(Marks, marks_);  // the marks taken off or changed
-  for (const auto& [node, mark] : marks_) {
-    if (Marks.count(node) == 0) {
-      const QModelIndex index = IndexOf(node);
-      emit dataChanged(index, index, {Qt::DecorationRole, Qt::ToolTipRole});
-    }
+void TMenuTreeModel::ShowProblems(const Problems::TDocumentProblems& Problems) {
+  problems_ = &Problems;
+}
+
+void TMenuTreeModel::ProblemsChanged(const std::vector<const Model::TMenuTreeNode*>& Items) {
+  for (const Model::TMenuTreeNode* node : Items) {
+    const QModelIndex index = IndexOf(node);
+    emit dataChanged(index, index, {Qt::DecorationRole, Qt::ToolTipRole});
   }
 }
 
@@ -190,10 +186,6 @@ void TMenuTreeModel::KindMayHaveChanged(const Model::TMenuTreeNode* Node) {
 
 void TMenuTreeModel::NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) {
   if (dragNode_ && (Node == dragNode_ || Node->IsAncestorOf(dragNode_))) dragNode_ = nullptr;
-  // The marks name no item that leaves: it may be freed before they are set again.
-  for (auto mark = marks_.begin(); mark != marks_.end();) {
-    mark = Node->IsSelfOrAncestorOf(mark->first) ? marks_.erase(mark) : std::next(mark);
-  }
   const int row = Node->SiblingIndex();
   beginRemoveRows(IndexOf(Node->Parent()), row, row);
 }
@@ -237,7 +229,6 @@ void TMenuTreeModel::NodeChanged(Model::TMenuTreeNode* Node) {
 
 void TMenuTreeModel::TreeAboutToBeReset() {
   dragNode_ = nullptr;
-  marks_.clear();
   movedFrom_ = nullptr;
   beginResetModel();
 }

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "model/menu_document.h"
+#include "problems/document_problems.h"
 
 namespace Editor {
 
@@ -30,16 +31,11 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   static constexpr int kCaptionColumn = 0;
   static constexpr int kKindColumn = 1;
 
-  // A problem mark on an item's caption: an error (Export refuses the menu) or a warning, with
-  // the problems' text for its tooltip.
-  struct TMark {
-    bool Error = false;
-    QString Text;
-  };
-  using TMarks = std::unordered_map<const Model::TMenuTreeNode*, TMark>;
-  // Marks these items, and no others. The items must be in the tree.
-  void SetMarks(TMarks Marks);
-  const TMarks& Marks() const { return marks_; }
+  // Marks each item that Problems names on its caption, an error or a warning, with the
+  // problems in its tooltip. Problems must outlive the model; ProblemsChanged tells which
+  // items to draw again.
+  void ShowProblems(const Problems::TDocumentProblems& Problems);
+  void ProblemsChanged(const std::vector<const Model::TMenuTreeNode*>& Items);
 
   Model::TMenuTreeNode* NodeOf(const QModelIndex& Index) const;
   QModelIndex IndexOf(const Model::TMenuTreeNode* Node, int Column = kCaptionColumn) const;
@@ -103,7 +99,7 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   mutable Model::TMenuTreeNode* dragNode_ = nullptr;
   // Set when Qt refused to describe a move as a move; the move is then shown as a reset.
   bool moveAsReset_ = false;
-  TMarks marks_;
+  const Problems::TDocumentProblems* problems_ = nullptr;
   // The parent a node in motion leaves, whose kind may change with it.
   const Model::TMenuTreeNode* movedFrom_ = nullptr;
 };

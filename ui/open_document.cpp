@@ -1,18 +1,24 @@
 #include "ui/open_document.h"
 
-#include "menufile/define_name_index.h"
+#include <QTimer>
+
 #include "ui/document_edits.h"
 #include "ui/edit_commands.h"
+#include "ui/refresh_delay.h"
 
 namespace Editor {
 
 TOpenDocument::TOpenDocument(QObject* Parent)
     : QObject(Parent),
       document_(std::make_unique<Model::TMenuDocument>()),
-      defineNames_(std::make_unique<MenuFile::TDefineNameIndex>(document_->Tree)),
+      problems_(std::make_unique<Problems::TDocumentProblems>(*document_)),
+      problemsTimer_(new QTimer(this)),
       edits_(std::make_unique<TDocumentEdits>(*this)),
       current_(document_->Tree.Root()) {
   document_->Tree.AddListener(this);
+  problemsTimer_->setSingleShot(true);
+  connect(problemsTimer_, &QTimer::timeout, this, [this] { problems_->Refresh(); });
+  problems_->SetObserver(this);
   connect(&History(), &TEditHistory::cleanChanged, this, &TOpenDocument::UpdateModified);
   connect(&History(), &TEditHistory::indexChanged, this, &TOpenDocument::UpdateModified);
 }
@@ -20,11 +26,19 @@ TOpenDocument::TOpenDocument(QObject* Parent)
 TOpenDocument::~TOpenDocument() {
   document_->Tree.RemoveListener(this);
   // The history's steps hold subtrees outside the tree; they go first, telling no one, then
-  // the index, then the tree it follows.
+  // the list of problems, then the tree it follows.
+  problems_->SetObserver(nullptr);
   History().disconnect(this);
   edits_.reset();
-  defineNames_.reset();
+  problems_.reset();
 }
+
+void TOpenDocument::ListChanged(const std::vector<const Model::TMenuTreeNode*>& Items, bool Whole) {
+  if (!problems_->Stale()) problemsTimer_->stop();
+  emit ProblemsChanged(Items, Whole);
+}
+
+void TOpenDocument::ListStale() { problemsTimer_->start(RefreshDelayMs(document_->Tree)); }
 
 TEditHistory& TOpenDocument::History() { return edits_->History(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The document that is open in the editor, with everything that belongs to it rather than to a
-// window: the menu and its options, the undo history, the index of define names, the file it
+// window: the menu and its options, the undo history, its list of problems, the file it
 // was imported from or exported to, and the item the user is working on. It outlives the
 // window; the views follow its notifications, and the history's steps change it and nothing
 // else.
@@ -9,10 +9,14 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "fileio/file_stamp.h"
 #include "model/menu_document.h"
 #include "model/tree_listener.h"
+#include "problems/document_problems.h"
+
+class QTimer;
 
 namespace MenuFile {
 class TDefineNameIndex;
@@ -23,7 +27,9 @@ namespace Editor {
 class TDocumentEdits;
 class TEditHistory;
 
-class TOpenDocument : public QObject, private Model::TTreeListener {
+class TOpenDocument : public QObject,
+                      private Model::TTreeListener,
+                      private Problems::TProblemsObserver {
   Q_OBJECT
  public:
   explicit TOpenDocument(QObject* Parent = nullptr);
@@ -32,7 +38,13 @@ class TOpenDocument : public QObject, private Model::TTreeListener {
   Model::TMenuDocument& Document() { return *document_; }
   const Model::TMenuDocument& Document() const { return *document_; }
   Model::TMenuTree& Tree() { return document_->Tree; }
-  const MenuFile::TDefineNameIndex& DefineNames() const { return *defineNames_; }
+  const MenuFile::TDefineNameIndex& DefineNames() const { return problems_->DefineNames(); }
+  // The one list of what is wrong with the document. It keeps itself current as an edit of a
+  // caption or a define is made; after an edit that needs the whole menu read again, it is
+  // read at the end of the event, or once the user pauses on a large menu (ProblemsChanged
+  // then tells). Export reads it up to date whatever the moment.
+  Problems::TDocumentProblems& Problems() { return *problems_; }
+  const Problems::TDocumentProblems& Problems() const { return *problems_; }
   // Every change to the document goes through here.
   TDocumentEdits& Edits() { return *edits_; }
   TEditHistory& History();
@@ -68,6 +80,9 @@ class TOpenDocument : public QObject, private Model::TTreeListener {
   void FileNameChanged(const QString& FileName);
   void ModifiedChanged(bool Modified);
   void ExportStarting();
+  // The list of problems changed: Items are the items in the tree whose problems changed
+  // (see Problems::TProblemsObserver).
+  void ProblemsChanged(const std::vector<const Model::TMenuTreeNode*>& Items, bool Whole);
 
  private:
   // A removal or a reset drops the current item without a word: the step that made it names
@@ -75,10 +90,13 @@ class TOpenDocument : public QObject, private Model::TTreeListener {
   void NodeAboutToBeRemoved(Model::TMenuTreeNode* Node) override;
   void TreeAboutToBeReset() override;
   void UpdateModified();
+  void ListChanged(const std::vector<const Model::TMenuTreeNode*>& Items, bool Whole) override;
+  void ListStale() override;
 
   std::unique_ptr<Model::TMenuDocument> document_;
-  // Follows the tree before any view does, so views read an index that is up to date.
-  std::unique_ptr<MenuFile::TDefineNameIndex> defineNames_;
+  // Follows the tree before any view does, so views read a list that is up to date.
+  std::unique_ptr<Problems::TDocumentProblems> problems_;
+  QTimer* problemsTimer_;  // the wait before the list is read again as a whole
   std::unique_ptr<TDocumentEdits> edits_;
   QString fileName_;
   QHash<QString, FileIO::TFileStamp> stamps_;

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QStyle>
 
-#include "ui/export_status.h"
+#include "ui/open_document.h"
 #include "ui/text_convert.h"
 
 namespace Editor {
@@ -16,8 +16,8 @@ constexpr int kItemColumnWidth = 160;
 
 }  // namespace
 
-TProblemsPanel::TProblemsPanel(const TExportStatus& Status, QWidget* Parent)
-    : QTreeWidget(Parent), status_(Status) {
+TProblemsPanel::TProblemsPanel(const TOpenDocument& Document, QWidget* Parent)
+    : QTreeWidget(Parent), document_(Document) {
   setObjectName(QStringLiteral("problemsPanel"));
   setColumnCount(2);
   setHeaderLabels({QStringLiteral("Item"), QStringLiteral("Problem")});
@@ -32,7 +32,7 @@ TProblemsPanel::TProblemsPanel(const TExportStatus& Status, QWidget* Parent)
     }
   };
   connect(this, &QTreeWidget::itemActivated, this, choose);
-  connect(&Status, &TExportStatus::ProblemsChanged, this, &TProblemsPanel::ShowList);
+  connect(&Document, &TOpenDocument::ProblemsChanged, this, &TProblemsPanel::ShowList);
   ShowList();
 }
 
@@ -44,8 +44,7 @@ const Model::TMenuTreeNode* TProblemsPanel::NodeOfLine(int Line) const {
 }
 
 void TProblemsPanel::ShowList() {
-  const std::vector<Problems::TProblem>& problems = status_.Problems();
-  const Model::TCharset charset = status_.Charset();
+  const std::vector<Problems::TProblem>& problems = document_.Problems().List();
   const size_t listed = std::min(problems.size(), static_cast<size_t>(kListedProblems));
   // The style's icons are looked up only for a list that shows them: not for the empty list
   // of every start.
@@ -59,10 +58,8 @@ void TProblemsPanel::ShowList() {
   for (size_t i = 0; i < listed; ++i) {
     const Problems::TProblem& problem = problems[i];
     const bool error = problem.Severity == Problems::TSeverity::Error;
-    const QString item =
-        problem.Node ? QStringLiteral("\"%1\"").arg(ShownCaption(problem.Node->Caption(), charset))
-                     : QStringLiteral("The menu");
-    auto* line = new QTreeWidgetItem({item, FromUtf8(problem.Detail)});
+    // A label quotes the caption whole; a caption far beyond any display is shown in part.
+    auto* line = new QTreeWidgetItem({ShownLabel(problem.Label), FromUtf8(problem.Detail)});
     line->setIcon(kItemColumn, error ? errorIcon : warningIcon);
     line->setToolTip(kProblemColumn, FromUtf8(problem.Text));
     line->setToolTip(kItemColumn, error ? QStringLiteral("Error: Export refuses the menu")

@@ -1,7 +1,8 @@
 #pragma once
 // The Problems panel: every problem of the one list (what Export refuses, the faults the
 // device finds in the tables, and warnings such as a caption Export cuts), each naming its
-// item. A double-click or Return selects the item. It shows the list the status bar counted.
+// item by its caption and MenuID. A double-click or Return selects the item. It shows the open
+// document's list, as the status bar and the tree's marks do.
 
 #include <QTreeWidget>
 
@@ -9,7 +10,7 @@
 
 namespace Editor {
 
-class TExportStatus;
+class TOpenDocument;
 
 class TProblemsPanel : public QTreeWidget {
   Q_OBJECT
@@ -17,7 +18,7 @@ class TProblemsPanel : public QTreeWidget {
   // The most problems listed one by one; a last line counts the rest.
   static constexpr int kListedProblems = 1000;
 
-  explicit TProblemsPanel(const TExportStatus& Status, QWidget* Parent = nullptr);
+  explicit TProblemsPanel(const TOpenDocument& Document, QWidget* Parent = nullptr);
 
   // The item a line names; nullptr for the menu as a whole and for the last line.
   const Model::TMenuTreeNode* NodeOfLine(int Line) const;
@@ -29,7 +30,7 @@ class TProblemsPanel : public QTreeWidget {
  private:
   void ShowList();
 
-  const TExportStatus& status_;
+  const TOpenDocument& document_;
 };
 
 }  // namespace Editor

@@ -7,14 +7,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "menufile/define_name_index.h"
-#include "menufile/export_check.h"
 #include "menufile/menu_id.h"
 #include "menufile/row_kind.h"
 #include "model/display_size.h"
 #include "model/lcd_charset.h"
 #include "model/menu_dialect.h"
 #include "model/menu_styles.h"
+#include "problems/document_problems.h"
 #include "strtools/strict_int.h"
 #include "ui/document_edits.h"
 #include "ui/line_edit_clipboard.h"
@@ -94,7 +93,7 @@ TKindNote WrittenKindNote(const Model::TMenuTreeNode& Node) {
 QString RefusalTip(const QString& What, const std::vector<std::string>& Reasons) {
   if (Reasons.empty()) return QString();
   QStringList reasons;
-  for (const std::string& reason : Reasons) reasons.append(FromLatin1(reason));
+  for (const std::string& reason : Reasons) reasons.append(FromUtf8(reason));
   return QStringLiteral("Export will refuse this %1: %2.")
       .arg(What, reasons.join(QStringLiteral("; ")));
 }
@@ -158,6 +157,8 @@ TPropertyPanel::TPropertyPanel(TOpenDocument& Document, QWidget* Parent)
                        "stored as single-byte text"));
   });
   connect(&document_, &TOpenDocument::CurrentItemChanged, this, &TPropertyPanel::ShowItem);
+  // The marks show the document's list of problems as it is after each change of it.
+  connect(&document_, &TOpenDocument::ProblemsChanged, this, &TPropertyPanel::MarkProblems);
   document_.Tree().AddListener(this);
   ShowItem(document_.CurrentItem());
 }
@@ -345,46 +346,50 @@ void TPropertyPanel::MarkValue(TPropertyId Id, const QString& Problem) {
 
 void TPropertyPanel::MarkCaption() {
   if (!item_ || refused_.count(TPropertyId::Caption)) return;
-  const Model::TOptionTreeNode& options = document_.Document().Options;
-  const int width = std::max(0, options.MaxCaptionLength);
-  const bool cut = static_cast<long long>(item_->Caption().size()) > width;
-  // Codes of the ROM whose character nobody knows, as a file may bring them.
-  const std::vector<std::string> unknown = MenuFile::CaptionCharsetReasons(
-      std::string_view(item_->Caption()).substr(0, static_cast<size_t>(width)), options.Charset);
-  if (!unknown.empty()) {
-    MarkValue(TPropertyId::Caption, RefusalTip(QStringLiteral("caption"), unknown));
+  const Problems::TFieldProblems problems =
+      document_.Problems().FieldProblems(item_, Problems::TField::Caption);
+  if (!problems.Errors.empty()) {
+    MarkValue(TPropertyId::Caption, RefusalTip(QStringLiteral("caption"), problems.Errors));
     return;
   }
-  MarkValue(TPropertyId::Caption,
-            cut ? QStringLiteral("Longer than the caption width: will be cut to %1 characters.")
-                      .arg(width)
-                : QString());
+  QString warning = FromUtf8(problems.Warning);
+  if (!warning.isEmpty()) warning[0] = warning[0].toUpper();
+  MarkValue(TPropertyId::Caption, warning);
 }
 
 void TPropertyPanel::MarkDefine() {
   if (!item_ || refused_.count(TPropertyId::Define)) return;
-  MarkValue(
-      TPropertyId::Define,
-      RefusalTip(QStringLiteral("define"),
-                 MenuFile::DefineProblems(document_.Tree(), document_.DefineNames(), *item_)));
+  MarkValue(TPropertyId::Define,
+            RefusalTip(QStringLiteral("define"),
+                       document_.Problems().FieldProblems(item_, Problems::TField::Define).Errors));
 }
 
 void TPropertyPanel::MarkCaptionWidth() {
   if (refused_.count(TPropertyId::CaptionWidth)) return;
-  const Model::TMenuDocument& document = document_.Document();
   MarkValue(
       TPropertyId::CaptionWidth,
-      RefusalTip(QStringLiteral("width"),
-                 MenuFile::CaptionWidthProblems(document.Tree, document.Options.MaxCaptionLength,
-                                                document.Options.Display)));
+      RefusalTip(
+          QStringLiteral("width"),
+          document_.Problems().FieldProblems(nullptr, Problems::TField::CaptionWidth).Errors));
 }
 
 void TPropertyPanel::MarkDisplay() {
   if (refused_.count(TPropertyId::Display)) return;
-  const Model::TOptionTreeNode& options = document_.Document().Options;
-  MarkValue(TPropertyId::Display,
-            RefusalTip(QStringLiteral("display"),
-                       MenuFile::DisplayReasons(options.MaxCaptionLength, options.Display)));
+  MarkValue(
+      TPropertyId::Display,
+      RefusalTip(QStringLiteral("display"),
+                 document_.Problems().FieldProblems(nullptr, Problems::TField::Display).Errors));
+}
+
+void TPropertyPanel::MarkProblems() {
+  if (!item_) return;
+  if (item_->Parent()) {
+    MarkCaption();
+    MarkDefine();
+  } else {
+    MarkCaptionWidth();
+    MarkDisplay();
+  }
 }
 
 void TPropertyPanel::NoteWrittenKind() {

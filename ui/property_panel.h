@@ -114,6 +114,9 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   void MarkDefine();
   void MarkCaptionWidth();
   void MarkDisplay();
+  // Marks the shown item's values (or the document's, for the root) as the list of
+  // problems has them.
+  void MarkProblems();
   // Notes on the Style cell the kind the item is written with, when its children or its
   // style make the file say something other than the style.
   void NoteWrittenKind();

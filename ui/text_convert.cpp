@@ -38,6 +38,12 @@ QString ShownCaption(const std::string& Bytes, Model::TCharset Charset) {
   return CaptionText(Bytes.substr(0, kShownCaptionBytes), Charset) + QChar(0x2026);
 }
 
+QString ShownLabel(const std::string& Utf8) {
+  const QString text = FromUtf8(Utf8);
+  const auto most = static_cast<qsizetype>(kShownCaptionBytes);
+  return text.size() <= most ? text : text.left(most) + QChar(0x2026);
+}
+
 TTypedCaption CaptionBytes(const QString& Text, Model::TCharset Charset) {
   if (Charset == Model::TCharset::Latin1) return {ToLatin1(Text), QString()};
   const QByteArray utf8 = Text.toUtf8();

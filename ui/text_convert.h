@@ -32,6 +32,9 @@ QString CaptionText(const std::string& Bytes, Model::TCharset Charset);
 // long, in every row and menu that names it, would keep the window busy for nothing.
 constexpr size_t kShownCaptionBytes = 1000;
 QString ShownCaption(const std::string& Bytes, Model::TCharset Charset);
+// A UTF-8 text that quotes a caption whole (an item's label in the problems), shown as far
+// as ShownCaption shows a caption.
+QString ShownLabel(const std::string& Utf8);
 
 // Typed text as the caption bytes the display shows it with. Latin-1 takes Latin-1 text only
 // (its editors refuse other characters). Under a ROM, a character the ROM lacks leaves the

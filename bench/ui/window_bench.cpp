@@ -57,6 +57,7 @@
 #include "ui/open_document.h"
 #include "ui/property_panel.h"
 #include "ui/recovery_keeper.h"
+#include "ui/refresh_delay.h"
 #include "ui/user_dialogs.h"
 
 namespace {
@@ -498,6 +499,9 @@ void BM_Typing(benchmark::State& State) {
   window.Doc->SetCurrentItem(window.Last);
   TypeInto(window, Editor::TPropertyId::Caption, 'a');
   TypeInto(window, Editor::TPropertyId::Caption, 'b');
+  // The views of a large menu read it once the user pauses after it came: that read is the
+  // menu's arrival, not typing, and is not timed.
+  QTest::qWait(Editor::kPauseBeforeRefreshMs * 2);
   Settle();
   QWidget* line = window.Grid->OpenEditor();
   bool letter = false;
@@ -570,13 +574,17 @@ void BM_PreviewRefresh(benchmark::State& State) {
 }
 BENCHMARK(BM_PreviewRefresh)->ArgName("rows")->Arg(10)->Arg(255)->Unit(benchmark::kMicrosecond);
 
-// The status bar's count of what Export would refuse, for a menu of Rows items: what a burst
-// of edits that can change it costs once.
+// The document's list of problems read again as a whole, with the status bar shown again, for
+// a menu of Rows items: what a burst of edits that can change the tables costs once.
 void BM_ExportStatusRecount(benchmark::State& State) {
   TWindow window(static_cast<int>(State.range(0)), kFlat);
   auto* status = window.Form->findChild<Editor::TExportStatus*>(QStringLiteral("lblExportStatus"));
   if (!status) qFatal("no export status");
-  for (auto _ : State) status->Recount();
+  Model::TMenuDocument& document = window.Doc->Document();
+  for (auto _ : State) {
+    document.SetOptions(document.Options);  // the list must be read again
+    window.Doc->Problems().Refresh();
+  }
   // A menu of more rows than a table numbers is refused; a small one must be ready.
   if (status->Ready() != (State.range(0) <= 255)) State.SkipWithError("the count is wrong");
 }

@@ -190,14 +190,14 @@ TEST_F(QuintrelCli, CheckPrintsEveryProblemOfEveryFileAsCompilersDo) {
   EXPECT_EQ(result.Stderr, "");
   EXPECT_EQ(result.Stdout,
             names +
-                ":26: error: \"File\": its define writes the name MN_FILE, as does "
-                "\"Exit\" (ID 3).\n" +
+                ":26: error: \"File\" (MenuID 1): its define writes the name MN_FILE, as "
+                "does \"Exit\" (MenuID 5).\n" +
                 names +
-                ":31: error: \"Exit\": its define writes the name MN_FILE, as does "
-                "\"File\" (ID 1).\n" +
+                ":31: error: \"Exit\" (MenuID 5): its define writes the name MN_FILE, as "
+                "does \"File\" (MenuID 1).\n" +
                 width +
                 ": error: The menu: its caption width is -5, but firmware steps through "
-                "the Menu table by CAPTION_LENGTH + 1 bytes, so the width must be 0 or "
+                "the Menu table by CAPTION_LENGTH + 1 bytes, so the width must be 1 or "
                 "more.\n" +
                 skipped +
                 ":33: error: row skipped: Its parent 9 is not among the 6 items read "
@@ -251,6 +251,18 @@ TEST_F(QuintrelCli, ConvertReadsAndWritesNamesBeyondAscii) {
                               (folder / "\xC3\xBC.h") + "\". No such file or directory\n");
 }
 
+// A width of 0 shows no caption at all: an error, not a warning for every caption.
+TEST_F(QuintrelCli, ConvertRefusesAWidthOfZero) {
+  const std::string flash = Copy("worked_example.h");
+  const std::string target = folder / "zero.h";
+  const auto result = Run({"convert", "--width", "0", flash, "-o", target});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stdout, flash +
+                               ": error: The menu: its caption width is 0, so no caption can be "
+                               "shown: the width must be 1 or more.\n");
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 TEST_F(QuintrelCli, ConvertRefusesWhatCheckFaultsAndWritesNothing) {
   const std::string flash = Copy("worked_example.h");
   const std::string target = folder / "out.h";
@@ -260,7 +272,7 @@ TEST_F(QuintrelCli, ConvertRefusesWhatCheckFaultsAndWritesNothing) {
   EXPECT_EQ(result.Stdout, flash +
                                ": error: The menu: its caption width is -1, but firmware "
                                "steps through the Menu table by CAPTION_LENGTH + 1 bytes, "
-                               "so the width must be 0 or more.\n");
+                               "so the width must be 1 or more.\n");
   EXPECT_EQ(ReadBytes(target), "the firmware's current menu");
 
   // With the file going to standard output, the problems go to standard error.
@@ -321,8 +333,9 @@ TEST_F(QuintrelCli, SimulateShowsTheDisplayOfAMenuWithProblemsAndEndsWithStatusO
   const auto result = Run({"simulate", file, "--rows", "2"});
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_EQ(result.Stdout, ">File    >\n Sound   .\n");
-  EXPECT_THAT(result.Stderr, HasSubstr(file + ":26: error: \"File\": its define writes the "
-                                              "name MN_EXIT"));
+  EXPECT_THAT(result.Stderr,
+              HasSubstr(file + ":26: error: \"File\" (MenuID 1): its define writes the "
+                               "name MN_EXIT"));
 }
 
 // Files that hold nothing of a menu: every command refuses them as it refuses a file it
@@ -361,7 +374,7 @@ TEST_F(QuintrelCli, EveryCommandRefusesAFileWithNothingOfAMenuWithStatusTwo) {
   const auto result =
       Run({"check", folder / "passwd", Spoiled("names.h", "/*DEF exit*/", "/*DEF file*/")});
   EXPECT_EQ(result.ExitCode, 2);
-  EXPECT_THAT(result.Stdout, HasSubstr("names.h:26: error: \"File\": "));
+  EXPECT_THAT(result.Stdout, HasSubstr("names.h:26: error: \"File\" (MenuID 1): "));
   EXPECT_THAT(result.Stderr, HasSubstr("passwd\" holds no menu"));
 }
 
@@ -592,20 +605,23 @@ TEST_F(QuintrelCli, CheckNamesRowsByTheirLinesWithWhatImportDoesNotKeep) {
   WriteBytes(kind, text);
   auto result = Run({"check", kind});
   EXPECT_EQ(result.ExitCode, 0);
-  EXPECT_EQ(result.Stdout, kind +
-                               ":27: warning: \"Sound\": the row's kind MENU_RADIO is not the "
-                               "MENU_CHECK its style MENU_CHECK writes; Import keeps the style, "
-                               "so Export writes MENU_CHECK.\n");
+  EXPECT_EQ(result.Stdout,
+            kind +
+                ":27: warning: \"Sound\" (MenuID 2): the row's kind MENU_RADIO is not the "
+                "MENU_CHECK its style MENU_CHECK writes; Import keeps the style, "
+                "so Export writes MENU_CHECK.\n");
 
   replace("\"Open    \", MENU_TEXT,", "\"Open all \", MENU_TEXT,");
   const std::string both = folder / "both.h";
   WriteBytes(both, text);
   result = Run({"check", both});
   EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_THAT(result.Stdout, HasSubstr(both + ":27: warning: \"Sound\": the row's kind"));
   EXPECT_THAT(result.Stdout,
-              HasSubstr(both + ":30: error: \"Open all\": the caption literal holds 9 bytes, "
-                               "but CAPTION_LENGTH is 8"));
+              HasSubstr(both + ":27: warning: \"Sound\" (MenuID 2): the row's kind"));
+  EXPECT_THAT(
+      result.Stdout,
+      HasSubstr(both + ":30: error: \"Open all\" (MenuID 4): the caption literal holds 9 bytes, "
+                       "but CAPTION_LENGTH is 8"));
   // Its trailing blank goes on Import, and what is left fits the width: nothing to cut.
   EXPECT_THAT(result.Stdout, ::testing::Not(HasSubstr("Export cuts")));
 }
@@ -617,9 +633,10 @@ TEST_F(QuintrelCli, ConvertTellsWhichCaptionsTheWidthCuts) {
   EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
   EXPECT_EQ(result.Stdout, "");
   // Only Sound is longer than 4.
-  EXPECT_EQ(result.Stderr, flash +
-                               ":27: warning: \"Sound\": its caption is 5 characters, but the "
-                               "caption width is 4: Export cuts it to \"Soun\".\n");
+  EXPECT_EQ(result.Stderr,
+            flash +
+                ":27: warning: \"Sound\" (MenuID 2): its caption is 5 characters, but the "
+                "caption width is 4: Export cuts it to \"Soun\".\n");
   EXPECT_THAT(ReadBytes(target), HasSubstr("\"Soun\", MENU_CHECK,"));
 }
 

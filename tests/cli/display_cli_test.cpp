@@ -178,6 +178,23 @@ TEST_F(QuintrelCliDisplay, CheckAndConvertFaultADisplayTooNarrowForTheRows) {
   EXPECT_THAT(result.Stderr, HasSubstr("need 10 columns; the display has 9."));
 }
 
+// Every caption a message quotes is text as the file's display shows it, the other item's of
+// a clash too, with the MenuID its row comment gives it.
+TEST_F(QuintrelCliDisplay, CheckQuotesEveryCaptionAsTheDisplayShowsIt) {
+  const std::string file =
+      Edited("clash.h", {{"/*OPTION CPL:8*/\r\n", "/*OPTION CPL:8*/\r\n/*OPTION CHARSET:A00*/\r\n"},
+                         {"\"File    \"", "\"F\xF5le    \""},
+                         {"/*DEF exit*/", "/*DEF file*/"}});
+  const auto result = Run({"check", file});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_EQ(result.Stdout, file +
+                               ":27: error: \"F\u00FCle\" (MenuID 1): its define writes the name "
+                               "MN_FILE, as does \"Exit\" (MenuID 5).\n" +
+                               file +
+                               ":32: error: \"Exit\" (MenuID 5): its define writes the name "
+                               "MN_FILE, as does \"F\u00FCle\" (MenuID 1).\n");
+}
+
 TEST_F(QuintrelCliDisplay, CheckReportsCaptionCodesTheFilesRomCannotShow) {
   const std::string file =
       Edited("a00.h", {{"/*OPTION CPL:8*/\r\n", "/*OPTION CPL:8*/\r\n/*OPTION CHARSET:A00*/\r\n"},
@@ -186,7 +203,7 @@ TEST_F(QuintrelCliDisplay, CheckReportsCaptionCodesTheFilesRomCannotShow) {
   EXPECT_EQ(result.ExitCode, 1);
   // Named by the line of its row, as check names every item.
   EXPECT_EQ(result.Stdout, file +
-                               ":28: error: \"So\xEE\x82\x80ndü\": its caption holds "
+                               ":28: error: \"So\\x80ndü\" (MenuID 2): its caption holds "
                                "0x80, which shows no known character on an HD44780-A00 "
                                "display.\n");
   // The same bytes are fine on A02, where 0x80 is Б.

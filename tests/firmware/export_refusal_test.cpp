@@ -82,23 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"DefineWithABlank",
                 [](TMenuDocument& d) { d.Tree.SetDefine(At(d, 4), "my sound"); },
-                "\"Sound\" (ID 4): its define name \"MY SOUND\" holds a blank"},
+                "\"Sound\" (MenuID 2): its define name \"MY SOUND\" holds a blank"},
         Refusal{"DefineWithADash", [](TMenuDocument& d) { d.Tree.SetDefine(At(d, 2), "op-en"); },
-                "\"Open\" (ID 2): its define name \"OP-EN\" holds \"-\""},
+                "\"Open\" (MenuID 4): its define name \"OP-EN\" holds \"-\""},
         Refusal{"DefineEndingTheComment",
                 [](TMenuDocument& d) { d.Tree.SetDefine(At(d, 2), "open*/"); },
                 "its define holds \"*/\", which would end the comment that carries it"},
         Refusal{"NamesDifferingInCase",
                 [](TMenuDocument& d) { d.Tree.SetDefine(At(d, 5), "File"); },
-                "\"Mode\" (ID 5): its define writes the name MN_FILE, as does \"File\" (ID 1); "
-                "its define writes the name SD_FILE, as does \"File\" (ID 1)."},
+                "\"Mode\" (MenuID 3): its define writes the name MN_FILE, as does \"File\" "
+                "(MenuID 1); its define writes the name SD_FILE, as does \"File\" (MenuID 1)."},
         Refusal{"MenuTableBeyondWhatACompilerTakes",
                 [](TMenuDocument& d) { d.Options.MaxCaptionLength = 4680; },
                 "The menu: its Menu table takes 32768 bytes (7 rows of 4680 caption bytes and a "
                 "kind byte, then MENU_END), but a table holds at most 32767 bytes."},
         Refusal{"NegativeCaptionWidth", [](TMenuDocument& d) { d.Options.MaxCaptionLength = -5; },
                 "The menu: its caption width is -5, but firmware steps through the Menu table "
-                "by CAPTION_LENGTH + 1 bytes, so the width must be 0 or more."},
+                "by CAPTION_LENGTH + 1 bytes, so the width must be 1 or more."},
         Refusal{"NegativeCaptionWidthInStandardC",
                 [](TMenuDocument& d) {
                   d.Options.MaxCaptionLength = -1;
@@ -117,18 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
                 [](TMenuDocument& d) {
                   for (int i = 0; i < 256; ++i) d.Tree.AddChild(At(d, 4), "x");
                 },
-                "\"Sound\" (ID 4): it has 256 children, but a child count is one byte: at most "
+                "\"Sound\" (MenuID 2): it has 256 children, but a child count is one byte: at most "
                 "255."},
         Refusal{"SubmenuKindBeyondOneByte",
                 [](TMenuDocument& d) {
                   TMenuTreeNode* node = At(d, 7);
                   for (int i = 0; i < 248; ++i) node = d.Tree.AddChild(node, "n");
                 },
-                "\"n\" (ID 254): its submenu kind MENU_SUBITEM+250 is 256, but a kind is one "
+                "\"n\" (MenuID 254): its submenu kind MENU_SUBITEM+250 is 256, but a kind is one "
                 "byte: at most 255."},
         Refusal{"RootStyleBelowTheRoot",
                 [](TMenuDocument& d) { d.Tree.SetStyle(At(d, 6), Model::MENU_ROOT); },
-                "\"Fast\" (ID 6): its style MENU_ROOT belongs to the root"}),
+                "\"Fast\" (MenuID 6): its style MENU_ROOT belongs to the root"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportRefusalMessage, ListsEveryOffendingItemInOneMessage) {
@@ -143,9 +143,11 @@ TEST(ExportRefusalMessage, ListsEveryOffendingItemInOneMessage) {
   } catch (const MenuFile::EMenuFileError& error) {
     EXPECT_EQ(std::string(error.what()),
               kHead +
-                  "\"Open\" (ID 2): its define writes the name MN_EXIT, as does \"Exit\" (ID 3).\n"
-                  "\"Exit\" (ID 3): its define writes the name MN_EXIT, as does \"Open\" (ID 2).\n"
-                  "\"Fast\" (ID 6): its define name \"GO FAST\" holds a blank, but a C name "
+                  "\"Open\" (MenuID 4): its define writes the name MN_EXIT, as does \"Exit\" "
+                  "(MenuID 5).\n"
+                  "\"Exit\" (MenuID 5): its define writes the name MN_EXIT, as does \"Open\" "
+                  "(MenuID 4).\n"
+                  "\"Fast\" (MenuID 6): its define name \"GO FAST\" holds a blank, but a C name "
                   "holds only letters, digits and underscores.\n"
                   "Nothing was written.");
   }
@@ -159,9 +161,9 @@ TEST(ExportRefusalMessage, ListsTheFirstProblemsAndCountsTheRest) {
       MenuFileTest::ExportProblems(document.Tree, 16);
   ASSERT_EQ(problems.size(), 302u);  // the menu's rows, the root's children, every item
   const std::string message = MenuFile::ExportRefusalMessage(problems, Model::TCharset::Latin1);
-  EXPECT_NE(message.find("\n\"x\" (ID 18): its define name \"A B\" holds a blank"),
+  EXPECT_NE(message.find("\n\"x\" (MenuID 18): its define name \"A B\" holds a blank"),
             std::string::npos);
-  EXPECT_EQ(message.find("(ID 19)"), std::string::npos);
+  EXPECT_EQ(message.find("(MenuID 19)"), std::string::npos);
   EXPECT_THAT(message,
               ::testing::EndsWith("\n282 more items have problems too.\nNothing was written."));
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1 + 20 + 1);

@@ -212,7 +212,7 @@ TEST(IndexedDefineProblems, SayWhatAnIndexBuiltAfreshSays) {
       TMenuTree& tree = edits.Tree();
       for (const TMenuTreeNode* n = tree.Root(); n; n = n->NextInPreOrder()) {
         const std::vector<std::string> fresh = MenuFileTest::FreshDefineProblems(tree, *n);
-        ASSERT_EQ(MenuFile::DefineProblems(tree, index, *n), fresh)
+        ASSERT_EQ(MenuFile::DefineProblems(tree, index, *n, Model::TCharset::Latin1), fresh)
             << "step " << step << ", item " << tree.AbsoluteIndex(n);
         for (const std::string& reason : fresh) {
           manyOthers = manyOthers || reason.find(" more items") != std::string::npos;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "menufile/export_check.h"
-#include "problems/checked_export.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_import.h"
 #include "menufile/menu_reader.h"
@@ -15,6 +14,7 @@
 #include "menufile/table_image.h"
 #include "model/caption_text.h"
 #include "model/menu_styles.h"
+#include "problems/checked_export.h"
 #include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
@@ -266,10 +266,10 @@ TEST(DisplayProfileCheck, CodesWithNoKnownCharacterAreProblemsOfTheRom) {
   // User-defined characters, at 00-07 and 08-0F, are the firmware's to load.
   Model::TMenuTreeNode* own = document.Tree.AddChild(document.Tree.Root(), "\x01\x08");
   document.Tree.SetStyle(own, Model::MENU_TEXT);
-  EXPECT_EQ(Reasons(document),
-            std::vector<std::string>{
-                "\"a\xEE\x82\x80\xEE\x83\xA7\xEE\x82\x80\" (ID 2): its caption holds 0x80 and "
-                "0xE7, which show no known character on an HD44780-A00 display."});
+  EXPECT_EQ(
+      Reasons(document),
+      std::vector<std::string>{"\"a\\x80\\xE7\\x80\" (MenuID 2): its caption holds 0x80 and "
+                               "0xE7, which show no known character on an HD44780-A00 display."});
   // The same bytes are the controller's business under Latin-1, as they always were.
   document.Options.Charset = TCharset::Latin1;
   EXPECT_TRUE(Reasons(document).empty());
@@ -277,7 +277,7 @@ TEST(DisplayProfileCheck, CodesWithNoKnownCharacterAreProblemsOfTheRom) {
   document.Options.Charset = TCharset::HD44780A02;
   document.Tree.SetCaption(odd, "\xB4");
   EXPECT_EQ(Reasons(document),
-            std::vector<std::string>{"\"\xEE\x82\xB4\" (ID 2): its caption holds 0xB4, which shows "
+            std::vector<std::string>{"\"\\xB4\" (MenuID 2): its caption holds 0xB4, which shows "
                                      "no known character on an HD44780-A02 display."});
   EXPECT_EQ(CaptionCharsetReasons("\xB4\xB4", TCharset::HD44780A02).size(), 1u);
   // Export refuses such a menu, saying why in UTF-8.

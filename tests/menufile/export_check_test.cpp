@@ -60,51 +60,55 @@ INSTANTIATE_TEST_SUITE_P(
         DefineCase{"BlanksAroundLowerCaseAndDigitsAreFine",
                    {{kOpen, " open_2 "}, {kSound, "_9snd"}, {kMode, "  "}},
                    ""},
-        DefineCase{"Blank",
-                   {{kFile, "my file"}},
-                   kHead +
-                       "\"File\" (ID 1): its define name \"MY FILE\" holds a blank, but a C name "
-                       "holds only letters, digits and underscores." +
-                       kTail},
+        DefineCase{
+            "Blank",
+            {{kFile, "my file"}},
+            kHead +
+                "\"File\" (MenuID 1): its define name \"MY FILE\" holds a blank, but a C name "
+                "holds only letters, digits and underscores." +
+                kTail},
         DefineCase{"DashAndControlByte",
                    {{kSound, "a-b\tc-d"}},
                    kHead +
-                       "\"Sound\" (ID 4): its define name \"A-B\tC-D\" holds \"-\" and byte "
+                       "\"Sound\" (MenuID 2): its define name \"A-B\tC-D\" holds \"-\" and byte "
                        "0x09, but a C name holds only letters, digits and underscores." +
                        kTail},
         DefineCase{"CommentEnd",
                    {{kOpen, "x*/y"}},
                    kHead +
-                       "\"Open\" (ID 2): its define name \"X*/Y\" holds \"*\" and \"/\", but a "
+                       "\"Open\" (MenuID 4): its define name \"X*/Y\" holds \"*\" and \"/\", but a "
                        "C name holds only letters, digits and underscores; its define holds "
                        "\"*/\", which would end the comment that carries it." +
                        kTail},
-        DefineCase{"NamesDifferingInCase",
-                   {{kOpen, "Exit"}},
-                   kHead +
-                       "\"Open\" (ID 2): its define writes the name MN_EXIT, as does \"Exit\" "
-                       "(ID 3).\n\"Exit\" (ID 3): its define writes the name MN_EXIT, as does "
-                       "\"Open\" (ID 2)." +
-                       kTail},
-        DefineCase{"SubmenusSharingANameClashTwice",
-                   {{kMode, " FILE"}, {kSound, "file "}},
-                   kHead +
-                       "\"File\" (ID 1): its define writes the name MN_FILE, as do \"Sound\" "
-                       "(ID 4) and \"Mode\" (ID 5); its define writes the name SD_FILE, as "
-                       "does \"Mode\" (ID 5).\n"
-                       "\"Sound\" (ID 4): its define writes the name MN_FILE, as do \"File\" "
-                       "(ID 1) and \"Mode\" (ID 5).\n"
-                       "\"Mode\" (ID 5): its define writes the name MN_FILE, as do \"File\" "
-                       "(ID 1) and \"Sound\" (ID 4); its define writes the name SD_FILE, as "
-                       "does \"File\" (ID 1)." +
-                       kTail},
-        DefineCase{"TwoBlankDefinesBothWriteTheBareName",
-                   {{kOpen, " "}, {kSound, "   "}},
-                   kHead +
-                       "\"Open\" (ID 2): its define writes the name MN_, as does \"Sound\" (ID "
-                       "4).\n\"Sound\" (ID 4): its define writes the name MN_, as does \"Open\" "
-                       "(ID 2)." +
-                       kTail}),
+        DefineCase{
+            "NamesDifferingInCase",
+            {{kOpen, "Exit"}},
+            kHead +
+                "\"Open\" (MenuID 4): its define writes the name MN_EXIT, as does \"Exit\" "
+                "(MenuID 5).\n\"Exit\" (MenuID 5): its define writes the name MN_EXIT, as does "
+                "\"Open\" (MenuID 4)." +
+                kTail},
+        DefineCase{
+            "SubmenusSharingANameClashTwice",
+            {{kMode, " FILE"}, {kSound, "file "}},
+            kHead +
+                "\"File\" (MenuID 1): its define writes the name MN_FILE, as do \"Sound\" "
+                "(MenuID 2) and \"Mode\" (MenuID 3); its define writes the name SD_FILE, as "
+                "does \"Mode\" (MenuID 3).\n"
+                "\"Sound\" (MenuID 2): its define writes the name MN_FILE, as do \"File\" "
+                "(MenuID 1) and \"Mode\" (MenuID 3).\n"
+                "\"Mode\" (MenuID 3): its define writes the name MN_FILE, as do \"File\" "
+                "(MenuID 1) and \"Sound\" (MenuID 2); its define writes the name SD_FILE, as "
+                "does \"File\" (MenuID 1)." +
+                kTail},
+        DefineCase{
+            "TwoBlankDefinesBothWriteTheBareName",
+            {{kOpen, " "}, {kSound, "   "}},
+            kHead +
+                "\"Open\" (MenuID 4): its define writes the name MN_, as does \"Sound\" (MenuID "
+                "2).\n\"Sound\" (MenuID 2): its define writes the name MN_, as does \"Open\" "
+                "(MenuID 4)." +
+                kTail}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportCheck, TheRootsDefineIsNeverWritten) {
@@ -158,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Model::TMenuTree& t) { AddChildren(t, t.Root(), 256); },
                   kHead +
                       "The menu: it has 256 rows, but a MenuID is one byte: at most 255 rows.\n"
-                      "\"Main Menu\" (ID 0): it has 256 children, but a child count is one "
+                      "\"Main Menu\" (MenuID 0): it has 256 children, but a child count is one "
                       "byte: at most 255." +
                       kTail},
         LimitCase{"RowsAt256InSmallGroups",
@@ -170,9 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"SubmenuKindAt255", [](Model::TMenuTree& t) { AddChain(t, 250, 2); }, ""},
         LimitCase{"SubmenuKindAt256And257", [](Model::TMenuTree& t) { AddChain(t, 252, 7); },
                   kHead +
-                      "\"n250\" (ID 250): its submenu kind MENU_SUBITEM+250 is 256, but a kind "
+                      "\"n250\" (MenuID 250): its submenu kind MENU_SUBITEM+250 is 256, but a kind "
                       "is one byte: at most 255.\n"
-                      "\"n251\" (ID 251): its submenu kind MENU_SUBITEM+251 is 257, but a kind "
+                      "\"n251\" (MenuID 251): its submenu kind MENU_SUBITEM+251 is 257, but a kind "
                       "is one byte: at most 255." +
                       kTail},
         LimitCase{"RadioMenusWriteNoSubmenuKind", [](Model::TMenuTree& t) { AddChain(t, 252, 6); },
@@ -185,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddChildren(t, parent, 1);
                   },
                   kHead +
-                      "\"Odd\" (ID 1): its style MENU_ROOT belongs to the root, and the header "
+                      "\"Odd\" (MenuID 1): its style MENU_ROOT belongs to the root, and the header "
                       "defines no such kind." +
                       kTail}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -202,10 +206,10 @@ TEST(DefineProblems, NameTheCellsReasonsAsTheUserTypes) {
   tree.SetDefine(open, "EXIT");
   EXPECT_THAT(
       MenuFileTest::FreshDefineProblems(tree, *open),
-      ::testing::ElementsAre("its define writes the name MN_EXIT, as does \"Exit\" (ID 3)"));
+      ::testing::ElementsAre("its define writes the name MN_EXIT, as does \"Exit\" (MenuID 5)"));
   EXPECT_THAT(
       MenuFileTest::FreshDefineProblems(tree, *tree.NodeAtAbsoluteIndex(kExit)),
-      ::testing::ElementsAre("its define writes the name MN_EXIT, as does \"Open\" (ID 2)"));
+      ::testing::ElementsAre("its define writes the name MN_EXIT, as does \"Open\" (MenuID 4)"));
   tree.SetDefine(open, "EXIT 2");
   EXPECT_THAT(MenuFileTest::FreshDefineProblems(tree, *open),
               ::testing::ElementsAre(::testing::HasSubstr("holds a blank")));
@@ -220,8 +224,9 @@ TEST(ExportCheck, ANameSharedByManyItemsNamesFourOthersAndCountsTheRest) {
   const auto problems = MenuFileTest::ExportProblems(tree, 16);
   ASSERT_EQ(problems.size(), 7u);
   EXPECT_THAT(problems[2].Reasons,
-              ::testing::ElementsAre("its define writes the name MN_X, as do \"i1\" (ID 1), \"i2\" "
-                                     "(ID 2), \"i4\" (ID 4), \"i5\" (ID 5) and 2 more items"));
+              ::testing::ElementsAre("its define writes the name MN_X, as do \"i1\" (MenuID 1), "
+                                     "\"i2\" (MenuID 2), \"i4\" (MenuID 4), \"i5\" (MenuID 5) "
+                                     "and 2 more items"));
 }
 
 TEST(ExportCheck, FindsTheSameClashesAsTheCheckOfOneItem) {
@@ -252,13 +257,17 @@ TEST(CaptionWidthProblems, NameTheCellsReasonsAsTheUserTypes) {
   TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
   const Model::TMenuTree& tree = document.Tree;
-  for (const int32_t fine : {0, 1, 16, 4679}) {
+  for (const int32_t fine : {1, 16, 4679}) {
     EXPECT_THAT(CaptionWidthProblems(tree, fine), ::testing::IsEmpty()) << fine;
   }
+  // No caption can be shown in a width of 0.
+  EXPECT_THAT(CaptionWidthProblems(tree, 0),
+              ::testing::ElementsAre("its caption width is 0, so no caption can be shown: the "
+                                     "width must be 1 or more"));
   EXPECT_THAT(CaptionWidthProblems(tree, -1),
               ::testing::ElementsAre("its caption width is -1, but firmware steps through the "
                                      "Menu table by CAPTION_LENGTH + 1 bytes, so the width must "
-                                     "be 0 or more"));
+                                     "be 1 or more"));
   EXPECT_THAT(CaptionWidthProblems(tree, 4680),
               ::testing::ElementsAre(::testing::StartsWith("its Menu table takes 32768 bytes")));
   // Without rows the table is MENU_END alone; a negative width is still refused, and so is a

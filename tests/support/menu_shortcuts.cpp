@@ -26,7 +26,7 @@ std::vector<MenuFile::TExportProblem> ExportProblems(const Model::TMenuTree& Tre
 std::vector<std::string> FreshDefineProblems(Model::TMenuTree& Tree,
                                              const Model::TMenuTreeNode& Node) {
   const MenuFile::TDefineNameIndex names(Tree);
-  return MenuFile::DefineProblems(Tree, names, Node);
+  return MenuFile::DefineProblems(Tree, names, Node, Model::TCharset::Latin1);
 }
 
 std::vector<MenuFile::TSkippedRow> ImportMenuFile(Model::TMenuDocument& Document,

@@ -63,7 +63,7 @@ class DefineMarkTest : public QObject {
     w.Retype(Editor::TPropertyId::Define, "EXIT");
     QVERIFY(w.CellMarked());
     QCOMPARE(w.CellTip(), QStringLiteral("Export will refuse this define: its define writes the "
-                                         "name MN_EXIT, as does \"Exit\" (ID 3)."));
+                                         "name MN_EXIT, as does \"Exit\" (MenuID 3)."));
     w.Retype(Editor::TPropertyId::Define, "open_1");
     QVERIFY(!w.CellMarked());
     QCOMPARE(w.CellTip(), QString());
@@ -78,7 +78,7 @@ class DefineMarkTest : public QObject {
     w.Doc->SetCurrentItem(w.Exit);
     QVERIFY(w.CellMarked());
     QCOMPARE(w.CellTip(), QStringLiteral("Export will refuse this define: its define writes the "
-                                         "name MN_EXIT, as does \"Open\" (ID 2)."));
+                                         "name MN_EXIT, as does \"Open\" (MenuID 2)."));
     w.Doc->SetCurrentItem(w.File);
     QVERIFY(!w.CellMarked());
   }
@@ -92,7 +92,7 @@ class DefineMarkTest : public QObject {
     w.Run("actExport");
     QCOMPARE(w.Log->Errors.size(), 1);
     QVERIFY(w.Log->Errors.first().startsWith(QStringLiteral("Export refused: ")));
-    QVERIFY(w.Log->Errors.first().contains(QStringLiteral("\"Open\" (ID 2)")));
+    QVERIFY(w.Log->Errors.first().contains(QStringLiteral("\"Open\" (MenuID 2)")));
     QVERIFY(w.Log->Messages.isEmpty());
     QVERIFY(!QFile::exists(w.Log->ExportAnswer));
   }

@@ -277,7 +277,7 @@ class DevicePreviewTest : public QObject {
     QCoreApplication::processEvents();
     QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 1 problem")),
              qPrintable(w.Status()->text()));
-    QVERIFY(w.Status()->toolTip().contains(QStringLiteral("\"Open\" (ID 2): its define name")));
+    QVERIFY(w.Status()->toolTip().contains(QStringLiteral("\"Open\" (MenuID 4): its define name")));
     for (const char* name : {"actExport", "actExportAs"}) {
       QVERIFY(!w.Action(name)->isEnabled());
       QVERIFY(w.Action(name)->toolTip().contains(QStringLiteral("\"OP-EN\" holds \"-\"")));
@@ -311,26 +311,34 @@ class DevicePreviewTest : public QObject {
     QVERIFY(w.Action("actExport")->isEnabled());
   }
 
-  void CaptionOfAnItemWithoutProblemsIsNotCounted() {
+  // A caption or a define is checked on its own as it is typed: the menu is not read again,
+  // and the count is right all the same.
+  void CaptionsAndDefinesAreCheckedWithoutReadingTheMenu() {
     TPreviewWindow w;
     w.Doc->SetCurrentItem(w.Sound);
     QCoreApplication::processEvents();
-    const int recounts = w.Status()->Recounts();
+    const int refreshes = w.Doc->Problems().Refreshes();
     w.Retype(Editor::TPropertyId::Caption, QStringLiteral("Beeper"));
     QCoreApplication::processEvents();
-    QCOMPARE(w.Status()->Recounts(), recounts);
+    QCOMPARE(w.Doc->Problems().Refreshes(), refreshes);
+    w.Retype(Editor::TPropertyId::Define, QStringLiteral("be ep"));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Doc->Problems().Refreshes(), refreshes);
+    QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 1 problem")),
+             qPrintable(w.Status()->text()));
     w.Retype(Editor::TPropertyId::Define, QStringLiteral("beep"));
     QCoreApplication::processEvents();
-    QCOMPARE(w.Status()->Recounts(), recounts + 1);
+    QCOMPARE(w.Doc->Problems().Refreshes(), refreshes);
+    QVERIFY(w.Status()->Ready());
   }
 
   void BurstOfEditsIsCountedOnce() {
     TPreviewWindow w;
-    const int recounts = w.Status()->Recounts();
+    const int recounts = w.Doc->Problems().Refreshes();
     const int rebuilds = w.Preview()->Rebuilds();
     for (int i = 0; i < 20; ++i) w.Run("actAdd");
     QCoreApplication::processEvents();
-    QCOMPARE(w.Status()->Recounts(), recounts + 1);
+    QCOMPARE(w.Doc->Problems().Refreshes(), recounts + 1);
     QCOMPARE(w.Preview()->Rebuilds(), rebuilds + 1);
     QVERIFY(w.Status()->text().startsWith(QStringLiteral("27 rows")));
   }
@@ -351,14 +359,14 @@ class DevicePreviewTest : public QObject {
     for (int i = 0; i < Editor::kPromptRefreshItems; ++i) tree.AddChild(w.Root(), "Item");
     QTRY_VERIFY(
         w.Status()->text().startsWith(QString::number(tree.Count() - 1) + QStringLiteral(" rows")));
-    const int recounts = w.Status()->Recounts();
+    const int recounts = w.Doc->Problems().Refreshes();
     const int rebuilds = w.Preview()->Rebuilds();
     w.Doc->SetCurrentItem(w.Sound);
     w.Run("actAdd");
     QCoreApplication::processEvents();
-    QCOMPARE(w.Status()->Recounts(), recounts);
+    QCOMPARE(w.Doc->Problems().Refreshes(), recounts);
     QCOMPARE(w.Preview()->Rebuilds(), rebuilds);
-    QTRY_COMPARE(w.Status()->Recounts(), recounts + 1);
+    QTRY_COMPARE(w.Doc->Problems().Refreshes(), recounts + 1);
     QTRY_COMPARE(w.Preview()->Rebuilds(), rebuilds + 1);
     QVERIFY(w.Status()->text().startsWith(QString::number(tree.Count() - 1) + " rows"));
   }

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "model/menu_styles.h"
-#include "problems/problem_list.h"
+#include "problems/document_problems.h"
 #include "ui/subtree_clipboard.h"
 #include "window_test_support.h"
 

@@ -51,11 +51,15 @@ struct TRadioMenusWindow : TWindow {
   }
   // The tree's mark on Node: "error", "warning" or "".
   QString MarkOf(const TMenuTreeNode* Node) const {
-    const auto& marks = Model()->Marks();
-    const auto mark = marks.find(Node);
-    if (mark == marks.end()) return QString();
-    if (Model()->IndexOf(Node).data(Qt::DecorationRole).isNull()) return QStringLiteral("no icon");
-    return mark->second.Error ? QStringLiteral("error") : QStringLiteral("warning");
+    const Problems::TSeverity* worst = Doc->Problems().WorstOf(Node);
+    const bool icon = !Model()->IndexOf(Node).data(Qt::DecorationRole).isNull();
+    if (!worst) return icon ? QStringLiteral("icon without a problem") : QString();
+    if (!icon) return QStringLiteral("no icon");
+    return *worst == Problems::TSeverity::Error ? QStringLiteral("error")
+                                                : QStringLiteral("warning");
+  }
+  QString TipOf(const TMenuTreeNode* Node) const {
+    return Model()->IndexOf(Node).data(Qt::ToolTipRole).toString();
   }
 };
 
@@ -79,7 +83,7 @@ class ProblemsPanelTest : public QObject {
     QVERIFY(!w.Lines().isEmpty());
     QVERIFY(!w.Status()->Ready());
     QVERIFY(!w.Action("actExport")->isEnabled());
-    QCOMPARE(w.Status()->ProblemCount(), static_cast<int>(w.Status()->Problems().size()));
+    QCOMPARE(w.Status()->ProblemCount(), static_cast<int>(w.Doc->Problems().List().size()));
     bool named = false;
     for (int i = 0; i < w.Panel()->topLevelItemCount(); ++i) {
       named = named || w.Panel()->NodeOfLine(i) == w.Empty;
@@ -105,7 +109,7 @@ class ProblemsPanelTest : public QObject {
     w.Retype(Editor::TPropertyId::Caption, QStringLiteral("Light of the display"));
     w.Settle();
     QCOMPARE(w.Lines().size(), 1);
-    QVERIFY2(w.Lines().first().startsWith("\"Light of the display\": "),
+    QVERIFY2(w.Lines().first().startsWith("\"Light of the display\" (MenuID 3): "),
              qPrintable(w.Lines().first()));
     QCOMPARE(w.MarkOf(w.Last), QStringLiteral("warning"));
     QVERIFY(w.Status()->Ready());
@@ -136,16 +140,106 @@ class ProblemsPanelTest : public QObject {
     w.Doc->SetCurrentItem(w.Empty);
     w.Run("actDelete");
     // Before the recount: nothing names the deleted item.
-    for (const Problems::TProblem& problem : w.Status()->Problems())
+    for (const Problems::TProblem& problem : w.Doc->Problems().List())
       QVERIFY(problem.Node != w.Empty);
     for (int i = 0; i < w.Panel()->topLevelItemCount(); ++i)
       QVERIFY(w.Panel()->NodeOfLine(i) != w.Empty);
-    QVERIFY(w.Model()->Marks().count(w.Empty) == 0);
+    QCOMPARE(w.Doc->Problems().WorstOf(w.Empty), nullptr);
     w.Settle();
     QCOMPARE(w.Lines(), QStringList());
     w.History().undo();
     w.Settle();
     QVERIFY(!w.Lines().isEmpty());
+  }
+
+  // Every problem at once: a define two items write does not hide the empty radio menu's
+  // fault, and the status bar counts both.
+  void ProblemsOfEveryKindAreListedTogether() {
+    TRadioMenusWindow w;
+    Model::TMenuTree& tree = w.MenuTree();
+    tree.SetDefine(w.First, "same");
+    tree.SetDefine(w.Last, "same");
+    w.Settle();
+    const QString lines = w.Lines().join('\n');
+    QVERIFY2(lines.contains(QStringLiteral("\"Speed\" (MenuID 1): its define writes the name "
+                                           "MN_SAME")),
+             qPrintable(lines));
+    QVERIFY2(lines.contains(QStringLiteral("\"Volume\" (MenuID 2): the device tables: this "
+                                           "radio menu has no items")),
+             qPrintable(lines));
+    QCOMPARE(w.MarkOf(w.Empty), QStringLiteral("error"));
+    QCOMPARE(w.MarkOf(w.First), QStringLiteral("error"));
+    QCOMPARE(w.Status()->ProblemCount(), static_cast<int>(w.Doc->Problems().ErrorCount()));
+    QVERIFY(w.Status()->ProblemCount() >= 4);
+  }
+
+  // Typed key by key, a caption longer than the width is quoted as it is after each key, in
+  // the panel, the tree's tooltip and the property editor's mark alike.
+  void ACutCaptionIsTrueAfterEveryKeystroke() {
+    TRadioMenusWindow w;
+    w.MenuTree().SetStyle(w.MenuTree().AddChild(w.Empty, "Loud"), Model::MENU_RADIO);
+    Model::TOptionTreeNode options = w.Doc->Document().Options;
+    options.MaxCaptionLength = 14;
+    w.Doc->Document().SetOptions(options);
+    w.MenuTree().SetCaption(w.Last, "Backlight");
+    w.Settle();
+    w.Doc->SetCurrentItem(w.Last);
+    QLineEdit* line = w.EditLine(Editor::TPropertyId::Caption);
+    QVERIFY(line);
+    line->end(false);
+    const QString typed = QStringLiteral(" of the screen");
+    for (int i = 0; i < typed.size(); ++i) {
+      QTest::keyClick(line, typed[i].toLatin1());
+      w.Settle();
+      const int length = 9 + i + 1;
+      if (length <= 14) {
+        QCOMPARE(w.Lines(), QStringList());
+        QCOMPARE(w.MarkOf(w.Last), QString());
+        continue;
+      }
+      const QString said = QStringLiteral(
+                               "its caption is %1 characters, but the caption width "
+                               "is 14: Export cuts it to \"Backlight of t\".")
+                               .arg(length);
+      QCOMPARE(w.Lines().size(), 1);
+      QCOMPARE(
+          w.Lines().first(),
+          QStringLiteral("\"%1\" (MenuID 3): ").arg(QString::fromStdString(w.Last->Caption())) +
+              said);
+      QCOMPARE(w.TipOf(w.Last), said);
+      QCOMPARE(w.MarkOf(w.Last), QStringLiteral("warning"));
+    }
+  }
+
+  // The menu's own problems name the menu once, in the item column.
+  void TheMenuIsNamedOnce() {
+    TRadioMenusWindow w;
+    w.MenuTree().SetStyle(w.MenuTree().AddChild(w.Empty, "Loud"), Model::MENU_RADIO);
+    Model::TOptionTreeNode options = w.Doc->Document().Options;
+    options.MaxCaptionLength = 0;
+    w.Doc->Document().SetOptions(options);
+    w.Settle();
+    QCOMPARE(w.Lines(), QStringList({QStringLiteral(
+                            "The menu: its caption width is 0, so no caption can be shown: the "
+                            "width must be 1 or more.")}));
+    QVERIFY(!w.Status()->Ready());
+    QVERIFY(!w.Action("actExport")->isEnabled());
+  }
+
+  // "1 row", "2 rows".
+  void TheStatusBarCountsRowsInTheirNumber() {
+    TWindow w;
+    Model::TMenuTree& tree = w.MenuTree();
+    TMenuTreeNode* only = tree.AddChild(w.Root(), "Only");
+    tree.SetStyle(only, Model::MENU_TEXT);
+    QCoreApplication::processEvents();
+    auto* status = w.Form->findChild<Editor::TExportStatus*>(QStringLiteral("lblExportStatus"));
+    QVERIFY2(status->text().startsWith(QStringLiteral("1 row \u00b7 ")),
+             qPrintable(status->text()));
+    tree.SetStyle(tree.AddChild(w.Root(), "Next"), Model::MENU_TEXT);
+    QCoreApplication::processEvents();
+    QVERIFY2(status->text().startsWith(QStringLiteral("2 rows \u00b7 ")),
+             qPrintable(status->text()));
   }
 };
 

@@ -246,12 +246,12 @@ class PropertyEditorTest : public QObject {
              QStringLiteral("\"q\" is not a whole number; the caption width stays 24."));
 
     // The next valid keystroke sets it again; zero, negative and hexadecimal are integers,
-    // and a negative width is marked as one Export refuses.
+    // and a width below 1, which shows no caption, is marked as one Export refuses.
     for (const auto& [typed, width] :
          {std::pair<const char*, int>{"0", 0}, {"-3", -3}, {"$10", 16}}) {
       w.Retype(Editor::TPropertyId::CaptionWidth, typed);
       QCOMPARE(options.MaxCaptionLength, width);
-      QCOMPARE(MarkOf(w, Editor::TPropertyId::CaptionWidth).isEmpty(), width >= 0);
+      QCOMPARE(MarkOf(w, Editor::TPropertyId::CaptionWidth).isEmpty(), width > 0);
     }
     QCOMPARE(w.Log->Errors, QStringList());  // no box for any keystroke
   }
@@ -325,7 +325,8 @@ class PropertyEditorTest : public QObject {
     QCOMPARE(MarkOf(w, Editor::TPropertyId::Caption), QString());
     w.Retype(Editor::TPropertyId::Caption, "Seventeen chars!!");
     QCOMPARE(MarkOf(w, Editor::TPropertyId::Caption),
-             QStringLiteral("Longer than the caption width: will be cut to 16 characters."));
+             QStringLiteral("Its caption is 17 characters, but the caption width is 16: Export "
+                            "cuts it to \"Seventeen chars!\"."));
     QCOMPARE(w.Open->Caption(), std::string("Seventeen chars!!"));  // kept whole all the same
   }
 

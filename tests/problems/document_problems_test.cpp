@@ -1,0 +1,345 @@
+#include "problems/document_problems.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "menufile/export_check.h"
+#include "menufile/item_label.h"
+#include "menufile/menu_file_error.h"
+#include "model/caption_text.h"
+#include "model/menu_styles.h"
+#include "problems/checked_export.h"
+#include "strtools/hex_digits.h"
+#include "tests/support/test_support.h"
+
+using Problems::TProblem;
+using Problems::TSeverity;
+using ::testing::HasSubstr;
+
+namespace {
+
+// Absolute indices in the worked example.
+constexpr int kFile = 1, kExit = 3, kSound = 4, kMode = 5;
+
+Model::TMenuTreeNode* Item(Model::TMenuDocument& Document, int AbsoluteIndex) {
+  return Document.Tree.NodeAtAbsoluteIndex(AbsoluteIndex);
+}
+
+// The worked example with a radio menu of no items after Mode, which has items: the radio
+// menus' rows carry no pair number, so the device cannot tell which pair is whose.
+void AddEmptyRadioMenu(Model::TMenuDocument& Document) {
+  Model::TMenuTreeNode* empty = Document.Tree.AddChild(Document.Tree.Root(), "Empty");
+  Document.Tree.SetStyle(empty, Model::MENU_RADIOMENU);
+  Model::TMenuTreeNode* speed = Document.Tree.AddChild(Document.Tree.Root(), "Speed");
+  Document.Tree.SetStyle(speed, Model::MENU_RADIOMENU);
+  Document.Tree.SetStyle(Document.Tree.AddChild(speed, "Low"), Model::MENU_RADIO);
+  Document.Tree.SetStyle(Document.Tree.AddChild(speed, "High"), Model::MENU_RADIO);
+}
+
+}  // namespace
+
+TEST(ListProblems, TheWorkedExampleHasNone) {
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  EXPECT_THAT(Problems::ListProblems(document), ::testing::IsEmpty());
+}
+
+TEST(ListProblems, AnEmptyRadioMenuBesideRadioMenusWithItemsIsAnError) {
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  AddEmptyRadioMenu(document);
+  const std::vector<TProblem> problems = Problems::ListProblems(document);
+  ASSERT_TRUE(Problems::HasErrors(problems));
+  EXPECT_EQ(problems.front().Severity, TSeverity::Error);
+  EXPECT_THAT(problems.front().Text, HasSubstr("The device tables: "));
+  EXPECT_THAT(problems.front().Text, HasSubstr("the tables cannot say which have items"));
+  // The empty radio menu, which the bytes cannot point at, is named as the one to mend.
+  const Model::TMenuTreeNode* empty = document.Tree.Root()->Child(3);
+  EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [empty](const TProblem& P) {
+    return P.Node == empty && P.Severity == TSeverity::Error &&
+           P.Detail.find("this radio menu has no items") != std::string::npos;
+  }));
+
+  // Export refuses it and leaves the file it would have replaced as it was.
+  MenuFileTest::TTempFolder folder;
+  const std::string target = folder / "menu.h";
+  MenuFileTest::WriteBytes(target, "before");
+  try {
+    Problems::Export(document, target);
+    ADD_FAILURE() << "Export wrote a menu the device cannot use";
+  } catch (const MenuFile::EMenuFileError& error) {
+    EXPECT_THAT(error.what(), ::testing::StartsWith("Export refused: "));
+    EXPECT_THAT(error.what(), HasSubstr("the tables cannot say which have items"));
+    EXPECT_THAT(error.what(), ::testing::EndsWith("\nNothing was written."));
+  }
+  EXPECT_EQ(MenuFileTest::ReadBytes(target), "before");
+
+  // With an item in it, the radio menu takes its pair in order and all is well again.
+  ASSERT_EQ(empty->Caption(), "Empty");
+  document.Tree.SetStyle(document.Tree.AddChild(document.Tree.Root()->Child(3), "Only"),
+                         Model::MENU_RADIO);
+  EXPECT_THAT(Problems::ListProblems(document), ::testing::IsEmpty());
+  EXPECT_NO_THROW(Problems::Export(document, target));
+}
+
+TEST(ListProblems, ErrorsComeFirstThenWarningsEachInPreOrder) {
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  Model::TMenuTree& tree = document.Tree;
+  // Errors on Exit and File (a shared name), warnings on Sound and File (cut captions).
+  tree.SetDefine(Item(document, kExit), "file");
+  tree.SetCaption(Item(document, kSound), "Sound level");
+  tree.SetCaption(Item(document, kFile), "File menu");
+  const std::vector<TProblem> problems = Problems::ListProblems(document);
+  ASSERT_EQ(problems.size(), 4u);
+  EXPECT_EQ(problems[0].Severity, TSeverity::Error);
+  EXPECT_EQ(problems[0].Node, Item(document, kFile));
+  EXPECT_EQ(problems[1].Severity, TSeverity::Error);
+  EXPECT_EQ(problems[1].Node, Item(document, kExit));
+  EXPECT_EQ(problems[2].Severity, TSeverity::Warning);
+  EXPECT_EQ(problems[2].Node, Item(document, kFile));
+  EXPECT_EQ(problems[2].Text,
+            "\"File menu\" (MenuID 1): its caption is 9 characters, but the caption width is 8: "
+            "Export cuts it to \"File men\".");
+  EXPECT_EQ(problems[3].Node, Item(document, kSound));
+  EXPECT_EQ(Problems::ErrorCount(problems), 2u);
+
+  // Warnings alone do not stop Export.
+  tree.SetDefine(Item(document, kExit), "exit");
+  const std::vector<TProblem> warnings = Problems::ListProblems(document);
+  EXPECT_EQ(warnings.size(), 2u);
+  EXPECT_FALSE(Problems::HasErrors(warnings));
+  EXPECT_NO_THROW(Problems::ExportedText(document));
+}
+
+TEST(ListProblems, AWidthTooLargeForAnyTableIsOneErrorAndMakesNoTables) {
+  // The tables of these widths would take gigabytes: the list must come from the figures
+  // alone. (quintrel-cli's test runs the same under a small address-space limit.)
+  for (const int32_t width : {32766, 100000, 2000000000, 2147483647}) {
+    Model::TMenuDocument document;
+    MenuFileTest::BuildWorkedExampleDocument(document);
+    document.Options.MaxCaptionLength = width;
+    const std::vector<TProblem> problems = Problems::ListProblems(document);
+    ASSERT_EQ(problems.size(), 1u) << width;
+    EXPECT_EQ(problems[0].Severity, TSeverity::Error);
+    EXPECT_EQ(problems[0].Node, nullptr);
+    EXPECT_THAT(problems[0].Text, HasSubstr("its Menu table takes")) << width;
+
+    // Without a row the table is MENU_END alone, and still no device can show the width.
+    Model::TMenuDocument rootOnly;
+    rootOnly.Options.MaxCaptionLength = width;
+    const std::vector<TProblem> alone = Problems::ListProblems(rootOnly);
+    ASSERT_EQ(alone.size(), 1u) << width;
+    EXPECT_THAT(alone[0].Text, HasSubstr("leaves no room for one row")) << width;
+  }
+}
+
+TEST(ListProblems, ErrorsOfTheWholeMenuComeBeforeThoseOfItems) {
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  document.Options.MaxCaptionLength = -2;
+  document.Tree.SetDefine(Item(document, kMode), "bad name");
+  const std::vector<TProblem> problems = Problems::ListProblems(document);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0].Node, nullptr);
+  EXPECT_EQ(problems[0].Label, "The menu");
+  EXPECT_EQ(problems[0].Text, "The menu: " + problems[0].Detail);
+  EXPECT_EQ(problems[1].Node, Item(document, kMode));
+}
+
+// Every problem of every kind is listed at once: a define two items write does not hide the
+// device's fault of an empty radio menu beside radio menus with items, nor the other way.
+TEST(ListProblems, CompileErrorsAndDeviceFaultsAreListedTogether) {
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  AddEmptyRadioMenu(document);
+  document.Tree.SetDefine(Item(document, kSound), "exit");
+  const Model::TMenuTreeNode* empty = document.Tree.Root()->Child(3);
+  const std::vector<TProblem> problems = Problems::ListProblems(document);
+  const auto listed = [&problems](const Model::TMenuTreeNode* Node, const std::string& Part) {
+    return std::any_of(problems.begin(), problems.end(), [&](const TProblem& P) {
+      return P.Node == Node && P.Severity == TSeverity::Error &&
+             P.Detail.find(Part) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(listed(Item(document, kExit), "writes the name MN_EXIT"));
+  EXPECT_TRUE(listed(Item(document, kSound), "writes the name MN_EXIT"));
+  EXPECT_TRUE(listed(empty, "this radio menu has no items"));
+  EXPECT_TRUE(listed(nullptr, "the tables cannot say which have items"));
+  // The refusal opens with what keeps the header from compiling, and lists the faults too.
+  const std::string refusal = Problems::RefusalMessage(problems);
+  EXPECT_THAT(refusal, ::testing::StartsWith(std::string(MenuFile::kCompileRefusal)));
+  EXPECT_THAT(refusal, HasSubstr("this radio menu has no items"));
+}
+
+// Counts cut to one byte make tables the device would misread: their faults would only echo
+// the compile error, so none are looked for.
+TEST(ListProblems, CountsBeyondOneByteAreOneErrorWithoutEchoes) {
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  AddEmptyRadioMenu(document);
+  for (int i = 0; i < 256; ++i) document.Tree.AddChild(Item(document, kSound), "x");
+  for (const TProblem& problem : Problems::ListProblems(document)) {
+    EXPECT_THAT(problem.Detail, ::testing::Not(HasSubstr("device tables"))) << problem.Text;
+  }
+}
+
+TEST(ListProblems, AWidthOfZeroIsAnErrorAndCutsNothing) {
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  document.Options.MaxCaptionLength = 0;
+  const std::vector<TProblem> problems = Problems::ListProblems(document);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].Severity, TSeverity::Error);
+  EXPECT_EQ(problems[0].Text,
+            "The menu: its caption width is 0, so no caption can be shown: the width must be 1 "
+            "or more.");
+  EXPECT_THROW(Problems::ExportedText(document), MenuFile::EMenuFileError);
+  document.Options.MaxCaptionLength = 1;
+  EXPECT_FALSE(Problems::HasErrors(Problems::ListProblems(document)));
+}
+
+// Messages name an item by the text its display shows (UTF-8, a byte without a known
+// character escaped) and by the MenuID of its row, as the header's row comment writes it.
+TEST(ListProblems, ItemsAreNamedByTheirShownCaptionAndMenuId) {
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  document.Options.Charset = Model::TCharset::HD44780A00;
+  document.Options.MaxCaptionLength = 16;
+  const Model::TEncodedCaption greeting =
+      Model::EncodeCaptionUtf8("Men\u00FC 20", Model::TCharset::HD44780A00);
+  ASSERT_TRUE(greeting.Complete());
+  char unshown = 0;
+  for (int code = 0x10; code < 0x100 && unshown == 0; ++code) {
+    if (!Model::ShowsKnownCharacter(static_cast<unsigned char>(code),
+                                    Model::TCharset::HD44780A00)) {
+      unshown = static_cast<char>(code);
+    }
+  }
+  ASSERT_NE(unshown, 0);
+  // Exit (pre-order 3) is MenuID 5; Mode (pre-order 5) is MenuID 3.
+  document.Tree.SetCaption(Item(document, kExit), greeting.Bytes);
+  document.Tree.SetCaption(Item(document, kMode), std::string("a") + unshown + "\\b");
+  document.Tree.SetDefine(Item(document, kMode), "exit");
+  const std::vector<TProblem> problems = Problems::ListProblems(document);
+  ASSERT_EQ(problems.size(), 2u);
+  // A00 shows 0x5C as the yen sign.
+  const std::string escaped = "\"a\\x" +
+                              StrTools::HexByte(static_cast<unsigned char>(unshown)).substr(2) +
+                              "\u00A5b\" (MenuID 3)";
+  EXPECT_EQ(problems[0].Node, Item(document, kExit));
+  EXPECT_EQ(problems[0].Text,
+            "\"Men\u00FC 20\" (MenuID 5): its define writes the "
+            "name MN_EXIT, as does " +
+                escaped + ".");
+  EXPECT_EQ(problems[1].Label.substr(0, escaped.size()), escaped);
+  EXPECT_THAT(problems[1].Text, HasSubstr("as does \"Men\u00FC 20\" (MenuID 5)"));
+}
+
+namespace {
+
+// The texts of a list, to compare a list kept current with one made afresh.
+std::vector<std::string> Texts(const std::vector<TProblem>& Problems) {
+  std::vector<std::string> texts;
+  for (const TProblem& problem : Problems) {
+    texts.push_back((problem.Severity == TSeverity::Error ? "E " : "W ") + problem.Text);
+  }
+  return texts;
+}
+
+struct TObserver : Problems::TProblemsObserver {
+  int Changes = 0, Stales = 0;
+  std::vector<const Model::TMenuTreeNode*> Items;
+  void ListChanged(const std::vector<const Model::TMenuTreeNode*>& Changed, bool) override {
+    ++Changes;
+    Items = Changed;
+  }
+  void ListStale() override { ++Stales; }
+};
+
+}  // namespace
+
+// A keystroke into a caption is re-checked at once, without reading the menu again: the cut
+// the list quotes is the one Export would make now.
+TEST(DocumentProblems, ACaptionKeystrokeKeepsTheListTrue) {
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  Problems::TDocumentProblems problems(document);
+  TObserver observer;
+  problems.SetObserver(&observer);
+  const int refreshes = problems.Refreshes();
+  Model::TMenuTreeNode* sound = Item(document, kSound);
+  document.Tree.SetCaption(sound, "Sound lev");
+  ASSERT_EQ(problems.List().size(), 1u);
+  EXPECT_THAT(problems.List()[0].Detail, HasSubstr("its caption is 9 characters"));
+  EXPECT_EQ(observer.Items, std::vector<const Model::TMenuTreeNode*>{sound});
+  document.Tree.SetCaption(sound, "Sound level high");
+  ASSERT_EQ(problems.List().size(), 1u);
+  EXPECT_EQ(problems.List()[0].Text,
+            "\"Sound level high\" (MenuID 2): its caption is 16 characters, but the caption width "
+            "is 8: Export cuts it to \"Sound le\".");
+  EXPECT_EQ(problems.FieldProblems(sound, Problems::TField::Caption).Warning,
+            problems.List()[0].Detail);
+  document.Tree.SetCaption(sound, "Sound");
+  EXPECT_THAT(problems.List(), ::testing::IsEmpty());
+  EXPECT_EQ(problems.WorstOf(sound), nullptr);
+  EXPECT_FALSE(problems.Stale());
+  EXPECT_EQ(problems.Refreshes(), refreshes);
+  EXPECT_EQ(observer.Stales, 0);
+  problems.SetObserver(nullptr);
+}
+
+// Edits of captions and defines are followed piece by piece, other edits by a Refresh; after
+// every edit the list is the one made afresh.
+TEST(DocumentProblems, AListKeptCurrentIsTheListMadeAfresh) {
+  const std::vector<std::string> defines = {"", "a", "A ", "b", "c d", "file", "exit"};
+  const std::vector<std::string> captions = {"", "Short", "A caption too long", "x"};
+  const std::vector<int32_t> styles = {Model::MENU_TEXT, Model::MENU_RADIOMENU, Model::MENU_RADIO,
+                                       Model::MENU_CHECK};
+  std::mt19937 engine(7);
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  Problems::TDocumentProblems problems(document);
+  Model::TMenuTree& tree = document.Tree;
+  for (int step = 0; step < 300; ++step) {
+    const int count = tree.Count();
+    Model::TMenuTreeNode* node =
+        tree.NodeAtAbsoluteIndex(1 + static_cast<int>(engine() % static_cast<unsigned>(count - 1)));
+    switch (engine() % 6) {
+      case 0:
+      case 1:
+        tree.SetCaption(node, captions[engine() % captions.size()]);
+        break;
+      case 2:
+      case 3:
+        tree.SetDefine(node, defines[engine() % defines.size()]);
+        break;
+      case 4:
+        tree.SetStyle(node, styles[engine() % styles.size()]);
+        break;
+      default:
+        if (count < 20) {
+          tree.AddChild(node, captions[engine() % captions.size()]);
+        } else {
+          tree.Detach(node);
+        }
+    }
+    const std::vector<std::string> fresh = Texts(Problems::ListProblems(document));
+    if (!problems.Stale()) {
+      ASSERT_EQ(Texts(problems.List()), fresh) << "step " << step;
+    }
+    problems.Refresh();
+    ASSERT_EQ(Texts(problems.List()), fresh) << "step " << step;
+  }
+}
+
+TEST(CaptionForMessage, EscapesOnlyWhatTheDisplayCannotShow) {
+  EXPECT_EQ(MenuFile::CaptionForMessage("a\\b\x01\xE9", Model::TCharset::Latin1),
+            "a\\\\b\\x01\u00E9");
+  EXPECT_EQ(MenuFile::CaptionForMessage("", Model::TCharset::Latin1), "");
+}
