@@ -1,9 +1,9 @@
 #include "cli/read_menu_file.h"
 
 #include "cli/diagnostics.h"
-#include "menufile/item_label.h"
+#include "model/item_label.h"
 #include "menufile/menu_file_error.h"
-#include "menufile/menu_id.h"
+#include "model/menu_id.h"
 #include "menufile/menu_import.h"
 #include "model/charset_change.h"
 #include "problems/document_problems.h"
@@ -15,7 +15,7 @@ namespace {
 // Node as every message names it: its caption as the document's display shows it, and its
 // MenuID.
 std::string LabelOf(const TReadFile& Result, const Model::TMenuTreeNode& Node) {
-  return MenuFile::ItemLabel(Node, MenuFile::MenuIdOf(Result.Document.Tree, Node),
+  return Model::ItemLabel(Node, Model::MenuIdOf(Result.Document.Tree, Node),
                              Result.Document.Options.Charset);
 }
 
@@ -95,7 +95,7 @@ void ChangeCharset(const std::string& File, TReadFile& Result, Model::TCharset T
   const bool substitute = Choice == Model::TLookAlikeChoice::Substitute;
   for (const Model::TCaptionLookAlikes& caption : change.LookAlikes) {
     const std::string name =
-        Model::CaptionName(*caption.Node, caption.AbsoluteIndex, change.From) + ": ";
+        Model::CaptionName(*caption.Node, caption.MenuId, change.From) + ": ";
     for (const Model::TLookAlike& lookAlike : caption.LookAlikes) {
       const std::string text = name + Model::LookAlikeText(lookAlike) + ", a look-alike";
       if (substitute) {

@@ -4,10 +4,11 @@
 #include <functional>
 
 #include "menufile/define_name_index.h"
-#include "menufile/item_label.h"
 #include "menufile/menu_format.h"
-#include "menufile/menu_id.h"
 #include "model/caption_text.h"
+#include "model/item_label.h"
+#include "model/menu_id.h"
+#include "model/shown_text.h"
 #include "strtools/hex_digits.h"
 
 namespace MenuFile {
@@ -70,7 +71,7 @@ constexpr size_t kNamedOthers = 4;
 std::string AsOthers(const std::vector<const TNamedItem*>& Others, Model::TCharset Charset) {
   std::vector<std::string> labels;
   for (size_t i = 0; i < Others.size() && i < kNamedOthers; ++i) {
-    labels.push_back(ItemLabel(*Others[i]->Node, Others[i]->MenuID, Charset));
+    labels.push_back(Model::ItemLabel(*Others[i]->Node, Others[i]->MenuID, Charset));
   }
   if (Others.size() > kNamedOthers) {
     labels.push_back(std::to_string(Others.size() - kNamedOthers) + " more items");
@@ -240,8 +241,8 @@ std::string CaptionCutReason(const Model::TMenuTreeNode& Node, int32_t CaptionWi
   return "its caption is " + std::to_string(caption.size()) +
          " characters, but the caption width is " + std::to_string(CaptionWidth) +
          ": Export cuts it to \"" +
-         CaptionForMessage(std::string_view(caption).substr(0, static_cast<size_t>(CaptionWidth)),
-                           Charset) +
+         Model::QuotedCaption(
+             std::string_view(caption).substr(0, static_cast<size_t>(CaptionWidth)), Charset) +
          "\".";
 }
 
@@ -376,7 +377,7 @@ std::vector<std::string> DefineProblems(const Model::TMenuTree& Tree, const TDef
   const auto& items = Names.ItemsWriting(name);
   if (items.size() > 1) {
     for (const Model::TMenuTreeNode* item : items)
-      sameName.push_back({item, MenuIdOf(Tree, *item)});
+      sameName.push_back({item, Model::MenuIdOf(Tree, *item)});
     SortByMenuId(sameName);
   }
   return NamedDefineReasons(Node, name, sameName, Charset);
@@ -393,7 +394,7 @@ std::string ReasonsText(const TExportProblem& Problem) {
 
 std::string ProblemText(const TExportProblem& Problem, Model::TCharset Charset) {
   return (Problem.Node == nullptr ? std::string("The menu")
-                                  : ItemLabel(*Problem.Node, Problem.MenuID, Charset)) +
+                                  : Model::ItemLabel(*Problem.Node, Problem.MenuID, Charset)) +
          ": " + ReasonsText(Problem);
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "menufile/item_label.h"
+#include "model/item_label.h"
 #include "menufile/table_image.h"
 #include "model/display_size.h"
 #include "model/lcd_charset.h"

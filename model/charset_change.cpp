@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "model/charset_table.h"
+#include "model/item_label.h"
+#include "model/menu_id.h"
+#include "model/shown_text.h"
 
 namespace Model {
 
@@ -15,27 +18,6 @@ constexpr size_t kListedCaptions = 20;
 std::string OnDisplay(TCharset Charset) {
   if (Charset == TCharset::Latin1) return " in Latin-1";
   return " on an " + std::string(CharsetName(Charset)) + " display";
-}
-
-// Caption as a message quotes it: each byte's character, and \xNN for a byte that shows no
-// character the tables name (a user-defined one, a control code, an unknown code), which a
-// terminal or a message box could not show.
-std::string MessageText(std::string_view Caption, TCharset Charset) {
-  const TCharsetTable& table = CharsetTable(Charset);
-  std::string text;
-  text.reserve(Caption.size());
-  for (const char byte : Caption) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (table.Kinds[code] == TCodeKind::Character) {
-      AppendUtf8(text, table.Characters[code]);
-    } else {
-      static constexpr char kDigits[] = "0123456789ABCDEF";
-      text += "\\x";
-      text += kDigits[code >> 4];
-      text += kDigits[code & 0xF];
-    }
-  }
-  return text;
 }
 
 // Each look-alike of Found once, in the order of the text.
@@ -95,14 +77,16 @@ TCharsetChange PlanCharsetChange(TMenuTree& Tree, TCharset From, TCharset To) {
   change.From = From;
   change.To = To;
   if (From == To) return change;
-  int index = 0;
-  for (TMenuTreeNode* node = Tree.Root(); node != nullptr; node = node->NextInPreOrder(), ++index) {
+  for (TMenuTreeNode* node = Tree.Root(); node != nullptr; node = node->NextInPreOrder()) {
     TReencodedCaption encoded = ReencodeCaption(node->Caption(), From, To);
+    // Only a caption the change cannot write as it stands is named, so only it is numbered.
+    const int menuId =
+        encoded.LookAlikes.empty() && encoded.Missing.empty() ? 0 : MenuIdOf(Tree, *node);
     if (!encoded.LookAlikes.empty()) {
-      change.LookAlikes.push_back({node, index, Distinct(encoded.LookAlikes)});
+      change.LookAlikes.push_back({node, menuId, Distinct(encoded.LookAlikes)});
     }
     if (!encoded.Missing.empty()) {
-      change.Shortfalls.push_back({node, index, std::move(encoded.Missing)});
+      change.Shortfalls.push_back({node, menuId, std::move(encoded.Missing)});
     } else if (encoded.Bytes != node->Caption()) {
       change.Captions.push_back({node, std::move(encoded.Bytes), node->Caption()});
     }
@@ -110,18 +94,20 @@ TCharsetChange PlanCharsetChange(TMenuTree& Tree, TCharset From, TCharset To) {
   return change;
 }
 
-std::string CaptionName(const TMenuTreeNode& Node, int AbsoluteIndex, TCharset Charset) {
-  return "\"" + MessageText(Node.Caption(), Charset) + "\" (ID " + std::to_string(AbsoluteIndex) +
-         ")";
+std::string CaptionName(const TMenuTreeNode& Node, int MenuId, TCharset Charset) {
+  // The root has no row, so no MenuID; its caption is still text the user reads.
+  if (Node.Parent() == nullptr)
+    return "\"" + QuotedCaption(Node.Caption(), Charset) + "\" (the root)";
+  return ItemLabel(Node, MenuId, Charset);
 }
 
 std::string ShortfallText(const TCaptionShortfall& Shortfall, TCharset From, TCharset To) {
-  return CaptionName(*Shortfall.Node, Shortfall.AbsoluteIndex, From) + ": " +
+  return CaptionName(*Shortfall.Node, Shortfall.MenuId, From) + ": " +
          LostCharactersReason(Shortfall.Missing, From, To);
 }
 
 std::string LookAlikesText(const TCaptionLookAlikes& Caption, TCharset From) {
-  std::string text = CaptionName(*Caption.Node, Caption.AbsoluteIndex, From) + ": ";
+  std::string text = CaptionName(*Caption.Node, Caption.MenuId, From) + ": ";
   for (size_t i = 0; i < Caption.LookAlikes.size(); ++i) {
     if (i > 0) text += ", ";
     text += LookAlikeText(Caption.LookAlikes[i]);

@@ -16,14 +16,14 @@ namespace Model {
 // A caption whose text the new character set cannot write.
 struct TCaptionShortfall {
   TMenuTreeNode* Node;
-  int AbsoluteIndex;  // the item's ID as the property editor shows it
+  int MenuId;  // the number the file gives its row (0 for the root)
   std::vector<TMissingCharacter> Missing;
 };
 
 // A caption the new character set writes only with look-alikes.
 struct TCaptionLookAlikes {
   TMenuTreeNode* Node;
-  int AbsoluteIndex;
+  int MenuId;
   std::vector<TLookAlike> LookAlikes;  // each once, in the order of the text
 };
 
@@ -59,14 +59,14 @@ struct TCharsetChange {
 // user reads, though no table holds it.
 TCharsetChange PlanCharsetChange(TMenuTree& Tree, TCharset From, TCharset To);
 
-// "\"Größe\" (ID 2)": a caption as Charset shows it, and the item's ID; a byte that shows no
-// known character is written \xNN.
-std::string CaptionName(const TMenuTreeNode& Node, int AbsoluteIndex, TCharset Charset);
+// "\"Größe\" (MenuID 2)": the item as every message names it (ItemLabel), the caption as
+// Charset shows it; the root, which has no row, as "\"Menu\" (the root)".
+std::string CaptionName(const TMenuTreeNode& Node, int MenuId, TCharset Charset);
 
-// "<caption as From shows it> (ID n): ß is not on an HD44780-A00 display", in UTF-8.
+// "<caption as From shows it> (MenuID n): ß is not on an HD44780-A00 display", in UTF-8.
 std::string ShortfallText(const TCaptionShortfall& Shortfall, TCharset From, TCharset To);
 
-// "<caption as From shows it> (ID n): ß → β, ° → ﾟ", in UTF-8.
+// "<caption as From shows it> (MenuID n): ß → β, ° → ﾟ", in UTF-8.
 std::string LookAlikesText(const TCaptionLookAlikes& Caption, TCharset From);
 
 // Raised when a change of character set would lose characters, or write look-alikes the user

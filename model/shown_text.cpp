@@ -66,4 +66,15 @@ std::string ShownText(std::string_view Bytes, TCharset Charset) {
   return text;
 }
 
+std::string QuotedCaption(std::string_view Bytes, TCharset Charset) {
+  const TShownBytes& shown = ShownBytes(Charset);
+  std::string text;
+  text.reserve(Bytes.size());
+  for (const char byte : Bytes) {
+    const std::string& one = shown.Text[static_cast<unsigned char>(byte)];
+    text += one == "\\" ? std::string_view("\\\\") : std::string_view(one);
+  }
+  return text;
+}
+
 }  // namespace Model

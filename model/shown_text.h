@@ -17,4 +17,8 @@ std::string ShownText(std::string_view Bytes, TCharset Charset);
 // Appends ShownText(Bytes, Charset) to Out.
 void AppendShownText(std::string& Out, std::string_view Bytes, TCharset Charset);
 
+// Caption bytes as a message quotes them: ShownText, with a backslash the display shows
+// written "\\", so that an escape is never mistaken for text.
+std::string QuotedCaption(std::string_view Bytes, TCharset Charset);
+
 }  // namespace Model

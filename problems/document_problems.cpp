@@ -5,8 +5,8 @@
 
 #include "menufile/define_name_index.h"
 #include "menufile/export_check.h"
-#include "menufile/item_label.h"
-#include "menufile/menu_id.h"
+#include "model/item_label.h"
+#include "model/menu_id.h"
 #include "menufile/table_image.h"
 #include "menusim/document_tables.h"
 #include "menusim/menu_layout.h"
@@ -196,7 +196,7 @@ bool TDocumentProblems::Recheck(const Model::TMenuTreeNode& Node, bool Caption, 
   if (entry.Empty()) return false;
   // Numbered as Refresh numbers it: nothing moved since.
   entry.Order = document_.Tree.AbsoluteIndex(&Node);
-  entry.MenuID = MenuFile::MenuIdOf(document_.Tree, Node);
+  entry.MenuID = Model::MenuIdOf(document_.Tree, Node);
   order_.emplace(entry.Order, &Node);
   entries_.emplace(&Node, std::move(entry));
   return true;
@@ -279,7 +279,7 @@ void TDocumentProblems::TreeReset() { MarkStale(); }
 
 std::string TDocumentProblems::LabelOf(const Model::TMenuTreeNode& Node,
                                        const TItemEntry& Entry) const {
-  return MenuFile::ItemLabel(Node, Entry.MenuID, document_.Options.Charset);
+  return Model::ItemLabel(Node, Entry.MenuID, document_.Options.Charset);
 }
 
 void TDocumentProblems::AppendProblems(const Model::TMenuTreeNode& Node, const TItemEntry& Entry,

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "menufile/menu_id.h"
+#include "model/menu_id.h"
 #include "menufile/row_kind.h"
 #include "model/display_size.h"
 #include "model/lcd_charset.h"
@@ -323,7 +323,7 @@ QString TPropertyPanel::ValueInForce(TPropertyId Id) const {
     case TPropertyId::Id:
       return item_ ? QString::number(document_.Tree().AbsoluteIndex(item_)) : QString();
     case TPropertyId::MenuId:
-      return item_ ? QString::number(MenuFile::MenuIdOf(document_.Tree(), *item_)) : QString();
+      return item_ ? QString::number(Model::MenuIdOf(document_.Tree(), *item_)) : QString();
     case TPropertyId::Caption:
       return item_ ? CaptionText(item_->Caption(), options.Charset) : QString();
     case TPropertyId::Style:

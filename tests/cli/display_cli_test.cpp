@@ -68,9 +68,9 @@ TEST_F(QuintrelCliDisplay, ConvertRefusesACaptionTheRomLacksNamingItsLine) {
                                                   "\"20\xB0"
                                                   "C    \""}});
   const std::string errors =
-      latin1 + ":26: error: \"Äpfel\" (ID 1): Ä is not on an HD44780-A00 display\n" + latin1 +
-      ":27: error: \"Größe\" (ID 4): ß → β, a look-alike, needs --substitute\n" + latin1 +
-      ":28: error: \"20°C\" (ID 5): ° → ﾟ, a look-alike, needs --substitute\n";
+      latin1 + ":26: error: \"Äpfel\" (MenuID 1): Ä is not on an HD44780-A00 display\n" + latin1 +
+      ":27: error: \"Größe\" (MenuID 2): ß → β, a look-alike, needs --substitute\n" + latin1 +
+      ":28: error: \"20°C\" (MenuID 3): ° → ﾟ, a look-alike, needs --substitute\n";
   const std::string target = folder / "a00.h";
   WriteBytes(target, "the firmware's current menu");
   auto result = Run({"convert", "--charset", "a00", latin1, "-o", target});
@@ -86,7 +86,7 @@ TEST_F(QuintrelCliDisplay, ConvertRefusesACaptionTheRomLacksNamingItsLine) {
   // Look-alikes allowed, the letter A00 lacks still refuses the whole change.
   result = Run({"convert", "--charset", "a00", "--substitute", latin1, "-o", target});
   EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_THAT(result.Stdout, HasSubstr(":26: error: \"Äpfel\" (ID 1): Ä is not on"));
+  EXPECT_THAT(result.Stdout, HasSubstr(":26: error: \"Äpfel\" (MenuID 1): Ä is not on"));
   EXPECT_EQ(ReadBytes(target), "the firmware's current menu");
 }
 
@@ -102,16 +102,16 @@ TEST_F(QuintrelCliDisplay, ConvertWritesLookAlikesOnlyWithSubstituteNamingEach) 
   result = Run({"convert", "--charset", "a00", st, "-o", a00});
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_EQ(result.Stdout,
-            st + ":28: error: \"Größe\" (ID 4): ß → β, a look-alike, needs --substitute\n" + st +
-                ":29: error: \"20°C\" (ID 5): ° → ﾟ, a look-alike, needs --substitute\n");
+            st + ":28: error: \"Größe\" (MenuID 2): ß → β, a look-alike, needs --substitute\n" + st +
+                ":29: error: \"20°C\" (MenuID 3): ° → ﾟ, a look-alike, needs --substitute\n");
   EXPECT_FALSE(std::filesystem::exists(a00));
 
   // Allowed: written, each look-alike named on standard error, one UTF-8 line each.
   result = Run({"convert", "--charset", "a00", "--substitute", st, "-o", a00});
   ASSERT_EQ(result.ExitCode, 0) << result.Stdout << result.Stderr;
   EXPECT_EQ(result.Stdout, "");
-  EXPECT_EQ(result.Stderr, st + ":28: warning: \"Größe\" (ID 4): ß → β, a look-alike\n" + st +
-                               ":29: warning: \"20°C\" (ID 5): ° → ﾟ, a look-alike\n");
+  EXPECT_EQ(result.Stderr, st + ":28: warning: \"Größe\" (MenuID 2): ß → β, a look-alike\n" + st +
+                               ":29: warning: \"20°C\" (MenuID 3): ° → ﾟ, a look-alike\n");
   const std::string written = ReadBytes(a00);
   EXPECT_THAT(written, HasSubstr("\"Gr\xEF\xE2"
                                  "e   \", MENU_CHECK,"));
@@ -123,7 +123,7 @@ TEST_F(QuintrelCliDisplay, ConvertWritesLookAlikesOnlyWithSubstituteNamingEach) 
   // Back to Latin-1, β and ﾟ are look-alikes again, asked for again.
   result = Run({"convert", "--charset", "latin1", a00, "-o", "-"});
   EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_THAT(result.Stderr, HasSubstr(":28: error: \"Gröβe\" (ID 4): β → ß, a look-alike"));
+  EXPECT_THAT(result.Stderr, HasSubstr(":28: error: \"Gröβe\" (MenuID 2): β → ß, a look-alike"));
   result = Run({"convert", "--charset", "latin1", "--substitute", a00, "-o", "-"});
   EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
   EXPECT_EQ(result.Stdout, ReadBytes(Umlauts()));
@@ -136,12 +136,12 @@ TEST_F(QuintrelCliDisplay, ANoBreakSpaceIsKeptOrNamed) {
   auto result = Run({"convert", "--charset", "a02", latin1, "-o", a02});
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_EQ(result.Stdout, latin1 +
-                               ":26: error: \"10\u00A0kg\" (ID 1): no-break space → space, "
+                               ":26: error: \"10\u00A0kg\" (MenuID 1): no-break space → space, "
                                "a look-alike, needs --substitute\n");
   result = Run({"convert", "--charset", "a02", "--substitute", latin1, "-o", a02});
   EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
   EXPECT_EQ(result.Stderr, latin1 +
-                               ":26: warning: \"10\u00A0kg\" (ID 1): no-break space → space, "
+                               ":26: warning: \"10\u00A0kg\" (MenuID 1): no-break space → space, "
                                "a look-alike\n");
   EXPECT_THAT(ReadBytes(a02), HasSubstr("\"10 kg   \""));
 }

@@ -1,4 +1,4 @@
-#include "menufile/menu_id.h"
+#include "model/menu_id.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "tests/support/test_support.h"
 
 using namespace MenuFile;
+using Model::MenuIdOf;
 using namespace MenuFileTest;
 
 namespace {

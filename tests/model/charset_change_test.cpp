@@ -67,7 +67,7 @@ TEST(CharsetChange, TheWayTakenChangesNothingAndLookAlikesAreAskedFor) {
   const std::string refusal =
       "The captions keep their text on an HD44780-A00 display only with look-alikes, which "
       "were not chosen:\n"
-      "\"Grüße 20°C\" (ID 1): ß → β, ° → ﾟ.\n"
+      "\"Grüße 20°C\" (MenuID 1): ß → β, ° → ﾟ.\n"
       "The character set was not changed.";
   try {
     ChangeCharset(document, TCharset::HD44780A00, TLookAlikeChoice::Refuse);
@@ -97,7 +97,7 @@ TEST(CharsetChange, TheWayTakenChangesNothingAndLookAlikesAreAskedFor) {
       PlanCharsetChange(document.Tree, TCharset::HD44780A00, TCharset::Latin1);
   EXPECT_TRUE(back.Shortfalls.empty());
   ASSERT_EQ(back.LookAlikes.size(), 1u);
-  EXPECT_EQ(LookAlikesText(back.LookAlikes[0], back.From), "\"Grüβe 20ﾟC\" (ID 1): β → ß, ﾟ → °");
+  EXPECT_EQ(LookAlikesText(back.LookAlikes[0], back.From), "\"Grüβe 20ﾟC\" (MenuID 1): β → ß, ﾟ → °");
   ApplyCharsetChange(document, back, TLookAlikeChoice::Substitute);
   EXPECT_EQ(document.Tree.Root()->Child(0)->Caption(), latin1);
 }
@@ -112,7 +112,7 @@ TEST(CharsetChange, NoBreakSpaceIsKeptOrNamed) {
     EXPECT_TRUE(change.Shortfalls.empty()) << CharsetName(rom);
     ASSERT_EQ(change.LookAlikes.size(), 1u) << CharsetName(rom);
     EXPECT_EQ(LookAlikesText(change.LookAlikes[0], change.From),
-              "\"10\u00A0kg\" (ID 1): no-break space → space");
+              "\"10\u00A0kg\" (MenuID 1): no-break space → space");
     EXPECT_THROW(ChangeCharset(document, rom, TLookAlikeChoice::Refuse), ECharsetChangeError);
     EXPECT_EQ(document.Tree.Root()->Child(0)->Caption(), "10\xA0kg");
     EXPECT_EQ(document.Options.Charset, TCharset::Latin1);
@@ -134,15 +134,15 @@ TEST(CharsetChange, IsRefusedWholeWhenTheNewRomLacksACharacter) {
   const TCharsetChange plan =
       PlanCharsetChange(document.Tree, TCharset::Latin1, TCharset::HD44780A00);
   ASSERT_EQ(plan.Shortfalls.size(), 2u);
-  EXPECT_EQ(plan.Shortfalls[0].AbsoluteIndex, 2);
+  EXPECT_EQ(plan.Shortfalls[0].MenuId, 2);
   EXPECT_EQ(ShortfallText(plan.Shortfalls[0], plan.From, plan.To),
-            "\"Größe Öl\" (ID 2): Ö is not on an HD44780-A00 display");
+            "\"Größe Öl\" (MenuID 2): Ö is not on an HD44780-A00 display");
   // "Menü" and "20°C": only the captions whose bytes change and that lose nothing.
   ASSERT_EQ(plan.Captions.size(), 2u);
   EXPECT_EQ(plan.Captions[0].Bytes, "Men\xF5");
   // The look-alikes are listed too, that of a caption short of a letter as well.
   ASSERT_EQ(plan.LookAlikes.size(), 2u);
-  EXPECT_EQ(plan.LookAlikes[0].AbsoluteIndex, 2);
+  EXPECT_EQ(plan.LookAlikes[0].MenuId, 2);
   // Even with look-alikes allowed, a lost character refuses the whole change.
   for (const TLookAlikeChoice choice : {TLookAlikeChoice::Refuse, TLookAlikeChoice::Substitute}) {
     try {
@@ -151,11 +151,11 @@ TEST(CharsetChange, IsRefusedWholeWhenTheNewRomLacksACharacter) {
     } catch (const ECharsetChangeError& error) {
       EXPECT_EQ(std::string(error.what()),
                 "The captions cannot keep their text on an HD44780-A00 display:\n"
-                "\"Größe Öl\" (ID 2): Ö is not on an HD44780-A00 display.\n"
-                "\"Ä\" (ID 3): Ä is not on an HD44780-A00 display.\n"
+                "\"Größe Öl\" (MenuID 2): Ö is not on an HD44780-A00 display.\n"
+                "\"Ä\" (MenuID 3): Ä is not on an HD44780-A00 display.\n"
                 "Others keep it only with look-alikes:\n"
-                "\"Größe Öl\" (ID 2): ß → β.\n"
-                "\"20°C\" (ID 4): ° → ﾟ.\n"
+                "\"Größe Öl\" (MenuID 2): ß → β.\n"
+                "\"20°C\" (MenuID 4): ° → ﾟ.\n"
                 "The character set was not changed.");
     }
   }
@@ -185,8 +185,8 @@ TEST(CharsetChange, ListsTwentyCaptionsThenCountsTheRest) {
   const TCharsetChange plan =
       PlanCharsetChange(document.Tree, TCharset::Latin1, TCharset::HD44780A00);
   const std::string message = CharsetChangeRefusal(plan);
-  EXPECT_NE(message.find("\"Ä\" (ID 20): Ä is not"), std::string::npos);
-  EXPECT_EQ(message.find("(ID 21)"), std::string::npos);
+  EXPECT_NE(message.find("\"Ä\" (MenuID 20): Ä is not"), std::string::npos);
+  EXPECT_EQ(message.find("(MenuID 21)"), std::string::npos);
   EXPECT_NE(message.find("\n3 more captions too.\nThe character set was not changed."),
             std::string::npos);
 }

@@ -53,4 +53,13 @@ TEST(ShownText, EveryByteOfEveryCharacterSetIsTextForATerminal) {
   }
 }
 
+// A message quotes a caption as the display shows it, with a backslash doubled so that an
+// escape of a byte the display cannot show is never mistaken for text.
+TEST(QuotedCaption, EscapesOnlyWhatTheDisplayCannotShow) {
+  EXPECT_EQ(Model::QuotedCaption("a\\b\x01\xE9", TCharset::Latin1), "a\\\\b\\x01\u00E9");
+  EXPECT_EQ(Model::QuotedCaption("", TCharset::Latin1), "");
+  // A00 shows 0x5C as the yen sign: nothing to double there.
+  EXPECT_EQ(Model::QuotedCaption("\\", TCharset::HD44780A00), "\u00A5");
+}
+
 }  // namespace

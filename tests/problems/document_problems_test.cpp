@@ -9,7 +9,7 @@
 #include <string>
 
 #include "menufile/export_check.h"
-#include "menufile/item_label.h"
+#include "model/item_label.h"
 #include "menufile/menu_file_error.h"
 #include "model/caption_text.h"
 #include "model/menu_styles.h"
@@ -338,8 +338,3 @@ TEST(DocumentProblems, AListKeptCurrentIsTheListMadeAfresh) {
   }
 }
 
-TEST(CaptionForMessage, EscapesOnlyWhatTheDisplayCannotShow) {
-  EXPECT_EQ(MenuFile::CaptionForMessage("a\\b\x01\xE9", Model::TCharset::Latin1),
-            "a\\\\b\\x01\u00E9");
-  EXPECT_EQ(MenuFile::CaptionForMessage("", Model::TCharset::Latin1), "");
-}

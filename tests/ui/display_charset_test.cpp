@@ -168,8 +168,8 @@ class DisplayCharsetTest : public QObject {
     const int steps = w.History().count();
     const QString question = Utf8(
         "The captions keep their text on an HD44780-A00 display only with look-alikes:\n"
-        "\"Grüße\" (ID 1): ß → β.\n"
-        "\"20°C\" (ID 2): ° → ﾟ.\n"
+        "\"Grüße\" (MenuID 1): ß → β.\n"
+        "\"20°C\" (MenuID 2): ° → ﾟ.\n"
         "Write the look-alikes? Undo takes them back.");
 
     w.Log->LookAlikeAnswer = false;
@@ -253,9 +253,9 @@ class DisplayCharsetTest : public QObject {
     QCOMPARE(w.Doc->Document().Options.Charset, TCharset::Latin1);
     QCOMPARE(w.Root()->Child(0)->Caption(), std::string("Men\xFC"));
     const QString mark = w.Grid()->Mark(TPropertyId::Charset);
-    QVERIFY2(mark.contains(Utf8("\"Äpfel\" (ID 2): Ä is not on an HD44780-A00 display")),
+    QVERIFY2(mark.contains(Utf8("\"Äpfel\" (MenuID 2): Ä is not on an HD44780-A00 display")),
              qPrintable(mark));
-    QVERIFY2(mark.contains(Utf8("\"20°C\" (ID 3): ° → ﾟ")), qPrintable(mark));
+    QVERIFY2(mark.contains(Utf8("\"20°C\" (MenuID 3): ° → ﾟ")), qPrintable(mark));
     QVERIFY2(w.StatusText().contains(Utf8("Ä is not on")), qPrintable(w.StatusText()));
     w.Grid()->FinishEditing();
     QCOMPARE(w.Grid()->Value(TPropertyId::Charset), QStringLiteral("Latin-1"));

@@ -1,6 +1,6 @@
-#include "menufile/menu_id.h"
+#include "model/menu_id.h"
 
-namespace MenuFile {
+namespace Model {
 
 namespace {
 
@@ -9,9 +9,9 @@ namespace {
 // children of every node before Group in pre-order: every node up to Group itself (each one's
 // parent comes earlier), and the later children of Group's ancestors, which follow Group in
 // pre-order although their parents precede it.
-long long RowsBefore(const Model::TMenuTree& Tree, const Model::TMenuTreeNode& Group) {
+long long RowsBefore(const TMenuTree& Tree, const TMenuTreeNode& Group) {
   long long rows = Tree.AbsoluteIndex(&Group);
-  for (const Model::TMenuTreeNode* node = &Group; node->Parent(); node = node->Parent()) {
+  for (const TMenuTreeNode* node = &Group; node->Parent(); node = node->Parent()) {
     rows += node->Parent()->ChildCount() - 1 - node->SiblingIndex();
   }
   return rows;
@@ -19,10 +19,10 @@ long long RowsBefore(const Model::TMenuTree& Tree, const Model::TMenuTreeNode& G
 
 }  // namespace
 
-int MenuIdOf(const Model::TMenuTree& Tree, const Model::TMenuTreeNode& Node) {
-  const Model::TMenuTreeNode* parent = Node.Parent();
+int MenuIdOf(const TMenuTree& Tree, const TMenuTreeNode& Node) {
+  const TMenuTreeNode* parent = Node.Parent();
   if (!parent || Tree.AbsoluteIndex(&Node) < 0) return 0;
   return static_cast<int>(RowsBefore(Tree, *parent) + Node.SiblingIndex() + 1);
 }
 
-}  // namespace MenuFile
+}  // namespace Model

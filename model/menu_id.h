@@ -5,11 +5,11 @@
 
 #include "model/menu_tree.h"
 
-namespace MenuFile {
+namespace Model {
 
-// Node's MenuID as TTableImage numbers it, without numbering the tree: the cost is Node's
+// Node's MenuID as the exported tables number it, without numbering the tree: the cost is Node's
 // depth and its place among its siblings' rows, not the size of the menu. 0 for the root,
 // which has no row, and for a node outside Tree.
-int MenuIdOf(const Model::TMenuTree& Tree, const Model::TMenuTreeNode& Node);
+int MenuIdOf(const TMenuTree& Tree, const TMenuTreeNode& Node);
 
-}  // namespace MenuFile
+}  // namespace Model
