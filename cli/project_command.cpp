@@ -1,0 +1,67 @@
+#include "cli/project_command.h"
+
+#include "cli/menu_file_commands.h"
+#include "cli/read_menu_file.h"
+#include "fileio/file_error.h"
+#include "fileio/path_parts.h"
+#include "project/project_writer.h"
+#include "strtools/escaped_text.h"
+
+namespace Cli {
+
+namespace {
+
+// The folder's last part, whatever separators end the path.
+std::string FolderName(std::string Folder) {
+  while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
+  return FileIO::BaseNameOf(Folder);
+}
+
+}  // namespace
+
+int RunProject(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) {
+  const std::string& file = Arguments.Files.front();
+  TReadFile read;
+  ReadFile(file, read);
+  const auto printDiagnostics = [&] {
+    for (const std::string& line : read.Diagnostics) {
+      Err << StrTools::EscapeControlCharacters(line) << '\n';
+    }
+  };
+  if (!read.Readable) {
+    printDiagnostics();
+    return kCannotRun;
+  }
+  if (read.Document.Tree.Root() != nullptr) {
+    AddRowNotes(file, read, true);
+    AddProblems(file, read);
+  }
+  if (read.Document.Tree.Root() == nullptr || read.Errors > 0) {
+    printDiagnostics();
+    return kProblems;
+  }
+  Model::TOptionTreeNode options = read.Document.Options;
+  if (Arguments.Target) options = Model::WithTarget(options, *Arguments.Target);
+  if (Arguments.KeysInput) options.Keys = *Arguments.KeysInput;
+  if (Arguments.Display) options.Display = *Arguments.Display;
+  try {
+    const std::vector<Project::TProjectFile> files =
+        Project::ProjectFiles(read.Document.Tree, options, FolderName(Arguments.Output));
+    const Project::TWriteReport report = Project::WriteProject(Arguments.Output, files);
+    printDiagnostics();  // the warnings
+    for (const std::string& name : report.Written) Out << "wrote " << name << '\n';
+    for (const std::string& name : report.Kept) Out << "kept " << name << " (yours)\n";
+    return kClean;
+  } catch (const Project::EProjectError& error) {
+    Err << Arguments.Output << ": error: " << error.what() << '\n';
+    return kProblems;
+  } catch (const Project::EEditedFiles& error) {
+    Err << Arguments.Output << ": error: " << error.what() << '\n';
+    return kProblems;
+  } catch (const FileIO::EFileError& error) {
+    Err << StrTools::EscapeControlCharacters(error.what()) << '\n';
+    return kCannotRun;
+  }
+}
+
+}  // namespace Cli

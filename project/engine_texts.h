@@ -1,0 +1,25 @@
+#pragma once
+// The engine's files as the repository holds them, built into the program.
+
+#include <string_view>
+
+#include "model/menu_keys.h"
+
+namespace Project {
+
+enum class TEngineFile {
+  QmenuC,
+  QmenuH,
+  Hd44780C,
+  Hd44780H,
+  KeysH,
+  AvrPinsH,  // the HD44780's pins on an ATmega (an Arduino Uno's LCD keypad shield)
+};
+
+std::string_view EngineText(TEngineFile File);
+
+// The ATmega input routine for Keys, and the name its file has in engine/board/avr/.
+std::string_view AvrKeysText(Model::TKeys Keys);
+std::string_view AvrKeysFileName(Model::TKeys Keys);
+
+}  // namespace Project

@@ -1,0 +1,250 @@
+#include "project/project_files.h"
+
+#include <string_view>
+
+#include "menufile/menu_writer.h"
+#include "menufile/table_image.h"
+#include "project/checksum_line.h"
+#include "project/engine_texts.h"
+
+namespace Project {
+
+namespace {
+
+constexpr std::string_view kUserFile = "menu_user.c";
+constexpr std::string_view kGeneratedNote =
+    "Generating the project again replaces this file; your code goes in menu_user.c.";
+
+// The wiring of the engine, the display and the keys, called from main or setup and loop.
+constexpr std::string_view kAppHeader = R"(/* The menu's firmware: the display, the keys and the engine wired together. */
+#ifndef MENU_APP_H
+#define MENU_APP_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Starts the display and the keys, calls menu_user_start() and shows the main menu. */
+void menu_start(void);
+/* Reads the keys once and hands a key pressed to the menu; call it every KEYS_POLL_MS ms. */
+void menu_poll(void);
+/* The key's period, for the caller's wait. */
+#define MENU_POLL_MS 4
+
+/* In menu_user.c: the firmware's own start-up. */
+void menu_user_start(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
+)";
+
+constexpr std::string_view kAppSource = R"(/* The menu's firmware: the display, the keys and the engine wired together. */
+#define MENU_DEFINE_TABLES /* the tables are defined here; other files include menu.h alone */
+#include "menu.h"          /* first: it tells the engine where its tables are */
+#include "qmenu.h"
+
+#include "hd44780.h"
+#include "keys.h"
+#include "menu_app.h"
+
+typedef char menu_poll_period_agrees[MENU_POLL_MS == KEYS_POLL_MS ? 1 : -1];
+
+static const struct qmenu_tables tables = QMENU_HEADER_TABLES;
+static struct qmenu menu;
+static char line[(CAPTION_LENGTH > 0 ? CAPTION_LENGTH : 0) + 3];
+
+static void show_line(unsigned char row) { hd44780_line(row, line); }
+
+void menu_start(void) {
+  hd44780_start();
+  keys_start();
+  menu_user_start();
+  qmenu_reset(&menu, &tables, HD44780_ROWS);
+  qmenu_draw(&menu, line, show_line);
+}
+
+void menu_poll(void) {
+  unsigned char key = keys_poll();
+  if (key == KEYS_NONE) return;
+  qmenu_press(&menu, key);
+  qmenu_draw(&menu, line, show_line);
+}
+)";
+
+constexpr std::string_view kUserSource = R"(/*
+ * Your code: the firmware's start-up and what each menu item does. Quintrel writes this file
+ * only when it is missing; generating the project again never touches it.
+ */
+#include "menu.h"
+#include "menu_app.h"
+
+void menu_user_start(void) {}
+
+/* Called by the menu on Enter over a text, check or radio item: MenuID is its MN_ name. */
+void ExecuteMenu(unsigned char MenuID) {
+  switch (MenuID) {
+    default:
+      break;
+  }
+}
+)";
+
+constexpr std::string_view kInoSource = R"(// The menu on an Arduino with an HD44780 display. Your code goes in menu_user.c.
+#include "menu_app.h"
+
+void setup() { menu_start(); }
+
+void loop() {
+  menu_poll();
+  delay(MENU_POLL_MS);
+}
+)";
+
+constexpr std::string_view kAvrMain = R"(/* The menu on an ATmega with an HD44780 display. Your code goes in menu_user.c. */
+#include "hd44780.h" /* names the clock before util/delay.h */
+#include "menu_app.h"
+
+#include <util/delay.h>
+
+int main(void) {
+  menu_start();
+  for (;;) {
+    menu_poll();
+    _delay_ms(MENU_POLL_MS);
+  }
+}
+)";
+
+std::string AvrMakefile(std::string_view KeysFile) {
+  std::string text = R"(# The menu's firmware for an ATmega (an Arduino Uno's ATmega328P by default).
+#   make            builds menu.elf and menu.hex
+#   make flash      writes menu.hex with avrdude (PORT=/dev/ttyACM0, PROGRAMMER=arduino)
+#   make size       the flash and RAM it takes
+MCU ?= atmega328p
+F_CPU ?= 16000000UL
+PORT ?= /dev/ttyACM0
+PROGRAMMER ?= arduino
+CC = avr-gcc
+CFLAGS = -mmcu=$(MCU) -DF_CPU=$(F_CPU) -std=gnu11 -Os -Wall -Wextra -ffunction-sections -fdata-sections
+LDFLAGS = -mmcu=$(MCU) -Wl,--gc-sections
+SOURCES = main.c menu_app.c menu_user.c qmenu.c hd44780.c )";
+  text.append(KeysFile);
+  text += R"(
+OBJECTS = $(SOURCES:.c=.o)
+
+all: menu.hex
+
+%.o: %.c $(wildcard *.h)
+	$(CC) $(CFLAGS) -c $< -o $@
+
+menu.elf: $(OBJECTS)
+	$(CC) $(LDFLAGS) $(OBJECTS) -o $@
+
+menu.hex: menu.elf
+	avr-objcopy -O ihex -R .eeprom $< $@
+
+flash: menu.hex
+	avrdude -p $(MCU) -c $(PROGRAMMER) -P $(PORT) -U flash:w:$<:i
+
+size: menu.elf
+	avr-size $<
+
+clean:
+	rm -f $(OBJECTS) menu.elf menu.hex
+
+.PHONY: all flash size clean
+)";
+  return text;
+}
+
+std::string Readme(Model::TTarget Target, const std::string& FolderName, std::string_view KeysFile,
+                   const Model::TDisplaySize& Display, Model::TKeys Keys) {
+  std::string text = "# " + FolderName + ": a menu's firmware\n\n";
+  text += "A " + std::to_string(Display.Columns) + "x" + std::to_string(Display.Rows) +
+          " HD44780 display in 4-bit mode and " + std::string(Model::KeysName(Keys)) +
+          " (" + std::string(KeysFile) + "), on an ATmega328P at 16 MHz.\n\n";
+  text += R"(- `menu_user.c` is yours: the start-up and what each item does (`ExecuteMenu`).
+  Generating the project again never touches it.
+- Every other file is generated; its first line carries a checksum. Generating again replaces
+  a file only while it is as generated, and refuses, naming it, once you have edited it.
+- The display's pins are named in `hd44780_pins.h` (RS on PB0, E on PB1, D4 to D7 on PD4 to
+  PD7: the LCD keypad shields); the keys' pins at the top of `)";
+  text.append(KeysFile).append("`.\n\n");
+  if (Target == Model::TTarget::ArduinoAvr) {
+    text += "## Build and flash\n\nArduino IDE: open `" + FolderName + ".ino`, choose the board "
+            "(Arduino Uno) and the port, Upload.\n\narduino-cli:\n\n"
+            "    arduino-cli compile --fqbn arduino:avr:uno " + FolderName + "\n"
+            "    arduino-cli upload -p /dev/ttyACM0 --fqbn arduino:avr:uno " + FolderName + "\n";
+  } else {
+    text += "## Build and flash\n\nWith avr-gcc, avr-libc and avrdude:\n\n"
+            "    make\n    make flash PORT=/dev/ttyACM0\n\n"
+            "`MCU=` and `F_CPU=` choose another ATmega and clock; `PROGRAMMER=` another "
+            "programmer than an Arduino's boot loader.\n";
+  }
+  return text;
+}
+
+TProjectFile Generated(std::string Name, std::string_view Body, TCommentStyle Style) {
+  return {std::move(Name), WithChecksumLine(Body, Style, kGeneratedNote), false};
+}
+
+}  // namespace
+
+Model::TDisplaySize ProjectDisplay(const Model::TOptionTreeNode& Options) {
+  return Options.Display.IsSet() ? Options.Display : Model::TDisplaySize{16, 2};
+}
+
+std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
+                                       const Model::TOptionTreeNode& Options,
+                                       const std::string& FolderName) {
+  const Model::TTarget target = Options.Target;
+  if (target != Model::TTarget::ArduinoAvr && target != Model::TTarget::AvrFlash) {
+    throw EProjectError(
+        "A firmware project is written for the targets arduino and avr; " +
+        std::string(target == Model::TTarget::FlashKeyword
+                        ? "the menu names none (choose one, such as --target arduino)"
+                        : std::string(Model::TargetName(target)) +
+                              " has no display pins and input routines yet"));
+  }
+  Model::TOptionTreeNode options = Model::WithTarget(Options, target);
+  options.Display = ProjectDisplay(Options);
+
+  const std::string header =
+      MenuFile::BuildMenuText(MenuFile::TTableImage(Tree, options), options.Dialect);
+  const std::string keysFile(AvrKeysFileName(options.Keys));
+  const std::string size = "#define HD44780_COLUMNS " + std::to_string(options.Display.Columns) +
+                           "\n#define HD44780_ROWS " + std::to_string(options.Display.Rows) +
+                           "\n";
+  const std::string pins = "/* The module's size, the menu's display. */\n" + size + "\n" +
+                           std::string(EngineText(TEngineFile::AvrPinsH));
+  const std::string engine = "#include \"menu.h\" /* first: the engine's settings for the tables */\n" +
+                             std::string(EngineText(TEngineFile::QmenuC));
+
+  std::vector<TProjectFile> files;
+  if (target == Model::TTarget::ArduinoAvr) {
+    files.push_back(Generated(FolderName + ".ino", kInoSource, TCommentStyle::C));
+  } else {
+    files.push_back(Generated("main.c", kAvrMain, TCommentStyle::C));
+    files.push_back(Generated("Makefile", AvrMakefile(keysFile), TCommentStyle::Hash));
+  }
+  files.push_back(Generated("menu.h", header, TCommentStyle::C));
+  files.push_back(Generated("menu_app.h", kAppHeader, TCommentStyle::C));
+  files.push_back(Generated("menu_app.c", kAppSource, TCommentStyle::C));
+  files.push_back(Generated("qmenu.h", EngineText(TEngineFile::QmenuH), TCommentStyle::C));
+  files.push_back(Generated("qmenu.c", engine, TCommentStyle::C));
+  files.push_back(Generated("hd44780.h", EngineText(TEngineFile::Hd44780H), TCommentStyle::C));
+  files.push_back(Generated("hd44780.c", EngineText(TEngineFile::Hd44780C), TCommentStyle::C));
+  files.push_back(Generated("hd44780_pins.h", pins, TCommentStyle::C));
+  files.push_back(Generated("keys.h", EngineText(TEngineFile::KeysH), TCommentStyle::C));
+  files.push_back(Generated(keysFile, AvrKeysText(options.Keys), TCommentStyle::C));
+  files.push_back(Generated("README.md",
+                            Readme(target, FolderName, keysFile, options.Display, options.Keys),
+                            TCommentStyle::Html));
+  files.push_back({std::string(kUserFile), std::string(kUserSource), true});
+  return files;
+}
+
+}  // namespace Project
