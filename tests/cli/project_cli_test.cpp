@@ -43,7 +43,9 @@ TEST_F(QuintrelCliProject, WritesASketchWithTheOptionsGiven) {
   // The header reads back: simulate shows it on its display.
   const auto shown = Run({"simulate", out + "/menu.h"});
   EXPECT_EQ(shown.ExitCode, 0) << shown.Stderr;
-  EXPECT_EQ(shown.Stdout, ">File    >\n Sound   .\n Mode    >\n Exit     \n");
+  EXPECT_EQ(shown.Stdout,
+            ">File    >          \n Sound   .          \n Mode    >          \n"
+            "                    \n");
 }
 
 TEST_F(QuintrelCliProject, RegeneratingKeepsYourFileAndRefusesAnEditedOne) {

@@ -187,11 +187,9 @@ TEST_P(ProjectOnLcdBoard, BuildsUnmodifiedAndShowsWhatSimulatePrints) {
     ASSERT_EQ(expected.ExitCode, 0) << expected.Stderr;
     std::string shown;
     for (const std::string& row : played[pressed]) {
+      // Simulate prints the whole display the header names, blanks beyond the menu's lines too.
       ASSERT_EQ(row.size(), static_cast<size_t>(firmware.Columns));
-      // The menu's lines are CAPTION_LENGTH + 2 wide; the rest of the row stays blank.
-      const size_t width = static_cast<size_t>(document.Options.MaxCaptionLength + 2);
-      shown += Model::DisplayText(row.substr(0, width), document.Options.Charset) + "\n";
-      EXPECT_EQ(row.substr(width), std::string(row.size() - width, ' '));
+      shown += Model::DisplayText(row, document.Options.Charset) + "\n";
     }
     ASSERT_EQ(shown, expected.Stdout) << "after the keys " << c.keysPressed.substr(0, pressed);
   }
