@@ -14,6 +14,8 @@ QUINTREL_ENGINE_TEXT(AvrFourButtons_c)
 QUINTREL_ENGINE_TEXT(AvrThreeButtons_c)
 QUINTREL_ENGINE_TEXT(AvrEncoder_c)
 QUINTREL_ENGINE_TEXT(AvrAnalogLadder_c)
+QUINTREL_ENGINE_TEXT(M0Pins_h)
+QUINTREL_ENGINE_TEXT(M0FourButtons_c)
 #undef QUINTREL_ENGINE_TEXT
 
 namespace Project {
@@ -36,6 +38,10 @@ std::string_view EngineText(TEngineFile File) {
       return QUINTREL_TEXT_VIEW(Hd44780_h);
     case TEngineFile::KeysH:
       return QUINTREL_TEXT_VIEW(Keys_h);
+    case TEngineFile::M0PinsH:
+      return QUINTREL_TEXT_VIEW(M0Pins_h);
+    case TEngineFile::M0FourButtonsC:
+      return QUINTREL_TEXT_VIEW(M0FourButtons_c);
     case TEngineFile::AvrPinsH:
       break;
   }

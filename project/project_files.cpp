@@ -118,6 +118,92 @@ int main(void) {
 }
 )";
 
+constexpr std::string_view kM0Main = R"(/* The menu on a Cortex-M0 (the nRF51 of the micro:bit) with an HD44780 display. Your code goes in
+   menu_user.c. */
+#include "hd44780.h"
+#include "menu_app.h"
+
+int main(void) {
+  menu_start();
+  for (;;) {
+    menu_poll();
+    hd44780_wait_us(MENU_POLL_MS * 1000UL);
+  }
+}
+)";
+
+constexpr std::string_view kM0Startup = R"(/* The Cortex-M0's start without a C library: the vector table, .data copied from flash and .bss
+   cleared (nrf51.ld places them), then main. */
+extern unsigned long _stack_top, _data_load, _data_start, _data_end, _bss_start, _bss_end;
+int main(void);
+
+static void reset(void) {
+  unsigned long *from = &_data_load, *to = &_data_start;
+  while (to < &_data_end) *to++ = *from++;
+  for (to = &_bss_start; to < &_bss_end;) *to++ = 0;
+  main();
+  for (;;) {
+  }
+}
+
+static void fault(void) {
+  for (;;) {
+  }
+}
+
+__attribute__((section(".vectors"), used)) static void (*const vectors[16])(void) = {
+    (void (*)(void))&_stack_top, reset, fault, fault};
+)";
+
+constexpr std::string_view kM0LinkerScript = R"(/* The nRF51822 of the micro:bit: 256 KB of flash at 0, 16 KB of RAM. */
+MEMORY {
+  FLASH (rx) : ORIGIN = 0x00000000, LENGTH = 256K
+  RAM (rwx) : ORIGIN = 0x20000000, LENGTH = 16K
+}
+_stack_top = ORIGIN(RAM) + LENGTH(RAM);
+SECTIONS {
+  .text : { KEEP(*(.vectors)) *(.text*) *(.rodata*) . = ALIGN(4); } > FLASH
+  _data_load = LOADADDR(.data);
+  .data : { _data_start = .; *(.data*) . = ALIGN(4); _data_end = .; } > RAM AT > FLASH
+  .bss : { _bss_start = .; *(.bss*) *(COMMON) . = ALIGN(4); _bss_end = .; } > RAM
+}
+)";
+
+constexpr std::string_view kM0Makefile = R"(# The menu's firmware for a Cortex-M0: the nRF51822 of the BBC micro:bit.
+#   make            builds menu.elf and menu.hex
+#   make flash      copies menu.hex to the micro:bit's USB drive (MICROBIT=/media/$USER/MICROBIT)
+#   make size       the flash and RAM it takes
+MICROBIT ?= /media/$(USER)/MICROBIT
+CC = arm-none-eabi-gcc
+CFLAGS = -mcpu=cortex-m0 -mthumb -std=gnu99 -Os -ffreestanding -Wall -Wextra -ffunction-sections \
+  -fdata-sections
+LDFLAGS = -mcpu=cortex-m0 -mthumb -nostdlib -T nrf51.ld -Wl,--gc-sections
+SOURCES = startup_m0.c main.c menu_app.c menu_user.c qmenu.c hd44780.c keys_four_buttons.c
+OBJECTS = $(SOURCES:.c=.o)
+
+all: menu.hex
+
+%.o: %.c $(wildcard *.h)
+	$(CC) $(CFLAGS) -c $< -o $@
+
+menu.elf: $(OBJECTS) nrf51.ld
+	$(CC) $(LDFLAGS) $(OBJECTS) -lgcc -o $@
+
+menu.hex: menu.elf
+	arm-none-eabi-objcopy -O ihex $< $@
+
+flash: menu.hex
+	cp $< $(MICROBIT)/
+
+size: menu.elf
+	arm-none-eabi-size $<
+
+clean:
+	rm -f $(OBJECTS) menu.elf menu.hex
+
+.PHONY: all flash size clean
+)";
+
 std::string AvrMakefile(std::string_view KeysFile) {
   std::string text = R"(# The menu's firmware for an ATmega (an Arduino Uno's ATmega328P by default).
 #   make            builds menu.elf and menu.hex
@@ -162,22 +248,32 @@ clean:
 
 std::string Readme(Model::TTarget Target, const std::string& FolderName, std::string_view KeysFile,
                    const Model::TDisplaySize& Display, Model::TKeys Keys) {
+  const bool m0 = Target == Model::TTarget::CortexM;
   std::string text = "# " + FolderName + ": a menu's firmware\n\n";
   text += "A " + std::to_string(Display.Columns) + "x" + std::to_string(Display.Rows) +
-          " HD44780 display in 4-bit mode and " + std::string(Model::KeysName(Keys)) +
-          " (" + std::string(KeysFile) + "), on an ATmega328P at 16 MHz.\n\n";
+          " HD44780 display in 4-bit mode and " + std::string(Model::KeysName(Keys)) + " (" +
+          std::string(KeysFile) + "), on " +
+          (m0 ? "a Cortex-M0, the nRF51822 of the BBC micro:bit at 16 MHz" : "an ATmega328P at 16 MHz") +
+          ".\n\n";
   text += R"(- `menu_user.c` is yours: the start-up and what each item does (`ExecuteMenu`).
   Generating the project again never touches it.
 - Every other file is generated; its first line carries a checksum. Generating again replaces
   a file only while it is as generated, and refuses, naming it, once you have edited it.
-- The display's pins are named in `hd44780_pins.h` (RS on PB0, E on PB1, D4 to D7 on PD4 to
-  PD7: the LCD keypad shields); the keys' pins at the top of `)";
-  text.append(KeysFile).append("`.\n\n");
+- The display's pins are named in `hd44780_pins.h`)";
+  text += m0 ? " (P0.0, P0.1, P0.2 to P0.4 and P0.16)"
+             : " (RS on PB0, E on PB1, D4 to D7 on PD4 to\n  PD7: the LCD keypad shields)";
+  text.append("; the keys' pins at the top of `").append(KeysFile).append("`.\n\n");
   if (Target == Model::TTarget::ArduinoAvr) {
     text += "## Build and flash\n\nArduino IDE: open `" + FolderName + ".ino`, choose the board "
             "(Arduino Uno) and the port, Upload.\n\narduino-cli:\n\n"
             "    arduino-cli compile --fqbn arduino:avr:uno " + FolderName + "\n"
             "    arduino-cli upload -p /dev/ttyACM0 --fqbn arduino:avr:uno " + FolderName + "\n";
+  } else if (m0) {
+    text += "## Build and flash\n\nWith arm-none-eabi-gcc:\n\n"
+            "    make\n    make flash MICROBIT=/media/$USER/MICROBIT\n\n"
+            "`make flash` copies `menu.hex` to the micro:bit's USB drive, which writes it to the "
+            "chip. For another Cortex-M0, change `nrf51.ld`, the pin registers in "
+            "`hd44780_pins.h` and `" + std::string(KeysFile) + "`, and the clock.\n";
   } else {
     text += "## Build and flash\n\nWith avr-gcc, avr-libc and avrdude:\n\n"
             "    make\n    make flash PORT=/dev/ttyACM0\n\n"
@@ -201,31 +297,41 @@ std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
                                        const Model::TOptionTreeNode& Options,
                                        const std::string& FolderName) {
   const Model::TTarget target = Options.Target;
-  if (target != Model::TTarget::ArduinoAvr && target != Model::TTarget::AvrFlash) {
+  if (target == Model::TTarget::FlashKeyword || target == Model::TTarget::Mcs51Sdcc) {
     throw EProjectError(
-        "A firmware project is written for the targets arduino and avr; " +
+        "A firmware project is written for the targets arduino, avr and cortex-m; " +
         std::string(target == Model::TTarget::FlashKeyword
                         ? "the menu names none (choose one, such as --target arduino)"
                         : std::string(Model::TargetName(target)) +
                               " has no display pins and input routines yet"));
+  }
+  const bool m0 = target == Model::TTarget::CortexM;
+  if (m0 && Options.Keys != Model::TKeys::FourButtons) {
+    throw EProjectError("On cortex-m the input is four-buttons; the other inputs are written "
+                        "for the ATmega only (--target arduino or avr)");
   }
   Model::TOptionTreeNode options = Model::WithTarget(Options, target);
   options.Display = ProjectDisplay(Options);
 
   const std::string header =
       MenuFile::BuildMenuText(MenuFile::TTableImage(Tree, options), options.Dialect);
-  const std::string keysFile(AvrKeysFileName(options.Keys));
+  const std::string keysFile(AvrKeysFileName(options.Keys));  // the same name on a Cortex-M0
   const std::string size = "#define HD44780_COLUMNS " + std::to_string(options.Display.Columns) +
                            "\n#define HD44780_ROWS " + std::to_string(options.Display.Rows) +
                            "\n";
   const std::string pins = "/* The module's size, the menu's display. */\n" + size + "\n" +
-                           std::string(EngineText(TEngineFile::AvrPinsH));
+                           std::string(EngineText(m0 ? TEngineFile::M0PinsH : TEngineFile::AvrPinsH));
   const std::string engine = "#include \"menu.h\" /* first: the engine's settings for the tables */\n" +
                              std::string(EngineText(TEngineFile::QmenuC));
 
   std::vector<TProjectFile> files;
   if (target == Model::TTarget::ArduinoAvr) {
     files.push_back(Generated(FolderName + ".ino", kInoSource, TCommentStyle::C));
+  } else if (m0) {
+    files.push_back(Generated("main.c", kM0Main, TCommentStyle::C));
+    files.push_back(Generated("startup_m0.c", kM0Startup, TCommentStyle::C));
+    files.push_back(Generated("nrf51.ld", kM0LinkerScript, TCommentStyle::C));
+    files.push_back(Generated("Makefile", kM0Makefile, TCommentStyle::Hash));
   } else {
     files.push_back(Generated("main.c", kAvrMain, TCommentStyle::C));
     files.push_back(Generated("Makefile", AvrMakefile(keysFile), TCommentStyle::Hash));
@@ -239,7 +345,9 @@ std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
   files.push_back(Generated("hd44780.c", EngineText(TEngineFile::Hd44780C), TCommentStyle::C));
   files.push_back(Generated("hd44780_pins.h", pins, TCommentStyle::C));
   files.push_back(Generated("keys.h", EngineText(TEngineFile::KeysH), TCommentStyle::C));
-  files.push_back(Generated(keysFile, AvrKeysText(options.Keys), TCommentStyle::C));
+  files.push_back(Generated(
+      keysFile, m0 ? EngineText(TEngineFile::M0FourButtonsC) : AvrKeysText(options.Keys),
+      TCommentStyle::C));
   files.push_back(Generated("README.md",
                             Readme(target, FolderName, keysFile, options.Display, options.Keys),
                             TCommentStyle::Html));

@@ -30,7 +30,8 @@ Model::TDisplaySize ProjectDisplay(const Model::TOptionTreeNode& Options);
 // Every file of the project for Tree with Options' caption width, character set, display,
 // target and keys. FolderName is the last part of the folder's path: an Arduino sketch's main
 // file is FolderName.ino. Failure: EProjectError for a target without a project (the
-// flash-keyword compilers, and those whose driver pins and input routines are not written yet).
+// flash-keyword compilers, and the 8051, whose driver pins and input routines are not written
+// yet; on a Cortex-M0 an input other than four buttons).
 std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
                                        const Model::TOptionTreeNode& Options,
                                        const std::string& FolderName);

@@ -75,7 +75,9 @@ TEST(ProjectFiles, EachTargetHasItsBuildAndOneUserFile) {
             1);
   EXPECT_TRUE(FileNamed(sketch, "menu_user.c").UserOwned);
   for (const TProjectFile& file : sketch) {
-    if (!file.UserOwned) EXPECT_EQ(GeneratedState(file.Text), TGeneratedState::Unedited) << file.Name;
+    if (!file.UserOwned) {
+      EXPECT_EQ(GeneratedState(file.Text), TGeneratedState::Unedited) << file.Name;
+    }
   }
   // The engine is compiled after the header, which tells it where the tables are.
   EXPECT_NE(FileNamed(sketch, "qmenu.c").Text.find("#include \"menu.h\""), std::string::npos);
@@ -99,9 +101,17 @@ TEST(ProjectFiles, EachTargetHasItsBuildAndOneUserFile) {
 TEST(ProjectFiles, ATargetWithoutAProjectIsRefused) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExample(document.Tree);
-  for (const Model::TTarget target :
-       {Model::TTarget::FlashKeyword, Model::TTarget::Mcs51Sdcc, Model::TTarget::CortexM}) {
+  for (const Model::TTarget target : {Model::TTarget::FlashKeyword, Model::TTarget::Mcs51Sdcc}) {
     EXPECT_THROW(ProjectFiles(document.Tree, Options(target), "Oven"), EProjectError);
+  }
+  // A Cortex-M0 has the four buttons' routine only.
+  EXPECT_THROW(ProjectFiles(document.Tree, Options(Model::TTarget::CortexM, Model::TKeys::Encoder),
+                            "Oven"),
+               EProjectError);
+  const std::vector<std::string> m0 =
+      Names(ProjectFiles(document.Tree, Options(Model::TTarget::CortexM), "Oven"));
+  for (const char* name : {"Makefile", "main.c", "startup_m0.c", "nrf51.ld", "keys_four_buttons.c"}) {
+    EXPECT_NE(std::find(m0.begin(), m0.end(), name), m0.end()) << name;
   }
 }
 
