@@ -16,6 +16,8 @@ QUINTREL_ENGINE_TEXT(AvrEncoder_c)
 QUINTREL_ENGINE_TEXT(AvrAnalogLadder_c)
 QUINTREL_ENGINE_TEXT(M0Pins_h)
 QUINTREL_ENGINE_TEXT(M0FourButtons_c)
+QUINTREL_ENGINE_TEXT(Mcs51Pins_h)
+QUINTREL_ENGINE_TEXT(Mcs51FourButtons_c)
 #undef QUINTREL_ENGINE_TEXT
 
 namespace Project {
@@ -42,6 +44,10 @@ std::string_view EngineText(TEngineFile File) {
       return QUINTREL_TEXT_VIEW(M0Pins_h);
     case TEngineFile::M0FourButtonsC:
       return QUINTREL_TEXT_VIEW(M0FourButtons_c);
+    case TEngineFile::Mcs51PinsH:
+      return QUINTREL_TEXT_VIEW(Mcs51Pins_h);
+    case TEngineFile::Mcs51FourButtonsC:
+      return QUINTREL_TEXT_VIEW(Mcs51FourButtons_c);
     case TEngineFile::AvrPinsH:
       break;
   }

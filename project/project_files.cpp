@@ -204,6 +204,51 @@ clean:
 .PHONY: all flash size clean
 )";
 
+constexpr std::string_view kMcs51Main = R"(/* The menu on an 8051 with an HD44780 display. Your code goes in menu_user.c. */
+#include "hd44780.h"
+#include "menu_app.h"
+
+void main(void) {
+  menu_start();
+  for (;;) {
+    menu_poll();
+    hd44780_wait_us(MENU_POLL_MS * 1000U);
+  }
+}
+)";
+
+constexpr std::string_view kMcs51Makefile = R"(# The menu's firmware for an 8051 with SDCC.
+#   make            builds menu.hex
+#   make size       the code and RAM it takes (menu.mem)
+# The large memory model keeps the variables in XRAM, which the common derivatives have on the
+# chip; the small model's 128 bytes of internal RAM are too few. MODEL=--model-medium for
+# 256 bytes of paged RAM.
+MODEL ?= --model-large
+CC = sdcc
+CFLAGS = -mmcs51 $(MODEL) --std-c99
+SOURCES = main.c menu_app.c menu_user.c qmenu.c hd44780.c keys_four_buttons.c
+RELS = $(SOURCES:.c=.rel)
+
+all: menu.hex
+
+%.rel: %.c $(wildcard *.h)
+	$(CC) $(CFLAGS) -c $< -o $@
+
+menu.ihx: $(RELS)
+	$(CC) -mmcs51 $(MODEL) $(RELS) -o $@
+
+menu.hex: menu.ihx
+	packihx $< > $@
+
+size: menu.ihx
+	cat menu.mem
+
+clean:
+	rm -f *.rel *.asm *.lst *.rst *.sym *.lk *.map *.mem *.ihx menu.hex
+
+.PHONY: all size clean
+)";
+
 std::string AvrMakefile(std::string_view KeysFile) {
   std::string text = R"(# The menu's firmware for an ATmega (an Arduino Uno's ATmega328P by default).
 #   make            builds menu.elf and menu.hex
@@ -249,25 +294,34 @@ clean:
 std::string Readme(Model::TTarget Target, const std::string& FolderName, std::string_view KeysFile,
                    const Model::TDisplaySize& Display, Model::TKeys Keys) {
   const bool m0 = Target == Model::TTarget::CortexM;
+  const bool mcs51 = Target == Model::TTarget::Mcs51Sdcc;
   std::string text = "# " + FolderName + ": a menu's firmware\n\n";
   text += "A " + std::to_string(Display.Columns) + "x" + std::to_string(Display.Rows) +
           " HD44780 display in 4-bit mode and " + std::string(Model::KeysName(Keys)) + " (" +
           std::string(KeysFile) + "), on " +
-          (m0 ? "a Cortex-M0, the nRF51822 of the BBC micro:bit at 16 MHz" : "an ATmega328P at 16 MHz") +
+          (m0    ? "a Cortex-M0, the nRF51822 of the BBC micro:bit at 16 MHz"
+           : mcs51 ? "an 8051 (SDCC)"
+                   : "an ATmega328P at 16 MHz") +
           ".\n\n";
   text += R"(- `menu_user.c` is yours: the start-up and what each item does (`ExecuteMenu`).
   Generating the project again never touches it.
 - Every other file is generated; its first line carries a checksum. Generating again replaces
   a file only while it is as generated, and refuses, naming it, once you have edited it.
 - The display's pins are named in `hd44780_pins.h`)";
-  text += m0 ? " (P0.0, P0.1, P0.2 to P0.4 and P0.16)"
-             : " (RS on PB0, E on PB1, D4 to D7 on PD4 to\n  PD7: the LCD keypad shields)";
+  text += m0      ? " (P0.0, P0.1, P0.2 to P0.4 and P0.16)"
+          : mcs51 ? " (RS on P1.0, E on P1.1, D4 to D7 on P1.4 to P1.7)"
+                  : " (RS on PB0, E on PB1, D4 to D7 on PD4 to\n  PD7: the LCD keypad shields)";
   text.append("; the keys' pins at the top of `").append(KeysFile).append("`.\n\n");
   if (Target == Model::TTarget::ArduinoAvr) {
     text += "## Build and flash\n\nArduino IDE: open `" + FolderName + ".ino`, choose the board "
             "(Arduino Uno) and the port, Upload.\n\narduino-cli:\n\n"
             "    arduino-cli compile --fqbn arduino:avr:uno " + FolderName + "\n"
             "    arduino-cli upload -p /dev/ttyACM0 --fqbn arduino:avr:uno " + FolderName + "\n";
+  } else if (mcs51) {
+    text += "## Build and flash\n\nWith SDCC:\n\n    make\n\n"
+            "Write `menu.hex` with your part's programmer (for example `stcgal -p /dev/ttyUSB0 "
+            "menu.hex` for an STC 8051). The Makefile's comment says how to choose the memory "
+            "model.\n";
   } else if (m0) {
     text += "## Build and flash\n\nWith arm-none-eabi-gcc:\n\n"
             "    make\n    make flash MICROBIT=/media/$USER/MICROBIT\n\n"
@@ -297,36 +351,39 @@ std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
                                        const Model::TOptionTreeNode& Options,
                                        const std::string& FolderName) {
   const Model::TTarget target = Options.Target;
-  if (target == Model::TTarget::FlashKeyword || target == Model::TTarget::Mcs51Sdcc) {
-    throw EProjectError(
-        "A firmware project is written for the targets arduino, avr and cortex-m; " +
-        std::string(target == Model::TTarget::FlashKeyword
-                        ? "the menu names none (choose one, such as --target arduino)"
-                        : std::string(Model::TargetName(target)) +
-                              " has no display pins and input routines yet"));
+  if (target == Model::TTarget::FlashKeyword) {
+    throw EProjectError("A firmware project is written for a target; the menu names none "
+                        "(choose one, such as --target arduino)");
   }
   const bool m0 = target == Model::TTarget::CortexM;
-  if (m0 && Options.Keys != Model::TKeys::FourButtons) {
-    throw EProjectError("On cortex-m the input is four-buttons; the other inputs are written "
-                        "for the ATmega only (--target arduino or avr)");
+  const bool mcs51 = target == Model::TTarget::Mcs51Sdcc;
+  if ((m0 || mcs51) && Options.Keys != Model::TKeys::FourButtons) {
+    throw EProjectError("On " + std::string(Model::TargetShortName(target)) +
+                        " the input is four-buttons; the other inputs are written for the "
+                        "ATmega only (--target arduino or avr)");
   }
   Model::TOptionTreeNode options = Model::WithTarget(Options, target);
   options.Display = ProjectDisplay(Options);
 
   const std::string header =
       MenuFile::BuildMenuText(MenuFile::TTableImage(Tree, options), options.Dialect);
-  const std::string keysFile(AvrKeysFileName(options.Keys));  // the same name on a Cortex-M0
+  const std::string keysFile(AvrKeysFileName(options.Keys));  // the same name on every chip
   const std::string size = "#define HD44780_COLUMNS " + std::to_string(options.Display.Columns) +
                            "\n#define HD44780_ROWS " + std::to_string(options.Display.Rows) +
                            "\n";
   const std::string pins = "/* The module's size, the menu's display. */\n" + size + "\n" +
-                           std::string(EngineText(m0 ? TEngineFile::M0PinsH : TEngineFile::AvrPinsH));
+                           std::string(EngineText(m0      ? TEngineFile::M0PinsH
+                                                  : mcs51 ? TEngineFile::Mcs51PinsH
+                                                          : TEngineFile::AvrPinsH));
   const std::string engine = "#include \"menu.h\" /* first: the engine's settings for the tables */\n" +
                              std::string(EngineText(TEngineFile::QmenuC));
 
   std::vector<TProjectFile> files;
   if (target == Model::TTarget::ArduinoAvr) {
     files.push_back(Generated(FolderName + ".ino", kInoSource, TCommentStyle::C));
+  } else if (mcs51) {
+    files.push_back(Generated("main.c", kMcs51Main, TCommentStyle::C));
+    files.push_back(Generated("Makefile", kMcs51Makefile, TCommentStyle::Hash));
   } else if (m0) {
     files.push_back(Generated("main.c", kM0Main, TCommentStyle::C));
     files.push_back(Generated("startup_m0.c", kM0Startup, TCommentStyle::C));
@@ -346,7 +403,10 @@ std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
   files.push_back(Generated("hd44780_pins.h", pins, TCommentStyle::C));
   files.push_back(Generated("keys.h", EngineText(TEngineFile::KeysH), TCommentStyle::C));
   files.push_back(Generated(
-      keysFile, m0 ? EngineText(TEngineFile::M0FourButtonsC) : AvrKeysText(options.Keys),
+      keysFile,
+      m0      ? EngineText(TEngineFile::M0FourButtonsC)
+      : mcs51 ? EngineText(TEngineFile::Mcs51FourButtonsC)
+              : AvrKeysText(options.Keys),
       TCommentStyle::C));
   files.push_back(Generated("README.md",
                             Readme(target, FolderName, keysFile, options.Display, options.Keys),

@@ -29,9 +29,8 @@ Model::TDisplaySize ProjectDisplay(const Model::TOptionTreeNode& Options);
 
 // Every file of the project for Tree with Options' caption width, character set, display,
 // target and keys. FolderName is the last part of the folder's path: an Arduino sketch's main
-// file is FolderName.ino. Failure: EProjectError for a target without a project (the
-// flash-keyword compilers, and the 8051, whose driver pins and input routines are not written
-// yet; on a Cortex-M0 an input other than four buttons).
+// file is FolderName.ino. Failure: EProjectError for the flash-keyword compilers, which name no
+// board, and on a Cortex-M0 or an 8051 for an input other than four buttons.
 std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
                                        const Model::TOptionTreeNode& Options,
                                        const std::string& FolderName);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menufile/menu_writer.h"
@@ -198,31 +199,34 @@ TEST_P(ProjectOnLcdBoard, BuildsUnmodifiedAndShowsWhatSimulatePrints) {
 INSTANTIATE_TEST_SUITE_P(Projects, ProjectOnLcdBoard, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 
-// The Cortex-M0 project (the micro:bit's nRF51) builds unmodified with its Makefile, without a
-// warning, for each menu; qemu models no pins, so it is built, not run.
-TEST(ProjectForCortexM0, BuildsUnmodifiedWithItsMakefile) {
-  if (!ToolOnPath("arm-none-eabi-gcc") || !ToolOnPath("make")) {
-    FAIL() << "arm-none-eabi-gcc not found; ./test.sh installs it";
-  }
-  for (const auto& build : std::vector<std::function<void(TMenuDocument&)>>{
-           WorkedExample, EveryStyle, RomCaptions}) {
-    TMenuDocument document;
-    build(document);
-    const TTempFolder scratch;
-    const std::string menuFile = scratch / "menu_file.h";
-    MenuFileTest::WriteBytes(menuFile, MenuFile::BuildMenuText(document));
-    const std::filesystem::path folder = scratch / "M0";
-    const TToolResult generated = RunTool(
-        {QUINTREL_CLI, "project", menuFile, "-o", folder.string(), "--target", "Cortex-M"},
-        scratch.Path());
-    ASSERT_EQ(generated.ExitCode, 0) << generated.Stderr;
-    try {
-      const TToolResult built = RunStep({"make", "-C", folder.string()}, scratch);
-      EXPECT_EQ(built.Stderr, "");
-      EXPECT_EQ(built.Stdout.find("warning"), std::string::npos) << built.Stdout;
-    } catch (const EFirmwareStepFailed& e) {
-      FAIL() << e.what();
+// The Cortex-M0 project (the micro:bit's nRF51) and the 8051 project (SDCC) build unmodified
+// with their Makefiles, without a warning, for each menu. qemu models no pins for the first and
+// nothing here runs an 8051: they are built, not run.
+TEST(ProjectForCortexM0And8051, BuildsUnmodifiedWithItsMakefile) {
+  for (const auto& [target, tool] : std::vector<std::pair<std::string, std::string>>{
+           {"Cortex-M", "arm-none-eabi-gcc"}, {"8051", "sdcc"}}) {
+    if (!ToolOnPath(tool) || !ToolOnPath("make")) FAIL() << tool << " not found; ./test.sh installs it";
+    for (const auto& build : std::vector<std::function<void(TMenuDocument&)>>{
+             WorkedExample, EveryStyle, RomCaptions}) {
+      TMenuDocument document;
+      build(document);
+      const TTempFolder scratch;
+      const std::string menuFile = scratch / "menu_file.h";
+      MenuFileTest::WriteBytes(menuFile, MenuFile::BuildMenuText(document));
+      const std::filesystem::path folder = scratch / "Board";
+      const TToolResult generated = RunTool(
+          {QUINTREL_CLI, "project", menuFile, "-o", folder.string(), "--target", target},
+          scratch.Path());
+      ASSERT_EQ(generated.ExitCode, 0) << generated.Stderr;
+      try {
+        const TToolResult built = RunStep({"make", "-C", folder.string()}, scratch);
+        // The compilers' messages, if any (packihx reports its count there too).
+        EXPECT_EQ(built.Stderr.find("arning"), std::string::npos) << target << built.Stderr;
+        EXPECT_EQ(built.Stdout.find("arning"), std::string::npos) << built.Stdout;
+      } catch (const EFirmwareStepFailed& e) {
+        FAIL() << target << ": " << e.what();
+      }
+      EXPECT_TRUE(std::filesystem::exists(folder / "menu.hex")) << target;
     }
-    EXPECT_TRUE(std::filesystem::exists(folder / "menu.hex"));
   }
 }

@@ -101,13 +101,18 @@ TEST(ProjectFiles, EachTargetHasItsBuildAndOneUserFile) {
 TEST(ProjectFiles, ATargetWithoutAProjectIsRefused) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExample(document.Tree);
-  for (const Model::TTarget target : {Model::TTarget::FlashKeyword, Model::TTarget::Mcs51Sdcc}) {
-    EXPECT_THROW(ProjectFiles(document.Tree, Options(target), "Oven"), EProjectError);
-  }
-  // A Cortex-M0 has the four buttons' routine only.
-  EXPECT_THROW(ProjectFiles(document.Tree, Options(Model::TTarget::CortexM, Model::TKeys::Encoder),
-                            "Oven"),
+  EXPECT_THROW(ProjectFiles(document.Tree, Options(Model::TTarget::FlashKeyword), "Oven"),
                EProjectError);
+  // A Cortex-M0 and an 8051 have the four buttons' routine only.
+  for (const Model::TTarget target : {Model::TTarget::CortexM, Model::TTarget::Mcs51Sdcc}) {
+    EXPECT_THROW(ProjectFiles(document.Tree, Options(target, Model::TKeys::Encoder), "Oven"),
+                 EProjectError);
+  }
+  const std::vector<std::string> mcs51 =
+      Names(ProjectFiles(document.Tree, Options(Model::TTarget::Mcs51Sdcc), "Oven"));
+  for (const char* name : {"Makefile", "main.c", "keys_four_buttons.c", "hd44780_pins.h"}) {
+    EXPECT_NE(std::find(mcs51.begin(), mcs51.end(), name), mcs51.end()) << name;
+  }
   const std::vector<std::string> m0 =
       Names(ProjectFiles(document.Tree, Options(Model::TTarget::CortexM), "Oven"));
   for (const char* name : {"Makefile", "main.c", "startup_m0.c", "nrf51.ld", "keys_four_buttons.c"}) {
