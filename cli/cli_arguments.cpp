@@ -271,7 +271,9 @@ std::string UsageText() {
   const std::string project = "  quintrel-cli project IN -o DIR [--target " + TargetSpellings() +
                               "]\n"
                               "                       [--keys " +
-                              KeysInputSpellings() + "] [--display COLSxROWS]\n";
+                              KeysInputSpellings() +
+                              "]\n"
+                              "                       [--display COLSxROWS]\n";
   return "Usage:\n"
          "  quintrel-cli check FILE...\n" +
          convert + simulate +
