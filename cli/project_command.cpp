@@ -1,9 +1,11 @@
 #include "cli/project_command.h"
 
+#include <filesystem>
+
 #include "cli/menu_file_commands.h"
 #include "cli/read_menu_file.h"
 #include "fileio/file_error.h"
-#include "fileio/path_parts.h"
+#include "fileio/full_path.h"
 #include "project/project_writer.h"
 #include "strtools/escaped_text.h"
 
@@ -11,10 +13,12 @@ namespace Cli {
 
 namespace {
 
-// The folder's last part, whatever separators end the path.
-std::string FolderName(std::string Folder) {
-  while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
-  return FileIO::BaseNameOf(Folder);
+// The folder's own name, also for "." or a path ending in a separator: the last part of its
+// full path made lexically normal (links are not followed).
+std::string FolderName(const std::string& Folder) {
+  std::filesystem::path path = std::filesystem::u8path(FileIO::FullPath(Folder)).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  return path.filename().u8string();
 }
 
 }  // namespace

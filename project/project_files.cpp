@@ -337,6 +337,19 @@ std::string Readme(Model::TTarget Target, const std::string& FolderName, std::st
   return text;
 }
 
+// The Arduino IDE opens a sketch only under a name of letters, digits, '_', '-' and '.', that
+// begins with a letter or digit, of at most 63 characters.
+bool IsSketchName(std::string_view Name) {
+  const auto alnum = [](char C) {
+    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9');
+  };
+  if (Name.empty() || Name.size() > 63 || !alnum(Name.front())) return false;
+  for (const char c : Name) {
+    if (!alnum(c) && c != '_' && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
 TProjectFile Generated(std::string Name, std::string_view Body, TCommentStyle Style) {
   return {std::move(Name), WithChecksumLine(Body, Style, kGeneratedNote), false};
 }
@@ -354,6 +367,11 @@ std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
   if (target == Model::TTarget::FlashKeyword) {
     throw EProjectError("A firmware project is written for a target; the menu names none "
                         "(choose one, such as --target arduino)");
+  }
+  if (target == Model::TTarget::ArduinoAvr && !IsSketchName(FolderName)) {
+    throw EProjectError("'" + FolderName +
+                        "' is not a name the Arduino IDE opens a sketch folder under: letters, "
+                        "digits, '_', '-' and '.', beginning with a letter or digit, 63 at most");
   }
   const bool m0 = target == Model::TTarget::CortexM;
   const bool mcs51 = target == Model::TTarget::Mcs51Sdcc;

@@ -70,6 +70,23 @@ TEST_F(QuintrelCliProject, RegeneratingKeepsYourFileAndRefusesAnEditedOne) {
   EXPECT_EQ(ReadBytes(out + "/Makefile"), makefile);  // the keys' change was not written
 }
 
+// "-o ." and a path ending in a separator name the folder itself: its name is the sketch's.
+TEST_F(QuintrelCliProject, TheSketchIsNamedAfterTheFolderHoweverItIsWritten) {
+  const std::string in = Example();
+  const std::filesystem::path sketch = folder / "Oven";
+  const std::string grill = folder / "Grill";
+  std::filesystem::create_directories(sketch);
+  auto result = FirmwareTest::RunTool({"sh", "-c",
+                                       "cd '" + sketch.string() + "' && '" + QUINTREL_CLI +
+                                           "' project '" + in + "' -o . --target arduino"},
+                                      output.Path());
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_TRUE(std::filesystem::exists(sketch / "Oven.ino"));
+  result = Run({"project", in, "-o", grill + "/", "--target", "arduino"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+  EXPECT_TRUE(std::filesystem::exists(grill + "/Grill.ino"));
+}
+
 TEST_F(QuintrelCliProject, RefusesWhatItCannotWrite) {
   const std::string in = Example();
   auto result = Run({"project", in, "-o", folder / "P"});

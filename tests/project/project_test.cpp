@@ -98,6 +98,20 @@ TEST(ProjectFiles, EachTargetHasItsBuildAndOneUserFile) {
             std::string::npos);
 }
 
+TEST(ProjectFiles, AnArduinoSketchNeedsANameTheIdeOpens) {
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExample(document.Tree);
+  const Model::TOptionTreeNode arduino = Options(Model::TTarget::ArduinoAvr);
+  for (const char* name : {"Oven", "oven_2.1", "3-Zone"}) {
+    EXPECT_NO_THROW(ProjectFiles(document.Tree, arduino, name)) << name;
+  }
+  for (const char* name : {"my oven", "-oven", "", "\xC3\xB6fen"}) {
+    EXPECT_THROW(ProjectFiles(document.Tree, arduino, name), EProjectError) << name;
+  }
+  // Elsewhere the folder's name is no file's.
+  EXPECT_NO_THROW(ProjectFiles(document.Tree, Options(Model::TTarget::AvrFlash), "my oven"));
+}
+
 TEST(ProjectFiles, ATargetWithoutAProjectIsRefused) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExample(document.Tree);
