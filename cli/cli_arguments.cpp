@@ -276,8 +276,8 @@ std::string UsageText() {
                               "                       [--display COLSxROWS]\n";
   return "Usage:\n"
          "  quintrel-cli check FILE...\n" +
-         convert + simulate +
-         "                        [--expect SCREENS | --record SCREENS]\n" + project +
+         convert + simulate + "                        [--expect SCREENS | --record SCREENS]\n" +
+         project +
          "  quintrel-cli --help\n"
          "  quintrel-cli --version\n"
          "\n"

@@ -26,8 +26,8 @@ enum class TCommand { Help, Version, Check, Convert, Simulate, Project };
 
 struct TArguments {
   TCommand Command = TCommand::Help;
-  std::vector<std::string> Files;              // check: the files; convert, simulate: one
-  std::string Output;                          // convert: OUT, "-" for standard output; project: DIR
+  std::vector<std::string> Files;  // check: the files; convert, simulate: one
+  std::string Output;              // convert: OUT, "-" for standard output; project: DIR
   std::optional<Model::TMenuDialect> Dialect;  // convert: --dialect
   std::optional<int32_t> CaptionWidth;         // convert: --width
   std::optional<Model::TCharset> Charset;      // convert: --charset

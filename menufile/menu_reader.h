@@ -66,9 +66,9 @@ struct TParsedMenu {
 };
 
 // Reads every Menu row (under the parent it names), in either dialect, and the caption width,
-// dialect, character set, display, target and keys lines; everything else is ignored. Captions are taken as
-// the bytes the file holds, which the character set decodes. A caption is read up to the first
-// double quote that no backslash escapes, and its C escapes are turned back. Failure:
+// dialect, character set, display, target and keys lines; everything else is ignored. Captions are
+// taken as the bytes the file holds, which the character set decodes. A caption is read up to the
+// first double quote that no backslash escapes, and its C escapes are turned back. Failure:
 // EMenuFileError whose first line says what is wrong ("'q' is not a valid integer value",
 // "Invalid index", a style outside 0 to 7, a row deeper than Model::kDeepestLevel, more rows
 // than Model::kMostReadItems, a caption or define longer than Model::kLongestReadText) and

@@ -53,7 +53,7 @@ TGeneratedState GeneratedState(std::string_view Text) {
   const std::string_view stated = first.substr(mark + kMark.size(), kHexDigits);
   const std::string_view body = Text.substr(lineEnd + kLineEnd.size());
   return stated == Hex(FileIO::ContentHash(body)) ? TGeneratedState::Unedited
-                                                   : TGeneratedState::Edited;
+                                                  : TGeneratedState::Edited;
 }
 
 }  // namespace Project

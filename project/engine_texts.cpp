@@ -1,7 +1,7 @@
 #include "project/engine_texts.h"
 
 // Made by tools/embed_text.cmake from the files in engine/.
-#define QUINTREL_ENGINE_TEXT(symbol)    \
+#define QUINTREL_ENGINE_TEXT(symbol)       \
   extern const char kEngineText##symbol[]; \
   extern const unsigned long kEngineText##symbol##Size;
 QUINTREL_ENGINE_TEXT(Qmenu_c)

@@ -13,8 +13,8 @@ enum class TEngineFile {
   Hd44780C,
   Hd44780H,
   KeysH,
-  AvrPinsH,  // the HD44780's pins on an ATmega (an Arduino Uno's LCD keypad shield)
-  M0PinsH,   // the same on a Cortex-M0 (the nRF51 of the micro:bit)
+  AvrPinsH,        // the HD44780's pins on an ATmega (an Arduino Uno's LCD keypad shield)
+  M0PinsH,         // the same on a Cortex-M0 (the nRF51 of the micro:bit)
   M0FourButtonsC,  // four buttons on the nRF51's GPIO
   Mcs51PinsH,      // the same on an 8051 (SDCC)
   Mcs51FourButtonsC,

@@ -16,7 +16,8 @@ constexpr std::string_view kGeneratedNote =
     "Generating the project again replaces this file; your code goes in menu_user.c.";
 
 // The wiring of the engine, the display and the keys, called from main or setup and loop.
-constexpr std::string_view kAppHeader = R"(/* The menu's firmware: the display, the keys and the engine wired together. */
+constexpr std::string_view kAppHeader =
+    R"(/* The menu's firmware: the display, the keys and the engine wired together. */
 #ifndef MENU_APP_H
 #define MENU_APP_H
 
@@ -41,7 +42,8 @@ void menu_user_start(void);
 #endif
 )";
 
-constexpr std::string_view kAppSource = R"(/* The menu's firmware: the display, the keys and the engine wired together. */
+constexpr std::string_view kAppSource =
+    R"(/* The menu's firmware: the display, the keys and the engine wired together. */
 #define MENU_DEFINE_TABLES /* the tables are defined here; other files include menu.h alone */
 #include "menu.h"          /* first: it tells the engine where its tables are */
 #include "qmenu.h"
@@ -92,7 +94,8 @@ void ExecuteMenu(unsigned char MenuID) {
 }
 )";
 
-constexpr std::string_view kInoSource = R"(// The menu on an Arduino with an HD44780 display. Your code goes in menu_user.c.
+constexpr std::string_view kInoSource =
+    R"(// The menu on an Arduino with an HD44780 display. Your code goes in menu_user.c.
 #include "menu_app.h"
 
 void setup() { menu_start(); }
@@ -103,7 +106,8 @@ void loop() {
 }
 )";
 
-constexpr std::string_view kAvrMain = R"(/* The menu on an ATmega with an HD44780 display. Your code goes in menu_user.c. */
+constexpr std::string_view kAvrMain =
+    R"(/* The menu on an ATmega with an HD44780 display. Your code goes in menu_user.c. */
 #include "hd44780.h" /* names the clock before util/delay.h */
 #include "menu_app.h"
 
@@ -118,7 +122,8 @@ int main(void) {
 }
 )";
 
-constexpr std::string_view kM0Main = R"(/* The menu on a Cortex-M0 (the nRF51 of the micro:bit) with an HD44780 display. Your code goes in
+constexpr std::string_view kM0Main =
+    R"(/* The menu on a Cortex-M0 (the nRF51 of the micro:bit) with an HD44780 display. Your code goes in
    menu_user.c. */
 #include "hd44780.h"
 #include "menu_app.h"
@@ -132,7 +137,8 @@ int main(void) {
 }
 )";
 
-constexpr std::string_view kM0Startup = R"(/* The Cortex-M0's start without a C library: the vector table, .data copied from flash and .bss
+constexpr std::string_view kM0Startup =
+    R"(/* The Cortex-M0's start without a C library: the vector table, .data copied from flash and .bss
    cleared (nrf51.ld places them), then main. */
 extern unsigned long _stack_top, _data_load, _data_start, _data_end, _bss_start, _bss_end;
 int main(void);
@@ -155,7 +161,8 @@ __attribute__((section(".vectors"), used)) static void (*const vectors[16])(void
     (void (*)(void))&_stack_top, reset, fault, fault};
 )";
 
-constexpr std::string_view kM0LinkerScript = R"(/* The nRF51822 of the micro:bit: 256 KB of flash at 0, 16 KB of RAM. */
+constexpr std::string_view kM0LinkerScript =
+    R"(/* The nRF51822 of the micro:bit: 256 KB of flash at 0, 16 KB of RAM. */
 MEMORY {
   FLASH (rx) : ORIGIN = 0x00000000, LENGTH = 256K
   RAM (rwx) : ORIGIN = 0x20000000, LENGTH = 16K
@@ -169,7 +176,8 @@ SECTIONS {
 }
 )";
 
-constexpr std::string_view kM0Makefile = R"(# The menu's firmware for a Cortex-M0: the nRF51822 of the BBC micro:bit.
+constexpr std::string_view kM0Makefile =
+    R"(# The menu's firmware for a Cortex-M0: the nRF51822 of the BBC micro:bit.
 #   make            builds menu.elf and menu.hex
 #   make flash      copies menu.hex to the micro:bit's USB drive (MICROBIT=/media/$USER/MICROBIT)
 #   make size       the flash and RAM it takes
@@ -204,7 +212,8 @@ clean:
 .PHONY: all flash size clean
 )";
 
-constexpr std::string_view kMcs51Main = R"(/* The menu on an 8051 with an HD44780 display. Your code goes in menu_user.c. */
+constexpr std::string_view kMcs51Main =
+    R"(/* The menu on an 8051 with an HD44780 display. Your code goes in menu_user.c. */
 #include "hd44780.h"
 #include "menu_app.h"
 
@@ -250,7 +259,8 @@ clean:
 )";
 
 std::string AvrMakefile(std::string_view KeysFile) {
-  std::string text = R"(# The menu's firmware for an ATmega (an Arduino Uno's ATmega328P by default).
+  std::string text =
+      R"(# The menu's firmware for an ATmega (an Arduino Uno's ATmega328P by default).
 #   make            builds menu.elf and menu.hex
 #   make flash      writes menu.hex with avrdude (PORT=/dev/ttyACM0, PROGRAMMER=arduino)
 #   make size       the flash and RAM it takes
@@ -299,7 +309,7 @@ std::string Readme(Model::TTarget Target, const std::string& FolderName, std::st
   text += "A " + std::to_string(Display.Columns) + "x" + std::to_string(Display.Rows) +
           " HD44780 display in 4-bit mode and " + std::string(Model::KeysName(Keys)) + " (" +
           std::string(KeysFile) + "), on " +
-          (m0    ? "a Cortex-M0, the nRF51822 of the BBC micro:bit at 16 MHz"
+          (m0      ? "a Cortex-M0, the nRF51822 of the BBC micro:bit at 16 MHz"
            : mcs51 ? "an 8051 (SDCC)"
                    : "an ATmega328P at 16 MHz") +
           ".\n\n";
@@ -313,26 +323,34 @@ std::string Readme(Model::TTarget Target, const std::string& FolderName, std::st
                   : " (RS on PB0, E on PB1, D4 to D7 on PD4 to\n  PD7: the LCD keypad shields)";
   text.append("; the keys' pins at the top of `").append(KeysFile).append("`.\n\n");
   if (Target == Model::TTarget::ArduinoAvr) {
-    text += "## Build and flash\n\nArduino IDE: open `" + FolderName + ".ino`, choose the board "
+    text += "## Build and flash\n\nArduino IDE: open `" + FolderName +
+            ".ino`, choose the board "
             "(Arduino Uno) and the port, Upload.\n\narduino-cli:\n\n"
-            "    arduino-cli compile --fqbn arduino:avr:uno " + FolderName + "\n"
-            "    arduino-cli upload -p /dev/ttyACM0 --fqbn arduino:avr:uno " + FolderName + "\n";
+            "    arduino-cli compile --fqbn arduino:avr:uno " +
+            FolderName +
+            "\n"
+            "    arduino-cli upload -p /dev/ttyACM0 --fqbn arduino:avr:uno " +
+            FolderName + "\n";
   } else if (mcs51) {
-    text += "## Build and flash\n\nWith SDCC:\n\n    make\n\n"
-            "Write `menu.hex` with your part's programmer (for example `stcgal -p /dev/ttyUSB0 "
-            "menu.hex` for an STC 8051). The Makefile's comment says how to choose the memory "
-            "model.\n";
+    text +=
+        "## Build and flash\n\nWith SDCC:\n\n    make\n\n"
+        "Write `menu.hex` with your part's programmer (for example `stcgal -p /dev/ttyUSB0 "
+        "menu.hex` for an STC 8051). The Makefile's comment says how to choose the memory "
+        "model.\n";
   } else if (m0) {
-    text += "## Build and flash\n\nWith arm-none-eabi-gcc:\n\n"
-            "    make\n    make flash MICROBIT=/media/$USER/MICROBIT\n\n"
-            "`make flash` copies `menu.hex` to the micro:bit's USB drive, which writes it to the "
-            "chip. For another Cortex-M0, change `nrf51.ld`, the pin registers in "
-            "`hd44780_pins.h` and `" + std::string(KeysFile) + "`, and the clock.\n";
+    text +=
+        "## Build and flash\n\nWith arm-none-eabi-gcc:\n\n"
+        "    make\n    make flash MICROBIT=/media/$USER/MICROBIT\n\n"
+        "`make flash` copies `menu.hex` to the micro:bit's USB drive, which writes it to the "
+        "chip. For another Cortex-M0, change `nrf51.ld`, the pin registers in "
+        "`hd44780_pins.h` and `" +
+        std::string(KeysFile) + "`, and the clock.\n";
   } else {
-    text += "## Build and flash\n\nWith avr-gcc, avr-libc and avrdude:\n\n"
-            "    make\n    make flash PORT=/dev/ttyACM0\n\n"
-            "`MCU=` and `F_CPU=` choose another ATmega and clock; `PROGRAMMER=` another "
-            "programmer than an Arduino's boot loader.\n";
+    text +=
+        "## Build and flash\n\nWith avr-gcc, avr-libc and avrdude:\n\n"
+        "    make\n    make flash PORT=/dev/ttyACM0\n\n"
+        "`MCU=` and `F_CPU=` choose another ATmega and clock; `PROGRAMMER=` another "
+        "programmer than an Arduino's boot loader.\n";
   }
   return text;
 }
@@ -365,8 +383,9 @@ std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
                                        const std::string& FolderName) {
   const Model::TTarget target = Options.Target;
   if (target == Model::TTarget::FlashKeyword) {
-    throw EProjectError("A firmware project is written for a target; the menu names none "
-                        "(choose one, such as --target arduino)");
+    throw EProjectError(
+        "A firmware project is written for a target; the menu names none "
+        "(choose one, such as --target arduino)");
   }
   if (target == Model::TTarget::ArduinoAvr && !IsSketchName(FolderName)) {
     throw EProjectError("'" + FolderName +
@@ -387,14 +406,14 @@ std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
       MenuFile::BuildMenuText(MenuFile::TTableImage(Tree, options), options.Dialect);
   const std::string keysFile(AvrKeysFileName(options.Keys));  // the same name on every chip
   const std::string size = "#define HD44780_COLUMNS " + std::to_string(options.Display.Columns) +
-                           "\n#define HD44780_ROWS " + std::to_string(options.Display.Rows) +
-                           "\n";
+                           "\n#define HD44780_ROWS " + std::to_string(options.Display.Rows) + "\n";
   const std::string pins = "/* The module's size, the menu's display. */\n" + size + "\n" +
                            std::string(EngineText(m0      ? TEngineFile::M0PinsH
                                                   : mcs51 ? TEngineFile::Mcs51PinsH
                                                           : TEngineFile::AvrPinsH));
-  const std::string engine = "#include \"menu.h\" /* first: the engine's settings for the tables */\n" +
-                             std::string(EngineText(TEngineFile::QmenuC));
+  const std::string engine =
+      "#include \"menu.h\" /* first: the engine's settings for the tables */\n" +
+      std::string(EngineText(TEngineFile::QmenuC));
 
   std::vector<TProjectFile> files;
   if (target == Model::TTarget::ArduinoAvr) {
@@ -420,12 +439,11 @@ std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
   files.push_back(Generated("hd44780.c", EngineText(TEngineFile::Hd44780C), TCommentStyle::C));
   files.push_back(Generated("hd44780_pins.h", pins, TCommentStyle::C));
   files.push_back(Generated("keys.h", EngineText(TEngineFile::KeysH), TCommentStyle::C));
-  files.push_back(Generated(
-      keysFile,
-      m0      ? EngineText(TEngineFile::M0FourButtonsC)
-      : mcs51 ? EngineText(TEngineFile::Mcs51FourButtonsC)
-              : AvrKeysText(options.Keys),
-      TCommentStyle::C));
+  files.push_back(Generated(keysFile,
+                            m0      ? EngineText(TEngineFile::M0FourButtonsC)
+                            : mcs51 ? EngineText(TEngineFile::Mcs51FourButtonsC)
+                                    : AvrKeysText(options.Keys),
+                            TCommentStyle::C));
   files.push_back(Generated("README.md",
                             Readme(target, FolderName, keysFile, options.Display, options.Keys),
                             TCommentStyle::Html));

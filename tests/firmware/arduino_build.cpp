@@ -22,17 +22,30 @@ std::vector<std::string> BoardFlags() {
 }
 
 std::vector<std::string> CFlags() {
-  return {"avr-gcc",           "-c",           "-g", "-Os", "-std=gnu11", "-ffunction-sections",
-          "-fdata-sections",   "-flto",        "-fno-fat-lto-objects"};
+  return {"avr-gcc",
+          "-c",
+          "-g",
+          "-Os",
+          "-std=gnu11",
+          "-ffunction-sections",
+          "-fdata-sections",
+          "-flto",
+          "-fno-fat-lto-objects"};
 }
 
 std::vector<std::string> CppFlags() {
-  return {"avr-g++",          "-c",
-          "-g",               "-Os",
-          "-std=gnu++11",     "-fpermissive",
-          "-fno-exceptions",  "-ffunction-sections",
-          "-fdata-sections",  "-fno-threadsafe-statics",
-          "-Wno-error=narrowing", "-flto"};
+  return {"avr-g++",
+          "-c",
+          "-g",
+          "-Os",
+          "-std=gnu++11",
+          "-fpermissive",
+          "-fno-exceptions",
+          "-ffunction-sections",
+          "-fdata-sections",
+          "-fno-threadsafe-statics",
+          "-Wno-error=narrowing",
+          "-flto"};
 }
 
 std::vector<std::string> Joined(std::vector<std::string> A, const std::vector<std::string>& B) {
@@ -83,8 +96,9 @@ std::string BuildArduinoSketch(const std::filesystem::path& Sketch, const TTempF
                                                    "-I" + Sketch.string()};
   const std::string name = Sketch.filename().string();
   const std::filesystem::path ino = build / "sketch" / (name + ".ino.cpp");
-  MenuFileTest::WriteBytes(ino.string(), "#include <Arduino.h>\n#line 1 \"" + name + ".ino\"\n" +
-                                    MenuFileTest::ReadBytes((Sketch / (name + ".ino")).string()));
+  MenuFileTest::WriteBytes(ino.string(),
+                           "#include <Arduino.h>\n#line 1 \"" + name + ".ino\"\n" +
+                               MenuFileTest::ReadBytes((Sketch / (name + ".ino")).string()));
   std::vector<std::string> sketchObjects = {(build / "sketch" / (name + ".ino.cpp.o")).string()};
   RunStep(Joined(Joined(Joined(CppFlags(), sketchWarnings), BoardFlags()),
                  {ino.string(), "-o", sketchObjects.back()}),
@@ -92,10 +106,12 @@ std::string BuildArduinoSketch(const std::filesystem::path& Sketch, const TTempF
   for (const auto& entry : std::filesystem::directory_iterator(Sketch)) {
     const std::string ext = entry.path().extension().string();
     if (ext != ".c" && ext != ".cpp") continue;
-    sketchObjects.push_back((build / "sketch" / (entry.path().filename().string() + ".o")).string());
-    RunStep(Joined(Joined(Joined(ext == ".c" ? CFlags() : CppFlags(), sketchWarnings), BoardFlags()),
-                   {entry.path().string(), "-o", sketchObjects.back()}),
-            Scratch);
+    sketchObjects.push_back(
+        (build / "sketch" / (entry.path().filename().string() + ".o")).string());
+    RunStep(
+        Joined(Joined(Joined(ext == ".c" ? CFlags() : CppFlags(), sketchWarnings), BoardFlags()),
+               {entry.path().string(), "-o", sketchObjects.back()}),
+        Scratch);
   }
   const std::string elf = (build / (name + ".elf")).string();
   RunStep(Joined(Joined({"avr-gcc", "-Os", "-g", "-flto", "-fuse-linker-plugin",

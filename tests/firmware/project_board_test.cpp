@@ -89,17 +89,47 @@ std::vector<ProjectCase> Cases() {
   using T = Model::TTarget;
   using K = Model::TKeys;
   return {
-      {"WorkedExampleArduinoFourButtons", WorkedExample, T::ArduinoAvr, K::FourButtons, {}, false,
+      {"WorkedExampleArduinoFourButtons",
+       WorkedExample,
+       T::ArduinoAvr,
+       K::FourButtons,
+       {},
+       false,
        "ddduedebbdeedeudeebueueddd"},
-      {"WorkedExampleAvrFlashEncoder", WorkedExample, T::AvrFlash, K::Encoder, {}, true,
+      {"WorkedExampleAvrFlashEncoder",
+       WorkedExample,
+       T::AvrFlash,
+       K::Encoder,
+       {},
+       true,
        "ddeedbudeeb"},
-      {"EveryStyleArduinoEncoder20x4", EveryStyle, T::ArduinoAvr, K::Encoder, {20, 4}, true,
+      {"EveryStyleArduinoEncoder20x4",
+       EveryStyle,
+       T::ArduinoAvr,
+       K::Encoder,
+       {20, 4},
+       true,
        "dddeduebdeddedededeedbbbbuuuuddddddddddde"},
-      {"EveryStyleAvrFlashThreeButtons", EveryStyle, T::AvrFlash, K::ThreeButtons, {}, false,
+      {"EveryStyleAvrFlashThreeButtons",
+       EveryStyle,
+       T::AvrFlash,
+       K::ThreeButtons,
+       {},
+       false,
        "ddddeddeddedbdddddddddddbu"},
-      {"St7066ArduinoAnalogLadder", RomCaptions, T::ArduinoAvr, K::AnalogLadder, {16, 2}, true,
+      {"St7066ArduinoAnalogLadder",
+       RomCaptions,
+       T::ArduinoAvr,
+       K::AnalogLadder,
+       {16, 2},
+       true,
        "deddebdedeeb"},
-      {"St7066AvrFlashFourButtons", RomCaptions, T::AvrFlash, K::FourButtons, {16, 2}, false,
+      {"St7066AvrFlashFourButtons",
+       RomCaptions,
+       T::AvrFlash,
+       K::FourButtons,
+       {16, 2},
+       false,
        "deddebdedeeb"},
   };
 }
@@ -205,18 +235,19 @@ INSTANTIATE_TEST_SUITE_P(Projects, ProjectOnLcdBoard, ::testing::ValuesIn(Cases(
 TEST(ProjectForCortexM0And8051, BuildsUnmodifiedWithItsMakefile) {
   for (const auto& [target, tool] : std::vector<std::pair<std::string, std::string>>{
            {"Cortex-M", "arm-none-eabi-gcc"}, {"8051", "sdcc"}}) {
-    if (!ToolOnPath(tool) || !ToolOnPath("make")) FAIL() << tool << " not found; ./test.sh installs it";
-    for (const auto& build : std::vector<std::function<void(TMenuDocument&)>>{
-             WorkedExample, EveryStyle, RomCaptions}) {
+    if (!ToolOnPath(tool) || !ToolOnPath("make"))
+      FAIL() << tool << " not found; ./test.sh installs it";
+    for (const auto& build :
+         std::vector<std::function<void(TMenuDocument&)>>{WorkedExample, EveryStyle, RomCaptions}) {
       TMenuDocument document;
       build(document);
       const TTempFolder scratch;
       const std::string menuFile = scratch / "menu_file.h";
       MenuFileTest::WriteBytes(menuFile, MenuFile::BuildMenuText(document));
       const std::filesystem::path folder = scratch / "Board";
-      const TToolResult generated = RunTool(
-          {QUINTREL_CLI, "project", menuFile, "-o", folder.string(), "--target", target},
-          scratch.Path());
+      const TToolResult generated =
+          RunTool({QUINTREL_CLI, "project", menuFile, "-o", folder.string(), "--target", target},
+                  scratch.Path());
       ASSERT_EQ(generated.ExitCode, 0) << generated.Stderr;
       try {
         const TToolResult built = RunStep({"make", "-C", folder.string()}, scratch);

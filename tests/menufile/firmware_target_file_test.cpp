@@ -85,8 +85,9 @@ TEST(FirmwareTargetFile, EveryTargetAndInputRoundTripsByteForByte) {
 }
 
 TEST(FirmwareTargetFile, OptionValuesAreReadInAnyCase) {
-  const std::string text = "/*OPTION CPL:8*/\r\n/*OPTION TARGET:Arduino AVR*/\r\n"
-                           "/*OPTION KEYS:ENCODER*/\r\n";
+  const std::string text =
+      "/*OPTION CPL:8*/\r\n/*OPTION TARGET:Arduino AVR*/\r\n"
+      "/*OPTION KEYS:ENCODER*/\r\n";
   const TParsedMenu parsed = ParseMenuText(text, 16);
   EXPECT_EQ(parsed.Target, TTarget::ArduinoAvr);
   EXPECT_EQ(parsed.Keys, TKeys::Encoder);
@@ -119,16 +120,19 @@ TEST(FirmwareTargetFile, TheHeaderCarriesTheEngineSettings) {
     Model::TCharset charset;
     std::vector<std::string> lines;  // after the comment
   };
-  const std::vector<std::string> rom = {"#ifndef QMENU_ROM_CAPTIONS", "#define QMENU_ROM_CAPTIONS 1",
-                                        "#endif"};
+  const std::vector<std::string> rom = {"#ifndef QMENU_ROM_CAPTIONS",
+                                        "#define QMENU_ROM_CAPTIONS 1", "#endif"};
   const std::vector<Case> cases = {
-      {TTarget::ArduinoAvr, Model::TCharset::Latin1,
+      {TTarget::ArduinoAvr,
+       Model::TCharset::Latin1,
        {"#include <avr/pgmspace.h>", "#ifndef MENU_FLASH", "#define MENU_FLASH const PROGMEM",
         "#endif"}},
-      {TTarget::AvrFlash, Model::TCharset::Latin1,
+      {TTarget::AvrFlash,
+       Model::TCharset::Latin1,
        {"#ifndef MENU_FLASH", "#define MENU_FLASH const __flash", "#endif", "#ifndef QMENU_ROM",
         "#define QMENU_ROM __flash", "#endif"}},
-      {TTarget::Mcs51Sdcc, Model::TCharset::Latin1,
+      {TTarget::Mcs51Sdcc,
+       Model::TCharset::Latin1,
        {"#ifndef MENU_FLASH", "#define MENU_FLASH const __code", "#endif", "#ifndef QMENU_ROM",
         "#define QMENU_ROM __code", "#endif"}},
       {TTarget::CortexM, Model::TCharset::Latin1, {}},

@@ -36,8 +36,8 @@ TEST(FirmwareTarget, ATargetSetsTheDialectItNeeds) {
   TOptionTreeNode options;
   options.Dialect = TMenuDialect::StandardC;
   EXPECT_EQ(WithTarget(options, TTarget::FlashKeyword).Dialect, TMenuDialect::Flash);
-  for (const TTarget target : {TTarget::ArduinoAvr, TTarget::AvrFlash, TTarget::Mcs51Sdcc,
-                               TTarget::CortexM}) {
+  for (const TTarget target :
+       {TTarget::ArduinoAvr, TTarget::AvrFlash, TTarget::Mcs51Sdcc, TTarget::CortexM}) {
     const TOptionTreeNode chosen = WithTarget(TOptionTreeNode{}, target);
     EXPECT_EQ(chosen.Target, target);
     EXPECT_EQ(chosen.Dialect, TMenuDialect::StandardC) << TargetName(target);

@@ -23,7 +23,8 @@ using MenuFileTest::WriteBytes;
 
 namespace {
 
-Model::TOptionTreeNode Options(Model::TTarget Target, Model::TKeys Keys = Model::TKeys::FourButtons) {
+Model::TOptionTreeNode Options(Model::TTarget Target,
+                               Model::TKeys Keys = Model::TKeys::FourButtons) {
   Model::TOptionTreeNode options = Model::WithTarget(Model::TOptionTreeNode{}, Target);
   options.MaxCaptionLength = 8;
   options.Keys = Keys;
@@ -65,13 +66,14 @@ TEST(ChecksumLine, TellsUneditedEditedAndForeignFiles) {
 TEST(ProjectFiles, EachTargetHasItsBuildAndOneUserFile) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExample(document.Tree);
-  const std::vector<TProjectFile> sketch =
-      ProjectFiles(document.Tree, Options(Model::TTarget::ArduinoAvr, Model::TKeys::Encoder), "Oven");
+  const std::vector<TProjectFile> sketch = ProjectFiles(
+      document.Tree, Options(Model::TTarget::ArduinoAvr, Model::TKeys::Encoder), "Oven");
   const std::vector<std::string> names = Names(sketch);
   EXPECT_NE(std::find(names.begin(), names.end(), "Oven.ino"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "keys_encoder.c"), names.end());
   EXPECT_EQ(std::find(names.begin(), names.end(), "Makefile"), names.end());
-  EXPECT_EQ(std::count_if(sketch.begin(), sketch.end(), [](const TProjectFile& F) { return F.UserOwned; }),
+  EXPECT_EQ(std::count_if(sketch.begin(), sketch.end(),
+                          [](const TProjectFile& F) { return F.UserOwned; }),
             1);
   EXPECT_TRUE(FileNamed(sketch, "menu_user.c").UserOwned);
   for (const TProjectFile& file : sketch) {
@@ -105,7 +107,9 @@ TEST(ProjectFiles, AnArduinoSketchNeedsANameTheIdeOpens) {
   for (const char* name : {"Oven", "oven_2.1", "3-Zone"}) {
     EXPECT_NO_THROW(ProjectFiles(document.Tree, arduino, name)) << name;
   }
-  for (const char* name : {"my oven", "-oven", "", "\xC3\xB6fen"}) {
+  for (const char* name : {"my oven", "-oven", "",
+                           "\xC3\xB6"
+                           "fen"}) {
     EXPECT_THROW(ProjectFiles(document.Tree, arduino, name), EProjectError) << name;
   }
   // Elsewhere the folder's name is no file's.
@@ -129,7 +133,8 @@ TEST(ProjectFiles, ATargetWithoutAProjectIsRefused) {
   }
   const std::vector<std::string> m0 =
       Names(ProjectFiles(document.Tree, Options(Model::TTarget::CortexM), "Oven"));
-  for (const char* name : {"Makefile", "main.c", "startup_m0.c", "nrf51.ld", "keys_four_buttons.c"}) {
+  for (const char* name :
+       {"Makefile", "main.c", "startup_m0.c", "nrf51.ld", "keys_four_buttons.c"}) {
     EXPECT_NE(std::find(m0.begin(), m0.end(), name), m0.end()) << name;
   }
 }

@@ -38,10 +38,10 @@ static void hd44780_wait_us(unsigned int us) {
 #define HD44780_SET_D6(on) (HD44780_D6 = (on) ? 1 : 0)
 #define HD44780_SET_D7(on) (HD44780_D7 = (on) ? 1 : 0)
 #define HD44780_WAIT_US(us) hd44780_wait_us(us)
-#define HD44780_WAIT_MS(ms)                               \
-  do {                                                    \
-    unsigned int hd44780_ms_ = (ms);                      \
-    while (hd44780_ms_--) hd44780_wait_us(1000);          \
+#define HD44780_WAIT_MS(ms)                      \
+  do {                                           \
+    unsigned int hd44780_ms_ = (ms);             \
+    while (hd44780_ms_--) hd44780_wait_us(1000); \
   } while (0)
 
 #endif
