@@ -7,11 +7,12 @@ cd "$(dirname "$0")"
 # Beyond the build: Xvfb, xdotool, xprop and ImageMagick's import for the end-to-end test; the
 # avr toolchain and sdcc for the firmware tests, and simavr, the Cortex-M toolchain and qemu to
 # run the menu engine on an ATmega328P and a Cortex-M0, with libsimavr-dev for the simulated
-# board that attaches an HD44780 model and the keys to the ATmega's pins; clang for the fuzzers; the desktop file
+# board that attaches an HD44780 model and the keys to the ATmega's pins, and the Arduino core
+# (arduino-core-avr) that generated sketches are built against; clang for the fuzzers; the desktop file
 # validators and dpkg-dev and file for the package test; mingw-w64 and Wine (its 64-bit part,
 # which runs the static 64-bit programs) for the Windows build.
 tools/install-deps.sh xvfb xauth xdotool x11-utils imagemagick gcc-avr avr-libc binutils-avr \
-  sdcc simavr libsimavr-dev gcc-arm-none-eabi binutils-arm-none-eabi qemu-system-arm clang libclang-rt-14-dev \
+  sdcc simavr libsimavr-dev arduino-core-avr gcc-arm-none-eabi binutils-arm-none-eabi qemu-system-arm clang libclang-rt-14-dev \
   desktop-file-utils appstream dpkg-dev file g++-mingw-w64-x86-64-posix wine wine64
 
 # Windows: the core, quintrel-cli and their tests built with mingw-w64 and run under Wine, in

@@ -49,6 +49,10 @@ std::string DialectSpellings() { return Spellings(Model::kDialects, Model::Diale
 
 std::string CharsetSpellings() { return Spellings(Model::kCharsets, Model::CharsetShortName); }
 
+std::string TargetSpellings() { return Spellings(Model::kTargets, Model::TargetShortName); }
+
+std::string KeysInputSpellings() { return Spellings(Model::kKeysInputs, Model::KeysShortName); }
+
 std::string KeySpellings() { return Spellings(MenuSim::DeviceKeys(), MenuSim::DeviceKeyName); }
 
 std::string RowSpellings() {
@@ -199,6 +203,35 @@ TArguments ParseSimulate(const std::vector<std::string>& Args) {
   return arguments;
 }
 
+TArguments ParseProject(const std::vector<std::string>& Args) {
+  TArguments arguments;
+  arguments.Command = TCommand::Project;
+  const TCommandLine line = SplitOptions(
+      Args, "project", {{"--target", true}, {"--keys", true}, {"--display", true}, {"-o", true}});
+  for (const TOption& option : line.Options) {
+    if (option.Name == "--target") {
+      arguments.Target = Model::TargetFromName(option.Value);
+      if (!arguments.Target) throw NotOneOf(option, "a target", TargetSpellings());
+    } else if (option.Name == "--keys") {
+      arguments.KeysInput = Model::KeysFromName(option.Value);
+      if (!arguments.KeysInput) throw NotOneOf(option, "an input", KeysInputSpellings());
+    } else if (option.Name == "--display") {
+      try {
+        arguments.Display = Model::ParseDisplaySize(option.Value);
+      } catch (const Model::EDisplaySizeError& error) {
+        throw EUsageError(std::string("--display: ") + error.what());
+      }
+    } else {
+      arguments.Output = option.Value;
+      if (arguments.Output.empty()) throw EUsageError("-o needs a folder name");
+    }
+  }
+  arguments.Files = line.Operands;
+  if (arguments.Files.size() != 1) throw EUsageError("project takes one input file");
+  if (arguments.Output.empty()) throw EUsageError("project needs -o DIR");
+  return arguments;
+}
+
 }  // namespace
 
 TArguments ParseArguments(const std::vector<std::string>& Args) {
@@ -217,6 +250,8 @@ TArguments ParseArguments(const std::vector<std::string>& Args) {
     arguments = ParseConvert(Args);
   } else if (command == "simulate") {
     arguments = ParseSimulate(Args);
+  } else if (command == "project") {
+    arguments = ParseProject(Args);
   } else {
     throw EUsageError("unknown command '" + command + "'");
   }
@@ -233,10 +268,16 @@ std::string UsageText() {
                               "                       [--substitute]\n";
   const std::string simulate = "  quintrel-cli simulate FILE [--rows " + RowSpellings() +
                                "] [--keys " + KeySpellings() + ",...]\n";
+  const std::string project = "  quintrel-cli project IN -o DIR [--target " + TargetSpellings() +
+                              "]\n"
+                              "                       [--keys " +
+                              KeysInputSpellings() +
+                              "]\n"
+                              "                       [--display COLSxROWS]\n";
   return "Usage:\n"
          "  quintrel-cli check FILE...\n" +
-         convert + simulate +
-         "                        [--expect SCREENS | --record SCREENS]\n"
+         convert + simulate + "                        [--expect SCREENS | --record SCREENS]\n" +
+         project +
          "  quintrel-cli --help\n"
          "  quintrel-cli --version\n"
          "\n"
@@ -270,6 +311,14 @@ std::string UsageText() {
          "         convert writes OUT; - for standard output, after the display); --expect\n"
          "         compares each with SCREENS and reports the first difference as\n"
          "         SCREENS:LINE: error: MESSAGE.\n"
+         "project  writes a firmware project for IN's menu into the folder DIR: the header, the\n"
+         "         engine, the HD44780 driver, the input routine and their wiring, for IN's\n"
+         "         target, keys and display or those the options name (a 16x2 display when\n"
+         "         none is named). arduino writes a sketch folder (DIR/DIR.ino), the others\n"
+         "         a Makefile. menu_user.c, for your own code, is written only when missing;\n"
+         "         a generated file you edited since is not replaced, and then nothing is\n"
+         "         written (exit status 1, naming it). A menu with an error that check\n"
+         "         reports is not written.\n"
          "\n"
          "An output that is one of the command's input files, by any name, is refused.\n"
          "\n"

@@ -10,6 +10,7 @@
 
 #include "cli/cli_arguments.h"
 #include "cli/menu_file_commands.h"
+#include "cli/project_command.h"
 #include "cli/simulate_command.h"
 #include "fileio/program_io.h"
 #include "strtools/escaped_text.h"
@@ -32,6 +33,8 @@ int Run(const std::vector<std::string>& Args) {
         return Cli::RunConvert(arguments, std::cout, std::cerr);
       case Cli::TCommand::Simulate:
         return Cli::RunSimulate(arguments, std::cout, std::cerr);
+      case Cli::TCommand::Project:
+        return Cli::RunProject(arguments, std::cout, std::cerr);
     }
   } catch (const Cli::EUsageError& error) {
     // The message quotes what was typed: an option, a value, a command.

@@ -63,6 +63,10 @@ constexpr std::string_view kDialectKey = "DIALECT";
 // (Latin-1, a size derived from the caption width), for the same reason.
 constexpr std::string_view kCharsetKey = "CHARSET";
 constexpr std::string_view kDisplayKey = "DISPLAY";
+// The firmware's target and keys, each written only when it is not the default (the
+// flash-keyword compilers, four buttons).
+constexpr std::string_view kTargetKey = "TARGET";
+constexpr std::string_view kKeysKey = "KEYS";
 
 // The fields of a row's header: "/*MENU  ST:<style>, PD:<parent>, ID:<row>*/".
 constexpr std::string_view kRowStyleField = " ST:";

@@ -26,6 +26,8 @@ Model::TOptionTreeNode OptionsAfterReading(const Model::TOptionTreeNode& Options
   options.Dialect = Parsed.Dialect;
   options.Charset = Parsed.Charset;
   options.Display = Parsed.Display;
+  options.Target = Parsed.Target;
+  options.Keys = Parsed.Keys;
   return options;
 }
 

@@ -212,6 +212,16 @@ class TMenuReader {
         throw EMenuFileError(Model::EUnknownCharset(name).what() + LineNote(LineNumber));
       }
       result_.Charset = *charset;
+    } else if (key == kTargetKey) {
+      const std::string_view name = AfterFirst(":", header);
+      const std::optional<Model::TTarget> target = Model::TargetFromName(name);
+      if (!target) throw EMenuFileError(Model::EUnknownTarget(name).what() + LineNote(LineNumber));
+      result_.Target = *target;
+    } else if (key == kKeysKey) {
+      const std::string_view name = AfterFirst(":", header);
+      const std::optional<Model::TKeys> keys = Model::KeysFromName(name);
+      if (!keys) throw EMenuFileError(Model::EUnknownKeys(name).what() + LineNote(LineNumber));
+      result_.Keys = *keys;
     } else if (key == kDisplayKey) {
       try {
         result_.Display = Model::ParseDisplaySize(AfterFirst(":", header));

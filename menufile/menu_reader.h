@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "model/display_size.h"
+#include "model/firmware_target.h"
 #include "model/lcd_charset.h"
 #include "model/menu_dialect.h"
+#include "model/menu_keys.h"
 #include "model/menu_tree.h"
 
 namespace MenuFile {
@@ -52,6 +54,8 @@ struct TParsedMenu {
   Model::TMenuDialect Dialect = Model::TMenuDialect::Flash;  // flash unless the file names one
   Model::TCharset Charset = Model::TCharset::Latin1;         // Latin-1 unless the file names one
   Model::TDisplaySize Display;                               // unset unless the file gives one
+  Model::TTarget Target = Model::TTarget::FlashKeyword;      // unless the file names one
+  Model::TKeys Keys = Model::TKeys::FourButtons;             // unless the file names one
   std::vector<TSkippedRow> Skipped;  // rows skipped: parent beyond the count, empty header
   // False when the text holds nothing of a menu file: no Menu table, no option, no row.
   bool HoldsMenu = false;
@@ -62,14 +66,14 @@ struct TParsedMenu {
 };
 
 // Reads every Menu row (under the parent it names), in either dialect, and the caption width,
-// dialect, character set and display lines; everything else is ignored. Captions are taken as
-// the bytes the file holds, which the character set decodes. A caption is read up to the first
-// double quote that no backslash escapes, and its C escapes are turned back. Failure:
+// dialect, character set, display, target and keys lines; everything else is ignored. Captions are
+// taken as the bytes the file holds, which the character set decodes. A caption is read up to the
+// first double quote that no backslash escapes, and its C escapes are turned back. Failure:
 // EMenuFileError whose first line says what is wrong ("'q' is not a valid integer value",
 // "Invalid index", a style outside 0 to 7, a row deeper than Model::kDeepestLevel, more rows
 // than Model::kMostReadItems, a caption or define longer than Model::kLongestReadText) and
 // whose second line names the line of the file.
-// A dialect, character set or display line that names none fails the same way. With
+// A dialect, character set, display, target or keys line that names none fails the same way. With
 // RecordRows, the result also holds each row's line and bytes and the notes on them (Rows,
 // Notes).
 TParsedMenu ParseMenuText(std::string_view Text, int32_t CurrentCaptionWidth,

@@ -1,9 +1,11 @@
 #include "menufile/menu_writer.h"
 
 #include <string_view>
+#include <vector>
 
 #include "menufile/caption_escape.h"
 #include "menufile/decimal_text.h"
+#include "menufile/engine_settings.h"
 #include "menufile/menu_format.h"
 #include "menufile/short_text.h"
 #include "menufile/standard_c_caption.h"
@@ -63,6 +65,7 @@ class TMenuWriter {
     AppendDecimal(out_, static_cast<long long>(image_.Rows().size()));
     EndLine();
     Line("");
+    WriteEngineSettings();
     if (standardC_) {
       for (const std::string_view line : kQualifierDefault) Line(line);
       Line("");
@@ -112,6 +115,22 @@ class TMenuWriter {
       OptionLine(kCharsetKey, Model::CharsetFileName(image_.Charset()));
     }
     if (image_.Display().IsSet()) OptionLine(kDisplayKey, Model::DisplaySizeName(image_.Display()));
+    if (image_.Target() != Model::TTarget::FlashKeyword) {
+      OptionLine(kTargetKey, Model::TargetShortName(image_.Target()));
+    }
+    if (image_.Keys() != Model::TKeys::FourButtons) {
+      OptionLine(kKeysKey, Model::KeysShortName(image_.Keys()));
+    }
+  }
+
+  // What the engine must know to read these tables on the target, so that a firmware sets
+  // nothing by hand: where the tables are kept and how the engine reads them, and whether the
+  // captions are in a character ROM's codes. Each guarded, so that a firmware's own setting
+  // stands. Nothing for the flash-keyword compilers, whose files stay as they always were.
+  void WriteEngineSettings() {
+    const std::vector<std::string_view> lines = EngineSettings(image_.Target(), image_.Charset());
+    for (const std::string_view line : lines) Line(line);
+    if (!lines.empty()) Line("");
   }
 
   // The rows of each pair's group followed by one empty line; a root without children still

@@ -32,9 +32,14 @@ void AppendRowBytes(std::string& Out, std::string_view Caption, size_t CaptionBy
 }
 
 TTableImage::TTableImage(const Model::TMenuDocument& Document)
-    : TTableImage(Document.Tree, Document.Options.MaxCaptionLength) {
-  charset_ = Document.Options.Charset;
-  display_ = Document.Options.Display;
+    : TTableImage(Document.Tree, Document.Options) {}
+
+TTableImage::TTableImage(const Model::TMenuTree& Tree, const Model::TOptionTreeNode& Options)
+    : TTableImage(Tree, Options.MaxCaptionLength) {
+  charset_ = Options.Charset;
+  display_ = Options.Display;
+  target_ = Options.Target;
+  keys_ = Options.Keys;
 }
 
 TTableImage::TTableImage(const Model::TMenuTree& Tree, int32_t CaptionWidth)

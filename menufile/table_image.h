@@ -59,6 +59,9 @@ class TTableImage {
   TTableImage(const Model::TMenuTree& Tree, int32_t CaptionWidth);
   // The document's tree and caption width, with the display it is made for.
   explicit TTableImage(const Model::TMenuDocument& Document);
+  // The tree with the width, display, target and keys of Options (which may be the
+  // document's with some overridden).
+  TTableImage(const Model::TMenuTree& Tree, const Model::TOptionTreeNode& Options);
 
   // The width as the document sets it, 0 or negative included.
   int32_t CaptionWidth() const { return captionWidth_; }
@@ -76,6 +79,9 @@ class TTableImage {
   // for an image of a tree alone.
   Model::TCharset Charset() const { return charset_; }
   const Model::TDisplaySize& Display() const { return display_; }
+  // What the firmware is built with and for: the defaults for an image of a tree alone.
+  Model::TTarget Target() const { return target_; }
+  Model::TKeys Keys() const { return keys_; }
 
   // Rows()[r] is the row with MenuID r + 1.
   const std::vector<TTableRow>& Rows() const { return rows_; }
@@ -99,6 +105,8 @@ class TTableImage {
   size_t captionBytes_;
   Model::TCharset charset_ = Model::TCharset::Latin1;
   Model::TDisplaySize display_;
+  Model::TTarget target_ = Model::TTarget::FlashKeyword;
+  Model::TKeys keys_ = Model::TKeys::FourButtons;
   std::vector<TTableRow> rows_;
   std::vector<TSubMenuPair> pairs_;
   std::vector<TTableName> names_;

@@ -92,6 +92,17 @@ class TLines {
     ++number_;
     return line;
   }
+  // The value of the line "Key<tab>value" when the next line is one; else nothing, and the
+  // line stays to be read.
+  std::optional<std::string_view> OptionalValue(std::string_view Key) {
+    const size_t end = rest_.find('\n');
+    const std::string_view line = rest_.substr(0, end == std::string_view::npos ? 0 : end);
+    if (line.size() <= Key.size() || line.substr(0, Key.size()) != Key ||
+        line[Key.size()] != '\t') {
+      return std::nullopt;
+    }
+    return Value(Key);
+  }
   // The value of the line "Key<tab>value".
   std::string_view Value(std::string_view Key) {
     const std::string_view line = Next();
@@ -147,6 +158,13 @@ std::string WriteSnapshot(const TMenuTree& Tree, const TOptionTreeNode& Options,
   out.append("\ndialect\t").append(DialectName(Options.Dialect));
   out.append("\ncharset\t").append(CharsetName(Options.Charset));
   out.append("\ndisplay\t").append(DisplaySizeName(Options.Display));
+  // Only when not the default, so that a copy without them is what it always was.
+  if (Options.Target != TTarget::FlashKeyword) {
+    out.append("\ntarget\t").append(TargetShortName(Options.Target));
+  }
+  if (Options.Keys != TKeys::FourButtons) {
+    out.append("\nkeys\t").append(KeysShortName(Options.Keys));
+  }
   out.append("\nitems\t").append(std::to_string(Tree.Count())).append("\n");
   if (const TMenuTreeNode* root = Tree.Root()) {
     ForEachInSubtree(*root, [&out](const TMenuTreeNode& Node, int Depth) {
@@ -179,6 +197,16 @@ TDocumentSnapshot ReadSnapshot(std::string_view Bytes) {
     snapshot.Options.Display = ParseDisplaySize(lines.Value("display"));
   } catch (const EDisplaySizeError&) {
     throw ESnapshotError("an option is damaged");
+  }
+  if (const std::optional<std::string_view> target = lines.OptionalValue("target")) {
+    const std::optional<TTarget> named = TargetFromName(*target);
+    if (!named) throw ESnapshotError("an option is damaged");
+    snapshot.Options.Target = *named;
+  }
+  if (const std::optional<std::string_view> keys = lines.OptionalValue("keys")) {
+    const std::optional<TKeys> named = KeysFromName(*keys);
+    if (!named) throw ESnapshotError("an option is damaged");
+    snapshot.Options.Keys = *named;
   }
   const int32_t count = NumberFrom<int32_t>(lines.Value("items"));
   if (count < 1 || static_cast<size_t>(count) > Bytes.size() / 4) {

@@ -1,12 +1,15 @@
 #pragma once
 // The document options: the fixed caption width of the exported tables, the C dialect the
-// menu file is written in, and the display the menu is made for: its character set and size.
+// menu file is written in, the display the menu is made for (its character set and size),
+// and what its firmware is built with and for.
 
 #include <cstdint>
 
 #include "model/display_size.h"
+#include "model/firmware_target.h"
 #include "model/lcd_charset.h"
 #include "model/menu_dialect.h"
+#include "model/menu_keys.h"
 
 namespace Model {
 
@@ -19,12 +22,24 @@ struct TOptionTreeNode {
   TCharset Charset = TCharset::Latin1;
   // Unset: the preview's size is derived from the caption width.
   TDisplaySize Display{};
+  // The firmware project's compiler and keys. Choose the target with WithTarget, which sets
+  // the dialect it needs too.
+  TTarget Target = TTarget::FlashKeyword;
+  TKeys Keys = TKeys::FourButtons;
 
   bool operator==(const TOptionTreeNode& Other) const {
     return MaxCaptionLength == Other.MaxCaptionLength && Dialect == Other.Dialect &&
-           Charset == Other.Charset && Display == Other.Display;
+           Charset == Other.Charset && Display == Other.Display && Target == Other.Target &&
+           Keys == Other.Keys;
   }
   bool operator!=(const TOptionTreeNode& Other) const { return !(*this == Other); }
 };
+
+// Options with Target and the dialect it needs.
+inline TOptionTreeNode WithTarget(TOptionTreeNode Options, TTarget Target) {
+  Options.Target = Target;
+  Options.Dialect = TargetDialect(Target);
+  return Options;
+}
 
 }  // namespace Model

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/read_bounds.h"
 #include "model/subtree_records.h"
@@ -37,6 +39,8 @@ TOptionTreeNode UnusualOptions() {
   options.Dialect = TMenuDialect::StandardC;
   options.Charset = TCharset::HD44780A00;
   options.Display = {20, 4};
+  options.Target = TTarget::ArduinoAvr;
+  options.Keys = TKeys::AnalogLadder;
   return options;
 }
 
@@ -58,6 +62,17 @@ TEST(DocumentSnapshot, BringsBackEveryByteAndOption) {
   // Nothing is lost or added on the way: written again, the copy is the same bytes.
   EXPECT_EQ(WriteSnapshot(*copy.Tree, copy.Options, copy.FileName, copy.TakenAt, copy.FileStamp),
             bytes);
+}
+
+TEST(DocumentSnapshot, RefusesADamagedTargetOrKeysLine) {
+  const std::string bytes = WriteSnapshot(*AwkwardMenu(), UnusualOptions(), "", 0);
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"\ntarget\tarduino\n", "\ntarget\tpic\n"}, {"\nkeys\tanalog-ladder\n", "\nkeys\t\n"}}) {
+    std::string damaged = bytes;
+    ASSERT_NE(damaged.find(from), std::string::npos) << from;
+    damaged.replace(damaged.find(from), from.size(), to);
+    EXPECT_THROW(ReadSnapshot(damaged), ESnapshotError) << to;
+  }
 }
 
 TEST(DocumentSnapshot, KeepsTheDefaultOptionsAndAChainAtTheDeepestLevel) {
