@@ -94,9 +94,7 @@ QVariant TMenuTreeModel::data(const QModelIndex& Index, int Role) const {
     }
     return text;
   }
-  return QApplication::style()->standardIcon(*worst == Problems::TSeverity::Error
-                                                 ? QStyle::SP_MessageBoxCritical
-                                                 : QStyle::SP_MessageBoxWarning);
+  return icons_.Of(*worst, *QApplication::style());
 }
 
 void TMenuTreeModel::ShowProblems(const Problems::TDocumentProblems& Problems) {

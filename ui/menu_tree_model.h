@@ -17,6 +17,7 @@
 
 #include "model/menu_document.h"
 #include "problems/document_problems.h"
+#include "ui/severity_icons.h"
 
 namespace Editor {
 
@@ -90,6 +91,7 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
                           const QModelIndex& Target) const;
 
   Model::TMenuDocument& document_;
+  mutable TSeverityIcons icons_;  // looked up on the first mark shown
   Model::TMenuTree& tree_;
   Model::TCharset charset_;  // the one the views were last told of
   // Names this model in its drag data, so only its own drags are accepted.

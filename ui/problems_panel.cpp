@@ -46,13 +46,6 @@ const Model::TMenuTreeNode* TProblemsPanel::NodeOfLine(int Line) const {
 void TProblemsPanel::ShowList() {
   const std::vector<Problems::TProblem>& problems = document_.Problems().List();
   const size_t listed = std::min(problems.size(), static_cast<size_t>(kListedProblems));
-  // The style's icons are looked up only for a list that shows them: not for the empty list
-  // of every start.
-  QIcon errorIcon, warningIcon;
-  if (listed > 0) {
-    errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-  }
   QList<QTreeWidgetItem*> lines;
   lines.reserve(static_cast<int>(listed) + 1);
   for (size_t i = 0; i < listed; ++i) {
@@ -60,7 +53,7 @@ void TProblemsPanel::ShowList() {
     const bool error = problem.Severity == Problems::TSeverity::Error;
     // A label quotes the caption whole; a caption far beyond any display is shown in part.
     auto* line = new QTreeWidgetItem({ShownLabel(problem.Label), FromUtf8(problem.Detail)});
-    line->setIcon(kItemColumn, error ? errorIcon : warningIcon);
+    line->setIcon(kItemColumn, icons_.Of(problem.Severity, *style()));
     line->setToolTip(kProblemColumn, FromUtf8(problem.Text));
     line->setToolTip(kItemColumn, error ? QStringLiteral("Error: Export refuses the menu")
                                         : QStringLiteral("Warning: Export writes it, but not "

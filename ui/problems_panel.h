@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "model/menu_tree_node.h"
+#include "ui/severity_icons.h"
 
 namespace Editor {
 
@@ -31,6 +32,7 @@ class TProblemsPanel : public QTreeWidget {
   void ShowList();
 
   const TOpenDocument& document_;
+  TSeverityIcons icons_;  // looked up for the first list that shows a problem
 };
 
 }  // namespace Editor

@@ -9,9 +9,11 @@
 //   ImportCommand against BareImport (a 10,000-item file),
 //   StartupEditor against StartupEmptyMainWindow (whole programs, start to first window;
 //   StartupOneLineOfText and StartupSameWidgetsPlainQt show where the difference comes from).
-// Every item has a define of its own. Two menu shapes: "bushy" (ten children to a node, filled
+// Every item has a define of its own. Menu shapes: "bushy" (ten children to a node, filled
 // level by level: 100,000 items lie five levels deep, and each child of the root holds a tenth
-// of them) and "flat" (every item a child of the root, all of them listed in the view).
+// of them), "flat" (every item a child of the root, all of them listed in the view) and, for
+// the interactions, "faulty" (flat, with every fifth item an empty radio menu beside one that
+// has an item: an error on each, listed, marked in the tree and shown in the Problems panel).
 
 #include <benchmark/benchmark.h>
 
@@ -64,7 +66,10 @@ namespace {
 
 using TSilentDialogs = TBenchDialogs;
 
-enum TShape { kBushy = 0, kFlat = 1 };
+enum TShape { kBushy = 0, kFlat = 1, kFaulty = 2 };
+
+// Every fifth item of a faulty menu is a radio menu without items.
+constexpr int kFaultyEvery = 5;
 
 // The two menu sizes every interaction is measured at: the most a firmware table numbers, and
 // a menu far beyond it.
@@ -79,13 +84,23 @@ std::unique_ptr<Model::TMenuTree> MenuWithItems(int Items, TShape Shape) {
   std::vector<Model::TMenuTreeNode*> levelOrder{root};
   size_t parent = 0;
   for (int i = 1; i <= Items; ++i) {
-    Model::TMenuTreeNode* under = Shape == kFlat ? root : levelOrder[parent];
+    Model::TMenuTreeNode* under = Shape == kBushy ? levelOrder[parent] : root;
     Model::TMenuTreeNode* node = tree->AddChild(under, "Item");
     tree->SetStyle(node, Model::MENU_TEXT);
     tree->SetDefine(node, "ITEM_" + std::to_string(i));
     if (Shape == kBushy) {
       levelOrder.push_back(node);
       if (under->ChildCount() == kBushyFanOut) ++parent;
+    }
+  }
+  if (Shape == kFaulty) {
+    // The first item is a radio menu with an item, which makes every empty one a fault.
+    Model::TMenuTreeNode* first = root->FirstChild();
+    tree->SetStyle(first, Model::MENU_RADIOMENU);
+    tree->SetDefine(tree->AddChild(first, "Choice"), "CHOICE");
+    int index = 0;
+    for (Model::TMenuTreeNode* node = first->NextSibling(); node; node = node->NextSibling()) {
+      if (++index % kFaultyEvery == 0) tree->SetStyle(node, Model::MENU_RADIOMENU);
     }
   }
   return tree;
@@ -242,10 +257,10 @@ void BM_Interaction(benchmark::State& State, const TInteraction& Interaction, TP
   }
 }
 
-// Every interaction runs at both sizes in both shapes.
+// Every interaction runs at both sizes in every shape (0 bushy, 1 flat, 2 faulty).
 void BothSizes(benchmark::internal::Benchmark* Benchmark) {
-  Benchmark->ArgNames({"items", "flat"});
-  for (const TShape shape : {kBushy, kFlat}) {
+  Benchmark->ArgNames({"items", "shape"});
+  for (const TShape shape : {kBushy, kFlat, kFaulty}) {
     for (const int items : {kSmallMenu, kLargeMenu}) Benchmark->Args({items, shape});
   }
 }
