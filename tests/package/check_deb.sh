@@ -58,7 +58,8 @@ engine_files=(qmenu.h qmenu.c examples/liquid_crystal/liquid_crystal.ino example
   examples/plain_c/menu_main.c examples/plain_c/board_avr.c board/hd44780.h board/hd44780.c
   board/keys.h board/avr/hd44780_pins.h board/avr/keys_four_buttons.c
   board/avr/keys_three_buttons.c board/avr/keys_encoder.c board/avr/keys_analog_ladder.c
-  board/m0/hd44780_pins.h)
+  board/m0/hd44780_pins.h board/m0/keys_four_buttons.c board/mcs51/hd44780_pins.h
+  board/mcs51/keys_four_buttons.c)
 for file in "${engine_files[@]}"; do expected+=("usr/share/quintrel/engine/$file"); done
 [ "$has_cli" = 1 ] && expected+=(usr/bin/quintrel-cli)
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f -printf '%P\n' | sort) \
