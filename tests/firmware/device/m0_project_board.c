@@ -105,6 +105,8 @@ static void play(void) {
   if (held_pin < 0) {
     flush();
     semihost(SYS_EXIT, (const void*)APPLICATION_EXIT);
+    for (;;) {
+    } /* qemu ends the run there */
   }
   ++next_key;
   GPIO_PIN_CNF(held_pin) = PIN_INPUT_PULL_DOWN;
@@ -118,17 +120,17 @@ static void log_pins(void) {
   const unsigned long out = GPIO_OUT, dir = GPIO_DIR;
   static const unsigned char order[6] = {0, 2, 3, 4, 5, 1};
   for (unsigned int i = 0; i < 6; ++i) {
-    const unsigned int pin = order[i];
-    const unsigned char bit = (unsigned char)(1U << pin);
-    if (!(dir & (1UL << kLcdPins[pin]))) {
+    const unsigned int line = order[i];
+    const unsigned char bit = (unsigned char)(1U << line);
+    if (!(dir & (1UL << kLcdPins[line]))) {
       put('X');
       put(' ');
       return;
     }
-    const unsigned char level = (out >> kLcdPins[pin]) & 1UL ? bit : 0;
+    const unsigned char level = (out >> kLcdPins[line]) & 1UL ? bit : 0;
     if ((logged_levels & bit) == level) continue;
     logged_levels = (unsigned char)((logged_levels & ~bit) | level);
-    put_event(kLcdLetters[pin], level != 0);
+    put_event(kLcdLetters[line], level != 0);
   }
 }
 
