@@ -181,12 +181,18 @@ constexpr std::string_view kM0Makefile =
 #   make            builds menu.elf and menu.hex
 #   make flash      copies menu.hex to the micro:bit's USB drive (MICROBIT=/media/$USER/MICROBIT)
 #   make size       the flash and RAM it takes
+# SIMULATED_BOARD names C files of a board in an emulator, which has no display on its pins:
+# they are linked in and hd44780_pins.h hands them every pin write and wait (HD44780_TRACE).
+# Quintrel's tests run the project in qemu so (from a clean folder). Left empty, as for the
+# micro:bit, nothing changes.
 MICROBIT ?= /media/$(USER)/MICROBIT
+SIMULATED_BOARD ?=
 CC = arm-none-eabi-gcc
 CFLAGS = -mcpu=cortex-m0 -mthumb -std=gnu99 -Os -ffreestanding -Wall -Wextra -ffunction-sections \
-  -fdata-sections
+  -fdata-sections $(if $(SIMULATED_BOARD),-DHD44780_TRACE)
 LDFLAGS = -mcpu=cortex-m0 -mthumb -nostdlib -T nrf51.ld -Wl,--gc-sections
-SOURCES = startup_m0.c main.c menu_app.c menu_user.c qmenu.c hd44780.c keys_four_buttons.c
+SOURCES = startup_m0.c main.c menu_app.c menu_user.c qmenu.c hd44780.c keys_four_buttons.c \
+  $(SIMULATED_BOARD)
 OBJECTS = $(SOURCES:.c=.o)
 
 all: menu.hex

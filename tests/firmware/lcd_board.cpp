@@ -1,5 +1,6 @@
 #include "tests/firmware/lcd_board.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "tests/firmware/hd44780_model.h"
@@ -31,6 +32,62 @@ std::string Unhex(const std::string& Hex) {
     bytes += static_cast<char>(std::stoi(Hex.substr(i, 2), nullptr, 16));
   }
   return bytes;
+}
+
+// Runs Elf in qemu's micro:bit machine, its log of pin writes, waits and "K" through the
+// HD44780 model: the display at each "K".
+std::vector<TLcdDisplay> PlayInQemu(const std::string& Elf, int Columns, int Rows,
+                                    const TTempFolder& Scratch) {
+  const std::string log = Scratch / "pins.txt";
+  MenuFileTest::WriteBytes(log, "");
+  RunStep({"timeout", "120", "qemu-system-arm", "-M", "microbit", "-nographic", "-monitor", "none",
+           "-serial", "none", "-chardev", "file,id=semihosting,path=" + log, "-semihosting-config",
+           "enable=on,target=native,chardev=semihosting", "-kernel", Elf},
+          Scratch);
+
+  // The log through the model: a pin write takes a cycle at 16 MHz, a wait its time.
+  constexpr uint64_t kPinWriteNs = 63;
+  THd44780Model lcd;
+  uint64_t now = 0, rise = 0;
+  bool pins[6] = {};  // RS, E, D4-D7
+  std::vector<TLcdDisplay> displays;
+  std::istringstream events(MenuFileTest::ReadBytes(log));
+  for (std::string event; events >> event;) {
+    if (event == "K") {
+      TLcdDisplay display;
+      for (int row = 0; row < Rows; ++row) display.push_back(lcd.Row(row, Columns));
+      displays.push_back(display);
+      continue;
+    }
+    if (event == "X") {
+      throw EFirmwareStepFailed(
+          "the firmware drives the display's pins before making them outputs");
+    }
+    const unsigned long value = std::stoul(event.substr(1));
+    if (event[0] == 'w') {
+      now += value * 1000;
+      continue;
+    }
+    now += kPinWriteNs;
+    const size_t pin = event[0] == 'R'   ? 0
+                       : event[0] == 'E' ? 1
+                                         : static_cast<size_t>(event[0] - '4') + 2;
+    const bool was = pins[pin];
+    pins[pin] = value != 0;
+    if (pin != 1 || was == pins[pin]) continue;
+    if (pins[pin]) {
+      rise = now;
+    } else {
+      lcd.Latch(pins[0], static_cast<uint8_t>(pins[2] | pins[3] << 1 | pins[4] << 2 | pins[5] << 3),
+                rise, now);
+    }
+  }
+  if (!lcd.Faults().empty()) {
+    std::string faults;
+    for (const std::string& fault : lcd.Faults()) faults += fault + "\n";
+    throw EFirmwareStepFailed("the HD44780 model saw faults:\n" + faults);
+  }
+  return displays;
 }
 
 }  // namespace
@@ -125,7 +182,7 @@ std::vector<TLcdDisplay> PlayOnM0LcdBoard(const std::string& Header, const TLcdF
   const std::string example = kSource + "/engine/examples/plain_c";
   const std::string board = kSource + "/engine/board";
   const std::string device = kSource + "/tests/firmware/device";
-  const std::string elf = Scratch / "menu.elf", log = Scratch / "pins.txt";
+  const std::string elf = Scratch / "menu.elf";
   std::vector<std::string> command = {"arm-none-eabi-gcc",
                                       "-mcpu=cortex-m0",
                                       "-mthumb",
@@ -150,52 +207,22 @@ std::vector<TLcdDisplay> PlayOnM0LcdBoard(const std::string& Header, const TLcdF
                   example + "/menu_main.c", device + "/m0_lcd_board.c", device + "/m0_port.c",
                   kSource + "/engine/qmenu.c", board + "/hd44780.c", "-lgcc", "-o", elf});
   RunStep(command, Scratch);
-  MenuFileTest::WriteBytes(log, "");
-  RunStep({"timeout", "120", "qemu-system-arm", "-M", "microbit", "-nographic", "-monitor", "none",
-           "-serial", "none", "-chardev", "file,id=semihosting,path=" + log, "-semihosting-config",
-           "enable=on,target=native,chardev=semihosting", "-kernel", elf},
-          Scratch);
+  return PlayInQemu(elf, Firmware.Columns, Firmware.Rows, Scratch);
+}
 
-  // The log through the model: a pin write takes a cycle at 16 MHz, a wait its time.
-  constexpr uint64_t kPinWriteNs = 63;
-  THd44780Model lcd;
-  uint64_t now = 0, rise = 0;
-  bool pins[6] = {};  // RS, E, D4-D7
-  std::vector<TLcdDisplay> displays;
-  std::istringstream events(MenuFileTest::ReadBytes(log));
-  for (std::string event; events >> event;) {
-    if (event == "K") {
-      TLcdDisplay display;
-      for (int row = 0; row < Firmware.Rows; ++row)
-        display.push_back(lcd.Row(row, Firmware.Columns));
-      displays.push_back(display);
-      continue;
-    }
-    const unsigned long value = std::stoul(event.substr(1));
-    if (event[0] == 'w') {
-      now += value * 1000;
-      continue;
-    }
-    now += kPinWriteNs;
-    const size_t pin = event[0] == 'R'   ? 0
-                       : event[0] == 'E' ? 1
-                                         : static_cast<size_t>(event[0] - '4') + 2;
-    const bool was = pins[pin];
-    pins[pin] = value != 0;
-    if (pin != 1 || was == pins[pin]) continue;
-    if (pins[pin]) {
-      rise = now;
-    } else {
-      lcd.Latch(pins[0], static_cast<uint8_t>(pins[2] | pins[3] << 1 | pins[4] << 2 | pins[5] << 3),
-                rise, now);
-    }
-  }
-  if (!lcd.Faults().empty()) {
-    std::string faults;
-    for (const std::string& fault : lcd.Faults()) faults += fault + "\n";
-    throw EFirmwareStepFailed("the HD44780 model saw faults:\n" + faults);
-  }
-  return displays;
+std::vector<TLcdDisplay> PlayM0Project(const std::string& Folder, int Columns, int Rows,
+                                       const std::string& Keys, const TTempFolder& Scratch) {
+  // The board's files apart from the project, so that make writes nothing else in it.
+  const std::filesystem::path board = Scratch / "simulated_board";
+  std::filesystem::create_directories(board);
+  std::filesystem::copy_file(kSource + "/tests/firmware/device/m0_project_board.c",
+                             board / "m0_project_board.c",
+                             std::filesystem::copy_options::overwrite_existing);
+  MenuFileTest::WriteBytes((board / "played_keys.h").string(),
+                           "static const char kKeys[] = \"" + Keys + "\";\n");
+  RunStep({"make", "-C", Folder, "SIMULATED_BOARD=" + (board / "m0_project_board.c").string()},
+          Scratch);
+  return PlayInQemu(Folder + "/menu.elf", Columns, Rows, Scratch);
 }
 
 }  // namespace FirmwareTest

@@ -51,4 +51,12 @@ std::string MissingM0LcdTools();
 std::vector<TLcdDisplay> PlayOnM0LcdBoard(const std::string& Header, const TLcdFirmware& Firmware,
                                           const std::string& Keys, const TTempFolder& Scratch);
 
+// A Cortex-M0 project as quintrel-cli project writes it, in Folder, built by its own Makefile
+// with the one variable it offers for a simulated board (tests/firmware/device/
+// m0_project_board.c): the driver's pin writes and waits logged as above, and Keys pressed on
+// the pins of the project's four-button input. The display of Columns x Rows after start-up,
+// then after each key. What lacks: MissingM0LcdTools().
+std::vector<TLcdDisplay> PlayM0Project(const std::string& Folder, int Columns, int Rows,
+                                       const std::string& Keys, const TTempFolder& Scratch);
+
 }  // namespace FirmwareTest

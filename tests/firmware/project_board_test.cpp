@@ -1,7 +1,8 @@
 // Firmware projects as quintrel-cli project writes them, built unmodified (an Arduino sketch
-// against the real Arduino core as the IDE builds it, an AVR Makefile with make) and run on
-// the simulated board: after every key pressed through the project's input, the display shows
-// exactly what quintrel-cli simulate prints for the project's header.
+// against the real Arduino core as the IDE builds it, an AVR or Cortex-M0 Makefile with make)
+// and run on the simulated board (simavr; qemu for the Cortex-M0, its pin writes logged): after
+// every key pressed through the project's input, the display shows exactly what
+// quintrel-cli simulate prints for the project's header.
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,28 @@ std::vector<ProjectCase> Cases() {
        {16, 2},
        false,
        "deddebdedeeb"},
+      // The Cortex-M0 in qemu: four buttons, the input its project has.
+      {"WorkedExampleCortexMFourButtons",
+       WorkedExample,
+       T::CortexM,
+       K::FourButtons,
+       {},
+       false,
+       "ddduedebbdeedeudeebueueddd"},
+      {"EveryStyleCortexMFourButtons20x4",
+       EveryStyle,
+       T::CortexM,
+       K::FourButtons,
+       {20, 4},
+       true,
+       "dddeduebdeddedededeedbbbbuuuuddddddddddde"},
+      {"St7066CortexMFourButtons",
+       RomCaptions,
+       T::CortexM,
+       K::FourButtons,
+       {16, 2},
+       false,
+       "deddebdedeeb"},
   };
 }
 
@@ -164,11 +187,15 @@ class ProjectOnLcdBoard : public ::testing::TestWithParam<ProjectCase> {};
 TEST_P(ProjectOnLcdBoard, BuildsUnmodifiedAndShowsWhatSimulatePrints) {
   const ProjectCase& c = GetParam();
   const bool arduino = c.target == Model::TTarget::ArduinoAvr;
-  if (const std::string missing = arduino ? MissingArduinoCore() : MissingLcdBoardTools();
+  const bool m0 = c.target == Model::TTarget::CortexM;
+  if (const std::string missing = arduino ? MissingArduinoCore()
+                                  : m0    ? MissingM0LcdTools()
+                                          : MissingLcdBoardTools();
       !missing.empty()) {
     FAIL() << missing << " not found; ./test.sh installs it";
   }
-  if (const std::string missing = MissingLcdBoardTools(); !missing.empty()) FAIL() << missing;
+  if (const std::string missing = m0 ? "" : MissingLcdBoardTools(); !missing.empty())
+    FAIL() << missing;
 
   // The menu file as the editor saves it: its options, the target named in it or not.
   TMenuDocument document;
@@ -194,14 +221,19 @@ TEST_P(ProjectOnLcdBoard, BuildsUnmodifiedAndShowsWhatSimulatePrints) {
   firmware.Rows = c.display.IsSet() ? c.display.Rows : 2;
   std::vector<TLcdDisplay> played;
   try {
-    std::string elf;
-    if (arduino) {
-      elf = BuildArduinoSketch(folder, scratch);
+    if (m0) {
+      played =
+          PlayM0Project(folder.string(), firmware.Columns, firmware.Rows, c.keysPressed, scratch);
     } else {
-      RunStep({"make", "-C", folder.string()}, scratch);
-      elf = (folder / "menu.elf").string();
+      std::string elf;
+      if (arduino) {
+        elf = BuildArduinoSketch(folder, scratch);
+      } else {
+        RunStep({"make", "-C", folder.string()}, scratch);
+        elf = (folder / "menu.elf").string();
+      }
+      played = PlayOnLcdBoard(elf, firmware, c.keysPressed, scratch);
     }
-    played = PlayOnLcdBoard(elf, firmware, c.keysPressed, scratch);
   } catch (const EFirmwareStepFailed& e) {
     FAIL() << e.what();
   }
@@ -230,8 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Projects, ProjectOnLcdBoard, ::testing::ValuesIn(Cases(
                          [](const auto& info) { return info.param.name; });
 
 // The Cortex-M0 project (the micro:bit's nRF51) and the 8051 project (SDCC) build unmodified
-// with their Makefiles, without a warning, for each menu. qemu models no pins for the first and
-// nothing here runs an 8051: they are built, not run.
+// with their Makefiles, without a warning, for each menu, as for the board (no simulated board
+// linked in). The Cortex-M0 project runs in qemu above; nothing here runs an 8051.
 TEST(ProjectForCortexM0And8051, BuildsUnmodifiedWithItsMakefile) {
   for (const auto& [target, tool] : std::vector<std::pair<std::string, std::string>>{
            {"Cortex-M", "arm-none-eabi-gcc"}, {"8051", "sdcc"}}) {
