@@ -76,13 +76,18 @@ TEST_F(QuintrelCliProject, TheSketchIsNamedAfterTheFolderHoweverItIsWritten) {
   const std::filesystem::path sketch = folder / "Oven";
   const std::string grill = folder / "Grill";
   std::filesystem::create_directories(sketch);
-  auto result = FirmwareTest::RunTool({"sh", "-c",
-                                       "cd '" + sketch.string() + "' && '" + QUINTREL_CLI +
-                                           "' project '" + in + "' -o . --target arduino"},
-                                      output.Path());
-  EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
+#ifndef _WIN32
+  // "-o ." from within the folder: the name comes from the folder, not from ".". A shell
+  // starts the program there, which the Windows build has none of.
+  const auto fromWithin =
+      FirmwareTest::RunTool({"sh", "-c",
+                             "cd '" + sketch.string() + "' && '" + QUINTREL_CLI + "' project '" +
+                                 in + "' -o . --target arduino"},
+                            output.Path());
+  EXPECT_EQ(fromWithin.ExitCode, 0) << fromWithin.Stderr;
   EXPECT_TRUE(std::filesystem::exists(sketch / "Oven.ino"));
-  result = Run({"project", in, "-o", grill + "/", "--target", "arduino"});
+#endif
+  auto result = Run({"project", in, "-o", grill + "/", "--target", "arduino"});
   EXPECT_EQ(result.ExitCode, 0) << result.Stderr;
   EXPECT_TRUE(std::filesystem::exists(grill + "/Grill.ino"));
 }
