@@ -187,8 +187,13 @@ std::string MissingCharacterReason(char32_t Character, TCharset Charset) {
   return CharacterLabel(Character) + NotOn(Charset, false);
 }
 
-std::string MissingCharactersReason(const std::vector<TMissingCharacter>& Missing,
-                                    TCharset Charset) {
+namespace {
+
+// The characters of Missing, each named once in the order of the text by Label, and the end of
+// the sentence that says Charset lacks them; empty for none.
+template <typename TLabel>
+std::string MissingReason(const std::vector<TMissingCharacter>& Missing, TCharset Charset,
+                          TLabel Label) {
   std::vector<char32_t> named;
   for (const TMissingCharacter& missing : Missing) {
     if (std::find(named.begin(), named.end(), missing.Character) == named.end()) {
@@ -198,9 +203,22 @@ std::string MissingCharactersReason(const std::vector<TMissingCharacter>& Missin
   std::string text;
   for (size_t i = 0; i < named.size(); ++i) {
     if (i > 0) text += i + 1 == named.size() ? " and " : ", ";
-    text += CharacterLabel(named[i]);
+    text += Label(named[i]);
   }
   return named.empty() ? text : text + NotOn(Charset, named.size() > 1);
+}
+
+}  // namespace
+
+std::string MissingCharactersReason(const std::vector<TMissingCharacter>& Missing,
+                                    TCharset Charset) {
+  return MissingReason(Missing, Charset, [](char32_t C) { return CharacterLabel(C); });
+}
+
+std::string MissingCharactersReason(const std::vector<TMissingCharacter>& Missing, TCharset ShownIn,
+                                    TCharset Charset) {
+  return MissingReason(Missing, Charset,
+                       [ShownIn](char32_t C) { return CharacterLabel(C, ShownIn); });
 }
 
 bool ShowsKnownCharacter(unsigned char Byte, TCharset Charset) {

@@ -60,6 +60,10 @@ std::string MissingCharacterReason(char32_t Character, TCharset Charset);
 // order of the text: "Ä and ß are not on an HD44780-A00 display". Empty for none.
 std::string MissingCharactersReason(const std::vector<TMissingCharacter>& Missing,
                                     TCharset Charset);
+// The same for characters a change from ShownIn to Charset would lose, each named as ShownIn
+// shows it ("user-defined character 0x03").
+std::string MissingCharactersReason(const std::vector<TMissingCharacter>& Missing, TCharset ShownIn,
+                                    TCharset Charset);
 
 // Whether the display shows a character the tables name for Byte: false for user-defined
 // characters, unknown codes and Latin-1's control codes.

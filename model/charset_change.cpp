@@ -31,24 +31,6 @@ std::vector<TLookAlike> Distinct(const std::vector<TLookAlikeCharacter>& Found) 
   return distinct;
 }
 
-// The characters of Missing that To lacks, each named once as From shows it: "ß and Ä are
-// not on an HD44780-A00 display".
-std::string LostCharactersReason(const std::vector<TMissingCharacter>& Missing, TCharset From,
-                                 TCharset To) {
-  std::vector<char32_t> named;
-  for (const TMissingCharacter& missing : Missing) {
-    if (std::find(named.begin(), named.end(), missing.Character) == named.end()) {
-      named.push_back(missing.Character);
-    }
-  }
-  std::string text;
-  for (size_t i = 0; i < named.size(); ++i) {
-    if (i > 0) text += i + 1 == named.size() ? " and " : ", ";
-    text += CharacterLabel(named[i], From);
-  }
-  return text + (named.size() > 1 ? " are not" : " is not") + OnDisplay(To);
-}
-
 // Lines of Items, each made by Text and ended by a full stop, at most kListedCaptions of
 // them, then how many more there are.
 template <typename TItem, typename TText>
@@ -103,7 +85,7 @@ std::string CaptionName(const TMenuTreeNode& Node, int MenuId, TCharset Charset)
 
 std::string ShortfallText(const TCaptionShortfall& Shortfall, TCharset From, TCharset To) {
   return CaptionName(*Shortfall.Node, Shortfall.MenuId, From) + ": " +
-         LostCharactersReason(Shortfall.Missing, From, To);
+         MissingCharactersReason(Shortfall.Missing, From, To);
 }
 
 std::string LookAlikesText(const TCaptionLookAlikes& Caption, TCharset From) {
