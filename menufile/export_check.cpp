@@ -348,6 +348,30 @@ std::vector<std::string> DisplayReasons(int32_t CaptionWidth, const Model::TDisp
   return reasons;
 }
 
+std::vector<std::string> DisplayFitWarnings(int32_t CaptionWidth,
+                                            const Model::TDisplaySize& Display) {
+  std::vector<std::string> warnings;
+  // A row on the display is the cursor's column, the caption and the mark's column.
+  constexpr int32_t kMarkColumns = 2;
+  const Model::TDisplaySize& module = Model::kProjectDisplaySize;
+  if (Display.IsSet() || CaptionWidth <= module.Columns - kMarkColumns) return warnings;
+  const long long needed = static_cast<long long>(CaptionWidth) + kMarkColumns;
+  // The narrowest offered display it fits; of two as narrow, the more common.
+  const Model::TDisplaySize* fits = nullptr;
+  for (const Model::TDisplaySize& size : Model::kOfferedDisplaySizes) {
+    if (size.Columns >= needed && (!fits || size.Columns < fits->Columns)) fits = &size;
+  }
+  const std::string display = fits ? "a " + Model::DisplaySizeName(*fits) + " display"
+                                   : "a display of " + std::to_string(needed) + " columns";
+  warnings.push_back("a caption width of " + std::to_string(CaptionWidth) + " needs " +
+                     std::to_string(needed) + " columns, but the " +
+                     Model::DisplaySizeName(module) +
+                     " display a project drives while Display is not set shows " +
+                     std::to_string(module.Columns - kMarkColumns) + "; it needs " + display +
+                     ", or a caption width of " + std::to_string(module.Columns - kMarkColumns));
+  return warnings;
+}
+
 std::vector<std::string> CaptionCharsetReasons(std::string_view WrittenBytes,
                                                Model::TCharset Charset) {
   std::vector<std::string> reasons;

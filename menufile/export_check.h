@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/item_label.h"
 #include "menufile/table_image.h"
 #include "model/display_size.h"
+#include "model/item_label.h"
 #include "model/lcd_charset.h"
 #include "model/menu_tree.h"
 
@@ -87,6 +87,14 @@ std::vector<std::string> CaptionWidthProblems(const Model::TMenuTree& Tree, int3
 // The reason rows of CaptionWidth do not fit Display: "a caption of 16 and its marks need 18
 // columns; the display has 16". Empty when they fit or the display size is not set.
 std::vector<std::string> DisplayReasons(int32_t CaptionWidth, const Model::TDisplaySize& Display);
+
+// While Display is not set, the warning that rows of CaptionWidth do not fit the display a
+// firmware project then drives (the common 16x2 module), naming the offered display they fit
+// and the width that fits the module: "a caption width of 16 needs 18 columns, but the 16x2
+// display a project drives while Display is not set shows 14; it needs a 20x4 display, or a
+// caption width of 14". Empty when they fit; a set Display has DisplayReasons instead.
+std::vector<std::string> DisplayFitWarnings(int32_t CaptionWidth,
+                                            const Model::TDisplaySize& Display);
 
 // The reasons the caption bytes a row writes (the caption cut to the width) keep Charset's
 // display from showing them: codes whose character nobody knows. Empty for Latin-1, whose

@@ -32,6 +32,9 @@ constexpr int32_t kMostDisplayRows = 64;
 constexpr std::array<TDisplaySize, 5> kOfferedDisplaySizes = {
     {{16, 2}, {20, 4}, {16, 4}, {40, 2}, {8, 2}}};
 
+// The display a firmware project drives while the menu names none: the common 16x2 module.
+constexpr TDisplaySize kProjectDisplaySize{16, 2};
+
 // "20x4"; the empty text for a size that is not set.
 std::string DisplaySizeName(const TDisplaySize& Size);
 

@@ -5,11 +5,11 @@
 
 #include "menufile/define_name_index.h"
 #include "menufile/export_check.h"
-#include "model/item_label.h"
-#include "model/menu_id.h"
 #include "menufile/table_image.h"
 #include "menusim/document_tables.h"
 #include "menusim/menu_layout.h"
+#include "model/item_label.h"
+#include "model/menu_id.h"
 #include "model/menu_styles.h"
 
 namespace Problems {
@@ -80,6 +80,12 @@ void TDocumentProblems::Refresh() {
   }
   // Under a width that is itself refused, every caption would be cut: the one error says it.
   cutsWarned_ = MenuFile::CaptionWidthReasons(image).empty();
+  // Likewise the width the project's display cuts: a width refused already is said once.
+  menuWarnings_.clear();
+  if (cutsWarned_) {
+    menuWarnings_ =
+        MenuFile::DisplayFitWarnings(document_.Options.MaxCaptionLength, document_.Options.Display);
+  }
 
   bool countsFit = figures_.Rows <= MenuFile::kLargestByte;
   if (tree.Root() != nullptr) {
@@ -322,6 +328,10 @@ const std::vector<TProblem>& TDocumentProblems::List() const {
     AppendProblems(*node, entries_.at(node), TSeverity::Error, list_);
   }
   errors_ = list_.size();
+  const std::string menu(kTheMenu);
+  for (const std::string& warning : menuWarnings_) {
+    list_.push_back({TSeverity::Warning, nullptr, menu, warning, menu + ": " + warning});
+  }
   for (const auto& [order, node] : order_) {
     AppendProblems(*node, entries_.at(node), TSeverity::Warning, list_);
   }

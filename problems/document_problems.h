@@ -192,9 +192,10 @@ class TDocumentProblems : private Model::TTreeListener {
   int refreshes_ = 0;
 
   // As of the last Refresh.
-  std::vector<std::string> menuReasons_;  // the menu's compile problems
-  std::vector<std::string> menuFaults_;   // the device's faults of no one row
-  bool cutsWarned_ = false;               // the width is valid, so cuts are warnings
+  std::vector<std::string> menuReasons_;   // the menu's compile problems
+  std::vector<std::string> menuFaults_;    // the device's faults of no one row
+  std::vector<std::string> menuWarnings_;  // the menu's warnings: a width the display cuts
+  bool cutsWarned_ = false;                // the width is valid, so cuts are warnings
   TTableFigures figures_;
 
   TEntries entries_;                                  // items with problems

@@ -381,7 +381,7 @@ TProjectFile Generated(std::string Name, std::string_view Body, TCommentStyle St
 }  // namespace
 
 Model::TDisplaySize ProjectDisplay(const Model::TOptionTreeNode& Options) {
-  return Options.Display.IsSet() ? Options.Display : Model::TDisplaySize{16, 2};
+  return Options.Display.IsSet() ? Options.Display : Model::kProjectDisplaySize;
 }
 
 std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,

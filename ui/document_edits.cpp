@@ -165,7 +165,9 @@ void TDocumentEdits::SetOptions(const Model::TOptionTreeNode& Options, int Sessi
   Model::TOptionTreeNode options = Options;
   options.Charset = current.Charset;
   if (options == current) return;
-  const QString step = options.Dialect != current.Dialect   ? QStringLiteral("Edit Dialect")
+  const QString step = options.Target != current.Target     ? QStringLiteral("Edit Target")
+                       : options.Keys != current.Keys       ? QStringLiteral("Edit Keys")
+                       : options.Dialect != current.Dialect ? QStringLiteral("Edit Dialect")
                        : options.Display != current.Display ? QStringLiteral("Edit Display")
                                                             : QStringLiteral("Edit Caption Width");
   Push(std::make_unique<TOptionsCommand>(target_, step, options, Session));

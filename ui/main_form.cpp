@@ -31,6 +31,7 @@
 #include "ui/menu_tree_model.h"
 #include "ui/open_document.h"
 #include "ui/problems_panel.h"
+#include "ui/project_export.h"
 #include "ui/property_panel.h"
 #include "ui/qt_user_dialogs.h"
 #include "ui/reload_bar.h"
@@ -206,6 +207,8 @@ void TForm1::CreateActions() {
       ActionIcon(TActionIcon::Export));
   make(actExportAs, "actExportAs", "Export &As\u2026", [files] { files->ExportAs(); },
        {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  make(actExportProject, "actExportProject", "Export &Firmware Project\u2026",
+       [this] { ExportFirmwareProject(); }, {});
   make(actExit, "actExit", "E&xit", [this] { close(); }, {K(Qt::CTRL | Qt::Key_Q)});
   make(actCut, "actCut", "Cu&t", [items] { items->Cut(); }, {K::Cut});
   make(actCopy, "actCopy", "&Copy", [items] { items->Copy(); }, {K::Copy});
@@ -276,6 +279,7 @@ void TForm1::CreateMenus() {
   file->addSeparator();
   file->addAction(actExport);
   file->addAction(actExportAs);
+  file->addAction(actExportProject);
   file->addSeparator();
   file->addAction(actExit);
 
@@ -463,6 +467,18 @@ void TForm1::RunCommand(const std::function<void()>& Command) {
   }
 }
 
+void TForm1::ExportFirmwareProject() {
+  // The folder dialog opens where the last project went, else beside the menu file.
+  const QString start = !FProjectFolder.isEmpty() ? FProjectFolder
+                        : FDocument.FileName().isEmpty()
+                            ? QString()
+                            : QFileInfo(FDocument.FileName()).absolutePath();
+  const QString folder = FDialogs->AskProjectFolder(this, start);
+  if (folder.isEmpty()) return;
+  FProjectFolder = folder;
+  statusBar()->showMessage(ExportProject(FDocument, folder), kStatusMessageMs);
+}
+
 void TForm1::OpenFile(const QString& FileName) {
   RunCommand([&] { FFiles->Open(FileName); });
 }
@@ -584,14 +600,17 @@ void TForm1::CreatePreview() {
   FExportStatus = new TExportStatus(FDocument);
   statusBar()->addPermanentWidget(FExportStatus);
   // Export is offered only for a menu it would write; the tooltip says why not.
-  const QString exportTip = actExport->toolTip(), exportAsTip = actExportAs->toolTip();
+  const QString exportTip = actExport->toolTip(), exportAsTip = actExportAs->toolTip(),
+                projectTip = actExportProject->toolTip();
   connect(FExportStatus, &TExportStatus::ReadinessChanged, this,
-          [this, exportTip, exportAsTip](bool Ready, const QString& Reason) {
+          [this, exportTip, exportAsTip, projectTip](bool Ready, const QString& Reason) {
             const QString why = Ready ? QString() : QStringLiteral("\n") + Reason;
             actExport->setEnabled(Ready);
             actExport->setToolTip(exportTip + why);
             actExportAs->setEnabled(Ready);
             actExportAs->setToolTip(exportAsTip + why);
+            actExportProject->setEnabled(Ready);
+            actExportProject->setToolTip(projectTip + why);
           });
   FExportStatus->Show();
 }

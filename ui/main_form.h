@@ -78,6 +78,8 @@ class TForm1 : public QMainWindow {
   // Runs Command; an error it raises ends it, and its message is shown in the error box. Every
   // command goes through here.
   void RunCommand(const std::function<void()>& Command);
+  // Asks for a folder and writes the firmware project into it.
+  void ExportFirmwareProject();
   void RebuildRecentFilesMenu();
   void UpdateTitle();
   void UpdateActions();
@@ -92,6 +94,7 @@ class TForm1 : public QMainWindow {
 
   TOpenDocument& FDocument;
   std::unique_ptr<IUserDialogs> FDialogs;
+  QString FProjectFolder;  // where the last firmware project was written
   TFileSession* FFiles = nullptr;
   TItemCommands* FItems = nullptr;
   // What the clipboard holds, for Paste: a clipboard owner that is slow to answer costs
@@ -118,6 +121,7 @@ class TForm1 : public QMainWindow {
   QAction* actImport = nullptr;
   QAction* actExport = nullptr;
   QAction* actExportAs = nullptr;
+  QAction* actExportProject = nullptr;
   QAction* actExit = nullptr;
   QAction* actUndo = nullptr;
   QAction* actRedo = nullptr;

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "model/menu_id.h"
 #include "menufile/row_kind.h"
 #include "model/display_size.h"
+#include "model/firmware_target.h"
 #include "model/lcd_charset.h"
 #include "model/menu_dialect.h"
+#include "model/menu_id.h"
+#include "model/menu_keys.h"
 #include "model/menu_styles.h"
 #include "problems/document_problems.h"
 #include "strtools/strict_int.h"
@@ -37,8 +39,8 @@ constexpr int kKeyPadding = 12;
 constexpr int kGridMargin = 6;
 
 constexpr TPropertyId kAllIds[] = {
-    TPropertyId::CaptionWidth, TPropertyId::Dialect, TPropertyId::Charset,
-    TPropertyId::Display,      TPropertyId::Id,      TPropertyId::MenuId,
+    TPropertyId::CaptionWidth, TPropertyId::Dialect, TPropertyId::Charset, TPropertyId::Display,
+    TPropertyId::Target,       TPropertyId::Keys,    TPropertyId::Id,      TPropertyId::MenuId,
     TPropertyId::Caption,      TPropertyId::Style,   TPropertyId::Define};
 
 // A value cell that may show a note after its value. The note is only displayed: the value
@@ -105,6 +107,13 @@ QString DialectText(Model::TMenuDialect Dialect) {
 QString CharsetText(Model::TCharset Charset) {
   return FromLatin1(std::string(Model::CharsetName(Charset)));
 }
+
+// The names the user sees, as the lists offer them.
+QString TargetText(Model::TTarget Target) {
+  return FromLatin1(std::string(Model::TargetName(Target)));
+}
+
+QString KeysText(Model::TKeys Keys) { return FromLatin1(std::string(Model::KeysName(Keys))); }
 
 // "16x2"; empty while the size is derived from the caption width.
 QString DisplayText(const Model::TDisplaySize& Display) {
@@ -181,6 +190,10 @@ QString TPropertyPanel::Label(TPropertyId Id) {
       return QStringLiteral("Character set");
     case TPropertyId::Display:
       return QStringLiteral("Display");
+    case TPropertyId::Target:
+      return QStringLiteral("Target");
+    case TPropertyId::Keys:
+      return QStringLiteral("Keys");
     case TPropertyId::Id:
       return QStringLiteral("ID");
     case TPropertyId::MenuId:
@@ -228,6 +241,10 @@ QStringList TPropertyPanel::PickList(TPropertyId Id) const {
     for (const Model::TDisplaySize& size : Model::kOfferedDisplaySizes) {
       list.append(DisplayText(size));
     }
+  } else if (Id == TPropertyId::Target) {
+    for (const Model::TTarget target : Model::kTargets) list.append(TargetText(target));
+  } else if (Id == TPropertyId::Keys) {
+    for (const Model::TKeys keys : Model::kKeysInputs) list.append(KeysText(keys));
   } else if (Id == TPropertyId::Style) {
     // The styles an item can have: the end and root marks belong to the tables alone.
     for (int32_t style = Model::MENU_TEXT; style < Model::kStyleCount; ++style) {
@@ -285,6 +302,8 @@ void TPropertyPanel::ShowItem(Model::TMenuTreeNode* Item) {
     AddRow(TPropertyId::Dialect, DialectText(options.Dialect));
     AddRow(TPropertyId::Charset, CharsetText(options.Charset));
     AddRow(TPropertyId::Display, DisplayText(options.Display));
+    AddRow(TPropertyId::Target, TargetText(options.Target));
+    AddRow(TPropertyId::Keys, KeysText(options.Keys));
     MarkCaptionWidth();
     MarkDisplay();
   }
@@ -320,6 +339,10 @@ QString TPropertyPanel::ValueInForce(TPropertyId Id) const {
       return CharsetText(options.Charset);
     case TPropertyId::Display:
       return DisplayText(options.Display);
+    case TPropertyId::Target:
+      return TargetText(options.Target);
+    case TPropertyId::Keys:
+      return KeysText(options.Keys);
     case TPropertyId::Id:
       return item_ ? QString::number(document_.Tree().AbsoluteIndex(item_)) : QString();
     case TPropertyId::MenuId:
@@ -479,6 +502,18 @@ void TPropertyPanel::WriteDisplayOption(TPropertyId Id, const QString& Text) {
                        options.Display.IsSet() ? ValueInForce(Id) : QStringLiteral("derived")));
     }
     document_.Edits().SetOptions(options, session_);
+    // A display the caption width does not fit refuses Export; the status bar offers the
+    // width that fits. The width is not changed here: a narrower width cuts captions in the
+    // exported file, which is the user's call.
+    constexpr int32_t kMarkColumns = 2;  // the cursor's column and the mark's
+    const int32_t fits = options.Display.Columns - kMarkColumns;
+    if (options.Display.IsSet() && fits >= 1 && options.MaxCaptionLength > fits) {
+      emit StatusMessage(QStringLiteral("A %1 display shows a caption width of %2 at most; "
+                                        "MaxCaptionLength is %3.")
+                             .arg(DisplayText(options.Display))
+                             .arg(fits)
+                             .arg(options.MaxCaptionLength));
+    }
   }
   if (refused_.erase(Id) != 0) MarkValue(Id, QString());
   if (Id == TPropertyId::Display) MarkDisplay();
@@ -491,6 +526,16 @@ void TPropertyPanel::WriteOption(TPropertyId Id, const std::string& Text) {
     const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(Text);
     if (!dialect) return Refuse(Id, FromLatin1(Text), "dialect", "dialect");
     options.Dialect = *dialect;
+  } else if (Id == TPropertyId::Target) {
+    // Either of a target's names, in any letter case; the dialect its compiler takes comes
+    // with it, in the same step.
+    const std::optional<Model::TTarget> target = Model::TargetFromName(Text);
+    if (!target) return Refuse(Id, FromLatin1(Text), "target", "target");
+    options = Model::WithTarget(options, *target);
+  } else if (Id == TPropertyId::Keys) {
+    const std::optional<Model::TKeys> keys = Model::KeysFromName(Text);
+    if (!keys) return Refuse(Id, FromLatin1(Text), "set of keys", "set of keys");
+    options.Keys = *keys;
   } else if (Id == TPropertyId::CaptionWidth) {
     if (!StrTools::TryStrToInt(Text, options.MaxCaptionLength)) {
       return Refuse(Id, FromLatin1(Text), "whole number", "caption width");
@@ -640,8 +685,9 @@ void TPropertyPanel::OptionsChanged() {
     MarkCaption();
     return;
   }
-  for (const TPropertyId id : {TPropertyId::CaptionWidth, TPropertyId::Dialect,
-                               TPropertyId::Charset, TPropertyId::Display}) {
+  for (const TPropertyId id :
+       {TPropertyId::CaptionWidth, TPropertyId::Dialect, TPropertyId::Charset, TPropertyId::Display,
+        TPropertyId::Target, TPropertyId::Keys}) {
     ShowValue(id, ValueInForce(id));
   }
   MarkCaptionWidth();

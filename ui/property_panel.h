@@ -34,6 +34,8 @@ enum class TPropertyId {
   Dialect,
   Charset,
   Display,
+  Target,
+  Keys,
   Id,
   MenuId,
   Caption,
@@ -48,7 +50,7 @@ class TPropertyPanel : public QTableWidget, private Model::TTreeListener {
   ~TPropertyPanel() override;
 
   // The text in the key column: "MaxCaptionLength", "Dialect", "Character set", "Display",
-  // "ID", "MenuID", "Caption", "Style", "Define".
+  // "Target", "Keys", "ID", "MenuID", "Caption", "Style", "Define".
   static QString Label(TPropertyId Id);
 
   // The row that shows Id, or -1 when the current item has none.

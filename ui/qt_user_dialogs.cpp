@@ -50,6 +50,17 @@ QString TQtUserDialogs::AskImportFileName(QWidget* Parent, const QString& StartF
   return RunDialog(dlgOpen1);
 }
 
+QString TQtUserDialogs::AskProjectFolder(QWidget* Parent, const QString& StartFolder) {
+  QFileDialog dlgProject1(Parent, QStringLiteral("Export Firmware Project"));
+  dlgProject1.setObjectName(QStringLiteral("dlgProject1"));
+  dlgProject1.setSizeGripEnabled(true);
+  if (!StartFolder.isEmpty()) dlgProject1.setDirectory(StartFolder);
+  dlgProject1.setAcceptMode(QFileDialog::AcceptOpen);
+  dlgProject1.setFileMode(QFileDialog::Directory);
+  dlgProject1.setOption(QFileDialog::ShowDirsOnly, true);
+  return RunDialog(dlgProject1);
+}
+
 QString TQtUserDialogs::AskExportFileName(QWidget* Parent, const QString& StartFile) {
   QFileDialog dlgSave1(Parent);
   dlgSave1.setObjectName(QStringLiteral("dlgSave1"));

@@ -9,6 +9,7 @@ class TQtUserDialogs : public IUserDialogs {
  public:
   QString AskImportFileName(QWidget* Parent, const QString& StartFolder) override;
   QString AskExportFileName(QWidget* Parent, const QString& StartFile) override;
+  QString AskProjectFolder(QWidget* Parent, const QString& StartFolder) override;
   TUnexportedAnswer AskUnexportedChanges(QWidget* Parent, const QString& Action) override;
   TRecoveryAnswer AskRestoreChanges(QWidget* Parent, const QString& Question) override;
   TChangedFileAnswer AskReplaceChangedFile(QWidget* Parent, const QString& FileName) override;

@@ -26,6 +26,9 @@ class IUserDialogs {
   // The menu file to export to, or empty when the user cancels. The dialog opens on StartFile
   // (a file name or a folder) when it is not empty.
   virtual QString AskExportFileName(QWidget* Parent, const QString& StartFile) = 0;
+  // The folder to write a firmware project into, or empty when the user cancels. The dialog
+  // opens in StartFolder when it is not empty.
+  virtual QString AskProjectFolder(QWidget* Parent, const QString& StartFolder) = 0;
   // Whether to export the unexported changes before Action ("closing", "importing", ...)
   // goes on, throw them away, or stop.
   virtual TUnexportedAnswer AskUnexportedChanges(QWidget* Parent, const QString& Action) = 0;

@@ -11,6 +11,7 @@ class TBenchDialogs : public Editor::IUserDialogs {
   QString ImportAnswer;
   QString AskImportFileName(QWidget*, const QString&) override { return ImportAnswer; }
   QString AskExportFileName(QWidget*, const QString&) override { return {}; }
+  QString AskProjectFolder(QWidget*, const QString&) override { return {}; }
   Editor::TUnexportedAnswer AskUnexportedChanges(QWidget*, const QString&) override {
     return Editor::TUnexportedAnswer::Discard;
   }

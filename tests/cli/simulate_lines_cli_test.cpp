@@ -139,7 +139,13 @@ TEST_F(QuintrelCliSimulateLines, MemoryStaysNearOneDisplayWhateverTheNumberOfKey
     EXPECT_THAT(result.Stderr, Not(HasSubstr("AddressSanitizer")));
   }
   const auto expect = Run({"simulate", wide, "--keys", "down", "--expect", lineFeeds});
-  EXPECT_EQ(expect.Stderr, lineFeeds +
+  // The width no display shows is the menu's warning; then the first line that differs.
+  EXPECT_EQ(expect.Stderr, wide + ": warning: The menu: a caption width of " +
+                               std::to_string(width) + " needs " + std::to_string(width + 2) +
+                               " columns, but the 16x2 display a project drives while Display is "
+                               "not set shows 14; it needs a display of " +
+                               std::to_string(width + 2) + " columns, or a caption width of 14\n" +
+                               lineFeeds +
                                ":1: error: the device shows \"start\", the first heading, "
                                "but the file expects \"\"\n");
 }

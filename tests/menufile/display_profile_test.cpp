@@ -310,3 +310,32 @@ TEST(DisplayProfileCheck, RowsWiderThanTheDisplayAreAProblemOfTheMenu) {
             std::vector<std::string>{"a caption of 0 and its marks need 2 columns; the "
                                      "display has 1"});
 }
+
+// Without a Display, rows are checked against the 16x2 module a project drives; the warning
+// names the narrowest offered display they fit, or the columns when none is wide enough.
+TEST(DisplayProfileCheck, AWidthTheProjectsModuleCutsNamesTheDisplayItNeeds) {
+  struct TCase {
+    int32_t Width;
+    Model::TDisplaySize Display;
+    const char* Needs;  // nullptr: no warning
+  };
+  const TCase cases[] = {
+      {14, {}, nullptr},          {0, {}, nullptr},
+      {16, {16, 2}, nullptr},  // DisplayReasons' error says it
+      {15, {}, "a 20x4 display"}, {16, {}, "a 20x4 display"},
+      {20, {}, "a 40x2 display"}, {39, {}, "a display of 41 columns"},
+  };
+  for (const TCase& c : cases) {
+    const std::vector<std::string> warnings = DisplayFitWarnings(c.Width, c.Display);
+    if (!c.Needs) {
+      EXPECT_TRUE(warnings.empty()) << c.Width;
+      continue;
+    }
+    ASSERT_EQ(warnings.size(), 1u) << c.Width;
+    EXPECT_EQ(warnings[0], "a caption width of " + std::to_string(c.Width) + " needs " +
+                               std::to_string(c.Width + 2) +
+                               " columns, but the 16x2 display a project drives while Display "
+                               "is not set shows 14; it needs " +
+                               c.Needs + ", or a caption width of 14");
+  }
+}

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "menufile/export_check.h"
-#include "model/item_label.h"
 #include "menufile/menu_file_error.h"
 #include "model/caption_text.h"
+#include "model/item_label.h"
 #include "model/menu_styles.h"
 #include "problems/checked_export.h"
 #include "strtools/hex_digits.h"
@@ -227,7 +227,10 @@ TEST(ListProblems, ItemsAreNamedByTheirShownCaptionAndMenuId) {
   document.Tree.SetCaption(Item(document, kMode), std::string("a") + unshown + "\\b");
   document.Tree.SetDefine(Item(document, kMode), "exit");
   const std::vector<TProblem> problems = Problems::ListProblems(document);
-  ASSERT_EQ(problems.size(), 2u);
+  // The two items' errors, then the menu's warning: a width of 16 and no Display.
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems[2].Severity, TSeverity::Warning);
+  EXPECT_EQ(problems[2].Node, nullptr);
   // A00 shows 0x5C as the yen sign.
   const std::string escaped = "\"a\\x" +
                               StrTools::HexByte(static_cast<unsigned char>(unshown)).substr(2) +
@@ -338,3 +341,38 @@ TEST(DocumentProblems, AListKeptCurrentIsTheListMadeAfresh) {
   }
 }
 
+// While Display is not set, a width the common 16x2 module cannot show is a warning of the
+// menu, after the items' errors; it follows each change of the options, and a set Display
+// has its own error instead.
+TEST(DocumentProblems, AWidthTheProjectsDisplayCutsIsAWarningOfTheMenu) {
+  Model::TMenuDocument document;
+  MenuFileTest::BuildWorkedExampleDocument(document);
+  Problems::TDocumentProblems problems(document);
+  EXPECT_THAT(problems.List(), ::testing::IsEmpty());
+  Model::TOptionTreeNode options = document.Options;
+  options.MaxCaptionLength = 16;
+  document.SetOptions(options);
+  problems.Refresh();
+  ASSERT_EQ(problems.List().size(), 1u);
+  EXPECT_EQ(problems.List()[0].Severity, TSeverity::Warning);
+  EXPECT_EQ(problems.List()[0].Node, nullptr);
+  EXPECT_EQ(problems.List()[0].Text,
+            "The menu: a caption width of 16 needs 18 columns, but the 16x2 display a project "
+            "drives while Display is not set shows 14; it needs a 20x4 display, or a caption "
+            "width of 14");
+  EXPECT_FALSE(problems.HasErrors());
+  options.Display = {16, 2};
+  document.SetOptions(options);
+  problems.Refresh();
+  ASSERT_EQ(problems.List().size(), 1u);
+  EXPECT_EQ(problems.List()[0].Severity, TSeverity::Error);
+  options.Display = {20, 4};
+  document.SetOptions(options);
+  problems.Refresh();
+  EXPECT_THAT(problems.List(), ::testing::IsEmpty());
+  options.Display = {};
+  options.MaxCaptionLength = 14;
+  document.SetOptions(options);
+  problems.Refresh();
+  EXPECT_THAT(problems.List(), ::testing::IsEmpty());
+}

@@ -278,7 +278,7 @@ class DevicePreviewTest : public QObject {
     QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 1 problem")),
              qPrintable(w.Status()->text()));
     QVERIFY(w.Status()->toolTip().contains(QStringLiteral("\"Open\" (MenuID 4): its define name")));
-    for (const char* name : {"actExport", "actExportAs"}) {
+    for (const char* name : {"actExport", "actExportAs", "actExportProject"}) {
       QVERIFY(!w.Action(name)->isEnabled());
       QVERIFY(w.Action(name)->toolTip().contains(QStringLiteral("\"OP-EN\" holds \"-\"")));
     }
@@ -286,6 +286,7 @@ class DevicePreviewTest : public QObject {
     QCoreApplication::processEvents();
     QVERIFY(w.Status()->text().endsWith(QStringLiteral("ready")));
     QVERIFY(w.Action("actExport")->isEnabled());
+    QVERIFY(w.Action("actExportProject")->isEnabled());
     QCOMPARE(w.Action("actExport")->toolTip(), QStringLiteral("Export (Ctrl+S)"));
   }
 

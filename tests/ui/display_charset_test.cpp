@@ -368,6 +368,25 @@ class DisplayCharsetTest : public QObject {
     QCOMPARE(w.Grid()->Mark(TPropertyId::Display), QString());
     QCOMPARE(w.Doc->Document().Options.Display, (Model::TDisplaySize{16, 2}));
   }
+
+  // A display the caption width does not fit: the status bar names the width that fits, and
+  // the width stays, as Export would cut captions to a narrower one; a display it fits says
+  // nothing.
+  void ADisplayTheWidthDoesNotFitOffersTheWidthThatFits() {
+    TMenuWindow w({"File"});
+    w.Doc->SetCurrentItem(w.Root());
+    w.Retype(TPropertyId::CaptionWidth, QStringLiteral("16"));
+    w.Grid()->FinishEditing();
+    w.Form->statusBar()->clearMessage();
+    w.Retype(TPropertyId::Display, QStringLiteral("20x4"));
+    QCOMPARE(w.StatusText(), QString());
+    w.Grid()->FinishEditing();
+    w.Retype(TPropertyId::Display, QStringLiteral("16x2"));
+    QCOMPARE(w.StatusText(), QStringLiteral("A 16x2 display shows a caption width of 14 at "
+                                            "most; MaxCaptionLength is 16."));
+    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 16);
+    QVERIFY(w.Grid()->Mark(TPropertyId::Display).contains("need 18 columns"));
+  }
 };
 
 QTEST_MAIN(DisplayCharsetTest)

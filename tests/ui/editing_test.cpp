@@ -337,6 +337,8 @@ class EditingTest : public QObject {
     // the menu stays exportable.
     QCOMPARE(pasted->Define(), std::string("b2"));
     QCOMPARE(target.Named("B1")->Define(), std::string("b1"));
+    // A width the 16x2 module shows: a menu without faults lists no problem at all.
+    target.Doc->Document().Options.MaxCaptionLength = 14;
     QVERIFY(Problems::ListProblems(target.Doc->Document()).empty());
   }
 
@@ -354,6 +356,7 @@ class EditingTest : public QObject {
     }
     defines.sort();
     QCOMPARE(defines, QStringList({"menu/b1", "menu1/b2", "menu2/b3"}));
+    w.Doc->Document().Options.MaxCaptionLength = 14;  // no warning of the width (see above)
     QVERIFY(Problems::ListProblems(w.Doc->Document()).empty());
     // Undo takes the copy back with the names it was given.
     w.History().undo();

@@ -106,6 +106,8 @@ class KeyboardTest : public QObject {
     QTest::newRow("Dialect") << static_cast<int>(TPropertyId::Dialect);
     QTest::newRow("Character set") << static_cast<int>(TPropertyId::Charset);
     QTest::newRow("Display") << static_cast<int>(TPropertyId::Display);
+    QTest::newRow("Target") << static_cast<int>(TPropertyId::Target);
+    QTest::newRow("Keys") << static_cast<int>(TPropertyId::Keys);
   }
   void ListsOpenOnTheCurrentValue() {
     QFETCH(int, id);

@@ -33,11 +33,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Tree()->model()->rowCount(), 1);
 
     Editor::TPropertyPanel* grid = w.Grid();
-    // The options: the width, the dialect, and the display the menu is made for.
-    QCOMPARE(grid->rowCount(), 4);
+    // The options: the width, the dialect, the display the menu is made for, and the
+    // firmware project's target and keys.
     const QStringList keys = {QStringLiteral("MaxCaptionLength"), QStringLiteral("Dialect"),
-                              QStringLiteral("Character set"), QStringLiteral("Display")};
-    for (int row = 0; row < 4; ++row) QCOMPARE(grid->item(row, 0)->text(), keys[row]);
+                              QStringLiteral("Character set"),    QStringLiteral("Display"),
+                              QStringLiteral("Target"),           QStringLiteral("Keys")};
+    QCOMPARE(grid->rowCount(), keys.size());
+    for (int row = 0; row < keys.size(); ++row) QCOMPARE(grid->item(row, 0)->text(), keys[row]);
     QCOMPARE(grid->Value(Editor::TPropertyId::CaptionWidth), QStringLiteral("16"));
     QCOMPARE(grid->Value(Editor::TPropertyId::Charset), QStringLiteral("Latin-1"));
     QCOMPARE(grid->Value(Editor::TPropertyId::Display), QString());

@@ -19,6 +19,8 @@ namespace {
 struct TRadioMenusWindow : TWindow {
   TMenuTreeNode *First, *Empty, *Last;
   TRadioMenusWindow() {
+    // A display the width of 16 fits: the list holds the radio menus' problems alone.
+    Doc->Document().Options.Display = {20, 4};
     Model::TMenuTree& t = MenuTree();
     const auto add = [&t](TMenuTreeNode* Parent, const char* Caption, int32_t Style) {
       TMenuTreeNode* node = t.AddChild(Parent, Caption);

@@ -5,7 +5,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "model/firmware_target.h"
 #include "model/menu_dialect.h"
+#include "model/menu_keys.h"
 #include "model/menu_styles.h"
 #include "ui/value_edit_delegate.h"
 #include "window_test_support.h"
@@ -59,8 +61,9 @@ class PropertyEditorTest : public QObject {
     QCOMPARE(GridRows(w.Grid()),
              QStringList({"ID=3", "MenuID=4", "Caption=Exit", "Style=MENU_END", "Define=exit"}));
     w.Doc->SetCurrentItem(w.Root());
-    QCOMPARE(GridRows(w.Grid()), QStringList({"MaxCaptionLength=16", "Dialect=flash",
-                                              "Character set=Latin-1", "Display="}));
+    QCOMPARE(GridRows(w.Grid()),
+             QStringList({"MaxCaptionLength=16", "Dialect=flash", "Character set=Latin-1",
+                          "Display=", "Target=Flash-keyword compilers", "Keys=Four buttons"}));
   }
 
   void NumbersFollowTheShapeOfTheTree() {
@@ -328,6 +331,54 @@ class PropertyEditorTest : public QObject {
              QStringLiteral("Its caption is 17 characters, but the caption width is 16: Export "
                             "cuts it to \"Seventeen chars!\"."));
     QCOMPARE(w.Open->Caption(), std::string("Seventeen chars!!"));  // kept whole all the same
+  }
+
+  // The target is picked from its list or typed by either name in any letter case; it brings
+  // the dialect its compiler takes in the same step, and one Undo puts both back.
+  void TargetIsPickedTypedAndBringsItsDialect() {
+    TWindow w;
+    QCOMPARE(w.Grid()->PickList(Editor::TPropertyId::Target),
+             QStringList({"Flash-keyword compilers", "Arduino AVR", "AVR (__flash)", "8051 (SDCC)",
+                          "Cortex-M"}));
+    const int steps = w.History().count();
+    w.Retype(Editor::TPropertyId::Target, "ARDUINO");
+    QCOMPARE(w.Doc->Document().Options.Target, Model::TTarget::ArduinoAvr);
+    QCOMPARE(w.Doc->Document().Options.Dialect, Model::TMenuDialect::StandardC);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Dialect), QStringLiteral("C"));
+    w.Grid()->FinishEditing();
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Target), QStringLiteral("Arduino AVR"));
+    QCOMPARE(w.History().count(), steps + 1);
+    QCOMPARE(w.History().undoText(), QStringLiteral("Edit Target"));
+    w.Retype(Editor::TPropertyId::Target, "pic");
+    QCOMPARE(w.Doc->Document().Options.Target, Model::TTarget::ArduinoAvr);
+    QCOMPARE(MarkOf(w, Editor::TPropertyId::Target),
+             QStringLiteral("\"pic\" is not a target; the target stays Arduino AVR."));
+    w.Grid()->FinishEditing();
+    w.Run("actUndo");
+    QCOMPARE(w.Doc->Document().Options.Target, Model::TTarget::FlashKeyword);
+    QCOMPARE(w.Doc->Document().Options.Dialect, Model::TMenuDialect::Flash);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Target),
+             QStringLiteral("Flash-keyword compilers"));
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Dialect), QStringLiteral("flash"));
+  }
+
+  void KeysArePickedTypedAndUndone() {
+    TWindow w;
+    QCOMPARE(w.Grid()->PickList(Editor::TPropertyId::Keys),
+             QStringList({"Four buttons", "Three buttons (long Enter is Back)",
+                          "Rotary encoder with push button", "Five-button analog ladder"}));
+    w.Retype(Editor::TPropertyId::Keys, "Encoder");
+    QCOMPARE(w.Doc->Document().Options.Keys, Model::TKeys::Encoder);
+    QCOMPARE(w.History().undoText(), QStringLiteral("Edit Keys"));
+    w.Retype(Editor::TPropertyId::Keys, "joystick");
+    QCOMPARE(w.Doc->Document().Options.Keys, Model::TKeys::Encoder);
+    QCOMPARE(MarkOf(w, Editor::TPropertyId::Keys),
+             QStringLiteral("\"joystick\" is not a set of keys; the set of keys stays Rotary "
+                            "encoder with push button."));
+    w.Grid()->FinishEditing();
+    w.Run("actUndo");
+    QCOMPARE(w.Doc->Document().Options.Keys, Model::TKeys::FourButtons);
+    QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Keys), QStringLiteral("Four buttons"));
   }
 
   // The dialect is picked from its list or typed in any letter case; it is one step of the

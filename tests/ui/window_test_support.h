@@ -43,8 +43,10 @@ inline void TypeText(QWidget* Widget, const QString& Text) {
 
 // What the scripted dialogs record; the test keeps it after the window took the dialogs.
 struct TDialogLog {
-  QString ImportAnswer;  // file name the next Import dialog returns ("" = cancel)
-  QString ExportAnswer;  // likewise for Export
+  QString ImportAnswer;       // file name the next Import dialog returns ("" = cancel)
+  QString ExportAnswer;       // likewise for Export
+  QString ProjectAnswer;      // the folder Export Firmware Project is given ("" = cancel)
+  QStringList ProjectStarts;  // where each folder dialog opened
   // What the question about unexported changes answers.
   Editor::TUnexportedAnswer UnexportedAnswer = Editor::TUnexportedAnswer::Cancel;
   int ImportAsked = 0;
@@ -81,6 +83,10 @@ class TScriptedDialogs : public Editor::IUserDialogs {
     ++log_->ExportAsked;
     log_->ExportStart = StartFile;
     return log_->ExportAnswer;
+  }
+  QString AskProjectFolder(QWidget*, const QString& StartFolder) override {
+    log_->ProjectStarts.append(StartFolder);
+    return log_->ProjectAnswer;
   }
   Editor::TUnexportedAnswer AskUnexportedChanges(QWidget*, const QString& Action) override {
     log_->UnexportedAsked.append(Action);
