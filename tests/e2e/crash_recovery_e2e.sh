@@ -118,7 +118,7 @@ main=$(main_window)
 poll 10 modified_title || fail "the restored menu has no modified mark: '$(xdotool getwindowname "$main")'"
 exported=$scratch/files/restored.h
 mkdir -p "$scratch/files"
-press alt+f Up Up Return  # File > Export As
+press alt+f a  # File > Export As, by its access key
 dialog=$(wait_window "$app_pid" '^Save As$')
 focus_window "$dialog"
 press ctrl+a

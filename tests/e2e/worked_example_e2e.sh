@@ -130,8 +130,8 @@ wait_title() {
 exported=$scratch/files/menu.h
 mkdir -p "$scratch/files"
 
-# File > Export As (the menu opens on New; Up wraps round to Exit, then Export As).
-press alt+f Up Up Return
+# File > Export As, by its access key.
+press alt+f a
 answer_file_dialog 'Save As' "$exported"
 confirm_export
 wait_title "menu.h - $title_base"
