@@ -12,7 +12,7 @@ namespace {
 
 enum TColumn { kItemColumn, kProblemColumn };
 constexpr int kNodeRole = Qt::UserRole + 1;
-constexpr int kItemColumnWidth = 160;
+constexpr int kItemColumnWidth = 220;  // a short caption and its MenuID
 
 }  // namespace
 
@@ -24,6 +24,8 @@ TProblemsPanel::TProblemsPanel(const TOpenDocument& Document, QWidget* Parent)
   setRootIsDecorated(false);
   setUniformRowHeights(true);
   setWordWrap(false);
+  // An item's label ends with its MenuID, which a narrow column must not cut off.
+  setTextElideMode(Qt::ElideMiddle);
   setColumnWidth(kItemColumn, kItemColumnWidth);
   header()->setStretchLastSection(true);
   const auto choose = [this](QTreeWidgetItem* Line) {
