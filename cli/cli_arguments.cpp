@@ -61,6 +61,15 @@ std::string RowSpellings() {
 }
 
 // Option's value names none of the choices Spellings lists.
+// --display's COLSxROWS, or the usage error that says what is wrong with it.
+Model::TDisplaySize DisplayOf(const TOption& Option) {
+  try {
+    return Model::ParseDisplaySize(Option.Value);
+  } catch (const Model::EDisplaySizeError& error) {
+    throw EUsageError(std::string("--display: ") + error.what());
+  }
+}
+
 EUsageError NotOneOf(const TOption& Option, const char* What, const std::string& Spellings) {
   return EUsageError(Option.Name + ": '" + Option.Value + "' is not " + What + "; use " +
                      Spellings);
@@ -138,11 +147,7 @@ TArguments ParseConvert(const std::vector<std::string>& Args) {
     } else if (option.Name == "--substitute") {
       arguments.Substitute = true;
     } else if (option.Name == "--display") {
-      try {
-        arguments.Display = Model::ParseDisplaySize(option.Value);
-      } catch (const Model::EDisplaySizeError& error) {
-        throw EUsageError(std::string("--display: ") + error.what());
-      }
+      arguments.Display = DisplayOf(option);
     } else {
       arguments.Output = option.Value;
       outputGiven = true;
@@ -216,11 +221,7 @@ TArguments ParseProject(const std::vector<std::string>& Args) {
       arguments.KeysInput = Model::KeysFromName(option.Value);
       if (!arguments.KeysInput) throw NotOneOf(option, "an input", KeysInputSpellings());
     } else if (option.Name == "--display") {
-      try {
-        arguments.Display = Model::ParseDisplaySize(option.Value);
-      } catch (const Model::EDisplaySizeError& error) {
-        throw EUsageError(std::string("--display: ") + error.what());
-      }
+      arguments.Display = DisplayOf(option);
     } else {
       arguments.Output = option.Value;
       if (arguments.Output.empty()) throw EUsageError("-o needs a folder name");

@@ -1,5 +1,7 @@
 #include "cli/diagnostics.h"
 
+#include "strtools/escaped_text.h"
+
 namespace Cli {
 
 namespace {
@@ -36,6 +38,10 @@ std::string WithoutLineNote(const std::string& Message, int& Line) {
   }
   Line = std::stoi(digits);
   return Message.substr(0, start);
+}
+
+void PrintLines(const std::vector<std::string>& Lines, std::ostream& To) {
+  for (const std::string& line : Lines) To << StrTools::EscapeControlCharacters(line) << '\n';
 }
 
 }  // namespace Cli

@@ -10,19 +10,8 @@
 #include "fileio/program_io.h"
 #include "fileio/same_file.h"
 #include "menufile/menu_writer.h"
-#include "strtools/escaped_text.h"
 
 namespace Cli {
-
-namespace {
-
-// Messages name files and quote captions: nothing of them reaches a terminal as a control
-// character.
-void Print(const std::vector<std::string>& Lines, std::ostream& To) {
-  for (const std::string& line : Lines) To << StrTools::EscapeControlCharacters(line) << '\n';
-}
-
-}  // namespace
 
 std::string WritesOverInputReason(const std::string& Input) {
   return "this is the input file \"" + Input +
@@ -39,13 +28,13 @@ int RunCheck(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) 
     TReadFile read;
     ReadFile(file, read);
     if (!read.Readable) {
-      Print(read.Diagnostics, Err);
+      PrintLines(read.Diagnostics, Err);
       status = kCannotRun;
       continue;
     }
     AddRowNotes(file, read, false);
     AddProblems(file, read);
-    Print(read.Diagnostics, Out);
+    PrintLines(read.Diagnostics, Out);
     // Warnings are told, but only what the firmware cannot use fails the check.
     if (read.Errors > 0 && status == kClean) status = kProblems;
   }
@@ -57,13 +46,13 @@ int RunConvert(const TArguments& Arguments, std::ostream& Out, std::ostream& Err
   const bool toStandardOutput = IsStandardOutput(Arguments.Output);
   std::ostream& problemsTo = toStandardOutput ? Err : Out;
   if (!toStandardOutput && FileIO::SameFile(Arguments.Output, input)) {
-    Print({ErrorLine(Arguments.Output, 0, WritesOverInputReason(input))}, Err);
+    PrintLines({ErrorLine(Arguments.Output, 0, WritesOverInputReason(input))}, Err);
     return kCannotRun;
   }
   TReadFile read;
   ReadFile(input, read);
   if (!read.Readable) {
-    Print(read.Diagnostics, Err);
+    PrintLines(read.Diagnostics, Err);
     return kCannotRun;
   }
   if (Arguments.Dialect) read.Document.SetDialect(*Arguments.Dialect);
@@ -78,11 +67,11 @@ int RunConvert(const TArguments& Arguments, std::ostream& Out, std::ostream& Err
   AddRowNotes(input, read, true);
   AddProblems(input, read);
   if (read.Errors > 0) {
-    Print(read.Diagnostics, problemsTo);
+    PrintLines(read.Diagnostics, problemsTo);
     return kProblems;
   }
   // Warnings (captions the width cuts) go to standard error, whatever carries the file.
-  Print(read.Diagnostics, Err);
+  PrintLines(read.Diagnostics, Err);
   const std::string text = MenuFile::BuildMenuText(read.Document);
   if (toStandardOutput) {
     Out << text;
@@ -91,7 +80,7 @@ int RunConvert(const TArguments& Arguments, std::ostream& Out, std::ostream& Err
   try {
     FileIO::SaveFileAtomically(Arguments.Output, text);
   } catch (const FileIO::EFileError& error) {
-    Print({ErrorLine(Arguments.Output, 0, error.what())}, Err);
+    PrintLines({ErrorLine(Arguments.Output, 0, error.what())}, Err);
     return kCannotRun;
   }
   return kClean;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "cli/diagnostics.h"
 #include "cli/menu_file_commands.h"
 #include "cli/read_menu_file.h"
 #include "fileio/file_error.h"
@@ -27,11 +28,7 @@ int RunProject(const TArguments& Arguments, std::ostream& Out, std::ostream& Err
   const std::string& file = Arguments.Files.front();
   TReadFile read;
   ReadFile(file, read);
-  const auto printDiagnostics = [&] {
-    for (const std::string& line : read.Diagnostics) {
-      Err << StrTools::EscapeControlCharacters(line) << '\n';
-    }
-  };
+  const auto printDiagnostics = [&] { PrintLines(read.Diagnostics, Err); };
   if (!read.Readable) {
     printDiagnostics();
     return kCannotRun;

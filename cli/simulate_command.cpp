@@ -14,7 +14,6 @@
 #include "menusim/document_tables.h"
 #include "menusim/menu_device.h"
 #include "model/shown_text.h"
-#include "strtools/escaped_text.h"
 
 namespace Cli {
 
@@ -59,17 +58,12 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
   const std::string& record = Arguments.Record;
   const bool recordToOutput = IsStandardOutput(record);
   if (!record.empty() && !recordToOutput && FileIO::SameFile(record, file)) {
-    Err << StrTools::EscapeControlCharacters(ErrorLine(record, 0, WritesOverInputReason(file)))
-        << '\n';
+    PrintLines({ErrorLine(record, 0, WritesOverInputReason(file))}, Err);
     return kCannotRun;
   }
   TReadFile read;
   ReadFile(file, read);
-  const auto printDiagnostics = [&] {
-    for (const std::string& line : read.Diagnostics) {
-      Err << StrTools::EscapeControlCharacters(line) << '\n';
-    }
-  };
+  const auto printDiagnostics = [&] { PrintLines(read.Diagnostics, Err); };
   if (!read.Readable) {
     printDiagnostics();
     return kCannotRun;
