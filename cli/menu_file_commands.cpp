@@ -56,7 +56,7 @@ int RunConvert(const TArguments& Arguments, std::ostream& Out, std::ostream& Err
     return kCannotRun;
   }
   if (Arguments.Dialect) read.Document.SetDialect(*Arguments.Dialect);
-  if (Arguments.CaptionWidth) read.Document.Options.MaxCaptionLength = *Arguments.CaptionWidth;
+  if (Arguments.CaptionWidth) read.Document.Options.CaptionWidth = *Arguments.CaptionWidth;
   if (Arguments.Display) read.Document.Options.Display = *Arguments.Display;
   if (Arguments.Charset) {
     ChangeCharset(input, read, *Arguments.Charset,

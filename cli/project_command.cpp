@@ -41,7 +41,7 @@ int RunProject(const TArguments& Arguments, std::ostream& Out, std::ostream& Err
     printDiagnostics();
     return kProblems;
   }
-  Model::TOptionTreeNode options = read.Document.Options;
+  Model::TMenuOptions options = read.Document.Options;
   if (Arguments.Target) options = Model::WithTarget(options, *Arguments.Target);
   if (Arguments.KeysInput) options.Keys = *Arguments.KeysInput;
   if (Arguments.Display) options.Display = *Arguments.Display;

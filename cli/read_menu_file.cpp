@@ -1,11 +1,11 @@
 #include "cli/read_menu_file.h"
 
 #include "cli/diagnostics.h"
-#include "model/item_label.h"
 #include "menufile/menu_file_error.h"
-#include "model/menu_id.h"
 #include "menufile/menu_import.h"
 #include "model/charset_change.h"
+#include "model/item_label.h"
+#include "model/menu_id.h"
 #include "problems/document_problems.h"
 
 namespace Cli {
@@ -16,7 +16,7 @@ namespace {
 // MenuID.
 std::string LabelOf(const TReadFile& Result, const Model::TMenuTreeNode& Node) {
   return Model::ItemLabel(Node, Model::MenuIdOf(Result.Document.Tree, Node),
-                             Result.Document.Options.Charset);
+                          Result.Document.Options.Charset);
 }
 
 void AddError(TReadFile& Result, const std::string& File, int Line, const std::string& Message) {
@@ -29,7 +29,7 @@ void AddError(TReadFile& Result, const std::string& File, int Line, const std::s
 void ReadFile(const std::string& File, TReadFile& Result) {
   try {
     MenuFile::TParsedMenu parsed =
-        MenuFile::ReadMenuFile(File, Result.Document.Options.MaxCaptionLength, true);
+        MenuFile::ReadMenuFile(File, Result.Document.Options.CaptionWidth, true);
     Result.Readable = true;
     MenuFile::TakeParsedMenu(parsed, Result.Document);
     Result.RowLines.reserve(parsed.Rows.size());
@@ -94,8 +94,7 @@ void ChangeCharset(const std::string& File, TReadFile& Result, Model::TCharset T
   // unless the user allowed look-alikes.
   const bool substitute = Choice == Model::TLookAlikeChoice::Substitute;
   for (const Model::TCaptionLookAlikes& caption : change.LookAlikes) {
-    const std::string name =
-        Model::CaptionName(*caption.Node, caption.MenuId, change.From) + ": ";
+    const std::string name = Model::CaptionName(*caption.Node, caption.MenuId, change.From) + ": ";
     for (const Model::TLookAlike& lookAlike : caption.LookAlikes) {
       const std::string text = name + Model::LookAlikeText(lookAlike) + ", a look-alike";
       if (substitute) {

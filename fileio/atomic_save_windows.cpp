@@ -23,7 +23,7 @@ namespace {
 // of saves still running.
 constexpr wchar_t kTemporaryMark[] = L".quintrel-";
 constexpr int kNameAttempts = 100;
-// WriteFile takes at most 4 GiB at a time.
+// WriteFile takes a 32-bit count, so a file is written a gigabyte at a time, well below 4 GiB.
 constexpr size_t kLargestWrite = size_t{1} << 30;
 
 std::wstring FolderOfPath(const std::wstring& Path) {

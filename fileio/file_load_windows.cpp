@@ -16,7 +16,7 @@ namespace FileIO {
 
 namespace {
 
-// ReadFile takes at most 4 GiB at a time.
+// ReadFile takes a 32-bit count, so a file is read a gigabyte at a time, well below 4 GiB.
 constexpr size_t kLargestRead = size_t{1} << 30;
 
 constexpr char kCharacterDevice[] = "It is a character device, not a regular file.";

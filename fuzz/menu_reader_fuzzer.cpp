@@ -61,19 +61,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size) {
     return 0;
   }
   if (!first.Tree || !first.Tree->Root()) FuzzCheck::Fail("a read gave no tree");
-  if (first.MaxCaptionLength > kLargestWidthWritten || !DefinesAreCNames(*first.Tree)) return 0;
+  if (first.CaptionWidth > kLargestWidthWritten || !DefinesAreCNames(*first.Tree)) return 0;
 
   // Written in the dialect the file names, then read and written again in the same one.
-  const std::string once = Written(*first.Tree, first.MaxCaptionLength, first.Dialect);
+  const std::string once = Written(*first.Tree, first.CaptionWidth, first.Dialect);
   // A file we wrote must read without a word: an exception escaping here is a finding.
   MenuFile::TParsedMenu second = MenuFile::ParseMenuText(once, kDocumentWidth + 1);
   ExpectEqual<int>(static_cast<int>(second.Skipped.size()), 0,
                    "rows skipped in our own file\n" + once);
-  ExpectEqual<int>(second.MaxCaptionLength, first.MaxCaptionLength, "caption width read back");
+  ExpectEqual<int>(second.CaptionWidth, first.CaptionWidth, "caption width read back");
   ExpectEqual<int>(second.Tree->Count(), first.Tree->Count(), "item count read back");
   ExpectEqual<int>(static_cast<int>(second.Dialect), static_cast<int>(first.Dialect),
                    "dialect read back");
-  ExpectEqual<std::string>(Written(*second.Tree, second.MaxCaptionLength, second.Dialect), once,
+  ExpectEqual<std::string>(Written(*second.Tree, second.CaptionWidth, second.Dialect), once,
                            "written, read and written again");
   return 0;
 }

@@ -19,10 +19,10 @@ TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidt
   return parsed;
 }
 
-Model::TOptionTreeNode OptionsAfterReading(const Model::TOptionTreeNode& Options,
-                                           const TParsedMenu& Parsed) {
-  Model::TOptionTreeNode options = Options;
-  options.MaxCaptionLength = Parsed.MaxCaptionLength;
+Model::TMenuOptions OptionsAfterReading(const Model::TMenuOptions& Options,
+                                        const TParsedMenu& Parsed) {
+  Model::TMenuOptions options = Options;
+  options.CaptionWidth = Parsed.CaptionWidth;
   options.Dialect = Parsed.Dialect;
   options.Charset = Parsed.Charset;
   options.Display = Parsed.Display;

@@ -23,8 +23,8 @@ TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidt
 // Options as reading a file leaves them: every option the file gives, each at its default
 // where the file names none (the caption width as Options has it where the file has no width
 // line).
-Model::TOptionTreeNode OptionsAfterReading(const Model::TOptionTreeNode& Options,
-                                           const TParsedMenu& Parsed);
+Model::TMenuOptions OptionsAfterReading(const Model::TMenuOptions& Options,
+                                        const TParsedMenu& Parsed);
 
 // Document takes the tree read (its listeners see one reset) and the options
 // OptionsAfterReading gives; Parsed is left without a tree.

@@ -84,7 +84,7 @@ class TMenuReader {
     result_.Tree = std::make_unique<Model::TMenuTree>();
     rowNodes_.push_back(result_.Tree->AddRootNode());
     rowLevels_.push_back(0);
-    result_.MaxCaptionLength = CurrentCaptionWidth;
+    result_.CaptionWidth = CurrentCaptionWidth;
   }
 
   TParsedMenu Read(std::string_view Text) {
@@ -198,7 +198,7 @@ class TMenuReader {
     if (header.empty()) return;
     const std::string_view key = BeforeFirst(":", header);
     if (key == kCaptionWidthKey) {
-      result_.MaxCaptionLength = ToInteger(AfterFirst(":", header));
+      result_.CaptionWidth = ToInteger(AfterFirst(":", header));
     } else if (key == kDialectKey) {
       const std::string_view name = AfterFirst(":", header);
       const std::optional<Model::TMenuDialect> dialect = Model::DialectFromName(name);
@@ -252,7 +252,7 @@ class TMenuReader {
 
   // Once the tree is whole (a row's kind depends on its children) and the width is known.
   void AddNotes() {
-    const int32_t width = result_.MaxCaptionLength;
+    const int32_t width = result_.CaptionWidth;
     const size_t widthBytes = width > 0 ? static_cast<size_t>(width) : 0;
     for (const TRowSource& row : result_.Rows) {
       const TRowKind expected = RowKindOf(*row.Node);

@@ -50,7 +50,7 @@ struct TRowNote {
 
 struct TParsedMenu {
   std::unique_ptr<Model::TMenuTree> Tree;  // a complete new tree with its root
-  int32_t MaxCaptionLength;  // the file's caption width option, or the width passed in
+  int32_t CaptionWidth;  // the file's caption width option, or the width passed in
   Model::TMenuDialect Dialect = Model::TMenuDialect::Flash;  // flash unless the file names one
   Model::TCharset Charset = Model::TCharset::Latin1;         // Latin-1 unless the file names one
   Model::TDisplaySize Display;                               // unset unless the file gives one

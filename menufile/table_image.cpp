@@ -34,8 +34,8 @@ void AppendRowBytes(std::string& Out, std::string_view Caption, size_t CaptionBy
 TTableImage::TTableImage(const Model::TMenuDocument& Document)
     : TTableImage(Document.Tree, Document.Options) {}
 
-TTableImage::TTableImage(const Model::TMenuTree& Tree, const Model::TOptionTreeNode& Options)
-    : TTableImage(Tree, Options.MaxCaptionLength) {
+TTableImage::TTableImage(const Model::TMenuTree& Tree, const Model::TMenuOptions& Options)
+    : TTableImage(Tree, Options.CaptionWidth) {
   charset_ = Options.Charset;
   display_ = Options.Display;
   target_ = Options.Target;

@@ -61,7 +61,7 @@ class TTableImage {
   explicit TTableImage(const Model::TMenuDocument& Document);
   // The tree with the width, display, target and keys of Options (which may be the
   // document's with some overridden).
-  TTableImage(const Model::TMenuTree& Tree, const Model::TOptionTreeNode& Options);
+  TTableImage(const Model::TMenuTree& Tree, const Model::TMenuOptions& Options);
 
   // The width as the document sets it, 0 or negative included.
   int32_t CaptionWidth() const { return captionWidth_; }

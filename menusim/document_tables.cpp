@@ -33,7 +33,7 @@ static_assert(TMenuDevice::kMostRows == Model::kMostDisplayRows &&
                   TMenuDevice::kMostColumns == Model::kMostDisplayColumns,
               "the device takes every display size a document can name");
 
-void SizeDevice(TMenuDevice& Device, const Model::TOptionTreeNode& Options, int Rows) {
+void SizeDevice(TMenuDevice& Device, const Model::TMenuOptions& Options, int Rows) {
   const Model::TDisplaySize& display = Options.Display;
   Device.SetColumns(display.IsSet() ? display.Columns : 0);
   Device.SetRows(Rows > 0 ? Rows : display.IsSet() ? display.Rows : TMenuDevice::kDefaultRows);

@@ -32,7 +32,7 @@ class TMenuDevice;
 // Gives Device the display that Options name: its columns when the size is set, else as many
 // as a row needs; Rows rows when above 0 (a choice of the preview or the command line), else
 // the size's rows, else TMenuDevice::kDefaultRows.
-void SizeDevice(TMenuDevice& Device, const Model::TOptionTreeNode& Options, int Rows);
+void SizeDevice(TMenuDevice& Device, const Model::TMenuOptions& Options, int Rows);
 
 // New bytes for one row.
 struct TRowBytes {

@@ -126,7 +126,7 @@ void ApplyCharsetChange(TMenuDocument& Document, const TCharsetChange& Change,
   for (const TCharsetChange::TCaption& caption : Change.Captions) {
     Document.Tree.SetCaption(caption.Node, caption.Bytes);
   }
-  TOptionTreeNode options = Document.Options;
+  TMenuOptions options = Document.Options;
   options.Charset = Change.To;
   Document.SetOptions(options);
 }

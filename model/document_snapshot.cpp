@@ -145,7 +145,7 @@ std::array<std::string_view, 4> RecordFields(std::string_view Line) {
 
 }  // namespace
 
-std::string WriteSnapshot(const TMenuTree& Tree, const TOptionTreeNode& Options,
+std::string WriteSnapshot(const TMenuTree& Tree, const TMenuOptions& Options,
                           std::string_view FileName, int64_t TakenAt, std::string_view FileStamp) {
   std::string out;
   out.reserve(64 + static_cast<size_t>(Tree.Count()) * 40);
@@ -154,7 +154,7 @@ std::string WriteSnapshot(const TMenuTree& Tree, const TOptionTreeNode& Options,
   out.append("\nstamp\t");
   AppendEscaped(out, FileStamp);
   out.append("\ntaken\t").append(std::to_string(TakenAt));
-  out.append("\nwidth\t").append(std::to_string(Options.MaxCaptionLength));
+  out.append("\nwidth\t").append(std::to_string(Options.CaptionWidth));
   out.append("\ndialect\t").append(DialectName(Options.Dialect));
   out.append("\ncharset\t").append(CharsetName(Options.Charset));
   out.append("\ndisplay\t").append(DisplaySizeName(Options.Display));
@@ -187,7 +187,7 @@ TDocumentSnapshot ReadSnapshot(std::string_view Bytes) {
   snapshot.FileName = Unescaped(lines.Value("file"));
   snapshot.FileStamp = Unescaped(lines.Value("stamp"));
   snapshot.TakenAt = NumberFrom<int64_t>(lines.Value("taken"));
-  snapshot.Options.MaxCaptionLength = NumberFrom<int32_t>(lines.Value("width"));
+  snapshot.Options.CaptionWidth = NumberFrom<int32_t>(lines.Value("width"));
   const std::optional<TMenuDialect> dialect = DialectFromName(lines.Value("dialect"));
   const std::optional<TCharset> charset = CharsetFromName(lines.Value("charset"));
   if (!dialect || !charset) throw ESnapshotError("an option is damaged");

@@ -10,14 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "model/menu_options.h"
 #include "model/menu_tree.h"
-#include "model/option_tree_node.h"
 
 namespace Model {
 
 struct TDocumentSnapshot {
   std::unique_ptr<TMenuTree> Tree;
-  TOptionTreeNode Options;
+  TMenuOptions Options;
   // The file the document was imported from or exported to, as the editor names it; empty
   // for a menu never saved.
   std::string FileName;
@@ -36,7 +36,7 @@ class ESnapshotError : public std::runtime_error {
 
 // The bytes of Tree and Options with FileName and TakenAt. The tree is walked without
 // recursion, so a chain of any depth is safe.
-std::string WriteSnapshot(const TMenuTree& Tree, const TOptionTreeNode& Options,
+std::string WriteSnapshot(const TMenuTree& Tree, const TMenuOptions& Options,
                           std::string_view FileName, int64_t TakenAt,
                           std::string_view FileStamp = {});
 

@@ -1,8 +1,8 @@
 #pragma once
 // The document the editor works on: the menu tree plus its options.
 
+#include "model/menu_options.h"
 #include "model/menu_tree.h"
-#include "model/option_tree_node.h"
 
 namespace Model {
 
@@ -11,7 +11,7 @@ struct TMenuDocument {
   TMenuDocument() { Tree.AddRootNode(); }
 
   // Changes the options and tells the tree's listeners.
-  void SetOptions(const TOptionTreeNode& Value) {
+  void SetOptions(const TMenuOptions& Value) {
     Options = Value;
     Tree.NotifyOptionsChanged();
   }
@@ -19,13 +19,13 @@ struct TMenuDocument {
   // Sets the dialect, telling the tree's listeners when it differs.
   void SetDialect(TMenuDialect Dialect) {
     if (Options.Dialect == Dialect) return;
-    TOptionTreeNode options = Options;
+    TMenuOptions options = Options;
     options.Dialect = Dialect;
     SetOptions(options);
   }
 
   TMenuTree Tree;
-  TOptionTreeNode Options;
+  TMenuOptions Options;
 };
 
 }  // namespace Model

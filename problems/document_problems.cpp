@@ -84,7 +84,7 @@ void TDocumentProblems::Refresh() {
   menuWarnings_.clear();
   if (cutsWarned_) {
     menuWarnings_ =
-        MenuFile::DisplayFitWarnings(document_.Options.MaxCaptionLength, document_.Options.Display);
+        MenuFile::DisplayFitWarnings(document_.Options.CaptionWidth, document_.Options.Display);
   }
 
   bool countsFit = figures_.Rows <= MenuFile::kLargestByte;
@@ -131,14 +131,13 @@ void TDocumentProblems::CheckCaptionAndDefine(const Model::TMenuTreeNode& Node, 
 void TDocumentProblems::CheckCaption(const Model::TMenuTreeNode& Node, bool CutsWarned,
                                      TItemEntry& Entry) const {
   if (Node.Parent() == nullptr) return;
-  const Model::TOptionTreeNode& options = document_.Options;
-  const size_t bytes = MenuFile::TTableImage::CaptionBytesFor(options.MaxCaptionLength);
+  const Model::TMenuOptions& options = document_.Options;
+  const size_t bytes = MenuFile::TTableImage::CaptionBytesFor(options.CaptionWidth);
   Entry.Caption = MenuFile::CaptionCharsetReasons(
       std::string_view(Node.Caption()).substr(0, std::min(bytes, Node.Caption().size())),
       options.Charset);
-  Entry.Cut = CutsWarned
-                  ? MenuFile::CaptionCutReason(Node, options.MaxCaptionLength, options.Charset)
-                  : std::string();
+  Entry.Cut = CutsWarned ? MenuFile::CaptionCutReason(Node, options.CaptionWidth, options.Charset)
+                         : std::string();
 }
 
 void TDocumentProblems::CheckDefine(const Model::TMenuTreeNode& Node, TItemEntry& Entry) const {
@@ -369,15 +368,15 @@ TFieldProblems TDocumentProblems::FieldProblems(const Model::TMenuTreeNode* Node
   // A field is answered from its rules as they apply now, even while the list waits for a
   // Refresh: the rules of one field cost no more than the field's own text (and the count of
   // rows), never a read of the menu.
-  const Model::TOptionTreeNode& options = document_.Options;
+  const Model::TMenuOptions& options = document_.Options;
   TFieldProblems problems;
   switch (Field) {
     case TField::CaptionWidth:
       problems.Errors =
-          MenuFile::CaptionWidthProblems(document_.Tree, options.MaxCaptionLength, options.Display);
+          MenuFile::CaptionWidthProblems(document_.Tree, options.CaptionWidth, options.Display);
       return problems;
     case TField::Display:
-      problems.Errors = MenuFile::DisplayReasons(options.MaxCaptionLength, options.Display);
+      problems.Errors = MenuFile::DisplayReasons(options.CaptionWidth, options.Display);
       return problems;
     case TField::Caption:
     case TField::Define:
@@ -392,7 +391,7 @@ TFieldProblems TDocumentProblems::FieldProblems(const Model::TMenuTreeNode* Node
   }
   // The width's validity as of the last Refresh holds while no option changed since.
   const bool cutsWarned =
-      stale_ ? MenuFile::CaptionWidthProblems(document_.Tree, options.MaxCaptionLength).empty()
+      stale_ ? MenuFile::CaptionWidthProblems(document_.Tree, options.CaptionWidth).empty()
              : cutsWarned_;
   CheckCaption(*Node, cutsWarned, entry);
   problems.Errors = std::move(entry.Caption);

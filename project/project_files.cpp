@@ -380,12 +380,12 @@ TProjectFile Generated(std::string Name, std::string_view Body, TCommentStyle St
 
 }  // namespace
 
-Model::TDisplaySize ProjectDisplay(const Model::TOptionTreeNode& Options) {
+Model::TDisplaySize ProjectDisplay(const Model::TMenuOptions& Options) {
   return Options.Display.IsSet() ? Options.Display : Model::kProjectDisplaySize;
 }
 
 std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
-                                       const Model::TOptionTreeNode& Options,
+                                       const Model::TMenuOptions& Options,
                                        const std::string& FolderName) {
   const Model::TTarget target = Options.Target;
   if (target == Model::TTarget::FlashKeyword) {
@@ -405,7 +405,7 @@ std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
                         " the input is four-buttons; the other inputs are written for the "
                         "ATmega only (--target arduino or avr)");
   }
-  Model::TOptionTreeNode options = Model::WithTarget(Options, target);
+  Model::TMenuOptions options = Model::WithTarget(Options, target);
   options.Display = ProjectDisplay(Options);
 
   const std::string header =

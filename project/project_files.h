@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/menu_options.h"
 #include "model/menu_tree.h"
-#include "model/option_tree_node.h"
 
 namespace Project {
 
@@ -25,14 +25,14 @@ struct TProjectFile {
 };
 
 // The display a project drives: Options' display, else the 16x2 of the common modules.
-Model::TDisplaySize ProjectDisplay(const Model::TOptionTreeNode& Options);
+Model::TDisplaySize ProjectDisplay(const Model::TMenuOptions& Options);
 
 // Every file of the project for Tree with Options' caption width, character set, display,
 // target and keys. FolderName is the last part of the folder's path: an Arduino sketch's main
 // file is FolderName.ino. Failure: EProjectError for the flash-keyword compilers, which name no
 // board, and on a Cortex-M0 or an 8051 for an input other than four buttons.
 std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
-                                       const Model::TOptionTreeNode& Options,
+                                       const Model::TMenuOptions& Options,
                                        const std::string& FolderName);
 
 }  // namespace Project

@@ -5,11 +5,11 @@
 #include <QIcon>
 #include <QStatusBar>
 
-#include "ui/main_form.h"
-#include "ui/open_document.h"
-#include "ui/qt_user_dialogs.h"
-#include "ui/recovery_keeper.h"
-#include "ui/recovery_offer.h"
+#include "ui/dialogs/qt_user_dialogs.h"
+#include "ui/document/open_document.h"
+#include "ui/document/recovery_keeper.h"
+#include "ui/document/recovery_offer.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
   Editor::TOpenDocument document;
   Editor::TRecoveryKeeper recovery(document, Editor::TRecoveryKeeper::DefaultFolder());
   Editor::TEmergencyCopy emergency(recovery);
-  Editor::TForm1 form(document);
+  Editor::TMainWindow form(document);
   QObject::connect(&recovery, &Editor::TRecoveryKeeper::Problem, &form,
                    [&form](const QString& Text) { form.statusBar()->showMessage(Text); });
   form.show();

@@ -32,8 +32,7 @@ long long StatusBytes(const std::string& Key) {
 int RunImportMemoryProbe(const std::string& FileName) {
   Model::TMenuDocument document;
   const long long before = StatusBytes("VmRSS:");
-  MenuFile::TParsedMenu parsed =
-      MenuFile::ReadMenuFile(FileName, document.Options.MaxCaptionLength);
+  MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(FileName, document.Options.CaptionWidth);
   MenuFile::TakeParsedMenu(parsed, document);
   const long long after = StatusBytes("VmHWM:");
   std::printf("%lld\n", after - before);

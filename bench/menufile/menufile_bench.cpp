@@ -61,7 +61,7 @@ TSample& Sample(TShape Shape, int Count) {
   std::unique_ptr<TSample>& sample = samples[{Shape, Count}];
   if (!sample) {
     sample = std::make_unique<TSample>();
-    sample->Document.Options.MaxCaptionLength = kCaptionWidth;
+    sample->Document.Options.CaptionWidth = kCaptionWidth;
     BuildShape(sample->Document, Shape, Count);
     sample->Text = MenuFile::BuildMenuText(sample->Document);
     sample->FileName =
@@ -278,7 +278,7 @@ void ImportFromFile(benchmark::State& State, TShape Shape, int Count) {
   Measure(State, sample, [&] {
     auto document = std::make_unique<Model::TMenuDocument>();
     MenuFile::TParsedMenu parsed =
-        MenuFile::ReadMenuFile(sample.FileName, document->Options.MaxCaptionLength);
+        MenuFile::ReadMenuFile(sample.FileName, document->Options.CaptionWidth);
     MenuFile::TakeParsedMenu(parsed, *document);
     return document;
   });

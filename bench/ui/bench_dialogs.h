@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/user_dialogs.h"
 
 class TBenchDialogs : public Editor::IUserDialogs {
  public:

@@ -24,10 +24,11 @@
 #include "menufile/menu_writer.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
-#include "ui/document_edits.h"
-#include "ui/main_form.h"
-#include "ui/open_document.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/user_dialogs.h"
+#include "ui/document/document_edits.h"
+#include "ui/document/open_document.h"
+#include "ui/main_window.h"
+#include "ui/widgets/object_names.h"
 
 namespace {
 
@@ -89,11 +90,11 @@ int main(int argc, char** argv) {
   FileIO::SaveFileAtomically(file.toStdString(), MenuText(items));
 
   Editor::TOpenDocument document;
-  Editor::TForm1 window(document, ImportDialogs(file));
+  Editor::TMainWindow window(document, ImportDialogs(file));
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) qFatal("window not exposed");
-  QAction* import = window.findChild<QAction*>(QStringLiteral("actImport"));
-  QAction* undo = window.findChild<QAction*>(QStringLiteral("actUndo"));
+  QAction* import = window.findChild<QAction*>(QLatin1String(Editor::ObjectName::ImportAction));
+  QAction* undo = window.findChild<QAction*>(QLatin1String(Editor::ObjectName::UndoAction));
   Editor::TEditHistory& history = document.History();
   std::printf("%d items, budget %zu MB; before: %.0f MB resident\n", items, history.Budget() >> 20,
               ResidentMegabytes());

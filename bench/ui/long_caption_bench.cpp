@@ -18,9 +18,10 @@
 
 #include "bench_dialogs.h"
 #include "model/menu_styles.h"
-#include "ui/document_edits.h"
-#include "ui/main_form.h"
-#include "ui/open_document.h"
+#include "ui/document/document_edits.h"
+#include "ui/document/open_document.h"
+#include "ui/main_window.h"
+#include "ui/widgets/object_names.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ void Settle() { QCoreApplication::processEvents(); }
 struct TWindow {
   explicit TWindow(size_t CaptionBytes)
       : Doc(std::make_unique<Editor::TOpenDocument>()),
-        Form(std::make_unique<Editor::TForm1>(*Doc, std::make_unique<TBenchDialogs>())),
-        Tree(Form->findChild<QTreeView*>(QStringLiteral("tv1"))),
+        Form(std::make_unique<Editor::TMainWindow>(*Doc, std::make_unique<TBenchDialogs>())),
+        Tree(Form->findChild<QTreeView*>(QLatin1String(Editor::ObjectName::MenuTree))),
         captionBytes_(CaptionBytes) {
     if (!Tree) qFatal("no tree view");
     Form->show();
@@ -68,7 +69,7 @@ struct TWindow {
   }
 
   std::unique_ptr<Editor::TOpenDocument> Doc;
-  std::unique_ptr<Editor::TForm1> Form;
+  std::unique_ptr<Editor::TMainWindow> Form;
   QTreeView* Tree;
 
  private:
@@ -86,7 +87,7 @@ void BM_LongCaption(benchmark::State& State, TStep Step) {
     if (Step == kUp || Step == kInsert) window.Select(1);
     if (Step == kUndo) {
       window.Select(1);
-      window.Trigger("actAdd");
+      window.Trigger(Editor::ObjectName::AddAction);
     }
     State.ResumeTiming();
     switch (Step) {
@@ -103,11 +104,11 @@ void BM_LongCaption(benchmark::State& State, TStep Step) {
         window.Key(Qt::Key_Insert);
         break;
       case kUndo:
-        window.Trigger("actUndo");
+        window.Trigger(Editor::ObjectName::UndoAction);
         break;
     }
     State.PauseTiming();
-    if (Step == kInsert) window.Trigger("actUndo");
+    if (Step == kInsert) window.Trigger(Editor::ObjectName::UndoAction);
     State.ResumeTiming();
   }
 }

@@ -4,15 +4,15 @@
 #include <QApplication>
 
 #include "startup_probe_signal.h"
-#include "ui/main_form.h"
-#include "ui/open_document.h"
-#include "ui/recovery_keeper.h"
+#include "ui/document/open_document.h"
+#include "ui/document/recovery_keeper.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quintrel"));
   Editor::TOpenDocument document;
   Editor::TRecoveryKeeper recovery(document, Editor::TRecoveryKeeper::DefaultFolder());
-  Editor::TForm1 form(document);
+  Editor::TMainWindow form(document);
   return ReportFirstShown(form);
 }

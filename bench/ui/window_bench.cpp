@@ -50,17 +50,18 @@
 #include "model/document_snapshot.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
-#include "ui/device_preview.h"
-#include "ui/document_edits.h"
-#include "ui/export_status.h"
-#include "ui/lcd_view.h"
-#include "ui/main_form.h"
-#include "ui/menu_tree_model.h"
-#include "ui/open_document.h"
-#include "ui/property_panel.h"
-#include "ui/recovery_keeper.h"
-#include "ui/refresh_delay.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/user_dialogs.h"
+#include "ui/document/document_edits.h"
+#include "ui/document/open_document.h"
+#include "ui/document/recovery_keeper.h"
+#include "ui/document/refresh_delay.h"
+#include "ui/main_window.h"
+#include "ui/widgets/device_preview.h"
+#include "ui/widgets/export_status.h"
+#include "ui/widgets/lcd_view.h"
+#include "ui/widgets/menu_tree_model.h"
+#include "ui/widgets/object_names.h"
+#include "ui/widgets/property_panel.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ Model::TMenuTreeNode* LastInPreOrder(Model::TMenuTreeNode* Node) {
   return Node;
 }
 
-QAction* ActionOf(Editor::TForm1& Form, const char* Name) {
+QAction* ActionOf(Editor::TMainWindow& Form, const char* Name) {
   QAction* action = Form.findChild<QAction*>(QString::fromLatin1(Name));
   if (!action) qFatal("no action %s", Name);
   return action;
@@ -124,14 +125,15 @@ void Settle() { QCoreApplication::processEvents(); }
 struct TWindow {
   TWindow(int Items, TShape Shape)
       : Doc(std::make_unique<Editor::TOpenDocument>()),
-        Form(std::make_unique<Editor::TForm1>(*Doc, std::make_unique<TSilentDialogs>())) {
+        Form(std::make_unique<Editor::TMainWindow>(*Doc, std::make_unique<TSilentDialogs>())) {
     std::unique_ptr<Model::TMenuTree> menu = MenuWithItems(Items, Shape);
     Model::TMenuTree& tree = Doc->Tree();
     tree.SwapNodes(*menu);
     Last = LastInPreOrder(tree.Root());
     Halfway = tree.NodeAtAbsoluteIndex(tree.Count() / 2);
     Largest = tree.Root()->FirstChild();
-    Grid = Form->findChild<Editor::TPropertyPanel*>(QStringLiteral("vet1"));
+    Grid =
+        Form->findChild<Editor::TPropertyPanel*>(QLatin1String(Editor::ObjectName::PropertyPanel));
     Form->show();
     if (!QTest::qWaitForWindowExposed(Form.get())) qFatal("window not exposed");
     Doc->SetCurrentItem(Last);
@@ -148,11 +150,11 @@ struct TWindow {
     Action(Name)->trigger();
     Settle();
   }
-  void Undo() { Trigger("actUndo"); }
-  void Redo() { Trigger("actRedo"); }
+  void Undo() { Trigger(Editor::ObjectName::UndoAction); }
+  void Redo() { Trigger(Editor::ObjectName::RedoAction); }
 
   std::unique_ptr<Editor::TOpenDocument> Doc;
-  std::unique_ptr<Editor::TForm1> Form;
+  std::unique_ptr<Editor::TMainWindow> Form;
   Model::TMenuTreeNode* Last;     // the last item in pre-order: a leaf far down
   Model::TMenuTreeNode* Halfway;  // the item halfway through the menu
   Model::TMenuTreeNode* Largest;  // the root's first child: its largest subtree
@@ -197,18 +199,18 @@ const std::vector<TInteraction>& Interactions() {
        }},
       // Add beside the item far down.
       {"Add", true, [](TWindow& W) { W.Doc->SetCurrentItem(W.Last); },
-       [](TWindow& W) { W.Trigger("actAdd"); }},
+       [](TWindow& W) { W.Trigger(Editor::ObjectName::AddAction); }},
       // Delete of the root's first child with its subtree: a tenth of a bushy menu.
       {"DeleteLargest", true, [](TWindow& W) { W.Doc->SetCurrentItem(W.Largest); },
-       [](TWindow& W) { W.Trigger("actDelete"); }},
+       [](TWindow& W) { W.Trigger(Editor::ObjectName::DeleteAction); }},
       {"MoveUp", true, [](TWindow& W) { W.Doc->SetCurrentItem(W.Last); },
-       [](TWindow& W) { W.Trigger("actMoveUp"); }},
+       [](TWindow& W) { W.Trigger(Editor::ObjectName::MoveUpAction); }},
       // The item far down dragged and dropped between the root's first two children, through
       // the model's drop as the view makes it.
       {"DragMove", true, [](TWindow& W) { W.Doc->SetCurrentItem(W.Last); },
        [](TWindow& W) {
          auto& model = *static_cast<Editor::TMenuTreeModel*>(
-             W.Form->findChild<QTreeView*>(QStringLiteral("tv1"))->model());
+             W.Form->findChild<QTreeView*>(QLatin1String(Editor::ObjectName::MenuTree))->model());
          std::unique_ptr<QMimeData> data(model.mimeData({model.IndexOf(W.Last)}));
          const QModelIndex root = model.IndexOf(W.Doc->Tree().Root());
          if (!model.dropMimeData(data.get(), Qt::MoveAction, 1, 0, root)) qFatal("drop refused");
@@ -368,9 +370,9 @@ const std::string& LargeMenuFile(TShape Shape, int Items = 10000) {
                              .arg(Items))
                .toStdString();
     FileIO::SaveFileAtomically(
-        path, MenuFile::BuildMenuText(
-                  MenuFile::TTableImage(*tree, Model::TOptionTreeNode{}.MaxCaptionLength),
-                  Model::TMenuDialect::Flash));
+        path,
+        MenuFile::BuildMenuText(MenuFile::TTableImage(*tree, Model::TMenuOptions{}.CaptionWidth),
+                                Model::TMenuDialect::Flash));
   }
   return path;
 }
@@ -394,7 +396,7 @@ void BM_BareImport(benchmark::State& State) {
     if (!QTest::qWaitForWindowExposed(view.get())) qFatal("view not exposed");
   }
   for (auto _ : State) {
-    MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(path, document.Options.MaxCaptionLength);
+    MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(path, document.Options.CaptionWidth);
     MenuFile::TakeParsedMenu(parsed, document);
     if (view) {
       view->expand(model->index(0, 0));
@@ -415,10 +417,10 @@ void BM_ImportCommand(benchmark::State& State) {
   auto dialogs = std::make_unique<TSilentDialogs>();
   dialogs->ImportAnswer = QString::fromStdString(path);
   Editor::TOpenDocument document;
-  Editor::TForm1 form(document, std::move(dialogs));
+  Editor::TMainWindow form(document, std::move(dialogs));
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) qFatal("window not exposed");
-  QAction* import = ActionOf(form, "actImport");
+  QAction* import = ActionOf(form, Editor::ObjectName::ImportAction);
   for (auto _ : State) {
     import->trigger();
     QCoreApplication::processEvents();
@@ -542,7 +544,7 @@ void BM_RecoverySnapshot(benchmark::State& State) {
   std::unique_ptr<Model::TMenuTree> tree = MenuWithItems(static_cast<int>(State.range(0)), kFlat);
   size_t bytes = 0;
   for (auto _ : State) {
-    bytes = Model::WriteSnapshot(*tree, Model::TOptionTreeNode{}, "menu.h", 0).size();
+    bytes = Model::WriteSnapshot(*tree, Model::TMenuOptions{}, "menu.h", 0).size();
   }
   State.counters["bytes"] = static_cast<double>(bytes);
 }
@@ -563,7 +565,8 @@ BENCHMARK(BM_BareViewAndGrid)
 // caption from growing.
 void BM_PreviewRefresh(benchmark::State& State) {
   TWindow window(static_cast<int>(State.range(0)), kFlat);
-  auto* preview = window.Form->findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
+  auto* preview =
+      window.Form->findChild<Editor::TDevicePreview*>(QLatin1String(Editor::ObjectName::Preview));
   auto* line = qobject_cast<QLineEdit*>(window.Grid->EditValue(Editor::TPropertyId::Caption));
   if (!preview || !line) qFatal("no preview or caption editor");
   line->end(false);
@@ -593,7 +596,8 @@ BENCHMARK(BM_PreviewRefresh)->ArgName("rows")->Arg(10)->Arg(255)->Unit(benchmark
 // a menu of Rows items: what a burst of edits that can change the tables costs once.
 void BM_ExportStatusRecount(benchmark::State& State) {
   TWindow window(static_cast<int>(State.range(0)), kFlat);
-  auto* status = window.Form->findChild<Editor::TExportStatus*>(QStringLiteral("lblExportStatus"));
+  auto* status = window.Form->findChild<Editor::TExportStatus*>(
+      QLatin1String(Editor::ObjectName::ExportStatusLabel));
   if (!status) qFatal("no export status");
   Model::TMenuDocument& document = window.Doc->Document();
   for (auto _ : State) {
@@ -614,7 +618,8 @@ BENCHMARK(BM_ExportStatusRecount)
 // or moved: for a large menu, the work that waits for the user's pause.
 void BM_PreviewRebuild(benchmark::State& State) {
   TWindow window(static_cast<int>(State.range(0)), kFlat);
-  auto* preview = window.Form->findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
+  auto* preview =
+      window.Form->findChild<Editor::TDevicePreview*>(QLatin1String(Editor::ObjectName::Preview));
   if (!preview) qFatal("no preview");
   const int rebuilds = preview->Rebuilds();
   Model::TMenuDocument& document = window.Doc->Document();

@@ -59,7 +59,7 @@ struct MenuCase {
 // and control bytes, and a row of the end kind.
 void EveryStyle(TMenuDocument& Document) {
   Model::TMenuTree& tree = Document.Tree;
-  Document.Options.MaxCaptionLength = 10;
+  Document.Options.CaptionWidth = 10;
   const auto add = [&tree](TMenuTreeNode* Parent, const std::string& Caption, int32_t Style) {
     TMenuTreeNode* node = tree.AddChild(Parent, Caption);
     tree.SetStyle(node, Style);
@@ -96,7 +96,7 @@ void EveryStyle(TMenuDocument& Document) {
 std::function<void(TMenuDocument&)> Generated(TTreeShape Shape, int Items, uint32_t Seed,
                                               int32_t Width) {
   return [=](TMenuDocument& Document) {
-    Document.Options.MaxCaptionLength = Width;
+    Document.Options.CaptionWidth = Width;
     GenerateTree(Document.Tree, Shape, Items, Seed, true);
   };
 }
@@ -165,8 +165,7 @@ TEST_P(EngineOnDevice, ShowsWhatSimulateShowsAfterEveryKey) {
   const std::string header =
       c.menu.name == "WorkedExample" && c.build.Dialect == Model::TMenuDialect::Flash
           ? MenuFileTest::Fixture("worked_example.h")
-          : MenuFileTest::MenuText(document.Tree, document.Options.MaxCaptionLength,
-                                   c.build.Dialect);
+          : MenuFileTest::MenuText(document.Tree, document.Options.CaptionWidth, c.build.Dialect);
   const std::vector<TDeviceKey> keys = RandomKeys(c.menu.keySeed, 90);
   // The firmware's default of 8 levels, or as many as the menu opens.
   const int depth = std::max(8, DepthOf(document.Tree) + 1);

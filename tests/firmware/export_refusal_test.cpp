@@ -93,20 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"Mode\" (MenuID 3): its define writes the name MN_FILE, as does \"File\" "
                 "(MenuID 1); its define writes the name SD_FILE, as does \"File\" (MenuID 1)."},
         Refusal{"MenuTableBeyondWhatACompilerTakes",
-                [](TMenuDocument& d) { d.Options.MaxCaptionLength = 4680; },
+                [](TMenuDocument& d) { d.Options.CaptionWidth = 4680; },
                 "The menu: its Menu table takes 32768 bytes (7 rows of 4680 caption bytes and a "
                 "kind byte, then MENU_END), but a table holds at most 32767 bytes."},
-        Refusal{"NegativeCaptionWidth", [](TMenuDocument& d) { d.Options.MaxCaptionLength = -5; },
+        Refusal{"NegativeCaptionWidth", [](TMenuDocument& d) { d.Options.CaptionWidth = -5; },
                 "The menu: its caption width is -5, but firmware steps through the Menu table "
                 "by CAPTION_LENGTH + 1 bytes, so the width must be 1 or more."},
         Refusal{"NegativeCaptionWidthInStandardC",
                 [](TMenuDocument& d) {
-                  d.Options.MaxCaptionLength = -1;
+                  d.Options.CaptionWidth = -1;
                   d.SetDialect(Model::TMenuDialect::StandardC);
                 },
                 "The menu: its caption width is -1, but firmware"},
-        Refusal{"HugeCaptionWidth",
-                [](TMenuDocument& d) { d.Options.MaxCaptionLength = 2000000000; },
+        Refusal{"HugeCaptionWidth", [](TMenuDocument& d) { d.Options.CaptionWidth = 2000000000; },
                 "The menu: its Menu table takes 14000000008 bytes"},
         Refusal{"TooManyRows",
                 [](TMenuDocument& d) {
@@ -172,18 +171,18 @@ TEST(ExportRefusalMessage, ListsTheFirstProblemsAndCountsTheRest) {
 TEST(ExportCaptionWidth, TheWidestTableThatCompilesIsWritten) {
   TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
-  document.Options.MaxCaptionLength = 4679;  // 7 rows of 4680 bytes and MENU_END: 32767
+  document.Options.CaptionWidth = 4679;  // 7 rows of 4680 bytes and MENU_END: 32767
   EXPECT_TRUE(MenuFileTest::ExportProblems(document.Tree, 4679).empty());
 
   // Without rows the table is MENU_END alone, but the width must still leave room for the
   // first row the menu gets, as a table and as a display line.
   TMenuDocument rootOnly;
-  rootOnly.Options.MaxCaptionLength = 32765;
+  rootOnly.Options.CaptionWidth = 32765;
   const TTempFolder folder;
   const std::string path = folder / "menu.h";
   Problems::Export(rootOnly, path);
   EXPECT_THAT(ReadBytes(path), ::testing::HasSubstr("#define CAPTION_LENGTH 32765\r\n"));
-  rootOnly.Options.MaxCaptionLength = 32766;
+  rootOnly.Options.CaptionWidth = 32766;
   EXPECT_THROW(Problems::Export(rootOnly, folder / "wide.h"), MenuFile::EMenuFileError);
   EXPECT_FALSE(std::filesystem::exists(folder / "wide.h"));
 }

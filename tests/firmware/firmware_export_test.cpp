@@ -22,12 +22,12 @@ using Model::TMenuTreeNode;
 namespace {
 
 std::string ExportedHeader(TMenuDocument& Document) {
-  return MenuFileTest::MenuText(Document.Tree, Document.Options.MaxCaptionLength);
+  return MenuFileTest::MenuText(Document.Tree, Document.Options.CaptionWidth);
 }
 
 void ExpectFirmwareFindsTheTree(TMenuDocument& Document) {
   const std::string header = ExportedHeader(Document);
-  EXPECT_THAT(FirmwareProblems(header, Document.Tree, Document.Options.MaxCaptionLength),
+  EXPECT_THAT(FirmwareProblems(header, Document.Tree, Document.Options.CaptionWidth),
               ::testing::IsEmpty())
       << header;
 }
@@ -52,7 +52,7 @@ void PrintTo(const Design& Case, std::ostream* Out) { *Out << Case.name; }
 std::function<void(TMenuDocument&)> WorkedExampleOfWidth(int32_t W) {
   return [W](TMenuDocument& d) {
     MenuFileTest::BuildWorkedExampleDocument(d);
-    d.Options.MaxCaptionLength = W;
+    d.Options.CaptionWidth = W;
   };
 }
 
@@ -65,7 +65,7 @@ const std::vector<Design>& Designs() {
       {"WidthForty", WorkedExampleOfWidth(40)},
       {"CaptionsCutPaddedAndEmpty",
        [](TMenuDocument& d) {
-         d.Options.MaxCaptionLength = 8;
+         d.Options.CaptionWidth = 8;
          TMenuTreeNode* root = d.Tree.Root();
          Add(d, root, "Exactly8", 2);
          Add(d, root, "Longer than eight", 2);
@@ -75,7 +75,7 @@ const std::vector<Design>& Designs() {
        }},
       {"RadioMenuWithChildrenAndStyleSevenWithout",
        [](TMenuDocument& d) {
-         d.Options.MaxCaptionLength = 6;
+         d.Options.CaptionWidth = 6;
          TMenuTreeNode* root = d.Tree.Root();
          TMenuTreeNode* mode = Add(d, root, "Mode", 6, "mode");
          Add(d, root, "Former", 7, "former");
@@ -97,7 +97,7 @@ const std::vector<Design>& Designs() {
        }},
       {"ParentsBeyondIndex99",
        [](TMenuDocument& d) {
-         d.Options.MaxCaptionLength = 4;
+         d.Options.CaptionWidth = 4;
          TMenuTreeNode* big = Add(d, d.Tree.Root(), "Big", 2, "big");
          TMenuTreeNode* last = nullptr;
          for (int i = 0; i < 110; ++i) last = Add(d, big, "I" + std::to_string(i), 2);
@@ -106,14 +106,14 @@ const std::vector<Design>& Designs() {
        }},
       {"LargestMenu",  // 255 rows, the most a one-byte MenuID can name
        [](TMenuDocument& d) {
-         d.Options.MaxCaptionLength = 2;
+         d.Options.CaptionWidth = 2;
          TMenuTreeNode* root = d.Tree.Root();
          TMenuTreeNode* group = Add(d, root, "G", 2);
          for (int i = 0; i < 254; ++i) Add(d, group, std::to_string(i % 100), 3);
        }},
       {"LargestSubmenuKind",  // the last submenu row gets kind 6 + 249 = 255
        [](TMenuDocument& d) {
-         d.Options.MaxCaptionLength = 3;
+         d.Options.CaptionWidth = 3;
          TMenuTreeNode* node = d.Tree.Root();
          for (int i = 0; i < 250; ++i) node = Add(d, node, std::to_string(i), 2);
        }},
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, FirmwareExport, ::testing::ValuesIn(Designs())
 TEST_P(FirmwareExportGenerated, FirmwareFindsTheGeneratedMenu) {
   const Generated& param = GetParam();
   TMenuDocument document;
-  document.Options.MaxCaptionLength = param.width;
+  document.Options.CaptionWidth = param.width;
   GenerateTree(document.Tree, param.shape, 40,
                static_cast<uint32_t>(param.width * 31 + static_cast<int>(param.shape)),
                param.anyByte);

@@ -43,7 +43,7 @@ void WorkedExample(TMenuDocument& Document) { MenuFileTest::BuildWorkedExampleDo
 // with two groups, spacers first and last, and a caption with Latin-1 letters and a control
 // code (drawn as '?').
 void EveryStyle(TMenuDocument& Document) {
-  Document.Options.MaxCaptionLength = 10;
+  Document.Options.CaptionWidth = 10;
   TMenuTreeNode* root = Document.Tree.Root();
   Add(Document, root, "Title", Model::MENU_TEXT);
   Add(Document, root, "", Model::MENU_SPACE);
@@ -76,7 +76,7 @@ std::function<void(TMenuDocument&)> RomCaptions(Model::TCharset Charset, int Col
   return [=](TMenuDocument& Document) {
     Document.Options.Charset = Charset;
     Document.Options.Display = {Columns, Rows};
-    Document.Options.MaxCaptionLength = Columns - 2;
+    Document.Options.CaptionWidth = Columns - 2;
     TMenuTreeNode* root = Document.Tree.Root();
     Add(Document, root, "Menü", Model::MENU_TEXT);
     TMenuTreeNode* heat = Add(Document, root, "Heizung 20°C", Model::MENU_SUMITEM);
@@ -94,7 +94,7 @@ std::function<void(TMenuDocument&)> RomCaptions(Model::TCharset Charset, int Col
 void A00Captions(TMenuDocument& Document) {
   Document.Options.Charset = Model::TCharset::HD44780A00;
   Document.Options.Display = {20, 4};
-  Document.Options.MaxCaptionLength = 12;
+  Document.Options.CaptionWidth = 12;
   TMenuTreeNode* root = Document.Tree.Root();
   Add(Document, root, "Menü → Ende", Model::MENU_TEXT);
   TMenuTreeNode* heat = Add(Document, root, "Temp 20°C", Model::MENU_SUMITEM);
@@ -183,7 +183,7 @@ void ExpectSimulateShows(const BoardCase& Case, const TMenuDocument& Document,
   const Model::TCharset charset = Document.Options.Charset;
   const size_t width =
       static_cast<size_t>(Document.Options.Display.IsSet() ? Document.Options.Display.Columns
-                                                           : Document.Options.MaxCaptionLength + 2);
+                                                           : Document.Options.CaptionWidth + 2);
   const size_t columns = static_cast<size_t>(Case.firmware.Columns);
   ASSERT_LE(width, columns);
   ASSERT_EQ(Played.size(), Case.keys.size() + 1);

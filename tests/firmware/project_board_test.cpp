@@ -42,7 +42,7 @@ void WorkedExample(TMenuDocument& Document) { MenuFileTest::BuildWorkedExampleDo
 
 // Every style, submenus five levels deep, levels of more rows than the display.
 void EveryStyle(TMenuDocument& Document) {
-  Document.Options.MaxCaptionLength = 10;
+  Document.Options.CaptionWidth = 10;
   TMenuTreeNode* root = Document.Tree.Root();
   Add(Document, root, "Title", Model::MENU_TEXT);
   Add(Document, root, "", Model::MENU_SPACE);
@@ -65,7 +65,7 @@ void EveryStyle(TMenuDocument& Document) {
 // Captions in the ST7066-0B's ROM: ü and ° are codes the engine must send as they are.
 void RomCaptions(TMenuDocument& Document) {
   Document.Options.Charset = Model::TCharset::ST7066_0B;
-  Document.Options.MaxCaptionLength = 14;
+  Document.Options.CaptionWidth = 14;
   TMenuTreeNode* root = Document.Tree.Root();
   Add(Document, root, "Menü", Model::MENU_TEXT);
   TMenuTreeNode* heat = Add(Document, root, "Heizung 20°C", Model::MENU_SUMITEM);

@@ -46,12 +46,11 @@ class SeveralFiles : public ::testing::TestWithParam<int> {
     if (GetParam() == 0) {
       MenuFileTest::BuildWorkedExampleDocument(document);
     } else {
-      document.Options.MaxCaptionLength = 6;
+      document.Options.CaptionWidth = 6;
       GenerateTree(document.Tree, TTreeShape::Bushy, 30, static_cast<uint32_t>(GetParam()), true);
     }
-    const std::string header =
-        MenuFileTest::MenuText(document.Tree, document.Options.MaxCaptionLength,
-                                Model::TMenuDialect::StandardC);
+    const std::string header = MenuFileTest::MenuText(document.Tree, document.Options.CaptionWidth,
+                                                      Model::TMenuDialect::StandardC);
     MenuFileTest::WriteBytes(scratch / "menu.h", header);
     MenuFileTest::WriteBytes(scratch / "tables.c", kTablesUnit);
     MenuFileTest::WriteBytes(scratch / "reader.c", kReaderUnit);
@@ -83,10 +82,11 @@ TEST_P(SeveralFiles, EveryCompilerLinksTheHeaderIncludedFromTwoFiles) {
 TEST_P(SeveralFiles, ClangFindsEveryTableDeclaredBeforeItsDefinition) {
   if (!ToolOnPath("clang")) GTEST_SKIP() << "clang not found";
   for (const char* unit : {"tables.c", "reader.c"}) {
-    const TToolResult result = RunStep(
-        {"clang", "-std=c11", "-Weverything", "-fsyntax-only", "-I" + scratch.Path(), scratch / unit},
-        scratch);
-    EXPECT_THAT(result.Stderr, ::testing::Not(::testing::HasSubstr("missing-variable-declarations")))
+    const TToolResult result = RunStep({"clang", "-std=c11", "-Weverything", "-fsyntax-only",
+                                        "-I" + scratch.Path(), scratch / unit},
+                                       scratch);
+    EXPECT_THAT(result.Stderr,
+                ::testing::Not(::testing::HasSubstr("missing-variable-declarations")))
         << unit;
   }
 }
@@ -103,8 +103,6 @@ TEST_P(SeveralFiles, AvrGccLinksThemInFlash) {
                           scratch));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, SeveralFiles, ::testing::Values(0, 7),
-                         [](const auto& info) {
-                           return info.param == 0 ? std::string("WorkedExample")
-                                                  : "Bushy" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Menus, SeveralFiles, ::testing::Values(0, 7), [](const auto& info) {
+  return info.param == 0 ? std::string("WorkedExample") : "Bushy" + std::to_string(info.param);
+});

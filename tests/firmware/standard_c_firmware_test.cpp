@@ -40,7 +40,7 @@ void PrintTo(const StandardCase& Case, std::ostream* Out) { *Out << Case.name; }
 
 // Items whose captions hold every byte, those that C and comments treat specially among them.
 void EveryByteCaptions(TMenuDocument& Document) {
-  Document.Options.MaxCaptionLength = 8;
+  Document.Options.CaptionWidth = 8;
   TMenuTreeNode* root = Document.Tree.Root();
   const char* const special[] = {"*/ end", "/* open",   "say \"hi\"", "C:\\",
                                  "it's",   "?\?/ ?\?=", "a*/*/b",     "//x"};
@@ -59,7 +59,7 @@ void EveryByteCaptions(TMenuDocument& Document) {
 std::function<void(TMenuDocument&)> WorkedExampleOfWidth(int32_t W) {
   return [W](TMenuDocument& d) {
     MenuFileTest::BuildWorkedExampleDocument(d);
-    d.Options.MaxCaptionLength = W;
+    d.Options.CaptionWidth = W;
   };
 }
 
@@ -72,7 +72,7 @@ std::vector<StandardCase> Cases() {
       {"EveryByteInCaptions", EveryByteCaptions},
       {"LargestSubmenuKind",  // the last submenu row gets kind 6 + 249 = 255
        [](TMenuDocument& d) {
-         d.Options.MaxCaptionLength = 3;
+         d.Options.CaptionWidth = 3;
          TMenuTreeNode* node = d.Tree.Root();
          for (int i = 0; i < 250; ++i) {
            node = d.Tree.AddChild(node, std::to_string(i));
@@ -88,7 +88,7 @@ std::vector<StandardCase> Cases() {
       cases.push_back({std::string(ShapeName(shape)) + "Width" + std::to_string(width) +
                            (anyByte ? "AnyByte" : "Plain"),
                        [shape, width, anyByte, seed](TMenuDocument& d) {
-                         d.Options.MaxCaptionLength = width;
+                         d.Options.CaptionWidth = width;
                          GenerateTree(d.Tree, shape, 40, static_cast<uint32_t>(seed), anyByte);
                        }});
       ++seed;
@@ -105,7 +105,7 @@ class StandardCFirmware : public ::testing::TestWithParam<StandardCase> {
   }
 
   std::string Header(TMenuDialect Dialect) const {
-    return MenuFileTest::MenuText(document.Tree, document.Options.MaxCaptionLength, Dialect);
+    return MenuFileTest::MenuText(document.Tree, document.Options.CaptionWidth, Dialect);
   }
 
   TMenuDocument document;
@@ -128,7 +128,7 @@ TEST_P(StandardCFirmware, EveryCompilerTakesItWithoutAWarningAndFindsTheDesigned
   EXPECT_EQ(Hex(standard.SubMenuDefine), Hex(pairs));
 
   // The device, given nothing but the bytes, tours the items the tree designs.
-  const int32_t width = document.Options.MaxCaptionLength;
+  const int32_t width = document.Options.CaptionWidth;
   const std::string tour = ExpectedTour(document.Tree, width);
   const auto expectTour = [&](const TTableBytes& Tables, const std::string& Compiler) {
     const MenuSim::TDeviceTables device{Tables.Menu, Tables.SubMenuDefine, width};
@@ -143,8 +143,7 @@ TEST_P(StandardCFirmware, EveryCompilerTakesItWithoutAWarningAndFindsTheDesigned
   expectTour(flash, "flash dialect, host compiler");
   expectTour(standard, "C dialect, host compiler");
 
-  const std::string expected =
-      ExpectedWalkerReport(document.Tree, document.Options.MaxCaptionLength);
+  const std::string expected = ExpectedWalkerReport(document.Tree, document.Options.CaptionWidth);
   for (const THostCompiler& compiler : HostCompilersPresent()) {
     try {
       EXPECT_EQ(WalkStandardHeader(header, compiler, scratch), expected) << compiler.Name;

@@ -41,7 +41,7 @@ class FailingDisk : public ::testing::Test {
  protected:
   FailingDisk() {
     MenuFileTest::BuildWorkedExample(document_.Tree);
-    document_.Options.MaxCaptionLength = 8;
+    document_.Options.CaptionWidth = 8;
     // Everyone may pass through the folder; only root may create files in it.
     ::chmod(folder_.Path().c_str(), 0755);
   }
@@ -68,7 +68,7 @@ class FailingDisk : public ::testing::Test {
         message = error.what();
       }
       if (MenuFileTest::DescribeTree(document_.Tree) != before ||
-          document_.Options.MaxCaptionLength != 8) {
+          document_.Options.CaptionWidth != 8) {
         message += " (document changed)";
       }
       return message;

@@ -23,7 +23,7 @@ class HostileFile : public ::testing::Test {
  protected:
   HostileFile() {
     MenuFileTest::BuildWorkedExample(document_.Tree);
-    document_.Options.MaxCaptionLength = kWidthBefore;
+    document_.Options.CaptionWidth = kWidthBefore;
     before_ = MenuFileTest::DescribeTree(document_.Tree);
   }
 
@@ -40,7 +40,7 @@ class HostileFile : public ::testing::Test {
               std::string::npos)
         << Outcome.Error;
     EXPECT_EQ(MenuFileTest::DescribeTree(document_.Tree), before_);
-    EXPECT_EQ(document_.Options.MaxCaptionLength, kWidthBefore);
+    EXPECT_EQ(document_.Options.CaptionWidth, kWidthBefore);
     EXPECT_EQ(Outcome.TreeEvents, 0);
   }
 
@@ -91,11 +91,11 @@ TEST_F(HostileFile, ReadsWhatTheBytesSay) {
   };
   for (const TReadCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    document_.Options.MaxCaptionLength = kWidthBefore;
+    document_.Options.CaptionWidth = kWidthBefore;
     const TImportOutcome outcome = Import(c.Text);
     ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
     EXPECT_EQ(MenuFileTest::DescribeTree(document_.Tree), c.Tree);
-    EXPECT_EQ(document_.Options.MaxCaptionLength, c.Width);
+    EXPECT_EQ(document_.Options.CaptionWidth, c.Width);
     EXPECT_TRUE(outcome.Skipped.empty());
   }
 }
@@ -180,7 +180,7 @@ TEST_F(HostileFile, RandomBytesReadOrAreRefusedCleanly) {
         EXPECT_EQ(MenuFileTest::DescribeTree(document_.Tree), before_);
         EXPECT_EQ(outcome.TreeEvents, 0);
       }
-      document_.Options.MaxCaptionLength = kWidthBefore;
+      document_.Options.CaptionWidth = kWidthBefore;
     }
   }
 }

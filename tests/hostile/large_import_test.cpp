@@ -143,11 +143,11 @@ TEST_F(LargeFile, FiftyMegabyteLineOfNearMissesIsIgnored) {
   std::string line;
   line.reserve(kFiftyMegabytes);
   while (line.size() < kFiftyMegabytes) line += "/*MEN*/ ";
-  document_.Options.MaxCaptionLength = 21;
+  document_.Options.CaptionWidth = 21;
   const TImportOutcome outcome = ImportGenerated(line + "\r\n" + HostileText::Row("00", "2", "A"));
   ASSERT_TRUE(outcome.Succeeded) << outcome.Error;
   EXPECT_EQ(MenuFileTest::DescribeTree(document_.Tree), "0|Main Menu|1|\n1|A|2|\n");
-  EXPECT_EQ(document_.Options.MaxCaptionLength, 21);
+  EXPECT_EQ(document_.Options.CaptionWidth, 21);
 }
 
 TEST_F(LargeFile, FiftyMegabyteRowWithoutHeaderIsRefusedWithAShortMessage) {

@@ -34,7 +34,7 @@ TEST(RoundTrip, ACaptionHoldingADefineCommentKeepsItsDefineOnly) {
   const MenuFile::TParsedMenu read = MenuFile::ParseMenuText(written, 16);
   EXPECT_EQ(MenuFileTest::DescribeTree(*read.Tree), MenuFileTest::DescribeTree(tree));
   EXPECT_TRUE(read.Skipped.empty());
-  EXPECT_EQ(MenuFileTest::MenuText(*read.Tree, read.MaxCaptionLength), written);
+  EXPECT_EQ(MenuFileTest::MenuText(*read.Tree, read.CaptionWidth), written);
 }
 
 }  // namespace

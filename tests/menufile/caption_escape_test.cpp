@@ -124,6 +124,6 @@ TEST(CaptionEscapes, WriterEscapesAfterCuttingAndReaderTurnsThemBack) {
     const TParsedMenu parsed = ParseMenuText(text, 16);
     ASSERT_EQ(parsed.Tree->Count(), 2) << c.caption;
     EXPECT_EQ(parsed.Tree->Root()->FirstChild()->Caption(), c.readBack);
-    EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength), text);
+    EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.CaptionWidth), text);
   }
 }

@@ -133,8 +133,7 @@ TEST(StandardCDialect, WriteReadWriteGivesIdenticalBytesInEachDialect) {
       const TParsedMenu parsed = ParseMenuText(first, 16);
       EXPECT_TRUE(parsed.Skipped.empty()) << "seed " << seed;
       EXPECT_EQ(parsed.Dialect, dialect);
-      EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength, parsed.Dialect),
-                first)
+      EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.CaptionWidth, parsed.Dialect), first)
           << "seed " << seed;
     }
   }

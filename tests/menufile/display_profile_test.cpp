@@ -30,7 +30,7 @@ namespace {
 void BuildExample(Model::TMenuDocument& Document, TCharset Charset, Model::TDisplaySize Display,
                   Model::TMenuDialect Dialect = Model::TMenuDialect::Flash) {
   BuildWorkedExample(Document.Tree);
-  Document.Options.MaxCaptionLength = 8;
+  Document.Options.CaptionWidth = 8;
   Document.Options.Dialect = Dialect;
   Document.Options.Charset = Charset;
   Document.Options.Display = Display;
@@ -219,7 +219,7 @@ TEST(DisplayProfileFile, EveryExportImportsBackToTheSameText) {
   };
   for (const auto& c : cases) {
     Model::TMenuDocument document;
-    document.Options.MaxCaptionLength = 6;
+    document.Options.CaptionWidth = 6;
     document.Options.Charset = c.charset;
     std::vector<std::string> missing;
     AddTexts(document, texts, &missing);
@@ -255,7 +255,7 @@ TEST(DisplayProfileFile, EveryExportImportsBackToTheSameText) {
 
 TEST(DisplayProfileCheck, CodesWithNoKnownCharacterAreProblemsOfTheRom) {
   Model::TMenuDocument document;
-  document.Options.MaxCaptionLength = 6;
+  document.Options.CaptionWidth = 6;
   document.Options.Charset = TCharset::HD44780A00;
   AddTexts(document, {"Menü"});
   Model::TMenuTreeNode* odd = document.Tree.AddChild(document.Tree.Root(), "a\x80\xE7\x80");
@@ -292,7 +292,7 @@ TEST(DisplayProfileCheck, CodesWithNoKnownCharacterAreProblemsOfTheRom) {
 
 TEST(DisplayProfileCheck, RowsWiderThanTheDisplayAreAProblemOfTheMenu) {
   Model::TMenuDocument document;
-  document.Options.MaxCaptionLength = 16;
+  document.Options.CaptionWidth = 16;
   AddTexts(document, {"Start"});
   for (const Model::TDisplaySize fits : {Model::TDisplaySize{}, {18, 2}, {20, 4}, {40, 2}}) {
     document.Options.Display = fits;

@@ -27,7 +27,7 @@ using Names = std::vector<std::string>;
 struct ExportTest : ::testing::Test {
   void SetUp() override {
     BuildWorkedExample(doc.Tree);
-    doc.Options.MaxCaptionLength = 8;
+    doc.Options.CaptionWidth = 8;
   }
 
   // The message of the failed Export, or "(no error)".

@@ -10,7 +10,7 @@
 #include "menufile/menu_import.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
-#include "model/option_tree_node.h"
+#include "model/menu_options.h"
 #include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
@@ -24,7 +24,7 @@ namespace {
 void BuildExample(Model::TMenuDocument& Document, TTarget Target, TKeys Keys,
                   Model::TCharset Charset = Model::TCharset::Latin1) {
   BuildWorkedExample(Document.Tree);
-  Document.Options.MaxCaptionLength = 8;
+  Document.Options.CaptionWidth = 8;
   Document.Options = Model::WithTarget(Document.Options, Target);
   Document.Options.Keys = Keys;
   Document.Options.Charset = Charset;

@@ -34,7 +34,7 @@ struct ImportTest : ::testing::Test {
     // A document with something in it, to see whether a failed import touches it.
     Model::TMenuTreeNode* item = doc.Tree.AddChild(doc.Tree.Root(), "Keep me");
     doc.Tree.SetStyle(item, 4);
-    doc.Options.MaxCaptionLength = 21;
+    doc.Options.CaptionWidth = 21;
     before = DescribeTree(doc.Tree);
     doc.Tree.AddListener(&listener);
   }
@@ -51,7 +51,7 @@ struct ImportTest : ::testing::Test {
 
   void ExpectUntouched() {
     EXPECT_EQ(DescribeTree(doc.Tree), before);
-    EXPECT_EQ(doc.Options.MaxCaptionLength, 21);
+    EXPECT_EQ(doc.Options.CaptionWidth, 21);
     EXPECT_EQ(listener.resets + listener.others, 0);
   }
 
@@ -70,7 +70,7 @@ TEST_F(ImportTest, TakesTheFilesTreeAndWidthInOneReset) {
   EXPECT_EQ(DescribeTree(doc.Tree),
             "0|Main Menu|1|\n1|File|7|file\n2|Open|2|\n2|Exit|2|exit\n1|Sound|4|\n"
             "1|Mode|6|\n2|Fast|3|\n2|Slow|3|\n");
-  EXPECT_EQ(doc.Options.MaxCaptionLength, 8);
+  EXPECT_EQ(doc.Options.CaptionWidth, 8);
   EXPECT_EQ(listener.resets, 1);
   EXPECT_EQ(listener.others, 0);
   ASSERT_EQ(skipped.size(), 1u);
@@ -81,7 +81,7 @@ TEST_F(ImportTest, ReadsWhatExportWrote) {
   Model::TMenuDocument source;
   BuildRandomTree(source.Tree, 5, 250);
   MakeExportable(source.Tree);
-  source.Options.MaxCaptionLength = 12;
+  source.Options.CaptionWidth = 12;
   Problems::Export(source, folder / "menu.h");
   MenuFileTest::ImportMenuFile(doc, folder / "menu.h");
   Problems::Export(doc, folder / "again.h");
@@ -152,17 +152,17 @@ TEST_F(ImportTest, NothingOfAMenuIsToldApartFromALineTheReaderRefuses) {
 }
 
 TEST_F(ImportTest, TheOptionsTakeTheFilesWidthAndDialect) {
-  Model::TOptionTreeNode options;
-  options.MaxCaptionLength = 21;
+  Model::TMenuOptions options;
+  options.CaptionWidth = 21;
   WriteBytes(folder / "c.h", Fixture("worked_example_c.h"));
-  Model::TOptionTreeNode after = OptionsAfterReading(options, ReadMenuFile(folder / "c.h", 21));
-  EXPECT_EQ(after.MaxCaptionLength, 8);
+  Model::TMenuOptions after = OptionsAfterReading(options, ReadMenuFile(folder / "c.h", 21));
+  EXPECT_EQ(after.CaptionWidth, 8);
   EXPECT_EQ(after.Dialect, Model::TMenuDialect::StandardC);
   // A file without the lines keeps the width it was read with and is flash.
   options.Dialect = Model::TMenuDialect::StandardC;
   WriteBytes(folder / "rows.h", "/*MENU  ST:2, PD:00, ID:01*/ \"A\", MENU_TEXT,\r\n");
   after = OptionsAfterReading(options, ReadMenuFile(folder / "rows.h", 21));
-  EXPECT_EQ(after.MaxCaptionLength, 21);
+  EXPECT_EQ(after.CaptionWidth, 21);
   EXPECT_EQ(after.Dialect, Model::TMenuDialect::Flash);
 }
 

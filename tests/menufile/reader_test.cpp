@@ -41,9 +41,9 @@ TEST(MenuReader, ReadsTheWorkedExampleBackAndWritesTheSameBytes) {
   const std::string fixture = Fixture("worked_example.h");
   TParsedMenu parsed = ParseMenuText(fixture, 16);
   EXPECT_EQ(DescribeTree(*parsed.Tree), kWorkedExampleTree);
-  EXPECT_EQ(parsed.MaxCaptionLength, 8);
+  EXPECT_EQ(parsed.CaptionWidth, 8);
   EXPECT_TRUE(parsed.Skipped.empty());
-  EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength), fixture);
+  EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.CaptionWidth), fixture);
 }
 
 TEST(MenuReader, LinesBreakAtCrLfOrEitherAloneAndEndAtNul) {
@@ -51,7 +51,7 @@ TEST(MenuReader, LinesBreakAtCrLfOrEitherAloneAndEndAtNul) {
   for (const char* lineBreak : {"\n", "\r", "\r\n"}) {
     TParsedMenu parsed = ParseMenuText(Join(lines, lineBreak), 16);
     EXPECT_EQ(DescribeTree(*parsed.Tree), kWorkedExampleTree);
-    EXPECT_EQ(parsed.MaxCaptionLength, 8);
+    EXPECT_EQ(parsed.CaptionWidth, 8);
   }
   // The last line needs no break; nothing after a NUL is read.
   const std::string text = Row(" ST:2, PD:00, ID:01") + "\n" + Row(" ST:2, PD:00, ID:02") +
@@ -62,7 +62,7 @@ TEST(MenuReader, LinesBreakAtCrLfOrEitherAloneAndEndAtNul) {
 TEST(MenuReader, FileWithoutRowsOrOptionGivesTheRootAndKeepsTheWidth) {
   TParsedMenu parsed = ParseMenuText("#define X 1\r\n/*SUBMENU of ID:00 */ 1, 3,\r\n\r\n", 21);
   EXPECT_EQ(DescribeTree(*parsed.Tree), "0|Main Menu|1|\n");
-  EXPECT_EQ(parsed.MaxCaptionLength, 21);
+  EXPECT_EQ(parsed.CaptionWidth, 21);
   EXPECT_EQ(ParseMenuText("", 5).Tree->Count(), 1);
 }
 
@@ -141,7 +141,7 @@ TEST(MenuReader, CaptionWidthComesFromTheCplOptionOnly) {
       {"/*OPTION */", 99},       {"/*OPTION", 99},          {"x /*OPTION CPL:7*/ y", 7},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ParseMenuText(std::string(c.line) + "\r\n", 99).MaxCaptionLength, c.width) << c.line;
+    EXPECT_EQ(ParseMenuText(std::string(c.line) + "\r\n", 99).CaptionWidth, c.width) << c.line;
   }
 }
 

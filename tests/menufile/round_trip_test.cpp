@@ -21,10 +21,9 @@ TEST(MenuRoundTrip, WriteReadWriteGivesIdenticalBytesOnGeneratedTrees) {
 
     TParsedMenu parsed = ParseMenuText(first, 16);
     EXPECT_TRUE(parsed.Skipped.empty()) << "seed " << seed;
-    EXPECT_EQ(parsed.MaxCaptionLength, width);
+    EXPECT_EQ(parsed.CaptionWidth, width);
     ASSERT_EQ(parsed.Tree->Count(), tree.Count()) << "seed " << seed;
-    EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.MaxCaptionLength), first)
-        << "seed " << seed;
+    EXPECT_EQ(MenuFileTest::MenuText(*parsed.Tree, parsed.CaptionWidth), first) << "seed " << seed;
   }
 }
 

@@ -54,7 +54,7 @@ std::string Bytes(std::initializer_list<int> Values) {
 TEST(TableImage, WorkedExampleGivesTheFirmwaresTables) {
   Model::TMenuDocument document;
   BuildWorkedExample(document.Tree);
-  document.Options.MaxCaptionLength = 8;
+  document.Options.CaptionWidth = 8;
   const TTableImage image(document);
 
   EXPECT_EQ(RowsOf(image),

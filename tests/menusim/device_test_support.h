@@ -19,7 +19,7 @@ namespace DeviceTest {
 inline MenuSim::TDeviceTables WorkedExampleTables() {
   const MenuFile::TParsedMenu parsed =
       MenuFile::ParseMenuText(MenuFileTest::Fixture("worked_example.h"), 16);
-  return MenuSim::TablesOf(MenuFile::TTableImage(*parsed.Tree, parsed.MaxCaptionLength));
+  return MenuSim::TablesOf(MenuFile::TTableImage(*parsed.Tree, parsed.CaptionWidth));
 }
 
 // One Menu row: Caption padded with blanks to Width, then Kind.

@@ -28,7 +28,7 @@ TEST(DeviceDisplaySize, ColumnsCutOrPadTheRowsLaidOutAsEver) {
 
 TEST(DeviceDisplaySize, TheDocumentsDisplayGivesTheSizeAndChosenRowsOverrideIt) {
   TMenuDevice device(WorkedExampleTables(), 4);
-  Model::TOptionTreeNode options;
+  Model::TMenuOptions options;
   const struct {
     Model::TDisplaySize display;
     int rows;  // the preview's or the command line's choice, 0 for none

@@ -24,7 +24,7 @@ class DocumentTablesEdit : public ::testing::TestWithParam<RowEdit> {};
 
 TEST(DocumentTables, HoldTheTableImagesBytesAndItsRows) {
   Model::TMenuDocument document;
-  document.Options.MaxCaptionLength = 8;
+  document.Options.CaptionWidth = 8;
   MenuFileTest::BuildWorkedExample(document.Tree);
   const MenuSim::TDocumentTables tables(document);
   const MenuFile::TTableImage image(document);
@@ -41,7 +41,7 @@ TEST(DocumentTables, HoldTheTableImagesBytesAndItsRows) {
 
 TEST_P(DocumentTablesEdit, RowBytesEqualThoseOfFreshTables) {
   Model::TMenuDocument document;
-  document.Options.MaxCaptionLength = 8;
+  document.Options.CaptionWidth = 8;
   MenuFileTest::BuildWorkedExample(document.Tree);
   const MenuSim::TDocumentTables before(document);
   Model::TMenuTreeNode* file = document.Tree.Root()->Child(0);
@@ -70,7 +70,7 @@ TEST(DocumentTables, TablesTooLargeForACompilerAreRefusedBeforeTheyAreMade) {
   for (const int32_t width : {4680, 2147483647}) {
     Model::TMenuDocument document;
     MenuFileTest::BuildWorkedExampleDocument(document);
-    document.Options.MaxCaptionLength = width;
+    document.Options.CaptionWidth = width;
     const MenuFile::TTableImage image(document);
     EXPECT_FALSE(MenuSim::TablesFit(image)) << width;
     EXPECT_THROW(MenuSim::TablesOf(image), MenuSim::EDeviceError) << width;
@@ -78,6 +78,6 @@ TEST(DocumentTables, TablesTooLargeForACompilerAreRefusedBeforeTheyAreMade) {
   }
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
-  document.Options.MaxCaptionLength = 4679;
+  document.Options.CaptionWidth = 4679;
   EXPECT_TRUE(MenuSim::TablesFit(MenuFile::TTableImage(document)));
 }

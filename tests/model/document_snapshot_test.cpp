@@ -33,9 +33,9 @@ std::unique_ptr<TMenuTree> AwkwardMenu() {
   return tree;
 }
 
-TOptionTreeNode UnusualOptions() {
-  TOptionTreeNode options;
-  options.MaxCaptionLength = 40;
+TMenuOptions UnusualOptions() {
+  TMenuOptions options;
+  options.CaptionWidth = 40;
   options.Dialect = TMenuDialect::StandardC;
   options.Charset = TCharset::HD44780A00;
   options.Display = {20, 4};
@@ -79,11 +79,11 @@ TEST(DocumentSnapshot, KeepsTheDefaultOptionsAndAChainAtTheDeepestLevel) {
   TMenuTree chain;
   TMenuTreeNode* node = chain.AddRootNode();
   for (int i = 0; i < kDeepestLevel; ++i) node = chain.AddChild(node, "Level");
-  const std::string bytes = WriteSnapshot(chain, TOptionTreeNode{}, "", 0);
+  const std::string bytes = WriteSnapshot(chain, TMenuOptions{}, "", 0);
 
   const TDocumentSnapshot copy = ReadSnapshot(bytes);
   EXPECT_EQ(copy.Tree->Count(), kDeepestLevel + 1);
-  EXPECT_EQ(copy.Options, TOptionTreeNode{});
+  EXPECT_EQ(copy.Options, TMenuOptions{});
   EXPECT_TRUE(copy.FileName.empty());
   EXPECT_TRUE(copy.FileStamp.empty());
   EXPECT_EQ(WriteSnapshot(*copy.Tree, copy.Options, copy.FileName, copy.TakenAt), bytes);
@@ -127,7 +127,7 @@ TEST(DocumentSnapshot, RefusesWhatImportRefuses) {
     TMenuTree tree;
     tree.AddRootNode();
     c.Build(tree);
-    const std::string bytes = WriteSnapshot(tree, TOptionTreeNode{}, "", 0);
+    const std::string bytes = WriteSnapshot(tree, TMenuOptions{}, "", 0);
     try {
       ReadSnapshot(bytes);
       ADD_FAILURE() << "read";
@@ -139,7 +139,7 @@ TEST(DocumentSnapshot, RefusesWhatImportRefuses) {
 
 TEST(DocumentSnapshot, RefusesTooManyItemsBeforeMakingAny) {
   // The count says two million; the bytes are there for the count's plausibility check only.
-  std::string bytes = WriteSnapshot(TMenuTree(), TOptionTreeNode{}, "", 0);
+  std::string bytes = WriteSnapshot(TMenuTree(), TMenuOptions{}, "", 0);
   const size_t at = bytes.find("items\t0");
   ASSERT_NE(at, std::string::npos);
   bytes.replace(at, 7, "items\t2000000");

@@ -5,7 +5,7 @@
 
 #include "model/firmware_target.h"
 #include "model/menu_keys.h"
-#include "model/option_tree_node.h"
+#include "model/menu_options.h"
 
 using namespace Model;
 
@@ -33,12 +33,12 @@ TEST(FirmwareTarget, UnknownNameListsTheTargets) {
 }
 
 TEST(FirmwareTarget, ATargetSetsTheDialectItNeeds) {
-  TOptionTreeNode options;
+  TMenuOptions options;
   options.Dialect = TMenuDialect::StandardC;
   EXPECT_EQ(WithTarget(options, TTarget::FlashKeyword).Dialect, TMenuDialect::Flash);
   for (const TTarget target :
        {TTarget::ArduinoAvr, TTarget::AvrFlash, TTarget::Mcs51Sdcc, TTarget::CortexM}) {
-    const TOptionTreeNode chosen = WithTarget(TOptionTreeNode{}, target);
+    const TMenuOptions chosen = WithTarget(TMenuOptions{}, target);
     EXPECT_EQ(chosen.Target, target);
     EXPECT_EQ(chosen.Dialect, TMenuDialect::StandardC) << TargetName(target);
   }
@@ -63,7 +63,7 @@ TEST(MenuKeys, EveryNameGivesItsInputInAnyCase) {
 }
 
 TEST(MenuKeys, OptionsCompareTargetAndKeys) {
-  TOptionTreeNode a, b;
+  TMenuOptions a, b;
   EXPECT_EQ(a, b);
   b.Keys = TKeys::Encoder;
   EXPECT_NE(a, b);

@@ -105,7 +105,7 @@ TEST(MenuDocument, NewDocumentHasTheRootAndWidth16) {
   EXPECT_EQ(root->Style(), MENU_ROOT);
   EXPECT_EQ(root->Parent(), nullptr);
   EXPECT_EQ(doc.Tree.AbsoluteIndex(root), 0);
-  EXPECT_EQ(doc.Options.MaxCaptionLength, 16);
+  EXPECT_EQ(doc.Options.CaptionWidth, 16);
   EXPECT_THROW(doc.Tree.AddRootNode(), std::logic_error);
 }
 
@@ -314,7 +314,7 @@ TEST(MenuDocument, SetOptionsNotifies) {
   Recorder rec;
   doc.Tree.AddListener(&rec);
   doc.SetOptions({24});
-  EXPECT_EQ(doc.Options.MaxCaptionLength, 24);
+  EXPECT_EQ(doc.Options.CaptionWidth, 24);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"options"}));
   doc.Tree.RemoveListener(&rec);
 }

@@ -123,7 +123,7 @@ TEST(ListProblems, AWidthTooLargeForAnyTableIsOneErrorAndMakesNoTables) {
   for (const int32_t width : {32766, 100000, 2000000000, 2147483647}) {
     Model::TMenuDocument document;
     MenuFileTest::BuildWorkedExampleDocument(document);
-    document.Options.MaxCaptionLength = width;
+    document.Options.CaptionWidth = width;
     const std::vector<TProblem> problems = Problems::ListProblems(document);
     ASSERT_EQ(problems.size(), 1u) << width;
     EXPECT_EQ(problems[0].Severity, TSeverity::Error);
@@ -132,7 +132,7 @@ TEST(ListProblems, AWidthTooLargeForAnyTableIsOneErrorAndMakesNoTables) {
 
     // Without a row the table is MENU_END alone, and still no device can show the width.
     Model::TMenuDocument rootOnly;
-    rootOnly.Options.MaxCaptionLength = width;
+    rootOnly.Options.CaptionWidth = width;
     const std::vector<TProblem> alone = Problems::ListProblems(rootOnly);
     ASSERT_EQ(alone.size(), 1u) << width;
     EXPECT_THAT(alone[0].Text, HasSubstr("leaves no room for one row")) << width;
@@ -142,7 +142,7 @@ TEST(ListProblems, AWidthTooLargeForAnyTableIsOneErrorAndMakesNoTables) {
 TEST(ListProblems, ErrorsOfTheWholeMenuComeBeforeThoseOfItems) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
-  document.Options.MaxCaptionLength = -2;
+  document.Options.CaptionWidth = -2;
   document.Tree.SetDefine(Item(document, kMode), "bad name");
   const std::vector<TProblem> problems = Problems::ListProblems(document);
   ASSERT_EQ(problems.size(), 2u);
@@ -192,7 +192,7 @@ TEST(ListProblems, CountsBeyondOneByteAreOneErrorWithoutEchoes) {
 TEST(ListProblems, AWidthOfZeroIsAnErrorAndCutsNothing) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
-  document.Options.MaxCaptionLength = 0;
+  document.Options.CaptionWidth = 0;
   const std::vector<TProblem> problems = Problems::ListProblems(document);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].Severity, TSeverity::Error);
@@ -200,7 +200,7 @@ TEST(ListProblems, AWidthOfZeroIsAnErrorAndCutsNothing) {
             "The menu: its caption width is 0, so no caption can be shown: the width must be 1 "
             "or more.");
   EXPECT_THROW(Problems::ExportedText(document), MenuFile::EMenuFileError);
-  document.Options.MaxCaptionLength = 1;
+  document.Options.CaptionWidth = 1;
   EXPECT_FALSE(Problems::HasErrors(Problems::ListProblems(document)));
 }
 
@@ -210,7 +210,7 @@ TEST(ListProblems, ItemsAreNamedByTheirShownCaptionAndMenuId) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
   document.Options.Charset = Model::TCharset::HD44780A00;
-  document.Options.MaxCaptionLength = 16;
+  document.Options.CaptionWidth = 16;
   const Model::TEncodedCaption greeting =
       Model::EncodeCaptionUtf8("Men\u00FC 20", Model::TCharset::HD44780A00);
   ASSERT_TRUE(greeting.Complete());
@@ -349,8 +349,8 @@ TEST(DocumentProblems, AWidthTheProjectsDisplayCutsIsAWarningOfTheMenu) {
   MenuFileTest::BuildWorkedExampleDocument(document);
   Problems::TDocumentProblems problems(document);
   EXPECT_THAT(problems.List(), ::testing::IsEmpty());
-  Model::TOptionTreeNode options = document.Options;
-  options.MaxCaptionLength = 16;
+  Model::TMenuOptions options = document.Options;
+  options.CaptionWidth = 16;
   document.SetOptions(options);
   problems.Refresh();
   ASSERT_EQ(problems.List().size(), 1u);
@@ -371,7 +371,7 @@ TEST(DocumentProblems, AWidthTheProjectsDisplayCutsIsAWarningOfTheMenu) {
   problems.Refresh();
   EXPECT_THAT(problems.List(), ::testing::IsEmpty());
   options.Display = {};
-  options.MaxCaptionLength = 14;
+  options.CaptionWidth = 14;
   document.SetOptions(options);
   problems.Refresh();
   EXPECT_THAT(problems.List(), ::testing::IsEmpty());

@@ -23,10 +23,9 @@ using MenuFileTest::WriteBytes;
 
 namespace {
 
-Model::TOptionTreeNode Options(Model::TTarget Target,
-                               Model::TKeys Keys = Model::TKeys::FourButtons) {
-  Model::TOptionTreeNode options = Model::WithTarget(Model::TOptionTreeNode{}, Target);
-  options.MaxCaptionLength = 8;
+Model::TMenuOptions Options(Model::TTarget Target, Model::TKeys Keys = Model::TKeys::FourButtons) {
+  Model::TMenuOptions options = Model::WithTarget(Model::TMenuOptions{}, Target);
+  options.CaptionWidth = 8;
   options.Keys = Keys;
   return options;
 }
@@ -93,7 +92,7 @@ TEST(ProjectFiles, EachTargetHasItsBuildAndOneUserFile) {
   EXPECT_NE(std::find(makeNames.begin(), makeNames.end(), "main.c"), makeNames.end());
   EXPECT_NE(std::find(makeNames.begin(), makeNames.end(), "keys_four_buttons.c"), makeNames.end());
 
-  Model::TOptionTreeNode display = Options(Model::TTarget::AvrFlash);
+  Model::TMenuOptions display = Options(Model::TTarget::AvrFlash);
   display.Display = {20, 4};
   EXPECT_NE(FileNamed(ProjectFiles(document.Tree, display, "Oven"), "hd44780_pins.h")
                 .Text.find("#define HD44780_COLUMNS 20\n#define HD44780_ROWS 4\n"),
@@ -103,7 +102,7 @@ TEST(ProjectFiles, EachTargetHasItsBuildAndOneUserFile) {
 TEST(ProjectFiles, AnArduinoSketchNeedsANameTheIdeOpens) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExample(document.Tree);
-  const Model::TOptionTreeNode arduino = Options(Model::TTarget::ArduinoAvr);
+  const Model::TMenuOptions arduino = Options(Model::TTarget::ArduinoAvr);
   for (const char* name : {"Oven", "oven_2.1", "3-Zone"}) {
     EXPECT_NO_THROW(ProjectFiles(document.Tree, arduino, name)) << name;
   }

@@ -31,8 +31,7 @@ std::vector<std::string> FreshDefineProblems(Model::TMenuTree& Tree,
 
 std::vector<MenuFile::TSkippedRow> ImportMenuFile(Model::TMenuDocument& Document,
                                                   const std::string& FileName) {
-  MenuFile::TParsedMenu parsed =
-      MenuFile::ReadMenuFile(FileName, Document.Options.MaxCaptionLength);
+  MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(FileName, Document.Options.CaptionWidth);
   MenuFile::TakeParsedMenu(parsed, Document);
   return std::move(parsed.Skipped);
 }

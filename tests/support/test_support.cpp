@@ -98,7 +98,7 @@ void BuildWorkedExample(Model::TMenuTree& Tree) {
 }
 
 void BuildWorkedExampleDocument(Model::TMenuDocument& Document) {
-  Document.Options.MaxCaptionLength = 8;
+  Document.Options.CaptionWidth = 8;
   BuildWorkedExample(Document.Tree);
 }
 

@@ -89,7 +89,7 @@ class DefineMarkTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     w.Log->ExportAnswer = folder.filePath(QStringLiteral("menu.h"));
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w.Log->Errors.size(), 1);
     QVERIFY(w.Log->Errors.first().startsWith(QStringLiteral("Export refused: ")));
     QVERIFY(w.Log->Errors.first().contains(QStringLiteral("\"Open\" (MenuID 2)")));

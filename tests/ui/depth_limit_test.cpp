@@ -8,7 +8,7 @@
 #include <QMimeData>
 
 #include "model/tree_depth.h"
-#include "ui/subtree_clipboard.h"
+#include "ui/clipboard/subtree_clipboard.h"
 #include "window_test_support.h"
 
 using Model::TMenuTreeNode;
@@ -79,7 +79,7 @@ class DepthLimitTest : public QObject {
     w.MenuTree().AddChild(w.Root(), "A");
     QApplication::clipboard()->setMimeData(ChainOnClipboard(count));
     w.Doc->SetCurrentItem(w.Root());
-    w.Run("actPaste");
+    w.Run(Editor::ObjectName::PasteAction);
     if (fits) {
       QCOMPARE(w.Log->Errors, QStringList());
       QCOMPARE(w.History().count(), 1);
@@ -110,8 +110,8 @@ class DepthLimitTest : public QObject {
     AddChain(tree, b, below);
     w.Doc->SetCurrentItem(b);
     // The item itself has room: the action is on, and the step measures what moves.
-    QVERIFY(w.Action("actIndent")->isEnabled());
-    w.Run("actIndent");
+    QVERIFY(w.Action(Editor::ObjectName::IndentAction)->isEnabled());
+    w.Run(Editor::ObjectName::IndentAction);
     if (fits) {
       QCOMPARE(w.Log->Errors, QStringList());
       QCOMPARE(b->Parent(), a);
@@ -132,10 +132,10 @@ class DepthLimitTest : public QObject {
     tree.AddChild(parent, "first");
     TMenuTreeNode* second = tree.AddChild(parent, "second");
     w.Doc->SetCurrentItem(second);
-    QVERIFY(!w.Action("actIndent")->isEnabled());
-    QVERIFY(!w.Action("actAddChild")->isEnabled());
-    QVERIFY(w.Action("actAdd")->isEnabled());
-    w.Run("actAdd");
+    QVERIFY(!w.Action(Editor::ObjectName::IndentAction)->isEnabled());
+    QVERIFY(!w.Action(Editor::ObjectName::AddChildAction)->isEnabled());
+    QVERIFY(w.Action(Editor::ObjectName::AddAction)->isEnabled());
+    w.Run(Editor::ObjectName::AddAction);
     QCOMPARE(parent->ChildCount(), 3);
     // A step asked for all the same (a drop) is refused as the others are.
     QString refusal;
@@ -147,7 +147,7 @@ class DepthLimitTest : public QObject {
     QCOMPARE(refusal, kTooDeep);
     QCOMPARE(parent->ChildCount(), 3);
     w.Doc->SetCurrentItem(parent);
-    QVERIFY(w.Action("actAddChild")->isEnabled());
+    QVERIFY(w.Action(Editor::ObjectName::AddChildAction)->isEnabled());
   }
 
   void AMenuAsDeepAsItMayBeOpensWholeInTheTree() {

@@ -13,10 +13,10 @@
 #include "menusim/device_key.h"
 #include "model/menu_styles.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/device_preview.h"
-#include "ui/export_status.h"
-#include "ui/lcd_view.h"
-#include "ui/refresh_delay.h"
+#include "ui/document/refresh_delay.h"
+#include "ui/widgets/device_preview.h"
+#include "ui/widgets/export_status.h"
+#include "ui/widgets/lcd_view.h"
 
 using namespace TestSupport;
 
@@ -39,18 +39,19 @@ struct TPreviewWindow : TWindow {
     Mode = add(Root(), "Mode", Model::MENU_RADIOMENU);
     Fast = add(Mode, "Fast", Model::MENU_RADIO);
     Slow = add(Mode, "Slow", Model::MENU_RADIO);
-    Model::TOptionTreeNode options = Doc->Document().Options;
-    options.MaxCaptionLength = 8;
+    Model::TMenuOptions options = Doc->Document().Options;
+    options.CaptionWidth = 8;
     Doc->Document().SetOptions(options);
     Tree()->expandAll();
     QCoreApplication::processEvents();
   }
 
   Editor::TDevicePreview* Preview() const {
-    return Form->findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
+    return Form->findChild<Editor::TDevicePreview*>(QLatin1String(Editor::ObjectName::Preview));
   }
   Editor::TExportStatus* Status() const {
-    return Form->findChild<Editor::TExportStatus*>(QStringLiteral("lblExportStatus"));
+    return Form->findChild<Editor::TExportStatus*>(
+        QLatin1String(Editor::ObjectName::ExportStatusLabel));
   }
   QStringList Lines() const { return Preview()->DisplayLines(); }
   void Key(Qt::Key Key) const { QTest::keyClick(Preview()->Display(), Key); }
@@ -67,7 +68,7 @@ class DevicePreviewTest : public QObject {
  private slots:
   void PanelIsADockBesideTheTree() {
     TPreviewWindow w;
-    auto* dock = w.Form->findChild<QDockWidget*>(QStringLiteral("dckPreview"));
+    auto* dock = w.Form->findChild<QDockWidget*>(QLatin1String(Editor::ObjectName::PreviewDock));
     QVERIFY(dock);
     QCOMPARE(dock->windowTitle(), QStringLiteral("Device Preview"));
     QCOMPARE(w.Form->dockWidgetArea(dock), Qt::RightDockWidgetArea);
@@ -101,7 +102,7 @@ class DevicePreviewTest : public QObject {
   void AddAndUndoChangeTheLevelShown() {
     TPreviewWindow w;
     w.Doc->SetCurrentItem(w.Exit);
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     QCoreApplication::processEvents();
     QCOMPARE(w.Lines(), QStringList({" Open     ", " Exit     ", ">New Item ", kBlank}));
     w.History().undo();
@@ -124,7 +125,8 @@ class DevicePreviewTest : public QObject {
     w.Retype(Editor::TPropertyId::CaptionWidth, QStringLiteral("2147483647"));
     QCoreApplication::processEvents();
     QVERIFY(w.Preview()->Device().Columns() < 100);
-    const QLabel* note = w.Preview()->findChild<QLabel*>(QStringLiteral("lblPreviewNote"));
+    const QLabel* note =
+        w.Preview()->findChild<QLabel*>(QLatin1String(Editor::ObjectName::PreviewNoteLabel));
     QVERIFY(note->text().startsWith(QStringLiteral("The device cannot show this menu")));
     QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 1 problem")),
              qPrintable(w.Status()->text()));
@@ -168,20 +170,21 @@ class DevicePreviewTest : public QObject {
       QVERIFY2(button, Name);
       button->click();
     };
-    click("btnPreviewDown");
-    click("btnPreviewDown");
-    click("btnPreviewEnter");
-    click("btnPreviewEnter");
+    click(Editor::ObjectName::PreviewDownButton);
+    click(Editor::ObjectName::PreviewDownButton);
+    click(Editor::ObjectName::PreviewEnterButton);
+    click(Editor::ObjectName::PreviewEnterButton);
     QCOMPARE(w.Lines(), QStringList({">Fast    *", " Slow    o", kBlank, kBlank}));
     QCOMPARE(w.Doc->CurrentItem(), w.Fast);
-    click("btnPreviewBack");
-    click("btnPreviewUp");
+    click(Editor::ObjectName::PreviewBackButton);
+    click(Editor::ObjectName::PreviewUpButton);
     QCOMPARE(w.Doc->CurrentItem(), w.Sound);
   }
 
   void RowsOfTheDisplayArePicked() {
     TPreviewWindow w;
-    auto* rows = w.Preview()->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"));
+    auto* rows =
+        w.Preview()->findChild<QComboBox*>(QLatin1String(Editor::ObjectName::PreviewRowsBox));
     QVERIFY(rows);
     rows->setCurrentIndex(rows->findData(2));
     QCOMPARE(w.Lines(), QStringList({">File    >", " Sound   ."}));
@@ -192,7 +195,8 @@ class DevicePreviewTest : public QObject {
   // A taller display shows the rows above the cursor, not blank lines under the last one.
   void MoreRowsFillTheDisplay() {
     TPreviewWindow w;
-    auto* rows = w.Preview()->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"));
+    auto* rows =
+        w.Preview()->findChild<QComboBox*>(QLatin1String(Editor::ObjectName::PreviewRowsBox));
     rows->setCurrentIndex(rows->findData(2));
     w.Doc->SetCurrentItem(w.Mode);
     QCoreApplication::processEvents();
@@ -206,7 +210,8 @@ class DevicePreviewTest : public QObject {
     TPreviewWindow w;
     w.Form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
-    auto* area = w.Preview()->findChild<QWidget*>(QStringLiteral("previewDisplayArea"));
+    auto* area =
+        w.Preview()->findChild<QWidget*>(QLatin1String(Editor::ObjectName::PreviewDisplayArea));
     QVERIFY(area);
     const QColor highlight = area->palette().color(QPalette::Active, QPalette::Highlight);
     QVERIFY(area->palette().color(QPalette::WindowText) != highlight);
@@ -240,8 +245,10 @@ class DevicePreviewTest : public QObject {
   // wider window then gives it the room it needs.
   void TheDisplayShowsWholeAtTheStartAndAWiderWindowGivesItRoom() {
     TWindow w;
-    auto* preview = w.Form->findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
-    auto* area = w.Form->findChild<QScrollArea*>(QStringLiteral("previewDisplayArea"));
+    auto* preview =
+        w.Form->findChild<Editor::TDevicePreview*>(QLatin1String(Editor::ObjectName::Preview));
+    auto* area =
+        w.Form->findChild<QScrollArea*>(QLatin1String(Editor::ObjectName::PreviewDisplayArea));
     QVERIFY(preview && area);
     QCOMPARE(preview->DisplayLines().at(0).size(), 18);
     const auto whole = [&] { return area->viewport()->width() >= preview->Display()->width(); };
@@ -266,8 +273,8 @@ class DevicePreviewTest : public QObject {
     QCOMPARE(
         w.Status()->text(),
         QStringLiteral("7 rows \u00b7 Menu 64 bytes \u00b7 SubMenuDefine 7 bytes \u00b7 ready"));
-    QVERIFY(w.Action("actExport")->isEnabled());
-    QVERIFY(w.Action("actExportAs")->isEnabled());
+    QVERIFY(w.Action(Editor::ObjectName::ExportAction)->isEnabled());
+    QVERIFY(w.Action(Editor::ObjectName::ExportAsAction)->isEnabled());
   }
 
   void RefusedMenuTurnsExportOffWithTheReason() {
@@ -278,16 +285,18 @@ class DevicePreviewTest : public QObject {
     QVERIFY2(w.Status()->text().endsWith(QStringLiteral("\u00b7 1 problem")),
              qPrintable(w.Status()->text()));
     QVERIFY(w.Status()->toolTip().contains(QStringLiteral("\"Open\" (MenuID 4): its define name")));
-    for (const char* name : {"actExport", "actExportAs", "actExportProject"}) {
+    for (const char* name : {Editor::ObjectName::ExportAction, Editor::ObjectName::ExportAsAction,
+                             Editor::ObjectName::ExportProjectAction}) {
       QVERIFY(!w.Action(name)->isEnabled());
       QVERIFY(w.Action(name)->toolTip().contains(QStringLiteral("\"OP-EN\" holds \"-\"")));
     }
     w.History().undo();
     QCoreApplication::processEvents();
     QVERIFY(w.Status()->text().endsWith(QStringLiteral("ready")));
-    QVERIFY(w.Action("actExport")->isEnabled());
-    QVERIFY(w.Action("actExportProject")->isEnabled());
-    QCOMPARE(w.Action("actExport")->toolTip(), QStringLiteral("Export (Ctrl+S)"));
+    QVERIFY(w.Action(Editor::ObjectName::ExportAction)->isEnabled());
+    QVERIFY(w.Action(Editor::ObjectName::ExportProjectAction)->isEnabled());
+    QCOMPARE(w.Action(Editor::ObjectName::ExportAction)->toolTip(),
+             QStringLiteral("Export (Ctrl+S)"));
   }
 
   void AnEmptyRadioMenuBesideRadioMenusWithItemsTurnsExportOff() {
@@ -303,13 +312,13 @@ class DevicePreviewTest : public QObject {
     QVERIFY(
         w.Status()->toolTip().contains(QStringLiteral("the tables cannot say which have items")));
     QVERIFY(w.Status()->toolTip().contains(QStringLiteral("this radio menu has no items")));
-    QVERIFY(!w.Action("actExport")->isEnabled());
-    QVERIFY(!w.Action("actExportAs")->isEnabled());
+    QVERIFY(!w.Action(Editor::ObjectName::ExportAction)->isEnabled());
+    QVERIFY(!w.Action(Editor::ObjectName::ExportAsAction)->isEnabled());
     // With an item of its own, the radio menu takes its pair in order.
     tree.SetStyle(tree.AddChild(w.Root()->Child(2), "Only"), Model::MENU_RADIO);
     QCoreApplication::processEvents();
     QVERIFY2(w.Status()->text().endsWith(QStringLiteral("ready")), qPrintable(w.Status()->text()));
-    QVERIFY(w.Action("actExport")->isEnabled());
+    QVERIFY(w.Action(Editor::ObjectName::ExportAction)->isEnabled());
   }
 
   // A caption or a define is checked on its own as it is typed: the menu is not read again,
@@ -337,7 +346,7 @@ class DevicePreviewTest : public QObject {
     TPreviewWindow w;
     const int recounts = w.Doc->Problems().Refreshes();
     const int rebuilds = w.Preview()->Rebuilds();
-    for (int i = 0; i < 20; ++i) w.Run("actAdd");
+    for (int i = 0; i < 20; ++i) w.Run(Editor::ObjectName::AddAction);
     QCoreApplication::processEvents();
     QCOMPARE(w.Doc->Problems().Refreshes(), recounts + 1);
     QCOMPARE(w.Preview()->Rebuilds(), rebuilds + 1);
@@ -347,7 +356,7 @@ class DevicePreviewTest : public QObject {
   void RemovedItemLeavesThePreviewOnItsNeighbour() {
     TPreviewWindow w;
     w.Doc->SetCurrentItem(w.Fast);
-    w.Run("actDelete");
+    w.Run(Editor::ObjectName::DeleteAction);
     QCoreApplication::processEvents();
     QCOMPARE(w.Lines(), QStringList({">Slow    o", kBlank, kBlank, kBlank}));
   }
@@ -363,7 +372,7 @@ class DevicePreviewTest : public QObject {
     const int recounts = w.Doc->Problems().Refreshes();
     const int rebuilds = w.Preview()->Rebuilds();
     w.Doc->SetCurrentItem(w.Sound);
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     QCoreApplication::processEvents();
     QCOMPARE(w.Doc->Problems().Refreshes(), recounts);
     QCOMPARE(w.Preview()->Rebuilds(), rebuilds);

@@ -13,8 +13,8 @@
 #include "menusim/menu_device.h"
 #include "model/lcd_charset.h"
 #include "model/menu_styles.h"
-#include "ui/device_preview.h"
-#include "ui/lcd_view.h"
+#include "ui/widgets/device_preview.h"
+#include "ui/widgets/lcd_view.h"
 #include "window_test_support.h"
 
 using Editor::TPropertyId;
@@ -31,15 +31,15 @@ struct TMenuWindow : TWindow {
     for (const std::string& caption : Captions) {
       MenuTree().SetStyle(MenuTree().AddChild(Root(), caption), Model::MENU_TEXT);
     }
-    Model::TOptionTreeNode options = Doc->Document().Options;
-    options.MaxCaptionLength = 8;
+    Model::TMenuOptions options = Doc->Document().Options;
+    options.CaptionWidth = 8;
     Doc->Document().SetOptions(options);
     Doc->SetCurrentItem(Root()->Child(0));
     QCoreApplication::processEvents();
   }
 
   Editor::TDevicePreview* Preview() const {
-    return Form->findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
+    return Form->findChild<Editor::TDevicePreview*>(QLatin1String(Editor::ObjectName::Preview));
   }
   QString Shown(const TMenuTreeNode* Node) const {
     return Model()->IndexOf(Node).data().toString();
@@ -275,7 +275,7 @@ class DisplayCharsetTest : public QObject {
     TMenuWindow w({"Old"});
     w.Log->UnexportedAnswer = Editor::TUnexportedAnswer::Discard;
     w.Log->ImportAnswer = path;
-    w.Run("actImport");
+    w.Run(Editor::ObjectName::ImportAction);
     QCOMPARE(w.Log->Errors, QStringList());
     QCOMPARE(w.Shown(w.Root()->Child(0)), Utf8("Menü"));
     QCOMPARE(w.Shown(w.Root()->Child(1)), Utf8("20ﾟC"));
@@ -311,7 +311,8 @@ class DisplayCharsetTest : public QObject {
 
   void ThePreviewsSizeFollowsTheDisplayOption() {
     TMenuWindow w({"File", "Sound", "Mode"});
-    auto* rows = w.Preview()->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"));
+    auto* rows =
+        w.Preview()->findChild<QComboBox*>(QLatin1String(Editor::ObjectName::PreviewRowsBox));
     QVERIFY(rows);
     // Unset: as wide as a row needs, as many rows as the list says.
     w.Preview()->Refresh();
@@ -384,7 +385,7 @@ class DisplayCharsetTest : public QObject {
     w.Retype(TPropertyId::Display, QStringLiteral("16x2"));
     QCOMPARE(w.StatusText(), QStringLiteral("A 16x2 display shows a caption width of 14 at "
                                             "most; MaxCaptionLength is 16."));
-    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 16);
+    QCOMPARE(w.Doc->Document().Options.CaptionWidth, 16);
     QVERIFY(w.Grid()->Mark(TPropertyId::Display).contains("need 18 columns"));
   }
 };

@@ -183,7 +183,7 @@ class DragDropTest : public QObject {
     } else {
       w.Tree()->collapse(w.Model()->IndexOf(w.A));  // A2 then goes under A, closed
       w.Doc->SetCurrentItem(w.B);
-      w.Run("actIndent");
+      w.Run(Editor::ObjectName::IndentAction);
       QCOMPARE(w.Shape(), QStringLiteral("Main Menu(A(A1,A2,B(B1)))"));
       newParent = w.A;
     }

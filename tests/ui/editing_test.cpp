@@ -10,7 +10,7 @@
 
 #include "model/menu_styles.h"
 #include "problems/document_problems.h"
-#include "ui/subtree_clipboard.h"
+#include "ui/clipboard/subtree_clipboard.h"
 #include "window_test_support.h"
 
 using Model::TMenuTreeNode;
@@ -74,49 +74,33 @@ class EditingTest : public QObject {
     QTest::addColumn<QString>("shape");       // after the command
     QTest::addColumn<QString>("shownAfter");  // the item selected after the command
     QTest::addColumn<QString>("step");        // the Undo action's text
-    QTest::newRow("add") << "A1"
-                         << "actAdd"
-                         << "A(A1,A2,New Item03),B(B1),C"
+    QTest::newRow("add") << "A1" << Editor::ObjectName::AddAction << "A(A1,A2,New Item03),B(B1),C"
                          << "New Item03"
                          << "Undo Add \"New Item03\"";
-    QTest::newRow("add child") << "B"
-                               << "actAddChild"
+    QTest::newRow("add child") << "B" << Editor::ObjectName::AddChildAction
                                << "A(A1,A2),B(B1,New Item02),C"
                                << "New Item02"
                                << "Undo Add Child \"New Item02\"";
-    QTest::newRow("delete a subtree") << "A"
-                                      << "actDelete"
-                                      << "B(B1),C"
+    QTest::newRow("delete a subtree") << "A" << Editor::ObjectName::DeleteAction << "B(B1),C"
                                       << "B"
                                       << "Undo Delete \"A\"";
-    QTest::newRow("move up") << "B"
-                             << "actMoveUp"
-                             << "B(B1),A(A1,A2),C"
+    QTest::newRow("move up") << "B" << Editor::ObjectName::MoveUpAction << "B(B1),A(A1,A2),C"
                              << "B"
                              << "Undo Move Up \"B\"";
-    QTest::newRow("move down") << "A1"
-                               << "actMoveDown"
-                               << "A(A2,A1),B(B1),C"
+    QTest::newRow("move down") << "A1" << Editor::ObjectName::MoveDownAction << "A(A2,A1),B(B1),C"
                                << "A1"
                                << "Undo Move Down \"A1\"";
-    QTest::newRow("indent") << "C"
-                            << "actIndent"
-                            << "A(A1,A2),B(B1,C)"
+    QTest::newRow("indent") << "C" << Editor::ObjectName::IndentAction << "A(A1,A2),B(B1,C)"
                             << "C"
                             << "Undo Indent \"C\"";
-    QTest::newRow("outdent") << "A1"
-                             << "actOutdent"
-                             << "A(A2),A1,B(B1),C"
+    QTest::newRow("outdent") << "A1" << Editor::ObjectName::OutdentAction << "A(A2),A1,B(B1),C"
                              << "A1"
                              << "Undo Outdent \"A1\"";
-    QTest::newRow("duplicate") << "B"
-                               << "actDuplicate"
+    QTest::newRow("duplicate") << "B" << Editor::ObjectName::DuplicateAction
                                << "A(A1,A2),B(B1),B(B1),C"
                                << "B"
                                << "Undo Duplicate \"B\"";
-    QTest::newRow("cut") << "B"
-                         << "actCut"
-                         << "A(A1,A2),C"
+    QTest::newRow("cut") << "B" << Editor::ObjectName::CutAction << "A(A1,A2),C"
                          << "C"
                          << "Undo Cut \"B\"";
   }
@@ -130,25 +114,25 @@ class EditingTest : public QObject {
     TEditWindow w;
     TMenuTreeNode* start = w.Named(selected);
     w.Doc->SetCurrentItem(start);
-    QVERIFY(!w.Action("actUndo")->isEnabled());
+    QVERIFY(!w.Action(Editor::ObjectName::UndoAction)->isEnabled());
     w.Run(qPrintable(action));
     QCOMPARE(w.Shape(), shape);
     QCOMPARE(TestSupport::CaptionOf(w.Doc->CurrentItem()), shownAfter);
     QCOMPARE(w.History().count(), 1);
-    QCOMPARE(TestSupport::MenuText(w.Action("actUndo")), step);
-    QVERIFY(w.Action("actUndo")->isEnabled());
-    QVERIFY(!w.Action("actRedo")->isEnabled());
+    QCOMPARE(TestSupport::MenuText(w.Action(Editor::ObjectName::UndoAction)), step);
+    QVERIFY(w.Action(Editor::ObjectName::UndoAction)->isEnabled());
+    QVERIFY(!w.Action(Editor::ObjectName::RedoAction)->isEnabled());
 
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     QCOMPARE(w.Shape(), kStart);
     // The selection and the property editor are back on the item the command started from.
     QCOMPARE(w.Doc->CurrentItem(), start);
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), selected);
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Id),
              QString::number(w.MenuTree().AbsoluteIndex(start)));
-    QCOMPARE(TestSupport::MenuText(w.Action("actRedo")), "Redo" + step.mid(4));
+    QCOMPARE(TestSupport::MenuText(w.Action(Editor::ObjectName::RedoAction)), "Redo" + step.mid(4));
 
-    w.Run("actRedo");
+    w.Run(Editor::ObjectName::RedoAction);
     QCOMPARE(w.Shape(), shape);
     QCOMPARE(TestSupport::CaptionOf(w.Doc->CurrentItem()), shownAfter);
     QCOMPARE(w.Log->Errors, QStringList());
@@ -158,16 +142,29 @@ class EditingTest : public QObject {
   void CommandsAreEnabledOnlyWhereTheyWork_data() {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QStringList>("disabled");
-    const QStringList itemCommands = {"actDelete",    "actCut",         "actCopy",
-                                      "actDuplicate", "actEditCaption", "actMoveUp",
-                                      "actMoveDown",  "actIndent",      "actOutdent"};
+    const QStringList itemCommands = {
+        Editor::ObjectName::DeleteAction,      Editor::ObjectName::CutAction,
+        Editor::ObjectName::CopyAction,        Editor::ObjectName::DuplicateAction,
+        Editor::ObjectName::EditCaptionAction, Editor::ObjectName::MoveUpAction,
+        Editor::ObjectName::MoveDownAction,    Editor::ObjectName::IndentAction,
+        Editor::ObjectName::OutdentAction};
     QTest::newRow("root") << "Main Menu" << itemCommands;
     QTest::newRow("first of the root's")
-        << "A" << QStringList({"actMoveUp", "actIndent", "actOutdent"});
-    QTest::newRow("middle of the root's") << "B" << QStringList({"actOutdent"});
-    QTest::newRow("last of the root's") << "C" << QStringList({"actMoveDown", "actOutdent"});
-    QTest::newRow("first of a submenu") << "A1" << QStringList({"actMoveUp", "actIndent"});
-    QTest::newRow("only child") << "B1" << QStringList({"actMoveUp", "actMoveDown", "actIndent"});
+        << "A"
+        << QStringList({Editor::ObjectName::MoveUpAction, Editor::ObjectName::IndentAction,
+                        Editor::ObjectName::OutdentAction});
+    QTest::newRow("middle of the root's")
+        << "B" << QStringList({Editor::ObjectName::OutdentAction});
+    QTest::newRow("last of the root's")
+        << "C"
+        << QStringList({Editor::ObjectName::MoveDownAction, Editor::ObjectName::OutdentAction});
+    QTest::newRow("first of a submenu")
+        << "A1"
+        << QStringList({Editor::ObjectName::MoveUpAction, Editor::ObjectName::IndentAction});
+    QTest::newRow("only child") << "B1"
+                                << QStringList({Editor::ObjectName::MoveUpAction,
+                                                Editor::ObjectName::MoveDownAction,
+                                                Editor::ObjectName::IndentAction});
   }
 
   void CommandsAreEnabledOnlyWhereTheyWork() {
@@ -175,9 +172,13 @@ class EditingTest : public QObject {
     QFETCH(QStringList, disabled);
     TEditWindow w;
     w.Doc->SetCurrentItem(w.Named(selected));
-    const QStringList all = {"actDelete",      "actCut",    "actCopy",     "actDuplicate",
-                             "actEditCaption", "actMoveUp", "actMoveDown", "actIndent",
-                             "actOutdent",     "actAdd",    "actAddChild"};
+    const QStringList all = {
+        Editor::ObjectName::DeleteAction,      Editor::ObjectName::CutAction,
+        Editor::ObjectName::CopyAction,        Editor::ObjectName::DuplicateAction,
+        Editor::ObjectName::EditCaptionAction, Editor::ObjectName::MoveUpAction,
+        Editor::ObjectName::MoveDownAction,    Editor::ObjectName::IndentAction,
+        Editor::ObjectName::OutdentAction,     Editor::ObjectName::AddAction,
+        Editor::ObjectName::AddChildAction};
     for (const QString& name : all) {
       QCOMPARE(w.Action(qPrintable(name))->isEnabled(), !disabled.contains(name));
     }
@@ -207,11 +208,11 @@ class EditingTest : public QObject {
     QCOMPARE(w.History().count(), 1);
 
     w.Doc->SetCurrentItem(w.Named("C"));
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     QCOMPARE(a1->Caption(), std::string("A1"));
     QCOMPARE(w.Doc->CurrentItem(), a1);
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("A1"));
-    w.Run("actRedo");
+    w.Run(Editor::ObjectName::RedoAction);
     QCOMPARE(a1->Caption(), std::string("A1xyz"));
 
     // After leaving the item and coming back, typing is a new step.
@@ -229,12 +230,12 @@ class EditingTest : public QObject {
     QCOMPARE(c->Style(), Model::MENU_CHECK);
     w.Doc->SetCurrentItem(w.Root());
     w.Retype(Editor::TPropertyId::CaptionWidth, "9");
-    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 9);
+    QCOMPARE(w.Doc->Document().Options.CaptionWidth, 9);
     QCOMPARE(w.History().count(), 2);
-    w.Run("actUndo");
-    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 16);
+    w.Run(Editor::ObjectName::UndoAction);
+    QCOMPARE(w.Doc->Document().Options.CaptionWidth, 16);
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::CaptionWidth), QStringLiteral("16"));
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     QCOMPARE(c->Style(), Model::MENU_TEXT);
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Style), QStringLiteral("MENU_TEXT"));
   }
@@ -243,11 +244,11 @@ class EditingTest : public QObject {
     TEditWindow w;
     QVERIFY(w.History().undoLimit() >= 1000);
     w.Doc->SetCurrentItem(w.Root());
-    for (int i = 0; i < 1000; ++i) w.Run("actAdd");
+    for (int i = 0; i < 1000; ++i) w.Run(Editor::ObjectName::AddAction);
     QCOMPARE(w.Root()->ChildCount(), 1003);
-    for (int i = 0; i < 1000; ++i) w.Run("actUndo");
+    for (int i = 0; i < 1000; ++i) w.Run(Editor::ObjectName::UndoAction);
     QCOMPARE(w.Shape(), kStart);
-    QVERIFY(!w.Action("actUndo")->isEnabled());
+    QVERIFY(!w.Action(Editor::ObjectName::UndoAction)->isEnabled());
   }
 
   void KeyboardReachesTheCommands() {
@@ -314,22 +315,22 @@ class EditingTest : public QObject {
   void CopyInOneWindowPastesInAnother() {
     TEditWindow source;
     source.Doc->SetCurrentItem(source.Named("A"));
-    source.Run("actCopy");
+    source.Run(Editor::ObjectName::CopyAction);
     const QMimeData* clip = QApplication::clipboard()->mimeData();
     QVERIFY(clip->hasFormat(Editor::kSubtreeMimeType));
     QCOMPARE(clip->text(), QStringLiteral("A\n  A1\n  A2\n"));
 
     TEditWindow target;
     target.Doc->SetCurrentItem(target.Named("B1"));
-    QVERIFY(target.Action("actPaste")->isEnabled());
-    target.Run("actPaste");
+    QVERIFY(target.Action(Editor::ObjectName::PasteAction)->isEnabled());
+    target.Run(Editor::ObjectName::PasteAction);
     QCOMPARE(target.Shape(), QStringLiteral("A(A1,A2),B(B1,A(A1,A2)),C"));
     QCOMPARE(target.History().undoText(), QStringLiteral("Paste \"A\""));
     // On the root, the paste becomes its last child; defines and styles come along.
     source.Doc->SetCurrentItem(source.Named("B"));
-    source.Run("actCopy");
+    source.Run(Editor::ObjectName::CopyAction);
     target.Doc->SetCurrentItem(target.Root());
-    target.Run("actPaste");
+    target.Run(Editor::ObjectName::PasteAction);
     QCOMPARE(target.Shape(), QStringLiteral("A(A1,A2),B(B1,A(A1,A2)),C,B(B1)"));
     const TMenuTreeNode* pasted = target.Root()->LastChild()->FirstChild();
     QCOMPARE(pasted->Style(), Model::MENU_TEXT);
@@ -338,7 +339,7 @@ class EditingTest : public QObject {
     QCOMPARE(pasted->Define(), std::string("b2"));
     QCOMPARE(target.Named("B1")->Define(), std::string("b1"));
     // A width the 16x2 module shows: a menu without faults lists no problem at all.
-    target.Doc->Document().Options.MaxCaptionLength = 14;
+    target.Doc->Document().Options.CaptionWidth = 14;
     QVERIFY(Problems::ListProblems(target.Doc->Document()).empty());
   }
 
@@ -346,8 +347,8 @@ class EditingTest : public QObject {
     TEditWindow w;
     w.MenuTree().SetDefine(w.Named("B"), "menu");
     w.Doc->SetCurrentItem(w.Named("B"));
-    w.Run("actDuplicate");
-    w.Run("actDuplicate");
+    w.Run(Editor::ObjectName::DuplicateAction);
+    w.Run(Editor::ObjectName::DuplicateAction);
     QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1),B(B1),B(B1),C"));
     QStringList defines;
     for (int i = 1; i <= 3; ++i) {
@@ -356,7 +357,7 @@ class EditingTest : public QObject {
     }
     defines.sort();
     QCOMPARE(defines, QStringList({"menu/b1", "menu1/b2", "menu2/b3"}));
-    w.Doc->Document().Options.MaxCaptionLength = 14;  // no warning of the width (see above)
+    w.Doc->Document().Options.CaptionWidth = 14;  // no warning of the width (see above)
     QVERIFY(Problems::ListProblems(w.Doc->Document()).empty());
     // Undo takes the copy back with the names it was given.
     w.History().undo();
@@ -407,7 +408,7 @@ class EditingTest : public QObject {
     data->setData(Editor::kSubtreeMimeType, bytes);
     QApplication::clipboard()->setMimeData(data);
     w.Doc->SetCurrentItem(w.Named("C"));
-    w.Run("actPaste");
+    w.Run(Editor::ObjectName::PasteAction);
     QCOMPARE(w.Shape(), kStart);
     QCOMPARE(w.History().count(), 0);
     QCOMPARE(w.Form->statusBar()->currentMessage(), message);
@@ -418,7 +419,7 @@ class EditingTest : public QObject {
     TEditWindow w;
     w.MenuTree().SetCaption(w.Named("A2"), std::string(65537, 'x'));
     w.Doc->SetCurrentItem(w.Named("A"));
-    w.Run("actCut");
+    w.Run(Editor::ObjectName::CutAction);
     QCOMPARE(w.Log->Errors, QStringList{"An item of the subtree has a caption of 65537 bytes; the "
                                         "clipboard carries at most 65536."});
     QCOMPARE(w.Root()->ChildCount(), 3);
@@ -432,16 +433,16 @@ class EditingTest : public QObject {
   void PastesTooltipSaysWhatTheClipboardHolds() {
     TEditWindow w;
     w.Doc->SetCurrentItem(w.Named("C"));
-    QAction* paste = w.Action("actPaste");
+    QAction* paste = w.Action(Editor::ObjectName::PasteAction);
     QVERIFY(!paste->isEnabled());
     QVERIFY2(paste->toolTip().endsWith("\nThe clipboard is empty."), qPrintable(paste->toolTip()));
     QApplication::clipboard()->setText(QStringLiteral("some text"));
     QVERIFY(!paste->isEnabled());
     QVERIFY2(paste->toolTip().endsWith("\nThe clipboard holds text, not menu items."),
              qPrintable(paste->toolTip()));
-    w.Run("actPaste");
+    w.Run(Editor::ObjectName::PasteAction);
     QCOMPARE(w.History().count(), 0);
-    w.Run("actCopy");
+    w.Run(Editor::ObjectName::CopyAction);
     QVERIFY(paste->isEnabled());
     QCOMPARE(paste->toolTip(), QStringLiteral("Paste (Ctrl+V)"));
   }

@@ -9,11 +9,11 @@
 #include <filesystem>
 
 #include "model/document_snapshot.h"
-#include "ui/file_session.h"
-#include "ui/open_document.h"
-#include "ui/recovery_keeper.h"
-#include "ui/recovery_offer.h"
-#include "ui/reload_bar.h"
+#include "ui/document/file_session.h"
+#include "ui/document/open_document.h"
+#include "ui/document/recovery_keeper.h"
+#include "ui/document/recovery_offer.h"
+#include "ui/widgets/reload_bar.h"
 #include "window_test_support.h"
 
 using Editor::TChangedFileAnswer;
@@ -26,10 +26,10 @@ namespace {
 
 // The menu written by another program: a file of two more items than Writer had.
 QByteArray OtherProgramsMenu(TWindow& Writer, const QString& Path) {
-  Writer.Run("actAdd");
-  Writer.Run("actAdd");
+  Writer.Run(Editor::ObjectName::AddAction);
+  Writer.Run(Editor::ObjectName::AddAction);
   Writer.Log->ExportAnswer = Path;
-  Writer.Run("actExportAs");
+  Writer.Run(Editor::ObjectName::ExportAsAction);
   return ReadFile(Path);
 }
 
@@ -45,8 +45,8 @@ class FileChangesTest : public QObject {
   std::unique_ptr<TWindow> ExportedAndEdited(const QString& Name) {
     auto w = std::make_unique<TWindow>();
     w->Log->ExportAnswer = dir_.filePath(Name);
-    w->Run("actExport");
-    w->Run("actAdd");
+    w->Run(Editor::ObjectName::ExportAction);
+    w->Run(Editor::ObjectName::AddAction);
     return w;
   }
 
@@ -71,15 +71,15 @@ class FileChangesTest : public QObject {
     const QByteArray theirs = OtherProgramsMenu(other, path);
     w->Log->ChangedFileAnswer = TChangedFileAnswer(answer);
     w->Log->ExportAnswer = dir_.filePath(QStringLiteral("elsewhere.h"));
-    w->Run("actExport");
+    w->Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w->Log->ChangedFileAsked, QStringList{path});
     QCOMPARE(ReadFile(path) != theirs, replaced);
     QCOMPARE(w->Log->ExportAsked, exportDialogs);
     QCOMPARE(w->Form->isWindowModified(), answer == int(TChangedFileAnswer::Cancel));
     // Once replaced, the file is the editor's own again.
     if (replaced) {
-      w->Run("actAdd");
-      w->Run("actExport");
+      w->Run(Editor::ObjectName::AddAction);
+      w->Run(Editor::ObjectName::ExportAction);
       QCOMPARE(w->Log->ChangedFileAsked.size(), 1);
     }
   }
@@ -92,10 +92,10 @@ class FileChangesTest : public QObject {
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                              QFileDevice::FileModificationTime));
     file.close();
-    w->Run("actExport");
+    w->Run(Editor::ObjectName::ExportAction);
     QVERIFY(WriteFile(path, ReadFile(path)));
-    w->Run("actAdd");
-    w->Run("actExport");
+    w->Run(Editor::ObjectName::AddAction);
+    w->Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w->Log->ChangedFileAsked, QStringList{});
     QCOMPARE(w->Log->GoneFileAsked, QStringList{});
   }
@@ -112,7 +112,7 @@ class FileChangesTest : public QObject {
     std::unique_ptr<TWindow> w = ExportedAndEdited(name);
     QVERIFY(QFile::rename(path, path + QStringLiteral(".moved")));
     w->Log->RecreateAnswer = answer;
-    w->Run("actExport");
+    w->Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w->Log->GoneFileAsked, QStringList{path});
     QCOMPARE(QFileInfo::exists(path), answer);
     QCOMPARE(w->Form->isWindowModified(), !answer);
@@ -132,7 +132,7 @@ class FileChangesTest : public QObject {
     theirs.replace(at, 9, "MENU_TXET");
     QVERIFY(WriteFile(path, theirs));
     std::filesystem::last_write_time(name, time);
-    w->Run("actExport");
+    w->Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w->Log->ChangedFileAsked, QStringList{path});
     QCOMPARE(ReadFile(path), theirs);
     QVERIFY(w->Form->isWindowModified());
@@ -156,11 +156,11 @@ class FileChangesTest : public QObject {
     const QByteArray victim = "the user's notes, nothing of a menu\n";
     QVERIFY(WriteFile(path, victim));
     TWindow w;
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     w.Doc->SetFileName(path);
     if (stamped) w.Doc->RememberFileStamp(path, FileIO::TFileStamp{uint64_t(victim.size()), 0, 1});
     w.Log->ChangedFileAnswer = TChangedFileAnswer(answer);
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w.Log->UnknownFileAsked, stamped ? QStringList{} : QStringList{path});
     QCOMPARE(w.Log->ChangedFileAsked, stamped ? QStringList{path} : QStringList{});
     QCOMPARE(ReadFile(path) == victim, answer == int(TChangedFileAnswer::Cancel));
@@ -170,7 +170,7 @@ class FileChangesTest : public QObject {
     // A name that leads to no file yet has nothing to lose: it is written without a question.
     const QString fresh = path + QStringLiteral(".new");
     w.Doc->SetFileName(fresh);
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QVERIFY(QFileInfo::exists(fresh));
     QCOMPARE(w.Log->UnknownFileAsked.size(), stamped ? 0 : 1);
   }
@@ -201,7 +201,7 @@ class FileChangesTest : public QObject {
     Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
     QCOMPARE(w.Doc->FileName(), victim);
     QCOMPARE(w.Root()->ChildCount(), 1);
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w.Log->UnknownFileAsked, QStringList{victim});
     QCOMPARE(ReadFile(victim), notes);
     QVERIFY(!w.Log->Messages.contains(QStringLiteral("Export Success")));
@@ -214,7 +214,7 @@ class FileChangesTest : public QObject {
     const QString path = folder.filePath(QStringLiteral("watched.h"));
     TWindow w;
     w.Log->ExportAnswer = path;
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     auto* session = w.Form->findChild<Editor::TFileSession*>();
     QVERIFY(session);
     QSignalSpy looks(session, &Editor::TFileSession::FileLookedAt);
@@ -238,7 +238,8 @@ class FileChangesTest : public QObject {
     }
     QTest::qWait(500);
     QCOMPARE(looks.count(), 1);
-    auto* bar = w.Form->findChild<Editor::TReloadBar*>(QStringLiteral("reloadBar"));
+    auto* bar =
+        w.Form->findChild<Editor::TReloadBar*>(QLatin1String(Editor::ObjectName::ReloadBar));
     QVERIFY(bar && !bar->isVisible());
 
     // Changed: read once more, and offered.
@@ -252,7 +253,7 @@ class FileChangesTest : public QObject {
   void AnErrorQuotesAFileNameWithItsControlCharactersWrittenOut() {
     TWindow w;
     w.Log->ImportAnswer = dir_.filePath(QStringLiteral("\x1B[31mred\x07.h"));
-    w.Run("actImport");
+    w.Run(Editor::ObjectName::ImportAction);
     QCOMPARE(w.Log->Errors.size(), 1);
     QVERIFY2(w.Log->Errors.first().contains(QStringLiteral("\\x1B[31mred\\x07.h")),
              qPrintable(w.Log->Errors.first()));
@@ -264,8 +265,9 @@ class FileChangesTest : public QObject {
     const QString path = dir_.filePath(QStringLiteral("reload.h"));
     TWindow w;
     w.Log->ExportAnswer = path;
-    w.Run("actExport");
-    auto* bar = w.Form->findChild<Editor::TReloadBar*>(QStringLiteral("reloadBar"));
+    w.Run(Editor::ObjectName::ExportAction);
+    auto* bar =
+        w.Form->findChild<Editor::TReloadBar*>(QLatin1String(Editor::ObjectName::ReloadBar));
     QVERIFY(bar);
     QVERIFY(!bar->isVisible());
 
@@ -274,18 +276,18 @@ class FileChangesTest : public QObject {
     QTRY_VERIFY(bar->isVisible());
     QCOMPARE(bar->Text(), QStringLiteral("\"reload.h\" was changed by another program."));
     QCOMPARE(w.Root()->ChildCount(), 0);  // nothing changes unasked
-    bar->findChild<QPushButton*>(QStringLiteral("btnImportAgain"))->click();
+    bar->findChild<QPushButton*>(QLatin1String(Editor::ObjectName::ImportAgainButton))->click();
     QCOMPARE(w.Root()->ChildCount(), 2);
     QVERIFY(!bar->isVisible());
     QVERIFY(!w.Form->isWindowModified());
-    w.Run("actUndo");  // the import again is one step
+    w.Run(Editor::ObjectName::UndoAction);  // the import again is one step
     QCOMPARE(w.Root()->ChildCount(), 0);
 
     // With changes of its own, the document is not offered the file: Export asks instead.
-    w.Run("actRedo");
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::RedoAction);
+    w.Run(Editor::ObjectName::AddAction);
     TWindow third;
-    third.Run("actAdd");
+    third.Run(Editor::ObjectName::AddAction);
     OtherProgramsMenu(third, path);
     QTest::qWait(500);
     QVERIFY(!bar->isVisible());

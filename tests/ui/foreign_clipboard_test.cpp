@@ -14,7 +14,7 @@
 #include <QToolBar>
 
 #include "model/subtree_bytes.h"
-#include "ui/subtree_clipboard.h"
+#include "ui/clipboard/subtree_clipboard.h"
 #include "window_test_support.h"
 
 using TestSupport::TWindow;
@@ -86,13 +86,13 @@ class ForeignClipboardTest : public QObject {
     QVERIFY(owner.Ready());
     TWindow w;
     QTRY_COMPARE(owner.Requests(), QStringList{kTargets});
-    QAction* paste = w.Action("actPaste");
+    QAction* paste = w.Action(Editor::ObjectName::PasteAction);
     // Until the owner says what it holds, Paste may try.
     QVERIFY(paste->isEnabled());
     QCOMPARE(paste->toolTip(), QStringLiteral("Paste (Ctrl+V)"));
 
-    w.Run("actAddChild");
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddChildAction);
+    w.Run(Editor::ObjectName::AddAction);
     w.Form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
     w.Tree()->setFocus();
@@ -100,16 +100,16 @@ class ForeignClipboardTest : public QObject {
       QTest::keyClick(w.Tree(), key);
     }
     QCOMPARE(w.Root()->ChildCount(), 3);
-    auto* edit = w.Form->findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    auto* edit = w.Form->findChild<QMenu*>(QLatin1String(Editor::ObjectName::EditMenu));
     edit->popup(w.Form->mapToGlobal(QPoint(10, 10)));
     QVERIFY(QTest::qWaitForWindowExposed(edit));
     edit->hide();
-    QWidget* undo =
-        w.Form->findChild<QToolBar*>(QStringLiteral("tlb1"))->widgetForAction(w.Action("actUndo"));
+    QWidget* undo = w.Form->findChild<QToolBar*>(QLatin1String(Editor::ObjectName::ToolBar))
+                        ->widgetForAction(w.Action(Editor::ObjectName::UndoAction));
     QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), undo->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(undo, &hover);
 
-    w.Run("actPaste");
+    w.Run(Editor::ObjectName::PasteAction);
     QCOMPARE(w.Form->statusBar()->currentMessage(),
              QStringLiteral("The clipboard's owner does not answer."));
     QCOMPARE(w.Root()->ChildCount(), 3);
@@ -123,9 +123,9 @@ class ForeignClipboardTest : public QObject {
     QVERIFY(owner.Ready());
     TWindow w;
     QTRY_COMPARE(owner.Requests(), QStringList{kTargets});
-    w.Run("actAddChild");
+    w.Run(Editor::ObjectName::AddChildAction);
     owner.Answer();
-    w.Run("actPaste");
+    w.Run(Editor::ObjectName::PasteAction);
     QCOMPARE(TestSupport::ChildCaptions(w.Root()),
              (QStringList{QStringLiteral("New Item01"), QStringLiteral("Pasted")}));
     QCOMPARE(TestSupport::ChildCaptions(w.Root()->Child(1)), QStringList{"Inner"});
@@ -137,7 +137,7 @@ class ForeignClipboardTest : public QObject {
     auto text = std::make_unique<TOwner>(QStringList{"--text", "some text"});
     QVERIFY(text->Ready());
     TWindow w;
-    QAction* paste = w.Action("actPaste");
+    QAction* paste = w.Action(Editor::ObjectName::PasteAction);
     QTRY_COMPARE(paste->toolTip(),
                  QStringLiteral("Paste (Ctrl+V)\nThe clipboard holds text, not menu items."));
     QVERIFY(!paste->isEnabled());
@@ -148,7 +148,7 @@ class ForeignClipboardTest : public QObject {
     QVERIFY(items.Ready());
     QTRY_VERIFY(paste->isEnabled());
     QCOMPARE(paste->toolTip(), QStringLiteral("Paste (Ctrl+V)"));
-    w.Run("actPaste");
+    w.Run(Editor::ObjectName::PasteAction);
     QCOMPARE(TestSupport::ChildCaptions(w.Root()), QStringList{"Big"});
     QCOMPARE(w.Root()->Child(0)->ChildCount(), 299);
     QCOMPARE(TestSupport::CaptionOf(w.Root()->Child(0)->LastChild()), QStringLiteral("Item 298"));
@@ -162,7 +162,7 @@ class ForeignClipboardTest : public QObject {
       TOwner owner({QStringLiteral("--hang")});
       QVERIFY(owner.Ready());
       TWindow w;
-      w.Run("actAddChild");
+      w.Run(Editor::ObjectName::AddChildAction);
       QLineEdit* line = w.EditLine(Editor::TPropertyId::Caption);
       QVERIFY(line);
       QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2),
@@ -182,7 +182,7 @@ class ForeignClipboardTest : public QObject {
     TOwner text({"--text", "Pasted text"});
     QVERIFY(text.Ready());
     TWindow w;
-    w.Run("actAddChild");
+    w.Run(Editor::ObjectName::AddChildAction);
     QLineEdit* line = w.EditLine(Editor::TPropertyId::Caption);
     QVERIFY(line);
     line->selectAll();
@@ -196,7 +196,7 @@ class ForeignClipboardTest : public QObject {
                   "--claim-incr", QString::number(100 << 20)});
     QVERIFY(owner.Ready());
     TWindow w;
-    w.Run("actPaste");
+    w.Run(Editor::ObjectName::PasteAction);
     QCOMPARE(w.Form->statusBar()->currentMessage(),
              QStringLiteral("The clipboard holds 100 MiB of menu items; a paste takes at most "
                             "64 MiB."));

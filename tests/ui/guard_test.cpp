@@ -29,20 +29,20 @@ class GuardTest : public QObject {
   void TitleShowsTheFileAndTheModifiedMark() {
     TWindow w;
     QVERIFY(!w.Form->isWindowModified());
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     QVERIFY(w.Form->isWindowModified());
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     QVERIFY(!w.Form->isWindowModified());  // back where it started
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     w.Log->ExportAnswer = PathOf("title.h");
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w.Form->windowTitle(), QStringLiteral("title.h[*] - Quintrel General"));
     QVERIFY(!w.Form->isWindowModified());
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     QVERIFY(w.Form->isWindowModified());
-    w.Run("actUndo");  // undoing back to the exported state clears the mark
+    w.Run(Editor::ObjectName::UndoAction);  // undoing back to the exported state clears the mark
     QVERIFY(!w.Form->isWindowModified());
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     QVERIFY(w.Form->isWindowModified());
   }
 
@@ -66,10 +66,10 @@ class GuardTest : public QObject {
     {
       TWindow writer;
       writer.Log->ExportAnswer = other;
-      writer.Run("actExport");
+      writer.Run(Editor::ObjectName::ExportAction);
     }
     TWindow w;
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     w.Log->UnexportedAnswer = TUnexportedAnswer(answer);
     const QString target = PathOf(QStringLiteral("guard_%1_%2.h").arg(how).arg(answer));
     w.Log->ExportAnswer = target;
@@ -77,7 +77,7 @@ class GuardTest : public QObject {
     if (how == "close") {
       w.Form->close();
     } else {
-      w.Run(how == "new" ? "actNew" : "actImport");
+      w.Run(how == "new" ? Editor::ObjectName::NewAction : Editor::ObjectName::ImportAction);
     }
     const QString action = how == "close" ? "closing"
                            : how == "new" ? "starting a new menu"
@@ -99,7 +99,7 @@ class GuardTest : public QObject {
   // Export chosen in the question, then cancelled in its file dialog: nothing goes on.
   void ExportCancelledInTheDialogKeepsEverything() {
     TWindow w;
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     w.Log->UnexportedAnswer = TUnexportedAnswer::Export;
     w.Log->ExportAnswer.clear();
     QVERIFY(!w.Form->close());
@@ -111,7 +111,7 @@ class GuardTest : public QObject {
   // A failed export in the question keeps the window open and says why.
   void FailedExportKeepsTheWindowOpen() {
     TWindow w;
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     w.Log->UnexportedAnswer = TUnexportedAnswer::Export;
     w.Log->ExportAnswer = PathOf("missing/folder/menu.h");
     QVERIFY(!w.Form->close());
@@ -123,16 +123,16 @@ class GuardTest : public QObject {
   void ExportAsksOnlyTheFirstTime() {
     TWindow w;
     w.Log->ExportAnswer = PathOf("first.h");
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w.Log->ExportAsked, 1);
     QCOMPARE(w.Doc->FileName(), PathOf("first.h"));
-    w.Run("actAdd");
-    w.Run("actExport");  // the current file, without a dialog
+    w.Run(Editor::ObjectName::AddAction);
+    w.Run(Editor::ObjectName::ExportAction);  // the current file, without a dialog
     QCOMPARE(w.Log->ExportAsked, 1);
     QVERIFY(ReadFile(PathOf("first.h")).contains("\"New Item01 "));
     // Export As asks, opening on the current file, and the new file becomes current.
     w.Log->ExportAnswer = PathOf("second.h");
-    w.Run("actExportAs");
+    w.Run(Editor::ObjectName::ExportAsAction);
     QCOMPARE(w.Log->ExportAsked, 2);
     QCOMPARE(w.Log->ExportStart, PathOf("first.h"));
     QCOMPARE(w.Doc->FileName(), PathOf("second.h"));
@@ -145,14 +145,14 @@ class GuardTest : public QObject {
     const QString path = PathOf("remembered.h");
     {
       TWindow w;
-      w.Run("actAddChild");
+      w.Run(Editor::ObjectName::AddChildAction);
       w.Log->ExportAnswer = path;
-      w.Run("actExport");
+      w.Run(Editor::ObjectName::ExportAction);
     }
     TWindow later;
-    later.Run("actImport");
+    later.Run(Editor::ObjectName::ImportAction);
     QCOMPARE(later.Log->ImportStart, dir_.path());
-    auto* recent = later.Form->findChild<QMenu*>(QStringLiteral("mnuRecent"));
+    auto* recent = later.Form->findChild<QMenu*>(QLatin1String(Editor::ObjectName::RecentMenu));
     QVERIFY(recent && recent->isEnabled());
     QCOMPARE(recent->actions().first()->text(), QStringLiteral("&1 remembered.h"));
     recent->actions().first()->trigger();
@@ -166,9 +166,9 @@ class GuardTest : public QObject {
     const QString kept = PathOf("kept.h"), gone = PathOf("gone.h"), broken = PathOf("broken.h");
     for (const QString& path : {gone, broken, kept}) {
       TWindow w;
-      w.Run("actAddChild");
+      w.Run(Editor::ObjectName::AddChildAction);
       w.Log->ExportAnswer = path;
-      w.Run("actExport");
+      w.Run(Editor::ObjectName::ExportAction);
     }
     QVERIFY(QFile::remove(gone));
     QFile file(broken);
@@ -177,7 +177,8 @@ class GuardTest : public QObject {
     file.close();
     const auto listed = [](const TWindow& W) {
       QStringList names;
-      for (QAction* a : W.Form->findChild<QMenu*>(QStringLiteral("mnuRecent"))->actions()) {
+      for (QAction* a :
+           W.Form->findChild<QMenu*>(QLatin1String(Editor::ObjectName::RecentMenu))->actions()) {
         names.append(a->toolTip());
       }
       return names;
@@ -186,7 +187,10 @@ class GuardTest : public QObject {
     // The settings are shared with the other tests here: the files of this one come first.
     QCOMPARE(listed(w).mid(0, 2), QStringList({kept, broken}));
     QVERIFY(!listed(w).contains(gone));
-    w.Form->findChild<QMenu*>(QStringLiteral("mnuRecent"))->actions().at(1)->trigger();
+    w.Form->findChild<QMenu*>(QLatin1String(Editor::ObjectName::RecentMenu))
+        ->actions()
+        .at(1)
+        ->trigger();
     QCOMPARE(w.Log->Errors.size(), 1);
     QCOMPARE(listed(w).first(), kept);
     QVERIFY(!listed(w).contains(broken));
@@ -196,20 +200,24 @@ class GuardTest : public QObject {
   void PreviewRowsAndDocksAreKept() {
     {
       TWindow w;
-      w.Form->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"))->setCurrentIndex(2);
-      auto* dock = w.Form->findChild<QDockWidget*>(QStringLiteral("dckPreview"));
+      w.Form->findChild<QComboBox*>(QLatin1String(Editor::ObjectName::PreviewRowsBox))
+          ->setCurrentIndex(2);
+      auto* dock = w.Form->findChild<QDockWidget*>(QLatin1String(Editor::ObjectName::PreviewDock));
       w.Form->addDockWidget(Qt::LeftDockWidgetArea, dock);
       w.Form->close();
     }
     TWindow later;
-    QCOMPARE(later.Form->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"))->currentText(),
+    QCOMPARE(later.Form->findChild<QComboBox*>(QLatin1String(Editor::ObjectName::PreviewRowsBox))
+                 ->currentText(),
              QStringLiteral("8 rows"));
-    QCOMPARE(later.Form->dockWidgetArea(
-                 later.Form->findChild<QDockWidget*>(QStringLiteral("dckPreview"))),
+    QCOMPARE(later.Form->dockWidgetArea(later.Form->findChild<QDockWidget*>(
+                 QLatin1String(Editor::ObjectName::PreviewDock))),
              Qt::LeftDockWidgetArea);
-    later.Form->findChild<QComboBox*>(QStringLiteral("cbxPreviewRows"))->setCurrentIndex(0);
-    later.Form->addDockWidget(Qt::RightDockWidgetArea,
-                              later.Form->findChild<QDockWidget*>(QStringLiteral("dckPreview")));
+    later.Form->findChild<QComboBox*>(QLatin1String(Editor::ObjectName::PreviewRowsBox))
+        ->setCurrentIndex(0);
+    later.Form->addDockWidget(
+        Qt::RightDockWidgetArea,
+        later.Form->findChild<QDockWidget*>(QLatin1String(Editor::ObjectName::PreviewDock)));
     later.Form->close();  // the next tests start from the usual layout
   }
 
@@ -219,9 +227,9 @@ class GuardTest : public QObject {
     const QString path = PathOf("opened.h");
     {
       TWindow writer;
-      writer.Run("actAdd");
+      writer.Run(Editor::ObjectName::AddAction);
       writer.Log->ExportAnswer = path;
-      writer.Run("actExport");
+      writer.Run(Editor::ObjectName::ExportAction);
     }
     TWindow w;
     w.Form->OpenFile(path);
@@ -239,31 +247,31 @@ class GuardTest : public QObject {
     const QString imported = PathOf("imported.h");
     {
       TWindow writer;
-      writer.Run("actAdd");
-      writer.Run("actAdd");
+      writer.Run(Editor::ObjectName::AddAction);
+      writer.Run(Editor::ObjectName::AddAction);
       writer.Log->ExportAnswer = imported;
-      writer.Run("actExport");
+      writer.Run(Editor::ObjectName::ExportAction);
     }
     TWindow w;
-    w.Run("actAddChild");
+    w.Run(Editor::ObjectName::AddChildAction);
     w.Log->ExportAnswer = PathOf("mine.h");
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     w.Doc->SetCurrentItem(w.Root());
     w.Retype(Editor::TPropertyId::CaptionWidth, "9");
     w.Log->UnexportedAnswer = TUnexportedAnswer::Discard;
     w.Log->ImportAnswer = imported;
-    w.Run("actImport");
+    w.Run(Editor::ObjectName::ImportAction);
     QCOMPARE(w.Root()->ChildCount(), 2);
-    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 16);
+    QCOMPARE(w.Doc->Document().Options.CaptionWidth, 16);
     QCOMPARE(w.Doc->FileName(), imported);
     QVERIFY(!w.Form->isWindowModified());
     QCOMPARE(w.History().undoText(), QStringLiteral("Import \"imported.h\""));
 
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     QCOMPARE(w.Root()->ChildCount(), 1);
-    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 9);
+    QCOMPARE(w.Doc->Document().Options.CaptionWidth, 9);
     QVERIFY(w.Form->isWindowModified());
-    w.Run("actRedo");
+    w.Run(Editor::ObjectName::RedoAction);
     QCOMPARE(w.Root()->ChildCount(), 2);
     QVERIFY(!w.Form->isWindowModified());
   }

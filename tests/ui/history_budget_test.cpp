@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "ui/edit_history.h"
+#include "ui/document/edit_history.h"
 #include "window_test_support.h"
 
 using TestSupport::TWindow;
@@ -86,25 +86,26 @@ class HistoryBudgetTest : public QObject {
       files << dir_.filePath(QStringLiteral("menu%1.h").arg(i));
       QVERIFY(WriteFile(files.last(), MenuText("m" + QByteArray::number(i), 1, 10000)));
       w.Log->ImportAnswer = files.last();
-      w.Run("actImport");
+      w.Run(Editor::ObjectName::ImportAction);
       QVERIFY(w.History().KeptBytes() <= 4 * kMegabyte);
       QVERIFY(!w.Form->isWindowModified());
     }
     QCOMPARE(w.Log->Errors, QStringList());
     const int kept = w.History().count();
     QVERIFY2(kept >= 2 && kept < kImports, qPrintable(QString::number(kept)));
-    QCOMPARE(TestSupport::MenuText(w.Action("actUndo")), QStringLiteral("Undo Import \"menu8.h\""));
+    QCOMPARE(TestSupport::MenuText(w.Action(Editor::ObjectName::UndoAction)),
+             QStringLiteral("Undo Import \"menu8.h\""));
 
     // Every step kept goes back to the file imported before it, which it matches.
     for (int i = kImports - 1; i >= kImports - kept; --i) {
-      QVERIFY(w.Action("actUndo")->isEnabled());
-      w.Run("actUndo");
+      QVERIFY(w.Action(Editor::ObjectName::UndoAction)->isEnabled());
+      w.Run(Editor::ObjectName::UndoAction);
       QCOMPARE(TestSupport::CaptionOf(w.Root()->FirstChild()), QStringLiteral("m%1 1").arg(i));
       QCOMPARE(w.Doc->FileName(), files.at(i - 1));
       QVERIFY(!w.Form->isWindowModified());
     }
-    QVERIFY(!w.Action("actUndo")->isEnabled());
-    for (int step = 0; step < kept; ++step) w.Run("actRedo");
+    QVERIFY(!w.Action(Editor::ObjectName::UndoAction)->isEnabled());
+    for (int step = 0; step < kept; ++step) w.Run(Editor::ObjectName::RedoAction);
     QCOMPARE(TestSupport::CaptionOf(w.Root()->FirstChild()), QStringLiteral("m8 1"));
     QVERIFY(!w.Form->isWindowModified());
   }
@@ -116,23 +117,24 @@ class HistoryBudgetTest : public QObject {
     const QString file = dir_.filePath(QStringLiteral("submenus.h"));
     QVERIFY(WriteFile(file, MenuText("s", 4, 8000)));
     w.Log->ImportAnswer = file;
-    w.Run("actImport");
+    w.Run(Editor::ObjectName::ImportAction);
     QVERIFY(!w.Form->isWindowModified());
     for (int deleted = 1; deleted <= 2; ++deleted) {
       w.Doc->SetCurrentItem(w.Root()->FirstChild());
-      w.Run("actDelete");
+      w.Run(Editor::ObjectName::DeleteAction);
       QVERIFY(w.Form->isWindowModified());
     }
     // The Import and the first Delete went, and with them the way back to the file.
     QCOMPARE(w.History().count(), 1);
     QCOMPARE(w.History().cleanIndex(), -1);
-    QCOMPARE(TestSupport::MenuText(w.Action("actUndo")), QStringLiteral("Undo Delete \"s 2\""));
-    w.Run("actUndo");
+    QCOMPARE(TestSupport::MenuText(w.Action(Editor::ObjectName::UndoAction)),
+             QStringLiteral("Undo Delete \"s 2\""));
+    w.Run(Editor::ObjectName::UndoAction);
     QCOMPARE(TestSupport::CaptionOf(w.Root()->FirstChild()), QStringLiteral("s 2"));
     QCOMPARE(w.Root()->ChildCount(), 3);
     QVERIFY(w.Form->isWindowModified());
-    QVERIFY(!w.Action("actUndo")->isEnabled());
-    w.Run("actRedo");
+    QVERIFY(!w.Action(Editor::ObjectName::UndoAction)->isEnabled());
+    w.Run(Editor::ObjectName::RedoAction);
     QVERIFY(w.Form->isWindowModified());
     QCOMPARE(w.Root()->ChildCount(), 2);
   }

@@ -36,7 +36,7 @@ void BuildSampleMenu(TWindow& W) {
   TMenuTreeNode* mode = add(W.Root(), "Mode", Model::MENU_RADIOMENU, "");
   add(mode, "Fast", Model::MENU_RADIO, "");
   add(mode, "Slow", Model::MENU_RADIO, "");
-  W.Doc->Document().Options.MaxCaptionLength = 8;
+  W.Doc->Document().Options.CaptionWidth = 8;
 }
 
 // The tree as "caption[style](children...)" text.
@@ -64,7 +64,7 @@ class ImportExportTest : public QObject {
     TWindow w;
     BuildSampleMenu(w);
     w.Log->ExportAnswer = PathOf("export.h");
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w.Log->Errors, QStringList());
     QCOMPARE(w.Log->Messages, QStringList({"Export Success"}));
     const QByteArray text = ReadFile(PathOf("export.h"));
@@ -78,7 +78,7 @@ class ImportExportTest : public QObject {
     TWindow w;
     QVERIFY(WriteFile(PathOf("existing.h"), "old contents that are longer than nothing\n"));
     w.Log->ExportAnswer = PathOf("existing.h");
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w.Log->Messages, QStringList({"Export Success"}));
     const QByteArray text = ReadFile(PathOf("existing.h"));
     QVERIFY(!text.contains("old contents"));
@@ -91,8 +91,8 @@ class ImportExportTest : public QObject {
     const QString before = Shape(w.Root());
     w.Log->ImportAnswer.clear();
     w.Log->ExportAnswer.clear();
-    w.Run("actExport");
-    w.Run("actImport");
+    w.Run(Editor::ObjectName::ExportAction);
+    w.Run(Editor::ObjectName::ImportAction);
     QCOMPARE(w.Log->ExportAsked, 1);
     QCOMPARE(w.Log->ImportAsked, 1);
     QCOMPARE(Shape(w.Root()), before);
@@ -112,7 +112,7 @@ class ImportExportTest : public QObject {
     QVERIFY(QDir(dir_.path()).mkpath("folder.h"));
     TWindow w;
     w.Log->ExportAnswer = PathOf(target);
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w.Log->Messages, QStringList());
     QCOMPARE(w.Log->Errors.size(), 1);
     QVERIFY2(w.Log->Errors.first().startsWith("Cannot create file \"" + PathOf(target) + "\". "),
@@ -130,17 +130,17 @@ class ImportExportTest : public QObject {
     }
     TWindow w;
     w.Doc->SetCurrentItem(w.Root());
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     QVERIFY(w.Form->isWindowModified());
     w.Log->ExportAnswer = full;
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w.Log->Errors,
              QStringList({"Cannot write to \"" + full + "\". No space left on device"}));
     QCOMPARE(w.Log->Messages, QStringList());
     QVERIFY(w.Form->isWindowModified());
     QVERIFY(w.Doc->FileName().isEmpty());
     w.Log->ExportAnswer = null;
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w.Log->Messages, QStringList({"Export Success"}));
     QVERIFY(!w.Form->isWindowModified());
     for (const QString& device : {null, full}) {
@@ -155,13 +155,14 @@ class ImportExportTest : public QObject {
     TWindow writer;
     BuildSampleMenu(writer);
     writer.Log->ExportAnswer = PathOf("roundtrip.h");
-    writer.Run("actExport");
+    writer.Run(Editor::ObjectName::ExportAction);
 
     TWindow reader;
-    reader.Run("actAdd");  // something to replace, which the user agrees to throw away
+    reader.Run(Editor::ObjectName::AddAction);  // something to replace, which the user agrees to
+                                                // throw away
     reader.Log->UnexportedAnswer = Editor::TUnexportedAnswer::Discard;
     reader.Log->ImportAnswer = PathOf("roundtrip.h");
-    reader.Run("actImport");
+    reader.Run(Editor::ObjectName::ImportAction);
     QCOMPARE(reader.Log->UnexportedAsked, QStringList({"importing"}));
     QCOMPARE(reader.Log->Errors, QStringList());
     QCOMPARE(reader.Log->Messages, QStringList());
@@ -169,7 +170,7 @@ class ImportExportTest : public QObject {
     QCOMPARE(Shape(reader.Root()), QStringLiteral("Main Menu[1](File[7](Open[2],Exit[2]),Sound[4],"
                                                   "Mode[6](Fast[3],Slow[3]))"));
     QCOMPARE(reader.Root()->Child(0)->Child(1)->Define(), std::string("exit"));
-    QCOMPARE(reader.Doc->Document().Options.MaxCaptionLength, 8);
+    QCOMPARE(reader.Doc->Document().Options.CaptionWidth, 8);
 
     // The root is selected, its properties shown, and it is expanded one level.
     QCOMPARE(reader.Doc->CurrentItem(), reader.Root());
@@ -180,7 +181,7 @@ class ImportExportTest : public QObject {
 
     // Exporting the imported tree elsewhere gives the same file.
     reader.Log->ExportAnswer = PathOf("again.h");
-    reader.Run("actExportAs");
+    reader.Run(Editor::ObjectName::ExportAsAction);
     QCOMPARE(ReadFile(PathOf("again.h")), ReadFile(PathOf("roundtrip.h")));
   }
 
@@ -228,7 +229,7 @@ class ImportExportTest : public QObject {
     w.Doc->SetCurrentItem(sound);
     const QString before = Shape(w.Root());
     w.Log->ImportAnswer = path;
-    w.Run("actImport");
+    w.Run(Editor::ObjectName::ImportAction);
 
     QCOMPARE(w.Log->Errors.size(), 1);
     const QStringList message = w.Log->Errors.first().split('\n');
@@ -237,7 +238,7 @@ class ImportExportTest : public QObject {
     QCOMPARE(Shape(w.Root()), before);
     QCOMPARE(w.Doc->CurrentItem(), sound);
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("Sound"));
-    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 8);
+    QCOMPARE(w.Doc->Document().Options.CaptionWidth, 8);
   }
 
   void SkippedRowsAreListedAfterTheImport() {
@@ -248,7 +249,7 @@ class ImportExportTest : public QObject {
                       "/*MENU  ST:2, PD:01, ID:03*/ \"A1\", MENU_TEXT,\r\n"));
     TWindow w;
     w.Log->ImportAnswer = path;
-    w.Run("actImport");
+    w.Run(Editor::ObjectName::ImportAction);
     QCOMPARE(w.Log->Errors, QStringList());
     QCOMPARE(Shape(w.Root()), QStringLiteral("Main Menu[1](A[2](A1[2]))"));
     QCOMPARE(w.Log->Messages.size(), 1);
@@ -264,7 +265,7 @@ class ImportExportTest : public QObject {
     QVERIFY(WriteFile(path, text));
     TWindow w;
     w.Log->ImportAnswer = path;
-    w.Run("actImport");
+    w.Run(Editor::ObjectName::ImportAction);
     QCOMPARE(w.Log->Messages.size(), 1);
     const QStringList lines = w.Log->Messages.first().split('\n');
     QCOMPARE(lines.size(), 1 + 20 + 1);
@@ -278,7 +279,7 @@ class ImportExportTest : public QObject {
         WriteFile(path, "/*MENU  ST:2, PD:00, ID:01*/ \"Men\xFC\", MENU_TEXT,/*DEF m\xE9*/\r\n"));
     TWindow w;
     w.Log->ImportAnswer = path;
-    w.Run("actImport");
+    w.Run(Editor::ObjectName::ImportAction);
     TMenuTreeNode* item = w.Root()->Child(0);
     QCOMPARE(w.Model()->IndexOf(item).data().toString(), QString::fromUtf8("Men\xC3\xBC"));
     w.Doc->SetCurrentItem(item);

@@ -12,7 +12,7 @@
 #include <QWheelEvent>
 
 #include "model/menu_styles.h"
-#include "ui/value_edit_delegate.h"
+#include "ui/widgets/value_edit_delegate.h"
 #include "window_test_support.h"
 
 using Editor::TPropertyId;
@@ -233,8 +233,8 @@ class KeyboardTest : public QObject {
     QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(last.center().x(), last.bottom() + 40));
     QCOMPARE(w.Doc->CurrentItem(), nullptr);
-    QVERIFY(!w.Action("actDelete")->isEnabled());
-    w.Run("actDelete");
+    QVERIFY(!w.Action(Editor::ObjectName::DeleteAction)->isEnabled());
+    w.Run(Editor::ObjectName::DeleteAction);
     QCOMPARE(w.Root()->ChildCount(), 2);
     QCOMPARE(w.Grid()->rowCount(), 0);
   }
@@ -247,31 +247,31 @@ class KeyboardTest : public QObject {
     const QString imported = dir.filePath("menu.h");
     {
       TWindow writer;
-      writer.Run("actAdd");
+      writer.Run(Editor::ObjectName::AddAction);
       writer.Log->ExportAnswer = imported;
-      writer.Run("actExport");
+      writer.Run(Editor::ObjectName::ExportAction);
     }
     const QByteArray bytes = TestSupport::ReadFile(imported);
     TWindow w;
     w.Log->ImportAnswer = imported;
-    w.Run("actImport");
+    w.Run(Editor::ObjectName::ImportAction);
     QCOMPARE(w.Doc->FileName(), imported);
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     QCOMPARE(w.Doc->FileName(), QString());
     QVERIFY(!w.Form->windowTitle().contains(QStringLiteral("menu.h")));
     QVERIFY(!w.Form->isWindowModified());  // the fresh window it was
     w.Log->ExportAnswer.clear();
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w.Log->ExportAsked, 1);
     QCOMPARE(TestSupport::ReadFile(imported), bytes);
-    w.Run("actRedo");
+    w.Run(Editor::ObjectName::RedoAction);
     QCOMPARE(w.Doc->FileName(), imported);
     QVERIFY(!w.Form->isWindowModified());
 
     w.Log->UnexportedAnswer = TUnexportedAnswer::Discard;
-    w.Run("actNew");
+    w.Run(Editor::ObjectName::NewAction);
     QCOMPARE(w.Doc->FileName(), QString());
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     QCOMPARE(w.Doc->FileName(), imported);
     QVERIFY(!w.Form->isWindowModified());
   }
@@ -283,7 +283,7 @@ class KeyboardTest : public QObject {
     Model::TMenuTreeNode* third = w.MenuTree().AddChild(w.Root(), "Firmware");
     w.Tree()->setFocus();
     QTest::keyClick(w.Tree(), Qt::Key_F, Qt::ControlModifier);
-    auto* find = w.Form->findChild<QLineEdit*>(QStringLiteral("edtFind"));
+    auto* find = w.Form->findChild<QLineEdit*>(QLatin1String(Editor::ObjectName::FindEdit));
     QVERIFY(find && find->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), find);
     QTest::keyClicks(find, "fir");
@@ -296,7 +296,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(w.Doc->CurrentItem(), third);
     QTest::keyClicks(find, "x");
     QCOMPARE(w.Doc->CurrentItem(), third);  // nothing matches: the selection stays
-    QCOMPARE(w.Form->findChild<QLabel*>(QStringLiteral("lblFind"))->text(),
+    QCOMPARE(w.Form->findChild<QLabel*>(QLatin1String(Editor::ObjectName::FindLabel))->text(),
              QStringLiteral("No match"));
     QTest::keyClick(find, Qt::Key_Escape);
     QVERIFY(!find->isVisible());
@@ -309,9 +309,11 @@ class KeyboardTest : public QObject {
     QStringList titles;
     for (QAction* menu : w.Form->menuBar()->actions()) titles.append(menu->text());
     QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Help"}));
-    QCOMPARE(w.Action("actImport")->text(), QString::fromUtf8("&Import\u2026"));
-    QCOMPARE(w.Action("actExportAs")->text(), QString::fromUtf8("Export &As\u2026"));
-    w.Run("actAbout");
+    QCOMPARE(w.Action(Editor::ObjectName::ImportAction)->text(),
+             QString::fromUtf8("&Import\u2026"));
+    QCOMPARE(w.Action(Editor::ObjectName::ExportAsAction)->text(),
+             QString::fromUtf8("Export &As\u2026"));
+    w.Run(Editor::ObjectName::AboutAction);
     QVERIFY(w.Log->Messages.last().startsWith(QStringLiteral("Quintrel 1.")));
   }
 
@@ -323,9 +325,9 @@ class KeyboardTest : public QObject {
     w.MenuTree().AddChild(w.Root(), "R&D");
     for (const char* name : {"b&w.h", "menu.h"}) {
       w.Log->ExportAnswer = dir.filePath(QString::fromLatin1(name));
-      w.Run("actExportAs");
+      w.Run(Editor::ObjectName::ExportAsAction);
     }
-    auto* recent = w.Form->findChild<QMenu*>(QStringLiteral("mnuRecent"));
+    auto* recent = w.Form->findChild<QMenu*>(QLatin1String(Editor::ObjectName::RecentMenu));
     QVERIFY(recent);
     QCOMPARE(recent->actions().size(), 2);
     QCOMPARE(recent->actions().at(1)->text(), QStringLiteral("&2 b&&w.h"));
@@ -334,7 +336,8 @@ class KeyboardTest : public QObject {
     QLineEdit* caption = w.EditLine(TPropertyId::Caption);
     QTest::keyClick(caption, Qt::Key_End);
     QTest::keyClicks(caption, "s");
-    QCOMPARE(w.Action("actUndo")->text(), QStringLiteral("&Undo Edit Caption of \"R&&D\""));
+    QCOMPARE(w.Action(Editor::ObjectName::UndoAction)->text(),
+             QStringLiteral("&Undo Edit Caption of \"R&&D\""));
     CheckAccessKeys(w.Form->menuBar()->actions(), QStringLiteral("menu bar"));
   }
 
@@ -345,7 +348,7 @@ class KeyboardTest : public QObject {
     QTest::keyClick(w.Tree(), Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     auto* edit = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QCOMPARE(edit->objectName(), QStringLiteral("mnuEdit"));
+    QCOMPARE(edit->objectName(), QLatin1String(Editor::ObjectName::EditMenu));
     QTest::keyClick(edit, Qt::Key_D);
     QTRY_COMPARE(TestSupport::ChildCaptions(w.Root()), QStringList({"First", "First", "Second"}));
     QVERIFY(!QApplication::activePopupWidget());
@@ -355,8 +358,9 @@ class KeyboardTest : public QObject {
   // stays open beside the window; asked for again, it is the same table.
   void ShortcutsAreATableOfTwoColumns() {
     TWindow w;
-    w.Run("actShortcuts");
-    auto* table = w.Form->findChild<QTableWidget*>(QStringLiteral("tblShortcuts"));
+    w.Run(Editor::ObjectName::ShortcutsAction);
+    auto* table =
+        w.Form->findChild<QTableWidget*>(QLatin1String(Editor::ObjectName::ShortcutsTable));
     QVERIFY(table);
     QTRY_VERIFY(table->isVisible());
     QCOMPARE(table->columnCount(), 2);
@@ -379,8 +383,10 @@ class KeyboardTest : public QObject {
       }
       QVERIFY2(table->columnWidth(column) >= widest, qPrintable(QString::number(column)));
     }
-    w.Run("actShortcuts");
-    QCOMPARE(w.Form->findChildren<QTableWidget*>(QStringLiteral("tblShortcuts")).size(), 1);
+    w.Run(Editor::ObjectName::ShortcutsAction);
+    QCOMPARE(w.Form->findChildren<QTableWidget*>(QLatin1String(Editor::ObjectName::ShortcutsTable))
+                 .size(),
+             1);
   }
 };
 

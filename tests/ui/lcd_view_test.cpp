@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "ui/lcd_view.h"
+#include "ui/widgets/lcd_view.h"
 
 using Editor::TLcdView;
 

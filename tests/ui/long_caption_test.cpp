@@ -4,8 +4,8 @@
 #include <QLineEdit>
 
 #include "model/read_bounds.h"
-#include "ui/document_edits.h"
-#include "ui/text_convert.h"
+#include "ui/document/document_edits.h"
+#include "ui/text/text_convert.h"
 #include "window_test_support.h"
 
 using TestSupport::TWindow;
@@ -25,7 +25,7 @@ class LongCaptionTest : public QObject {
   void TheCaptionEditorKeepsALongCaptionWhole() {
     QFETCH(int, bytes);
     TWindow w;
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     Model::TMenuTreeNode* item = w.Doc->CurrentItem();
     QVERIFY(item && item != w.Root());
     w.Doc->Edits().SetCaption(item, std::string(static_cast<size_t>(bytes), 'c'), 9001);
@@ -41,7 +41,7 @@ class LongCaptionTest : public QObject {
   // The tree, a step's name and the property grid's cell show the start of a long caption.
   void ViewsShowTheStartOfALongCaption() {
     TWindow w;
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     Model::TMenuTreeNode* item = w.Doc->CurrentItem();
     const std::string caption = std::string(Editor::kShownCaptionBytes, 'a') + "tail";
     w.Doc->Edits().SetCaption(item, caption, 9002);
@@ -49,9 +49,9 @@ class LongCaptionTest : public QObject {
         QString(static_cast<qsizetype>(Editor::kShownCaptionBytes), QLatin1Char('a')) +
         QChar(0x2026);
     QCOMPARE(w.Model()->data(w.Model()->IndexOf(item), Qt::DisplayRole).toString(), shown);
-    w.Run("actDelete");
+    w.Run(Editor::ObjectName::DeleteAction);
     QCOMPARE(w.History().undoText(), QStringLiteral("Delete \"%1\"").arg(shown));
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     // A caption of the length shown is shown whole.
     w.Doc->Edits().SetCaption(item, std::string(Editor::kShownCaptionBytes, 'b'), 9003);
     QCOMPARE(w.Model()->data(w.Model()->IndexOf(item), Qt::DisplayRole).toString(),

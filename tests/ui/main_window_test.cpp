@@ -48,7 +48,7 @@ class MainWindowTest : public QObject {
 
   void ToolbarShowsTheCommandsWithIconsInOrder() {
     TWindow w;
-    auto* toolbar = w.Form->findChild<QToolBar*>(QStringLiteral("tlb1"));
+    auto* toolbar = w.Form->findChild<QToolBar*>(QLatin1String(Editor::ObjectName::ToolBar));
     QVERIFY(toolbar);
     QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QStringList shown;
@@ -75,17 +75,28 @@ class MainWindowTest : public QObject {
     for (QAction* menu : w.Form->menuBar()->actions()) menus.append(menu->text());
     QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
     const QList<QPair<const char*, QString>> shortcuts = {
-        {"actNew", "Ctrl+N"},         {"actImport", "Ctrl+O"},
-        {"actExport", "Ctrl+S"},      {"actExportAs", "Ctrl+Shift+S"},
-        {"actExit", "Ctrl+Q"},        {"actUndo", "Ctrl+Z"},
-        {"actRedo", "Ctrl+Y"},        {"actCut", "Ctrl+X"},
-        {"actCopy", "Ctrl+C"},        {"actPaste", "Ctrl+V"},
-        {"actDuplicate", "Ctrl+D"},   {"actAdd", "Ins"},
-        {"actAddChild", "Ctrl+Ins"},  {"actDelete", "Del"},
-        {"actEditCaption", "F2"},     {"actMoveUp", "Ctrl+Up"},
-        {"actMoveDown", "Ctrl+Down"}, {"actIndent", "Ctrl+Right"},
-        {"actOutdent", "Ctrl+Left"},  {"actFind", "Ctrl+F"},
-        {"actFindNext", "F3"},        {"actFindPrevious", "Shift+F3"}};
+        {Editor::ObjectName::NewAction, "Ctrl+N"},
+        {Editor::ObjectName::ImportAction, "Ctrl+O"},
+        {Editor::ObjectName::ExportAction, "Ctrl+S"},
+        {Editor::ObjectName::ExportAsAction, "Ctrl+Shift+S"},
+        {Editor::ObjectName::ExitAction, "Ctrl+Q"},
+        {Editor::ObjectName::UndoAction, "Ctrl+Z"},
+        {Editor::ObjectName::RedoAction, "Ctrl+Y"},
+        {Editor::ObjectName::CutAction, "Ctrl+X"},
+        {Editor::ObjectName::CopyAction, "Ctrl+C"},
+        {Editor::ObjectName::PasteAction, "Ctrl+V"},
+        {Editor::ObjectName::DuplicateAction, "Ctrl+D"},
+        {Editor::ObjectName::AddAction, "Ins"},
+        {Editor::ObjectName::AddChildAction, "Ctrl+Ins"},
+        {Editor::ObjectName::DeleteAction, "Del"},
+        {Editor::ObjectName::EditCaptionAction, "F2"},
+        {Editor::ObjectName::MoveUpAction, "Ctrl+Up"},
+        {Editor::ObjectName::MoveDownAction, "Ctrl+Down"},
+        {Editor::ObjectName::IndentAction, "Ctrl+Right"},
+        {Editor::ObjectName::OutdentAction, "Ctrl+Left"},
+        {Editor::ObjectName::FindAction, "Ctrl+F"},
+        {Editor::ObjectName::FindNextAction, "F3"},
+        {Editor::ObjectName::FindPreviousAction, "Shift+F3"}};
     QSet<QAction*> inMenus;
     for (QMenu* menu : w.Form->menuBar()->findChildren<QMenu*>()) {
       for (QAction* action : menu->actions()) inMenus.insert(action);
@@ -99,7 +110,8 @@ class MainWindowTest : public QObject {
       QVERIFY2(action->toolTip().section('\n', 0, 0).endsWith("(" + keys + ")"),
                qPrintable(action->toolTip()));
     }
-    QCOMPARE(w.Action("actRedo")->shortcuts().value(1).toString(), QStringLiteral("Ctrl+Shift+Z"));
+    QCOMPARE(w.Action(Editor::ObjectName::RedoAction)->shortcuts().value(1).toString(),
+             QStringLiteral("Ctrl+Shift+Z"));
   }
 
   void TreeAndPropertyEditorHaveTheirDesignedLayout() {
@@ -125,7 +137,7 @@ class MainWindowTest : public QObject {
 
   void DraggingTheSplitterResizesThePropertyEditor() {
     TWindow w;
-    auto* splitter = w.Form->findChild<QSplitter*>(QStringLiteral("spl1"));
+    auto* splitter = w.Form->findChild<QSplitter*>(QLatin1String(Editor::ObjectName::Splitter));
     QSplitterHandle* handle = splitter->handle(1);
     const int before = w.Grid()->width();
     const QPoint grip = handle->rect().center();
@@ -143,33 +155,33 @@ class MainWindowTest : public QObject {
   void AddAndAddChildNameItemsByTheirPlace() {
     TWindow w;
     TMenuTreeNode* root = w.Root();
-    for (int i = 0; i < 3; ++i) w.Run("actAdd");
+    for (int i = 0; i < 3; ++i) w.Run(Editor::ObjectName::AddAction);
     QCOMPARE(ChildCaptions(root), QStringList({"New Item01", "New Item02", "New Item03"}));
     QCOMPARE(w.Doc->CurrentItem(), root->Child(2));
     QVERIFY(w.Tree()->isExpanded(w.Model()->IndexOf(root)));
 
     // Add on "New Item01" appends after the last sibling.
     w.Doc->SetCurrentItem(root->Child(0));
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     QCOMPARE(ChildCaptions(root),
              QStringList({"New Item01", "New Item02", "New Item03", "New Item04"}));
     QCOMPARE(w.Doc->CurrentItem(), root->Child(3));
 
     // The number is the place among siblings, so it can repeat after a Delete.
     w.Doc->SetCurrentItem(root->Child(1));
-    w.Run("actDelete");
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::DeleteAction);
+    w.Run(Editor::ObjectName::AddAction);
     QCOMPARE(ChildCaptions(root),
              QStringList({"New Item01", "New Item03", "New Item04", "New Item04"}));
 
     // Add Child under "New Item01", then Add beside that child.
     TMenuTreeNode* first = root->Child(0);
     w.Doc->SetCurrentItem(first);
-    w.Run("actAddChild");
+    w.Run(Editor::ObjectName::AddChildAction);
     QCOMPARE(ChildCaptions(first), QStringList({"New Item01"}));
     QCOMPARE(w.Doc->CurrentItem(), first->Child(0));
     QVERIFY(w.Tree()->isExpanded(w.Model()->IndexOf(first)));
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     QCOMPARE(ChildCaptions(first), QStringList({"New Item01", "New Item02"}));
 
     // Every new item is a plain text item, and its properties are shown.
@@ -184,15 +196,15 @@ class MainWindowTest : public QObject {
 
   void AddPastNinetyNineKeepsCounting() {
     TWindow w;
-    for (int i = 0; i < 100; ++i) w.Run("actAdd");
+    for (int i = 0; i < 100; ++i) w.Run(Editor::ObjectName::AddAction);
     QCOMPARE(ChildCaptions(w.Root()).mid(98), QStringList({"New Item99", "New Item100"}));
   }
 
   void DeleteNeverRemovesTheRoot() {
     TWindow w;
-    w.Run("actAddChild");
+    w.Run(Editor::ObjectName::AddChildAction);
     w.Doc->SetCurrentItem(w.Root());
-    w.Run("actDelete");
+    w.Run(Editor::ObjectName::DeleteAction);
     QCOMPARE(w.MenuTree().Count(), 2);
     QCOMPARE(w.Doc->CurrentItem(), w.Root());
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::CaptionWidth), QStringLiteral("16"));
@@ -210,14 +222,14 @@ class MainWindowTest : public QObject {
     QFETCH(int, deleted);
     QFETCH(QString, selectedAfter);
     TWindow w;
-    for (int i = 0; i < 3; ++i) w.Run("actAdd");
+    for (int i = 0; i < 3; ++i) w.Run(Editor::ObjectName::AddAction);
     w.Doc->SetCurrentItem(w.Root()->Child(1));
-    w.Run("actAddChild");
+    w.Run(Editor::ObjectName::AddChildAction);
     const int countBefore = w.MenuTree().Count();
     const int subtree = w.Root()->Child(deleted)->ChildCount() + 1;
 
     w.Doc->SetCurrentItem(w.Root()->Child(deleted));
-    w.Run("actDelete");
+    w.Run(Editor::ObjectName::DeleteAction);
     QCOMPARE(w.MenuTree().Count(), countBefore - subtree);
     QCOMPARE(TestSupport::CaptionOf(w.Doc->CurrentItem()), selectedAfter);
     QVERIFY(w.Tree()->selectionModel()->isSelected(w.Tree()->currentIndex()));
@@ -228,10 +240,10 @@ class MainWindowTest : public QObject {
 
   void DeletingAnOnlyChildSelectsItsParent() {
     TWindow w;
-    w.Run("actAdd");
-    w.Run("actAddChild");
+    w.Run(Editor::ObjectName::AddAction);
+    w.Run(Editor::ObjectName::AddChildAction);
     TMenuTreeNode* parent = w.Root()->Child(0);
-    w.Run("actDelete");
+    w.Run(Editor::ObjectName::DeleteAction);
     QVERIFY(!parent->HasChildren());
     QCOMPARE(w.Doc->CurrentItem(), parent);
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("New Item01"));
@@ -239,8 +251,8 @@ class MainWindowTest : public QObject {
 
   void KeyboardSelectionRefreshesThePropertyEditor() {
     TWindow w;
-    w.Run("actAdd");
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
+    w.Run(Editor::ObjectName::AddAction);
     w.Doc->SetCurrentItem(w.Root()->Child(0));
     w.Tree()->setFocus();
     QTest::keyClick(w.Tree(), Qt::Key_Down);
@@ -254,7 +266,7 @@ class MainWindowTest : public QObject {
 
   void ClickSelectionRefreshesThePropertyEditor() {
     TWindow w;
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     w.Doc->SetCurrentItem(w.Root());
     const QRect item = w.Tree()->visualRect(w.Model()->IndexOf(w.Root()->Child(0)));
     QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, {}, item.center());
@@ -266,7 +278,7 @@ class MainWindowTest : public QObject {
     for (const char* how : {"exit", "close"}) {
       TWindow w;
       if (QByteArray(how) == "exit") {
-        w.Run("actExit");
+        w.Run(Editor::ObjectName::ExitAction);
       } else {
         QVERIFY(w.Form->close());
       }

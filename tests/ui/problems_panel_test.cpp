@@ -6,8 +6,8 @@
 
 #include "model/menu_styles.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/export_status.h"
-#include "ui/problems_panel.h"
+#include "ui/widgets/export_status.h"
+#include "ui/widgets/problems_panel.h"
 
 using namespace TestSupport;
 using Model::TMenuTreeNode;
@@ -38,10 +38,12 @@ struct TRadioMenusWindow : TWindow {
   }
   void Settle() const { QCoreApplication::processEvents(); }
   Editor::TProblemsPanel* Panel() const {
-    return Form->findChild<Editor::TProblemsPanel*>(QStringLiteral("problemsPanel"));
+    return Form->findChild<Editor::TProblemsPanel*>(
+        QLatin1String(Editor::ObjectName::ProblemsPanel));
   }
   Editor::TExportStatus* Status() const {
-    return Form->findChild<Editor::TExportStatus*>(QStringLiteral("lblExportStatus"));
+    return Form->findChild<Editor::TExportStatus*>(
+        QLatin1String(Editor::ObjectName::ExportStatusLabel));
   }
   // The panel's lines as "item: problem".
   QStringList Lines() const {
@@ -72,7 +74,7 @@ class ProblemsPanelTest : public QObject {
  private slots:
   void IsADockOfTheViewMenu() {
     TRadioMenusWindow w;
-    auto* dock = w.Form->findChild<QDockWidget*>(QStringLiteral("dckProblems"));
+    auto* dock = w.Form->findChild<QDockWidget*>(QLatin1String(Editor::ObjectName::ProblemsDock));
     QVERIFY(dock && dock->isVisible());
     QCOMPARE(dock->windowTitle(), QStringLiteral("Problems"));
     QVERIFY(w.Panel());
@@ -84,7 +86,7 @@ class ProblemsPanelTest : public QObject {
     TRadioMenusWindow w;
     QVERIFY(!w.Lines().isEmpty());
     QVERIFY(!w.Status()->Ready());
-    QVERIFY(!w.Action("actExport")->isEnabled());
+    QVERIFY(!w.Action(Editor::ObjectName::ExportAction)->isEnabled());
     QCOMPARE(w.Status()->ProblemCount(), static_cast<int>(w.Doc->Problems().List().size()));
     bool named = false;
     for (int i = 0; i < w.Panel()->topLevelItemCount(); ++i) {
@@ -99,7 +101,7 @@ class ProblemsPanelTest : public QObject {
     QCOMPARE(w.Lines(), QStringList());
     QCOMPARE(w.MarkOf(w.Empty), QString());
     QVERIFY(w.Status()->Ready());
-    QVERIFY(w.Action("actExport")->isEnabled());
+    QVERIFY(w.Action(Editor::ObjectName::ExportAction)->isEnabled());
   }
 
   // A caption Export cuts is a warning: listed and marked, but Export stays on.
@@ -140,7 +142,7 @@ class ProblemsPanelTest : public QObject {
   void DeletedItemLeavesTheListAtOnce() {
     TRadioMenusWindow w;
     w.Doc->SetCurrentItem(w.Empty);
-    w.Run("actDelete");
+    w.Run(Editor::ObjectName::DeleteAction);
     // Before the recount: nothing names the deleted item.
     for (const Problems::TProblem& problem : w.Doc->Problems().List())
       QVERIFY(problem.Node != w.Empty);
@@ -180,8 +182,8 @@ class ProblemsPanelTest : public QObject {
   void ACutCaptionIsTrueAfterEveryKeystroke() {
     TRadioMenusWindow w;
     w.MenuTree().SetStyle(w.MenuTree().AddChild(w.Empty, "Loud"), Model::MENU_RADIO);
-    Model::TOptionTreeNode options = w.Doc->Document().Options;
-    options.MaxCaptionLength = 14;
+    Model::TMenuOptions options = w.Doc->Document().Options;
+    options.CaptionWidth = 14;
     w.Doc->Document().SetOptions(options);
     w.MenuTree().SetCaption(w.Last, "Backlight");
     w.Settle();
@@ -217,15 +219,15 @@ class ProblemsPanelTest : public QObject {
   void TheMenuIsNamedOnce() {
     TRadioMenusWindow w;
     w.MenuTree().SetStyle(w.MenuTree().AddChild(w.Empty, "Loud"), Model::MENU_RADIO);
-    Model::TOptionTreeNode options = w.Doc->Document().Options;
-    options.MaxCaptionLength = 0;
+    Model::TMenuOptions options = w.Doc->Document().Options;
+    options.CaptionWidth = 0;
     w.Doc->Document().SetOptions(options);
     w.Settle();
     QCOMPARE(w.Lines(), QStringList({QStringLiteral(
                             "The menu: its caption width is 0, so no caption can be shown: the "
                             "width must be 1 or more.")}));
     QVERIFY(!w.Status()->Ready());
-    QVERIFY(!w.Action("actExport")->isEnabled());
+    QVERIFY(!w.Action(Editor::ObjectName::ExportAction)->isEnabled());
   }
 
   // "1 row", "2 rows".
@@ -235,7 +237,8 @@ class ProblemsPanelTest : public QObject {
     TMenuTreeNode* only = tree.AddChild(w.Root(), "Only");
     tree.SetStyle(only, Model::MENU_TEXT);
     QCoreApplication::processEvents();
-    auto* status = w.Form->findChild<Editor::TExportStatus*>(QStringLiteral("lblExportStatus"));
+    auto* status = w.Form->findChild<Editor::TExportStatus*>(
+        QLatin1String(Editor::ObjectName::ExportStatusLabel));
     QVERIFY2(status->text().startsWith(QStringLiteral("1 row \u00b7 ")),
              qPrintable(status->text()));
     tree.SetStyle(tree.AddChild(w.Root(), "Next"), Model::MENU_TEXT);

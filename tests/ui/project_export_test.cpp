@@ -43,7 +43,7 @@ class ProjectExportTest : public QObject {
     w.Retype(Editor::TPropertyId::Target, QStringLiteral("arduino"));
     w.Grid()->FinishEditing();
     w.Log->ProjectAnswer = dir_.filePath(QStringLiteral("sketch"));
-    w.Run("actExportProject");
+    w.Run(Editor::ObjectName::ExportProjectAction);
     QCOMPARE(w.Log->Errors, QStringList());
     QCOMPARE(w.Log->ProjectStarts.size(), 1);
     QVERIFY(QFile::exists(dir_.filePath(QStringLiteral("sketch/sketch.ino"))));
@@ -51,7 +51,7 @@ class ProjectExportTest : public QObject {
     QVERIFY(StatusLine(w).contains(dir_.filePath(QStringLiteral("sketch"))));
     // Again: the generated files are replaced, the user's own is kept, and the dialog opens
     // where the project went.
-    w.Run("actExportProject");
+    w.Run(Editor::ObjectName::ExportProjectAction);
     QCOMPARE(w.Log->Errors, QStringList());
     QCOMPARE(w.Log->ProjectStarts.last(), dir_.filePath(QStringLiteral("sketch")));
     QVERIFY2(StatusLine(w).contains(QStringLiteral("kept yours")), qPrintable(StatusLine(w)));
@@ -75,7 +75,7 @@ class ProjectExportTest : public QObject {
     w.Grid()->FinishEditing();
     const QString folder = dir_.filePath(QStringLiteral("refused-") + QTest::currentDataTag());
     w.Log->ProjectAnswer = folder;
-    w.Run("actExportProject");
+    w.Run(Editor::ObjectName::ExportProjectAction);
     QCOMPARE(w.Log->Errors.size(), 1);
     QVERIFY2(w.Log->Errors.first().contains(error), qPrintable(w.Log->Errors.first()));
     QVERIFY(!QDir(folder).exists());
@@ -90,14 +90,14 @@ class ProjectExportTest : public QObject {
     w.Grid()->FinishEditing();
     const QString folder = dir_.filePath(QStringLiteral("edited"));
     w.Log->ProjectAnswer = folder;
-    w.Run("actExportProject");
+    w.Run(Editor::ObjectName::ExportProjectAction);
     QCOMPARE(w.Log->Errors, QStringList());
     const QString makefile = QDir(folder).filePath(QStringLiteral("Makefile"));
     QByteArray text = ReadFile(makefile);
     QVERIFY(!text.isEmpty());
     text.append("# mine\n");
     QVERIFY(WriteFile(makefile, text));
-    w.Run("actExportProject");
+    w.Run(Editor::ObjectName::ExportProjectAction);
     QCOMPARE(w.Log->Errors.size(), 1);
     QVERIFY2(w.Log->Errors.first().contains(QStringLiteral("Makefile")),
              qPrintable(w.Log->Errors.first()));
@@ -109,7 +109,7 @@ class ProjectExportTest : public QObject {
     BuildMenu(w);
     w.Log->ProjectAnswer.clear();
     const QStringList before = QDir(dir_.path()).entryList();
-    w.Run("actExportProject");
+    w.Run(Editor::ObjectName::ExportProjectAction);
     QCOMPARE(w.Log->ProjectStarts.size(), 1);
     QCOMPARE(w.Log->Errors, QStringList());
     QCOMPARE(QDir(dir_.path()).entryList(), before);

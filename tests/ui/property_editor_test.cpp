@@ -9,7 +9,7 @@
 #include "model/menu_dialect.h"
 #include "model/menu_keys.h"
 #include "model/menu_styles.h"
-#include "ui/value_edit_delegate.h"
+#include "ui/widgets/value_edit_delegate.h"
 #include "window_test_support.h"
 
 using Model::TMenuTreeNode;
@@ -233,18 +233,18 @@ class PropertyEditorTest : public QObject {
 
   void CaptionWidthTakesEveryIntegerAndMarksTheRest() {
     TWindow w;
-    Model::TOptionTreeNode& options = w.Doc->Document().Options;
+    Model::TMenuOptions& options = w.Doc->Document().Options;
     w.Retype(Editor::TPropertyId::CaptionWidth, "24");
-    QCOMPARE(options.MaxCaptionLength, 24);
+    QCOMPARE(options.CaptionWidth, 24);
     QCOMPARE(MarkOf(w, Editor::TPropertyId::CaptionWidth), QString());
 
     // Clearing the cell, and then a letter: each is marked, and the width stays.
     w.Retype(Editor::TPropertyId::CaptionWidth, "");
-    QCOMPARE(options.MaxCaptionLength, 24);
+    QCOMPARE(options.CaptionWidth, 24);
     QCOMPARE(MarkOf(w, Editor::TPropertyId::CaptionWidth),
              QStringLiteral("\"\" is not a whole number; the caption width stays 24."));
     QTest::keyClicks(w.EditLine(Editor::TPropertyId::CaptionWidth), "q");
-    QCOMPARE(options.MaxCaptionLength, 24);
+    QCOMPARE(options.CaptionWidth, 24);
     QCOMPARE(MarkOf(w, Editor::TPropertyId::CaptionWidth),
              QStringLiteral("\"q\" is not a whole number; the caption width stays 24."));
 
@@ -253,7 +253,7 @@ class PropertyEditorTest : public QObject {
     for (const auto& [typed, width] :
          {std::pair<const char*, int>{"0", 0}, {"-3", -3}, {"$10", 16}}) {
       w.Retype(Editor::TPropertyId::CaptionWidth, typed);
-      QCOMPARE(options.MaxCaptionLength, width);
+      QCOMPARE(options.CaptionWidth, width);
       QCOMPARE(MarkOf(w, Editor::TPropertyId::CaptionWidth).isEmpty(), width > 0);
     }
     QCOMPARE(w.Log->Errors, QStringList());  // no box for any keystroke
@@ -288,7 +288,7 @@ class PropertyEditorTest : public QObject {
              QStringLiteral("\"%1\" could not be kept as %2; it is %3 again.")
                  .arg(typed, Editor::TPropertyPanel::Label(key), kept));
     QCOMPARE(w.Open->Style(), Model::MENU_TEXT);
-    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, 16);
+    QCOMPARE(w.Doc->Document().Options.CaptionWidth, 16);
   }
 
   // The note that a value was put back stays while nothing changes, and goes once a later
@@ -315,9 +315,9 @@ class PropertyEditorTest : public QObject {
     if (change == "type") {
       w.Retype(Editor::TPropertyId::Caption, "Load");
     } else if (change == "add") {
-      w.Run("actAdd");
+      w.Run(Editor::ObjectName::AddAction);
     } else {
-      w.Run("actUndo");
+      w.Run(Editor::ObjectName::UndoAction);
     }
     QCOMPARE(w.Form->statusBar()->currentMessage(), QString());
   }
@@ -354,7 +354,7 @@ class PropertyEditorTest : public QObject {
     QCOMPARE(MarkOf(w, Editor::TPropertyId::Target),
              QStringLiteral("\"pic\" is not a target; the target stays Arduino AVR."));
     w.Grid()->FinishEditing();
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     QCOMPARE(w.Doc->Document().Options.Target, Model::TTarget::FlashKeyword);
     QCOMPARE(w.Doc->Document().Options.Dialect, Model::TMenuDialect::Flash);
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Target),
@@ -376,7 +376,7 @@ class PropertyEditorTest : public QObject {
              QStringLiteral("\"joystick\" is not a set of keys; the set of keys stays Rotary "
                             "encoder with push button."));
     w.Grid()->FinishEditing();
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     QCOMPARE(w.Doc->Document().Options.Keys, Model::TKeys::FourButtons);
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Keys), QStringLiteral("Four buttons"));
   }
@@ -394,7 +394,7 @@ class PropertyEditorTest : public QObject {
     QCOMPARE(MarkOf(w, Editor::TPropertyId::Dialect),
              QStringLiteral("\"ansi\" is not a dialect; the dialect stays C."));
     QCOMPARE(w.History().undoText(), QStringLiteral("Edit Dialect"));
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     QCOMPARE(w.Doc->Document().Options.Dialect, Model::TMenuDialect::Flash);
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Dialect), QStringLiteral("flash"));
   }
@@ -402,7 +402,7 @@ class PropertyEditorTest : public QObject {
   void NegativeWidthIsMarkedAsExportWouldRefuseIt() {
     TWindow w;
     w.Retype(Editor::TPropertyId::CaptionWidth, "-5");
-    QCOMPARE(w.Doc->Document().Options.MaxCaptionLength, -5);
+    QCOMPARE(w.Doc->Document().Options.CaptionWidth, -5);
     QVERIFY2(
         MarkOf(w, Editor::TPropertyId::CaptionWidth).startsWith("Export will refuse this width: "),
         qPrintable(MarkOf(w, Editor::TPropertyId::CaptionWidth)));

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/qt_user_dialogs.h"
+#include "ui/dialogs/qt_user_dialogs.h"
 
 class QtUserDialogsTest : public QObject {
   Q_OBJECT

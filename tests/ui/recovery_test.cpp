@@ -10,8 +10,8 @@
 
 #include "model/document_snapshot.h"
 #include "model/subtree_records.h"
-#include "ui/recovery_keeper.h"
-#include "ui/recovery_offer.h"
+#include "ui/document/recovery_keeper.h"
+#include "ui/document/recovery_offer.h"
 #include "window_test_support.h"
 
 using Editor::TRecoveryAnswer;
@@ -59,26 +59,26 @@ class RecoveryTest : public QObject {
       keeper.Flush();
       QCOMPARE(FilesIn(folder), QStringList{QFileInfo(keeper.LockPath()).fileName()});
 
-      w.Run("actAdd");
+      w.Run(Editor::ObjectName::AddAction);
       w.Retype(Editor::TPropertyId::Caption, QStringLiteral("Kept"));
       keeper.Flush();
       QVERIFY(QFileInfo::exists(keeper.CopyPath()));
       QCOMPARE(CopiedRecords(keeper.CopyPath()), Model::RecordSubtree(*w.Root()));
 
-      w.Run("actUndo");  // the caption
-      w.Run("actUndo");  // the item: back to the state of the start
+      w.Run(Editor::ObjectName::UndoAction);  // the caption
+      w.Run(Editor::ObjectName::UndoAction);  // the item: back to the state of the start
       keeper.Flush();
       QVERIFY2(!QFileInfo::exists(keeper.CopyPath()), "the copy outlived the changes");
 
-      w.Run("actRedo");
+      w.Run(Editor::ObjectName::RedoAction);
       keeper.Flush();
       QVERIFY(QFileInfo::exists(keeper.CopyPath()));
       w.Log->ExportAnswer = state.filePath(QStringLiteral("menu.h"));
-      w.Run("actExport");
+      w.Run(Editor::ObjectName::ExportAction);
       keeper.Flush();
       QVERIFY2(!QFileInfo::exists(keeper.CopyPath()), "the copy outlived the Export");
 
-      w.Run("actAdd");
+      w.Run(Editor::ObjectName::AddAction);
       keeper.Flush();
       const Model::TDocumentSnapshot copy =
           Model::ReadSnapshot(ReadFile(keeper.CopyPath()).toStdString());
@@ -91,12 +91,12 @@ class RecoveryTest : public QObject {
     QTemporaryDir state;
     TWindow w;
     TRecoveryKeeper keeper(*w.Doc, state.path());
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     // Steady typing does not hold the copy back.
     QElapsedTimer typing;
     typing.start();
     while (!QFileInfo::exists(keeper.CopyPath()) && typing.elapsed() < 10000) {
-      w.Run("actAdd");
+      w.Run(Editor::ObjectName::AddAction);
       QTest::qWait(50);
     }
     QVERIFY2(QFileInfo::exists(keeper.CopyPath()), "no copy while the user kept editing");
@@ -106,7 +106,7 @@ class RecoveryTest : public QObject {
     QTemporaryDir state;
     TWindow w;
     TRecoveryKeeper keeper(*w.Doc, state.path());
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     keeper.WriteNow();
     QCOMPARE(CopiedRecords(keeper.CopyPath()), Model::RecordSubtree(*w.Root()));
   }
@@ -118,10 +118,10 @@ class RecoveryTest : public QObject {
     TWindow w;
     TRecoveryKeeper keeper(*w.Doc, notAFolder + QStringLiteral("/recovery"));
     QSignalSpy problems(&keeper, &TRecoveryKeeper::Problem);
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     QTRY_COMPARE(problems.count(), 1);
     QVERIFY(problems.at(0).at(0).toString().contains(QStringLiteral("cannot be written")));
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     QTest::qWait(20);
     QCOMPARE(problems.count(), 1);
   }
@@ -134,7 +134,7 @@ class RecoveryTest : public QObject {
     auto crashed = std::make_unique<TWindow>();
     auto left = std::make_unique<TRecoveryKeeper>(*crashed->Doc, folder);
     crashed->Doc->SetFileName(QStringLiteral("/work/menu.h"));
-    crashed->Run("actAdd");
+    crashed->Run(Editor::ObjectName::AddAction);
     crashed->Retype(Editor::TPropertyId::Caption, QStringLiteral("Unexported"));
     left->Flush();
     const std::vector<Model::TNodeRecord> expected = Model::RecordSubtree(*crashed->Root());
@@ -143,7 +143,7 @@ class RecoveryTest : public QObject {
     // Another editor that still runs keeps its copy to itself.
     TWindow running;
     TRecoveryKeeper runningKeeper(*running.Doc, folder);
-    running.Run("actAdd");
+    running.Run(Editor::ObjectName::AddAction);
     runningKeeper.Flush();
 
     TWindow w;
@@ -162,7 +162,7 @@ class RecoveryTest : public QObject {
     QVERIFY(QFileInfo::exists(runningKeeper.CopyPath()));
     // The restore is one step: undone, the new editor's empty menu is back. The recovered
     // work is in no file: the document stays unexported and the restored copy stays.
-    w.Run("actUndo");
+    w.Run(Editor::ObjectName::UndoAction);
     QCOMPARE(w.Root()->ChildCount(), 0);
     QVERIFY(w.Doc->FileName().isEmpty());
     QVERIFY(w.Form->isWindowModified());
@@ -174,9 +174,9 @@ class RecoveryTest : public QObject {
     QVERIFY(!w.Form->close());
     QCOMPARE(w.Log->UnexportedAsked.size(), 1);
     // Exported, the work is in a file: the restored copy goes.
-    w.Run("actRedo");
+    w.Run(Editor::ObjectName::RedoAction);
     w.Log->ExportAnswer = QDir(folder).filePath(QStringLiteral("restored.h"));
-    w.Run("actExportAs");
+    w.Run(Editor::ObjectName::ExportAsAction);
     keeper.Flush();
     QVERIFY(!w.Form->isWindowModified());
     QVERIFY(!QFileInfo::exists(copyPath));
@@ -188,7 +188,7 @@ class RecoveryTest : public QObject {
     QTemporaryDir state;
     auto crashed = std::make_unique<TWindow>();
     auto left = std::make_unique<TRecoveryKeeper>(*crashed->Doc, state.path());
-    crashed->Run("actAdd");
+    crashed->Run(Editor::ObjectName::AddAction);
     left->Flush();
     const QString copyPath = Crash(crashed, left);
     {
@@ -196,7 +196,7 @@ class RecoveryTest : public QObject {
       TRecoveryKeeper keeper(*w.Doc, state.path());
       TScriptedDialogs dialogs(w.Log);
       Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
-      w.Run("actUndo");
+      w.Run(Editor::ObjectName::UndoAction);
       keeper.Flush();
       QVERIFY(QFileInfo::exists(copyPath));
       w.Log->UnexportedAnswer = Editor::TUnexportedAnswer::Discard;
@@ -216,7 +216,7 @@ class RecoveryTest : public QObject {
         folder, QFile::permissions(folder) | QFileDevice::ReadOther | QFileDevice::ExeOther));
     TWindow w;
     TRecoveryKeeper keeper(*w.Doc, folder);
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     keeper.Flush();
     constexpr QFileDevice::Permissions kOwner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
@@ -234,12 +234,12 @@ class RecoveryTest : public QObject {
     const QString folder = state.filePath(QStringLiteral("recovery"));
     TWindow w;
     TRecoveryKeeper keeper(*w.Doc, folder);
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     keeper.Flush();
     QVERIFY(QFile::remove(keeper.CopyPath()));
     QVERIFY(QFile::link(victim, keeper.CopyPath()));
-    w.Run("actAdd");
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
+    w.Run(Editor::ObjectName::AddAction);
     keeper.Flush();
     QCOMPARE(ReadFile(victim), QByteArray("the user's own file\n"));
     QVERIFY(!QFileInfo(keeper.CopyPath()).isSymLink());
@@ -252,14 +252,14 @@ class RecoveryTest : public QObject {
     QTemporaryDir state;
     TWindow w;
     TRecoveryKeeper keeper(*w.Doc, state.path());
-    w.Run("actAdd");
+    w.Run(Editor::ObjectName::AddAction);
     QVERIFY(keeper.CopyDue());
     bool dueAtExport = true;
     connect(
         w.Doc.get(), &Editor::TOpenDocument::ExportStarting, this,
         [&] { dueAtExport = keeper.CopyDue(); }, Qt::DirectConnection);
     w.Log->ExportAnswer = state.filePath(QStringLiteral("menu.h"));
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QVERIFY2(!dueAtExport, "the copy still waited for its timer when Export began");
     QVERIFY(!keeper.CopyDue());
   }
@@ -355,8 +355,8 @@ class RecoveryTest : public QObject {
     auto crashed = std::make_unique<TWindow>();
     auto left = std::make_unique<TRecoveryKeeper>(*crashed->Doc, state.path());
     crashed->Log->ExportAnswer = path;
-    crashed->Run("actExport");
-    crashed->Run("actAdd");
+    crashed->Run(Editor::ObjectName::ExportAction);
+    crashed->Run(Editor::ObjectName::AddAction);
     left->Flush();
     Crash(crashed, left);
     QFile other(path);
@@ -369,7 +369,7 @@ class RecoveryTest : public QObject {
     TScriptedDialogs dialogs(w.Log);
     Editor::OfferRecoveredChanges(keeper, *w.Doc, dialogs, w.Form.get());
     QCOMPARE(w.Doc->FileName(), path);
-    w.Run("actExport");
+    w.Run(Editor::ObjectName::ExportAction);
     QCOMPARE(w.Log->ChangedFileAsked, QStringList{path});
     QVERIFY(ReadFile(path).endsWith("/* another program was here */\n"));
   }

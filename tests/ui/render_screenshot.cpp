@@ -12,22 +12,23 @@
 #include <cstdio>
 
 #include "model/menu_styles.h"
-#include "ui/device_preview.h"
-#include "ui/lcd_view.h"
-#include "ui/main_form.h"
-#include "ui/open_document.h"
-#include "ui/property_panel.h"
+#include "ui/document/open_document.h"
+#include "ui/main_window.h"
+#include "ui/widgets/device_preview.h"
+#include "ui/widgets/lcd_view.h"
+#include "ui/widgets/object_names.h"
+#include "ui/widgets/property_panel.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  const bool preview = argc == 3 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("preview");
+  const bool preview = argc == 3 && QString::fromLocal8Bit(argv[2]) == QLatin1String("preview");
   if (argc != 2 && !preview) {
     std::fprintf(stderr, "usage: %s OUTPUT.png [preview]\n", argv[0]);
     return 2;
   }
   QApplication::setApplicationName(QStringLiteral("Quintrel"));
   Editor::TOpenDocument document;
-  Editor::TForm1 form(document);
+  Editor::TMainWindow form(document);
 
   // A small device menu: File with Open and Exit, a check item, a radio menu.
   Model::TMenuTree& tree = document.Tree();
@@ -51,14 +52,15 @@ int main(int argc, char* argv[]) {
     add(mode, "Slow and very quiet", Model::MENU_RADIO, "");
     add(root, "Exit", Model::MENU_TEXT, "exit");
   }
-  form.findChild<QTreeView*>(QStringLiteral("tv1"))->expandAll();
+  form.findChild<QTreeView*>(QLatin1String(Editor::ObjectName::MenuTree))->expandAll();
   document.SetCurrentItem(file);
 
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   if (preview) {
     // Down to the radio menu, into it, pick Fast, then down to Slow: the tree follows.
-    auto* panel = form.findChild<Editor::TDevicePreview*>(QStringLiteral("preview"));
+    auto* panel =
+        form.findChild<Editor::TDevicePreview*>(QLatin1String(Editor::ObjectName::Preview));
     if (!panel) return 1;
     panel->Display()->setFocus();
     for (const Qt::Key key :

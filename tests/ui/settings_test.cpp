@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 
-#include "ui/app_settings.h"
-#include "ui/recent_file_list.h"
+#include "ui/settings/app_settings.h"
+#include "ui/settings/recent_file_list.h"
 #include "window_test_support.h"
 
 using TestSupport::TWindow;
@@ -19,9 +19,10 @@ namespace {
 
 QString ListPath() { return Editor::SettingsFolder() + QStringLiteral("/recent-files"); }
 
-QStringList Listed(const Editor::TForm1& Form) {
+QStringList Listed(const Editor::TMainWindow& Form) {
   QStringList paths;
-  for (QAction* action : Form.findChild<QMenu*>(QStringLiteral("mnuRecent"))->actions()) {
+  for (QAction* action :
+       Form.findChild<QMenu*>(QLatin1String(Editor::ObjectName::RecentMenu))->actions()) {
     paths.append(action->toolTip());
   }
   return paths;
@@ -122,13 +123,13 @@ class SettingsTest : public QObject {
             .arg(blocker);
     auto log = std::make_shared<TestSupport::TDialogLog>();
     Editor::TOpenDocument document;
-    Editor::TForm1 form(document, std::make_unique<TestSupport::TScriptedDialogs>(log));
+    Editor::TMainWindow form(document, std::make_unique<TestSupport::TScriptedDialogs>(log));
     QSignalSpy shown(form.statusBar(), &QStatusBar::messageChanged);
     QCOMPARE(form.statusBar()->currentMessage(), message);
 
     log->ExportAnswer = dir_.filePath(QStringLiteral("exported.h"));
-    form.findChild<QAction*>(QStringLiteral("actAdd"))->trigger();
-    form.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    form.findChild<QAction*>(QLatin1String(Editor::ObjectName::AddAction))->trigger();
+    form.findChild<QAction*>(QLatin1String(Editor::ObjectName::ExportAction))->trigger();
     QCOMPARE(log->Messages, QStringList{"Export Success"});
     QCOMPARE(Listed(form), QStringList{log->ExportAnswer});
     for (const QList<QVariant>& signal : shown) QVERIFY(signal.at(0).toString() != message);

@@ -9,7 +9,7 @@
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
 #include "tests/support/tree_edits.h"
-#include "ui/menu_tree_model.h"
+#include "ui/widgets/menu_tree_model.h"
 
 using Model::TMenuTreeNode;
 

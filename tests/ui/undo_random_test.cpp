@@ -10,8 +10,8 @@
 #include "menufile/table_image.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
-#include "ui/document_edits.h"
-#include "ui/open_document.h"
+#include "ui/document/document_edits.h"
+#include "ui/document/open_document.h"
 
 using Model::TMenuTreeNode;
 
@@ -98,12 +98,12 @@ class TRandomEditor {
       : random_(Seed), document_(open_.Document()), edits_(open_.Edits()) {}
 
   std::string State() {
-    return Describe(document_.Tree.Root()) + std::to_string(document_.Options.MaxCaptionLength);
+    return Describe(document_.Tree.Root()) + std::to_string(document_.Options.CaptionWidth);
   }
   std::string RefState() const { return Describe(ref_.Root) + std::to_string(ref_.Width); }
   std::string Bytes() {
     return MenuFile::BuildMenuText(
-        MenuFile::TTableImage(document_.Tree, document_.Options.MaxCaptionLength),
+        MenuFile::TTableImage(document_.Tree, document_.Options.CaptionWidth),
         Model::TMenuDialect::Flash);
   }
   Editor::TEditHistory& Stack() { return edits_.History(); }
@@ -192,10 +192,10 @@ class TRandomEditor {
         return "property";
       }
       case 10: {
-        Model::TOptionTreeNode options;
-        options.MaxCaptionLength = Pick(20);
+        Model::TMenuOptions options;
+        options.CaptionWidth = Pick(20);
         edits_.SetOptions(options, Pick(3));
-        ref_.Width = options.MaxCaptionLength;
+        ref_.Width = options.CaptionWidth;
         return "width";
       }
       default: {  // an import: a small tree of its own
@@ -207,8 +207,8 @@ class TRandomEditor {
           other->SetDefine(other->AddChild(root, caption), "x");
           imported.Root.Children.push_back({caption, 0, "x", {}});
         }
-        Model::TOptionTreeNode options;
-        options.MaxCaptionLength = imported.Width = 4 + Pick(8);
+        Model::TMenuOptions options;
+        options.CaptionWidth = imported.Width = 4 + Pick(8);
         edits_.ReplaceDocument(std::move(other), options, QStringLiteral("imported.h"),
                                QStringLiteral("Import"));
         ref_ = imported;

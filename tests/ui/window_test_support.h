@@ -17,12 +17,13 @@
 #include <memory>
 
 #include "model/menu_tree_node.h"
-#include "ui/document_edits.h"
-#include "ui/main_form.h"
-#include "ui/menu_tree_model.h"
-#include "ui/open_document.h"
-#include "ui/property_panel.h"
-#include "ui/user_dialogs.h"
+#include "ui/dialogs/user_dialogs.h"
+#include "ui/document/document_edits.h"
+#include "ui/document/open_document.h"
+#include "ui/main_window.h"
+#include "ui/widgets/menu_tree_model.h"
+#include "ui/widgets/object_names.h"
+#include "ui/widgets/property_panel.h"
 
 namespace TestSupport {
 
@@ -132,14 +133,17 @@ struct TWindow {
   TWindow()
       : Log((UseScratchSettings(), std::make_shared<TDialogLog>())),
         Doc(std::make_unique<Editor::TOpenDocument>()),
-        Form(std::make_unique<Editor::TForm1>(*Doc, std::make_unique<TScriptedDialogs>(Log))) {
+        Form(std::make_unique<Editor::TMainWindow>(*Doc, std::make_unique<TScriptedDialogs>(Log))) {
     Form->show();
     if (!QTest::qWaitForWindowExposed(Form.get())) qWarning("window not exposed");
   }
 
-  QTreeView* Tree() const { return Form->findChild<QTreeView*>(QStringLiteral("tv1")); }
+  QTreeView* Tree() const {
+    return Form->findChild<QTreeView*>(QLatin1String(Editor::ObjectName::MenuTree));
+  }
   Editor::TPropertyPanel* Grid() const {
-    return Form->findChild<Editor::TPropertyPanel*>(QStringLiteral("vet1"));
+    return Form->findChild<Editor::TPropertyPanel*>(
+        QLatin1String(Editor::ObjectName::PropertyPanel));
   }
   Editor::TMenuTreeModel* Model() const {
     return static_cast<Editor::TMenuTreeModel*>(Tree()->model());
@@ -172,7 +176,7 @@ struct TWindow {
 
   std::shared_ptr<TDialogLog> Log;
   std::unique_ptr<Editor::TOpenDocument> Doc;
-  std::unique_ptr<Editor::TForm1> Form;
+  std::unique_ptr<Editor::TMainWindow> Form;
 };
 
 inline QStringList ChildCaptions(const Model::TMenuTreeNode* Node) {

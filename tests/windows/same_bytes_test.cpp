@@ -50,7 +50,7 @@ class SameBytesOnWindows : public ::testing::Test {
       Model::TMenuDocument document;
       MenuFileTest::BuildRandomTree(document.Tree, seed, 200);
       MenuFileTest::MakeExportable(document.Tree);
-      document.Options.MaxCaptionLength = 14;
+      document.Options.CaptionWidth = 14;
       document.SetDialect(seed == 3u ? Model::TMenuDialect::Flash : Model::TMenuDialect::StandardC);
       files.push_back(folder / ("generated_" + std::to_string(seed) + ".h"));
       Problems::Export(document, files.back());

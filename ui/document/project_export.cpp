@@ -1,0 +1,45 @@
+#include "ui/document/project_export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "problems/checked_export.h"
+#include "problems/document_problems.h"
+#include "project/project_files.h"
+#include "project/project_writer.h"
+#include "ui/document/open_document.h"
+
+namespace Editor {
+
+QString ExportProject(TOpenDocument& Document, const QString& Folder) {
+  // The menu is checked as Export checks it: a project with a header Export would refuse
+  // would not build.
+  Problems::ExportedText(Document.Problems());
+  const Model::TMenuOptions& options = Document.Document().Options;
+  if (options.Target == Model::TTarget::FlashKeyword) {
+    throw Project::EProjectError(
+        "A firmware project is written for a target, and the menu names none: choose one in "
+        "the Target row of the menu's properties (select the root).");
+  }
+  const QString folder = QDir::cleanPath(QFileInfo(Folder).absoluteFilePath());
+  const std::vector<Project::TProjectFile> files =
+      Project::ProjectFiles(Document.Document().Tree, options,
+                            QFile::encodeName(QFileInfo(folder).fileName()).toStdString());
+  const Project::TWriteReport report =
+      Project::WriteProject(QFile::encodeName(folder).toStdString(), files);
+  QString line = QStringLiteral("Wrote %1 files of the firmware project to %2")
+                     .arg(report.Written.size())
+                     .arg(QDir::toNativeSeparators(folder));
+  if (!report.Kept.empty()) {
+    QStringList kept;
+    for (const std::string& name : report.Kept) kept.append(QFile::decodeName(name.c_str()));
+    line += QStringLiteral("; kept yours: %1").arg(kept.join(QStringLiteral(", ")));
+  }
+  return line + QLatin1Char('.');
+}
+
+}  // namespace Editor
