@@ -9,11 +9,12 @@ cd "$(dirname "$0")"
 # run the menu engine on an ATmega328P and a Cortex-M0, with libsimavr-dev for the simulated
 # board that attaches an HD44780 model and the keys to the ATmega's pins, and the Arduino core
 # (arduino-core-avr) that generated sketches are built against; clang for the fuzzers; the desktop file
-# validators and dpkg-dev and file for the package test; mingw-w64 and Wine (its 64-bit part,
+# validators and dpkg-dev and file for the package test; gettext, whose msgfmt checks the PO
+# catalogs written for translators; mingw-w64 and Wine (its 64-bit part,
 # which runs the static 64-bit programs) for the Windows build.
 tools/install-deps.sh xvfb xauth xdotool x11-utils imagemagick gcc-avr avr-libc binutils-avr \
   sdcc simavr libsimavr-dev arduino-core-avr gcc-arm-none-eabi binutils-arm-none-eabi qemu-system-arm clang libclang-rt-14-dev \
-  desktop-file-utils appstream dpkg-dev file g++-mingw-w64-x86-64-posix wine wine64
+  desktop-file-utils appstream dpkg-dev file g++-mingw-w64-x86-64-posix wine wine64 gettext
 
 # Windows: the core, quintrel-cli and their tests built with mingw-w64 and run under Wine, in
 # a Wine prefix of this run's own (without the .NET and browser parts, which nothing here

@@ -13,6 +13,7 @@ declare -A below=(
   [model]="strtools"
   [fileio]=""
   [engine]=""
+  [pofile]="strtools"
   [menufile]="fileio model strtools"
   [menusim]="engine menufile model strtools"
   [problems]="fileio menufile menusim model strtools"
