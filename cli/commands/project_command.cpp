@@ -77,17 +77,16 @@ class TProjectCommand final : public TCommand {
 };
 
 int TProjectCommand::Run(std::ostream& Out, std::ostream& Err) const {
-  const std::string& file = file_;
   TReadFile read;
-  ReadFile(file, read);
+  ReadFile(file_, read);
   const auto printDiagnostics = [&] { PrintLines(read.Diagnostics, Err); };
   if (!read.Readable) {
     printDiagnostics();
     return kCannotRun;
   }
   if (read.Document.Tree.Root() != nullptr) {
-    AddRowNotes(file, read, true);
-    AddProblems(file, read);
+    AddRowNotes(file_, read, true);
+    AddProblems(file_, read);
   }
   if (read.Document.Tree.Root() == nullptr || read.Errors > 0) {
     printDiagnostics();

@@ -111,15 +111,13 @@ class TSimulateCommand final : public TCommand {
 };
 
 int TSimulateCommand::Run(std::ostream& Out, std::ostream& Err) const {
-  const std::string& file = file_;
-  const std::string& record = record_;
-  const bool recordToOutput = IsStandardOutput(record);
-  if (!record.empty() && !recordToOutput && FileIO::SameFile(record, file)) {
-    PrintLines({ErrorLine(record, 0, WritesOverInputReason(file))}, Err);
+  const bool recordToOutput = IsStandardOutput(record_);
+  if (!record_.empty() && !recordToOutput && FileIO::SameFile(record_, file_)) {
+    PrintLines({ErrorLine(record_, 0, WritesOverInputReason(file_))}, Err);
     return kCannotRun;
   }
   TReadFile read;
-  ReadFile(file, read);
+  ReadFile(file_, read);
   const auto printDiagnostics = [&] { PrintLines(read.Diagnostics, Err); };
   if (!read.Readable) {
     printDiagnostics();
@@ -129,10 +127,10 @@ int TSimulateCommand::Run(std::ostream& Out, std::ostream& Err) const {
     printDiagnostics();
     return kProblems;
   }
-  AddRowNotes(file, read, false);
+  AddRowNotes(file_, read, false);
   // The device's faults are among the problems whenever the tables are sound enough to have
   // any that Export's check does not already name.
-  AddProblems(file, read);
+  AddProblems(file_, read);
 
   // The device reads the bytes Export would write, nothing of the tree; tables too large for
   // any compiler are not made at all, and there is no display to show.
@@ -167,8 +165,8 @@ int TSimulateCommand::Run(std::ostream& Out, std::ostream& Err) const {
       produceScreens([&Out](std::string_view Piece) {
         Out.write(Piece.data(), static_cast<std::streamsize>(Piece.size()));
       });
-    } else if (!record.empty()) {
-      FileIO::SaveFileAtomically(record, produceScreens);
+    } else if (!record_.empty()) {
+      FileIO::SaveFileAtomically(record_, produceScreens);
     } else if (!expect_.empty()) {
       const std::string expected = FileIO::LoadFile(expect_);
       TScreenComparison comparison(expect_, expected);
@@ -181,7 +179,7 @@ int TSimulateCommand::Run(std::ostream& Out, std::ostream& Err) const {
       }
     }
   } catch (const FileIO::EFileError& error) {
-    const std::string& screensFile = record.empty() ? expect_ : record;
+    const std::string& screensFile = record_.empty() ? expect_ : record_;
     read.Diagnostics.push_back(ErrorLine(screensFile, 0, error.what()));
     status = kCannotRun;
   }
