@@ -105,10 +105,10 @@ int TProjectCommand::Run(std::ostream& Out, std::ostream& Err) const {
     for (const std::string& name : report.Kept) Out << "kept " << name << " (yours)\n";
     return kClean;
   } catch (const Project::EProjectError& error) {
-    Err << folder_ << ": error: " << error.what() << '\n';
+    PrintLines({ErrorLine(folder_, 0, error.what())}, Err);
     return kProblems;
   } catch (const Project::EEditedFiles& error) {
-    Err << folder_ << ": error: " << error.what() << '\n';
+    PrintLines({ErrorLine(folder_, 0, error.what())}, Err);
     return kProblems;
   } catch (const FileIO::EFileError& error) {
     Err << StrTools::EscapeControlCharacters(error.what()) << '\n';
