@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_arguments.h"
-#include "cli/menu_file_commands.h"
-#include "cli/project_command.h"
-#include "cli/simulate_command.h"
+#include "cli/command_list.h"
+#include "cli/exit_status.h"
+#include "cli/usage_text.h"
 #include "fileio/program_io.h"
 #include "strtools/escaped_text.h"
 
@@ -19,23 +18,16 @@ namespace {
 
 int Run(const std::vector<std::string>& Args) {
   try {
-    const Cli::TArguments arguments = Cli::ParseArguments(Args);
-    switch (arguments.Command) {
-      case Cli::TCommand::Help:
-        std::cout << Cli::UsageText();
-        return Cli::kClean;
-      case Cli::TCommand::Version:
-        std::cout << "quintrel-cli " << QUINTREL_VERSION << '\n';
-        return Cli::kClean;
-      case Cli::TCommand::Check:
-        return Cli::RunCheck(arguments, std::cout, std::cerr);
-      case Cli::TCommand::Convert:
-        return Cli::RunConvert(arguments, std::cout, std::cerr);
-      case Cli::TCommand::Simulate:
-        return Cli::RunSimulate(arguments, std::cout, std::cerr);
-      case Cli::TCommand::Project:
-        return Cli::RunProject(arguments, std::cout, std::cerr);
+    const Cli::TCommands commands = Cli::AllCommands();
+    if (Cli::IsLoneOption(Args, {"--help", "-h"})) {
+      std::cout << Cli::UsageText(commands);
+      return Cli::kClean;
     }
+    if (Cli::IsLoneOption(Args, {"--version"})) {
+      std::cout << "quintrel-cli " << QUINTREL_VERSION << '\n';
+      return Cli::kClean;
+    }
+    return Cli::ReadCommandLine(commands, Args).Run(std::cout, std::cerr);
   } catch (const Cli::EUsageError& error) {
     // The message quotes what was typed: an option, a value, a command.
     std::cerr << "quintrel-cli: error: " << StrTools::EscapeControlCharacters(error.what())
@@ -45,7 +37,6 @@ int Run(const std::vector<std::string>& Args) {
     std::cerr << "quintrel-cli: error: " << StrTools::EscapeControlCharacters(error.what()) << '\n';
     return Cli::kCannotRun;
   }
-  return Cli::kCannotRun;
 }
 
 // A report that never reached its reader is a failure, as for the usual command-line tools: a

@@ -118,7 +118,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {"simulate", "a.h", "--keys", "down", "--keys", "enter"},
                   "--keys is given twice"},
         UsageCase{
-            "RowsTwice", {"simulate", "a.h", "--rows=2", "--rows", "2"}, "--rows is given twice"}),
+            "RowsTwice", {"simulate", "a.h", "--rows=2", "--rows", "2"}, "--rows is given twice"},
+        UsageCase{
+            "RecordWithoutName", {"simulate", "a.h", "--record="}, "--record needs a file name"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Project, QuintrelCliUsage,
+    ::testing::Values(
+        UsageCase{"WithoutFile", {"project", "-o", "d"}, "project takes one input file"},
+        UsageCase{
+            "WithTwoInputs", {"project", "a.h", "b.h", "-o", "d"}, "project takes one input file"},
+        UsageCase{"FolderWithoutName", {"project", "a.h", "-o", ""}, "-o needs a folder name"},
+        UsageCase{"TargetTwice",
+                  {"project", "a.h", "-o", "d", "--target", "avr", "--target=avr"},
+                  "--target is given twice"},
+        UsageCase{"UnknownOption",
+                  {"project", "a.h", "-o", "d", "--rows", "2"},
+                  "unknown option --rows for project"},
+        UsageCase{"DisplayNotASize",
+                  {"project", "a.h", "-o", "d", "--display", "16"},
+                  "--display: '16' is not a display size"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An option whose value is a name: a value it does not take is refused with the spellings it
@@ -126,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct SpellingCase {
   const char* name;
   std::string option;
-  std::vector<std::string> args;
+  std::vector<std::string> args;  // the command first, whose synopsis lists the spellings
 };
 
 void PrintTo(const SpellingCase& Case, std::ostream* Out) { *Out << Case.name; }
@@ -136,8 +156,10 @@ class QuintrelCliSpellings : public QuintrelCli,
 
 TEST_P(QuintrelCliSpellings, AreListedInTheErrorAsHelpListsThem) {
   const std::string help = Run({"--help"}).Stdout;
+  const size_t synopsis = help.find("  quintrel-cli " + GetParam().args.front() + " ");
+  ASSERT_NE(synopsis, std::string::npos) << help;
   const std::string opening = "[" + GetParam().option + " ";
-  const size_t from = help.find(opening);
+  const size_t from = help.find(opening, synopsis);
   ASSERT_NE(from, std::string::npos) << help;
   std::string spellings = help.substr(from + opening.size());
   spellings = spellings.substr(0, spellings.find_first_of(",]"));
@@ -154,7 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"Dialect", "--dialect", {"convert", "--dialect=ansi", "a.h", "-o", "-"}},
         SpellingCase{"Charset", "--charset", {"convert", "--charset", "cp437", "a.h", "-o", "-"}},
         SpellingCase{"Keys", "--keys", {"simulate", "a.h", "--keys", "down,LEFT"}},
-        SpellingCase{"Rows", "--rows", {"simulate", "a.h", "--rows", "five"}}),
+        SpellingCase{"Rows", "--rows", {"simulate", "a.h", "--rows", "five"}},
+        SpellingCase{"Target", "--target", {"project", "a.h", "-o", "d", "--target", "pic"}},
+        SpellingCase{"KeysInput", "--keys", {"project", "--keys=joystick", "a.h", "-o", "d"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every name a value is chosen by is taken in any letter case, as the window takes a style.

@@ -87,4 +87,17 @@ TEST_F(QuintrelCliGuards, MessagesWriteOutTheControlCharactersOfWhatTheyQuote) {
   }
 }
 
+// A folder project refuses to write into is named as any other file is.
+TEST_F(QuintrelCliGuards, ProjectWritesOutTheControlCharactersOfTheFolderItRefuses) {
+  const std::string menu = Copy("worked_example.h");  // it names no target
+  const std::string project = folder / "\x1B]0;owned\x07";
+  const auto result = Run({"project", menu, "-o", project});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_THAT(result.Stderr,
+              HasSubstr("\\x1B]0;owned\\x07: error: A firmware project is written for a target"));
+  EXPECT_THAT(result.Stderr, Not(HasSubstr("\x1B")));
+  EXPECT_THAT(result.Stderr, Not(HasSubstr("\x07")));
+  EXPECT_FALSE(std::filesystem::exists(project));
+}
+
 }  // namespace

@@ -1,9 +1,14 @@
-#include "cli/simulate_command.h"
+// quintrel-cli simulate FILE: a menu file's display on the simulated device after a few keys.
 
 #include <functional>
+#include <memory>
+#include <optional>
 
+#include "cli/command.h"
 #include "cli/diagnostics.h"
-#include "cli/menu_file_commands.h"
+#include "cli/exit_status.h"
+#include "cli/option_values.h"
+#include "cli/output_file.h"
 #include "cli/read_menu_file.h"
 #include "cli/screens_file.h"
 #include "fileio/atomic_save.h"
@@ -51,18 +56,68 @@ void PlayKeys(const MenuSim::TMenuDevice& Start, const std::vector<MenuSim::TDev
   }
 }
 
-}  // namespace
+class TSimulateCommand final : public TCommand {
+ public:
+  std::string_view Name() const override { return "simulate"; }
+  std::vector<TOptionSpec> Options() const override {
+    return {{"--rows", true}, {"--keys", true}, {"--expect", true}, {"--record", true}};
+  }
+  std::vector<std::string> Synopsis() const override {
+    return {"FILE [--rows " + RowSpellings() + "] [--keys " + DeviceKeySpellings() + ",...]",
+            "[--expect SCREENS | --record SCREENS]"};
+  }
+  std::string Description() const override {
+    return "shows FILE's menu on the simulated device's display (the size FILE names,\n"
+           "else 4 rows; --rows overrides the rows) after the keys, in order, and\n"
+           "prints one line per display row, in UTF-8 as the display's character\n"
+           "set shows it (a code it shows no known character for as \\xNN). What\n"
+           "check reports goes to standard error; tables too large for a compiler\n"
+           "are not shown. --record writes the display after each key to SCREENS (as\n"
+           "convert writes OUT; - for standard output, after the display); --expect\n"
+           "compares each with SCREENS and reports the first difference as\n"
+           "SCREENS:LINE: error: MESSAGE.\n";
+  }
 
-int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Err) {
-  const std::string& file = Arguments.Files.front();
-  const std::string& record = Arguments.Record;
-  const bool recordToOutput = IsStandardOutput(record);
-  if (!record.empty() && !recordToOutput && FileIO::SameFile(record, file)) {
-    PrintLines({ErrorLine(record, 0, WritesOverInputReason(file))}, Err);
+  void Read(const TCommandLine& Line) override {
+    for (const TOption& option : Line.Options) {
+      if (option.Name == "--rows") {
+        displayRows_ = RowsOf(option);
+      } else if (option.Name == "--keys") {
+        keys_ = DeviceKeysOf(option);
+      } else if (option.Name == "--expect") {
+        expect_ = NameOf(option, "file name");
+      } else {
+        record_ = NameOf(option, "file name");
+      }
+    }
+    if (Line.Operands.size() != 1) throw EUsageError("simulate takes one file");
+    file_ = Line.Operands.front();
+    if (!expect_.empty() && !record_.empty()) {
+      throw EUsageError("--expect and --record do not go together");
+    }
+  }
+
+  // The display, one line per row, on Out; the file's problems and the tables' faults on Err.
+  // Exit status as check's: 0 clean, 1 problems (the display is printed all the same when
+  // there is a menu to show), 2 a file that cannot be read.
+  int Run(std::ostream& Out, std::ostream& Err) const override;
+
+ private:
+  std::string file_;
+  std::optional<int> displayRows_;         // --rows, over the file's display
+  std::vector<MenuSim::TDeviceKey> keys_;  // in order
+  std::string expect_;                     // SCREENS to compare with, or empty
+  std::string record_;                     // SCREENS to write, or empty
+};
+
+int TSimulateCommand::Run(std::ostream& Out, std::ostream& Err) const {
+  const bool recordToOutput = IsStandardOutput(record_);
+  if (!record_.empty() && !recordToOutput && FileIO::SameFile(record_, file_)) {
+    PrintLines({ErrorLine(record_, 0, WritesOverInputReason(file_))}, Err);
     return kCannotRun;
   }
   TReadFile read;
-  ReadFile(file, read);
+  ReadFile(file_, read);
   const auto printDiagnostics = [&] { PrintLines(read.Diagnostics, Err); };
   if (!read.Readable) {
     printDiagnostics();
@@ -72,10 +127,10 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
     printDiagnostics();
     return kProblems;
   }
-  AddRowNotes(file, read, false);
+  AddRowNotes(file_, read, false);
   // The device's faults are among the problems whenever the tables are sound enough to have
   // any that Export's check does not already name.
-  AddProblems(file, read);
+  AddProblems(file_, read);
 
   // The device reads the bytes Export would write, nothing of the tree; tables too large for
   // any compiler are not made at all, and there is no display to show.
@@ -86,19 +141,19 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
   }
   const Model::TCharset charset = read.Document.Options.Charset;
   MenuSim::TMenuDevice start(MenuSim::TablesOf(image));
-  MenuSim::SizeDevice(start, read.Document.Options, Arguments.DisplayRows.value_or(0));
+  MenuSim::SizeDevice(start, read.Document.Options, displayRows_.value_or(0));
   // The display after the last key first; the displays on the way, when asked for, are made
   // again one by one as the keys are played once more.
   {
     MenuSim::TMenuDevice device(start);
-    for (const MenuSim::TDeviceKey key : Arguments.Keys) device.Press(key);
+    for (const MenuSim::TDeviceKey key : keys_) device.Press(key);
     for (const std::string& line : ShownLines(device, charset)) Out << line << '\n';
   }
 
   int status = read.Errors == 0 ? kClean : kProblems;
   const auto produceScreens = [&](const FileIO::TPieceWriter& Write) {
     std::string text;
-    PlayKeys(start, Arguments.Keys, charset, [&](const TScreen& Screen) {
+    PlayKeys(start, keys_, charset, [&](const TScreen& Screen) {
       text.clear();
       AppendScreenText(text, Screen);
       Write(text);
@@ -110,13 +165,13 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
       produceScreens([&Out](std::string_view Piece) {
         Out.write(Piece.data(), static_cast<std::streamsize>(Piece.size()));
       });
-    } else if (!record.empty()) {
-      FileIO::SaveFileAtomically(record, produceScreens);
-    } else if (!Arguments.Expect.empty()) {
-      const std::string expected = FileIO::LoadFile(Arguments.Expect);
-      TScreenComparison comparison(Arguments.Expect, expected);
+    } else if (!record_.empty()) {
+      FileIO::SaveFileAtomically(record_, produceScreens);
+    } else if (!expect_.empty()) {
+      const std::string expected = FileIO::LoadFile(expect_);
+      TScreenComparison comparison(expect_, expected);
       bool same = true;
-      PlayKeys(start, Arguments.Keys, charset,
+      PlayKeys(start, keys_, charset,
                [&](const TScreen& Screen) { return same = comparison.Compare(Screen); });
       if (!same || !comparison.Finish()) {
         read.Diagnostics.push_back(comparison.Difference());
@@ -124,7 +179,7 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
       }
     }
   } catch (const FileIO::EFileError& error) {
-    const std::string& screensFile = record.empty() ? Arguments.Expect : record;
+    const std::string& screensFile = record_.empty() ? expect_ : record_;
     read.Diagnostics.push_back(ErrorLine(screensFile, 0, error.what()));
     status = kCannotRun;
   }
@@ -132,5 +187,9 @@ int RunSimulate(const TArguments& Arguments, std::ostream& Out, std::ostream& Er
   if (!Out.flush()) return kCannotRun;
   return status;
 }
+
+}  // namespace
+
+std::unique_ptr<TCommand> NewSimulateCommand() { return std::make_unique<TSimulateCommand>(); }
 
 }  // namespace Cli
