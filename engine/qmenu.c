@@ -48,7 +48,8 @@ void ExecuteMenu(unsigned char MenuID);
 /* Row's kind byte, the last of row + 1 rows; rows beyond the table read as spacers. */
 static unsigned char kind_of(const struct qmenu_tables *t, unsigned char row) {
   if (row >= t->rows) return KIND_SPACE;
-  return QMENU_READ(t->menu - 1 + (unsigned char)(row + 1) * (t->caption + 1));
+  /* The offset first: a pointer before the table is no pointer C defines. */
+  return QMENU_READ(t->menu + ((unsigned char)(row + 1) * (t->caption + 1) - 1));
 }
 
 /* The pair that a submenu row of this kind opens; QMENU_NONE for other kinds and for pairs the
@@ -163,6 +164,214 @@ static void set_mark(struct qmenu *m, unsigned char row, unsigned char how) {
   *b = v;
 }
 
+#if QMENU_VALUES
+/* MenuValue: a head of three bytes (the layout number, low byte first, and the size of the kept
+   image), then RECORD bytes for each value and kept mark in MenuID order: the MenuID, the
+   flags, the value's offset in MenuValueRam, then 16 bits each, low byte first, the minimum,
+   the range (maximum less minimum), the step and the default less the minimum (a choice: 0,
+   count - 1, 1, its index) and the offset in MenuValue of its text (a number's unit; a
+   choice's captions one after another), each ended by a 0 byte. */
+#define HEAD 3
+#define RECORD 13
+#define F_DECIMALS 7
+#define F_CHOICE 8
+#define F_MARK 16
+#define F_KEPT 32
+/* MenuValueRam: the value being edited (16 bits), 1 while editing, then the kept image: the
+   layout number, the kept values and marks, a checksum of two bytes. A number is kept as its
+   offset from its minimum, so that only its digits need a sign. */
+#define EDITING 2
+#define IMAGE 3
+
+/* One record, read from the table once for all its uses. */
+struct value {
+  unsigned char id, flags, at;
+  unsigned int least, range, step, start, text;
+};
+
+static unsigned int word_at(qmenu_byte *p) {
+  return (unsigned int)QMENU_READ(p) | (unsigned int)QMENU_READ(p + 1) << 8;
+}
+
+/* Record i into v; 0 beyond the records, and for tables without values. */
+static unsigned char record(const struct qmenu_tables *t, unsigned char i, struct value *v) {
+  qmenu_byte *p;
+  if (i >= t->value_count || t->ram_size <= IMAGE) return 0;
+  p = t->values + HEAD + i * RECORD;
+  v->id = QMENU_READ(p);
+  v->flags = QMENU_READ(p + 1);
+  v->at = QMENU_READ(p + 2);
+  v->least = word_at(p + 3);
+  v->range = word_at(p + 5);
+  v->step = word_at(p + 7);
+  v->start = word_at(p + 9);
+  v->text = word_at(p + 11);
+  return 1;
+}
+
+/* The value record of row (0-based) into v; 0 for a row without one or with a mark's. */
+OUTLINE static unsigned char value_of(const struct qmenu_tables *t, unsigned char row,
+                                      struct value *v) {
+  unsigned char i = 0;
+  while (record(t, i++, v)) {
+    if (v->id == (unsigned char)(row + 1)) return !(v->flags & F_MARK);
+  }
+  return 0;
+}
+
+/* The value v keeps in RAM, x written there first when write: a number's offset from its
+   minimum in two bytes, a choice's index or a mark in one. Nothing beyond ram_size. */
+static unsigned int slot(const struct qmenu_tables *t, const struct value *v, unsigned int x,
+                         unsigned char write) {
+  unsigned char wide = !(v->flags & (F_CHOICE | F_MARK)), *p = t->ram + v->at;
+  if (v->at + wide >= t->ram_size) return 0;
+  if (write) {
+    p[0] = (unsigned char)x;
+    if (wide) p[1] = (unsigned char)(x >> 8);
+  }
+  x = p[0];
+  if (wide) x |= (unsigned int)p[1] << 8;
+  return x;
+}
+
+/* The kept image's size when it fits the RAM, else 0. */
+static unsigned char image_size(const struct qmenu_tables *t) {
+  unsigned char size = QMENU_READ(t->values + 2);
+  return size >= 4 && size <= t->ram_size - IMAGE ? size : 0;
+}
+
+/* Fills in the image's layout number and checksum, and tells whether they were there: two
+   running sums of the bytes, seeded so that an image of zeros has neither. */
+static unsigned char seal(const struct qmenu_tables *t, unsigned char size) {
+  unsigned char *p = t->ram + IMAGE, a = 1, b = 0, held;
+  held = p[0] == QMENU_READ(t->values) && p[1] == QMENU_READ(t->values + 1);
+  p[0] = QMENU_READ(t->values);
+  p[1] = QMENU_READ(t->values + 1);
+  for (size = (unsigned char)(size - 2); size > 0; --size) {
+    a = (unsigned char)(a + *p++);
+    b = (unsigned char)(b + a);
+  }
+  held = held && p[0] == a && p[1] == b;
+  p[0] = a;
+  p[1] = b;
+  return held;
+}
+
+/* Puts the kept marks into the image, seals it and hands it to the firmware's callback. */
+static void save_image(const struct qmenu *m) {
+  const struct qmenu_tables *t = m->tables;
+  unsigned char size = image_size(t), i = 0;
+  struct value v;
+  if (!t->save || size == 0) return;
+  while (record(t, i++, &v)) {
+    if ((v.flags & (F_MARK | F_KEPT)) == (F_MARK | F_KEPT)) {
+      slot(t, &v, is_marked(m, (unsigned char)(v.id - 1)), 1);
+    }
+  }
+  seal(t, size);
+  t->save(t->ram + IMAGE);
+}
+
+/* At reset: the image the firmware loads, when its layout number and checksum are the
+   header's, gives the kept values and marks; every other value starts at its default. */
+OUTLINE static void start_values(struct qmenu *m) {
+  const struct qmenu_tables *t = m->tables;
+  unsigned char size, i = 0, kept = 0;
+  struct value v;
+  if (t->ram_size <= IMAGE || t->value_count == 0) return;
+  size = image_size(t);
+  t->ram[EDITING] = 0;
+  if (t->load && size != 0) {
+    t->load(t->ram + IMAGE);
+    kept = seal(t, size);
+  }
+  while (record(t, i++, &v)) {
+    if (kept && (v.flags & F_KEPT)) {
+      if (v.flags & F_MARK)
+        set_mark(m, (unsigned char)(v.id - 1), slot(t, &v, 0, 0) ? MARK_SET : MARK_CLEAR);
+    } else if (!(v.flags & F_MARK)) {
+      slot(t, &v, v.start, 1);
+    }
+  }
+}
+
+/* The keys on a value row: Enter starts editing; while editing, Up and Down change the value
+   by its step within its range, Enter keeps it (saving the image when it is kept) and calls
+   ExecuteMenu, Back leaves it as it was. QMENU_NONE when the key is not the value's. */
+OUTLINE static unsigned char press_value(struct qmenu *m, unsigned char key) {
+  const struct qmenu_tables *t = m->tables;
+  unsigned char row = m->cursor, *ram = t->ram;
+  unsigned int x;
+  struct value v;
+  if (key > QMENU_BACK || !value_of(t, row, &v)) return QMENU_NONE;
+  x = ram[0] | (unsigned int)ram[1] << 8;
+  if (!ram[EDITING]) {
+    if (key != QMENU_ENTER) return QMENU_NONE;
+    x = slot(t, &v, 0, 0);
+    ram[EDITING] = 1;
+  } else if (key == QMENU_UP) {
+    x = x >= v.range || v.range - x < v.step ? v.range : x + v.step;
+  } else if (key == QMENU_DOWN) {
+    x = x < v.step ? 0 : x - v.step;
+  } else {
+    ram[EDITING] = 0;
+    if (key == QMENU_BACK) return QMENU_DONE;
+    slot(t, &v, x, 1);
+    if (v.flags & F_KEPT) save_image(m);
+#ifndef QMENU_NO_EXECUTE
+    ExecuteMenu((unsigned char)(row + 1));
+#endif
+    return QMENU_EXECUTED;
+  }
+  ram[0] = (unsigned char)x;
+  ram[1] = (unsigned char)(x >> 8);
+  return QMENU_DONE;
+}
+
+/* Writes the text of value x of v (a number with its unit, or a choice's caption)
+   right-aligned into the caption's columns, which end at end. A text wider than them keeps its
+   start. */
+OUTLINE static void put_value(const struct qmenu_tables *t, const struct value *v, unsigned int x,
+                              char *end, unsigned char rom) {
+  char digits[10];
+  char *d = digits + sizeof digits;
+  unsigned char decimals = v->flags & F_DECIMALS, n = 0, negative, byte;
+  qmenu_byte *text = t->values + v->text;
+  size_t length = 0;
+  unsigned int q;
+  if (v->flags & F_CHOICE) {
+    for (; x > 0; --x) {
+      while (QMENU_READ(text++) != 0) {
+      }
+    }
+  } else {
+    x = (unsigned short)(v->least + x);
+    negative = x >= 0x8000u;
+    if (negative) x = (unsigned short)(0u - x);
+    do {
+      q = x / 10;
+      *--d = (char)('0' + (x - q * 10));
+      x = q;
+      if (++n == decimals) *--d = '.';
+    } while (x > 0 || n <= decimals);
+    if (negative) *--d = '-';
+  }
+  while (length < t->caption && QMENU_READ(text + length) != 0) ++length;
+  length += (size_t)(digits + sizeof digits - d);
+  if (length > t->caption) length = t->caption;
+  end -= length;
+  for (; length > 0; --length) {
+    if (d < digits + sizeof digits) {
+      byte = (unsigned char)*d++;
+    } else {
+      byte = QMENU_READ(text++);
+      if (!rom && ((byte & 0x7F) < 0x20 || byte == 0x7F)) byte = QMENU_UNSHOWN_GLYPH;
+    }
+    *end++ = (char)byte;
+  }
+}
+#endif
+
 /* Keeps the cursor of the shown level on the display; a level without one keeps its top. */
 static void scroll(struct qmenu *m) {
   unsigned char c = m->cursor, top = m->top, rows = m->rows, end = m->end,
@@ -211,6 +420,9 @@ void qmenu_reset(struct qmenu *m, const struct qmenu_tables *t, unsigned char ro
   m->pair = 0;
   m->cursor = QMENU_NONE;
   m->rows = rows > 0 ? rows : 1;
+#if QMENU_VALUES
+  start_values(m);
+#endif
   /* From no cursor, Down finds the main menu's first row that is not a spacer. */
   qmenu_press(m, QMENU_DOWN);
 }
@@ -250,6 +462,11 @@ INLINE static void pick(struct qmenu *m, unsigned char row, unsigned char first,
 unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
   unsigned char d = m->depth, row = m->cursor, kind, pair = m->pair, step = 0, i;
   unsigned int link;
+#if QMENU_VALUES
+  struct value v;
+  i = press_value(m, key);
+  if (i != QMENU_NONE) return i;
+#endif
   if (key == QMENU_ENTER) {
     link = link_of(m->tables, pair, row);
     kind = (unsigned char)(link >> 8);
@@ -262,6 +479,12 @@ unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
       } else if (kind == KIND_RADIO) {
         pick(m, row, m->first, m->end);
       }
+#if QMENU_VALUES
+      /* A kept mark's record follows its value records: none of them is this row's. */
+      for (i = 0; record(m->tables, i, &v); ++i) {
+        if (v.id == (unsigned char)(row + 1) && (v.flags & F_KEPT)) save_image(m);
+      }
+#endif
 #ifndef QMENU_NO_EXECUTE
       ExecuteMenu((unsigned char)(row + 1));
 #endif
@@ -308,6 +531,9 @@ INLINE static char *line_of(const struct qmenu *m, unsigned char row, char *out,
   unsigned char kind, pair, on, byte, at;
   unsigned int link, marks;
   qmenu_byte *caption;
+#if QMENU_VALUES
+  struct value value;
+#endif
   char mark = QMENU_BLANK_GLYPH;
   unsigned char r = QMENU_NONE;
   if (row < (unsigned char)(m->end - m->top)) r = (unsigned char)(m->top + row);
@@ -337,6 +563,16 @@ INLINE static char *line_of(const struct qmenu *m, unsigned char row, char *out,
     }
     *out++ = (char)byte;
   }
+#if QMENU_VALUES
+  if (value_of(t, r, &value)) {
+    if (t->ram[EDITING] && r == m->cursor) {
+      mark = QMENU_EDIT_GLYPH;
+      put_value(t, &value, t->ram[0] | (unsigned int)t->ram[1] << 8, out, rom);
+    } else {
+      put_value(t, &value, slot(t, &value, 0, 0), out, rom);
+    }
+  }
+#endif
   *out++ = mark;
   return out;
 }
@@ -407,4 +643,36 @@ unsigned char qmenu_picked(const struct qmenu *m, unsigned char id) {
     if (is_marked(m, r)) return (unsigned char)(r + 1);
   }
   return 0;
+}
+
+int qmenu_value(const struct qmenu *m, unsigned char id) {
+#if QMENU_VALUES
+  struct value v;
+  if (value_of(m->tables, (unsigned char)(id - 1), &v)) {
+    return (short)(unsigned short)(v.least + slot(m->tables, &v, 0, 0));
+  }
+#else
+  (void)m;
+  (void)id;
+#endif
+  return 0;
+}
+
+void qmenu_set_value(struct qmenu *m, unsigned char id, int value) {
+#if QMENU_VALUES
+  const struct qmenu_tables *t = m->tables;
+  struct value v;
+  unsigned int x;
+  if (!value_of(t, (unsigned char)(id - 1), &v)) return;
+  /* The offset from the minimum, in 16 bits as the device keeps it; below the minimum, 0. */
+  x = (unsigned short)((unsigned int)value - v.least);
+  if (value < (short)(unsigned short)v.least) x = 0;
+  if (x > v.range) x = v.range;
+  slot(t, &v, x, 1);
+  if (v.flags & F_KEPT) save_image(m);
+#else
+  (void)m;
+  (void)id;
+  (void)value;
+#endif
 }

@@ -97,12 +97,13 @@ void AppendValueLines(std::string& Out, const TValueTable& Table, Model::TMenuDi
   line("#define QMENU_VALUES 1");
   line("#endif");
   line("#undef MENU_VALUES");
-  line(kept ? "#define MENU_VALUES MenuValue, MenuValueRam, LoadMenuValues, SaveMenuValues, "
-              "MENU_VALUE_COUNT"
-            : "#define MENU_VALUES MenuValue, MenuValueRam, 0, 0, MENU_VALUE_COUNT");
+  line(kept
+           ? "#define MENU_VALUES MenuValue, MenuValueRam, LoadMenuValues, SaveMenuValues, "
+             "MENU_VALUE_COUNT, MENU_VALUE_RAM"
+           : "#define MENU_VALUES MenuValue, MenuValueRam, 0, 0, MENU_VALUE_COUNT, MENU_VALUE_RAM");
   if (kept) {
-    line("void LoadMenuValues(unsigned char *Image, unsigned char Size);");
-    line("void SaveMenuValues(const unsigned char *Image, unsigned char Size);");
+    line("void LoadMenuValues(unsigned char *Image);");
+    line("void SaveMenuValues(const unsigned char *Image);");
   }
   line("");
   if (standardC) {

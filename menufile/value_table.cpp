@@ -144,10 +144,11 @@ std::string TValueTable::Bytes() const {
     if (record.Kept) flags |= kValueKeptFlag;
     bytes += static_cast<char>(flags);
     bytes += static_cast<char>(record.RamOffset & 0xFF);
+    // The range and the default as offsets from the minimum, as the engine keeps values.
     PutWord(bytes, record.Minimum);
-    PutWord(bytes, record.Maximum);
+    PutWord(bytes, record.Maximum - record.Minimum);
     PutWord(bytes, record.Step);
-    PutWord(bytes, record.Default);
+    PutWord(bytes, record.Default - record.Minimum);
     PutWord(bytes, record.TextOffset);
   }
   for (const TValueRecord& record : records_) {

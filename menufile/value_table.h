@@ -8,10 +8,11 @@
 // MenuValue, bytes:
 //   head      the layout number (low byte, high byte), the bytes of the kept image
 //   records   kValueRecordBytes each, in MenuID order: the MenuID, the flags, the value's offset
-//             in MenuValueRam, the minimum, maximum, step and default (16 bits each, low byte
-//             first; a number's in units of its last decimal, a choice's as 0 .. count - 1, 1,
-//             its default), the offset in MenuValue of its text (a number's unit, a choice's
-//             first caption; each text ends with a 0 byte, a choice's captions follow each other)
+//             in MenuValueRam, then 16 bits each, low byte first: the minimum, the range (the
+//             maximum less the minimum), the step and the default less the minimum (a number's
+//             in units of its last decimal; a choice's 0, count - 1, 1 and its index), and the
+//             offset in MenuValue of its text (a number's unit, a choice's first caption; each
+//             text ends with a 0 byte, a choice's captions follow each other)
 //   texts     the units and the choices' captions
 //
 // MenuValueRam, bytes: the edit in progress (the value being changed, 16 bits, and 1 while

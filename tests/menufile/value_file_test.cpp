@@ -149,8 +149,9 @@ TEST(ValueFile, RecordBytesAreWhatTheEngineReads) {
   const std::string expected = {   // head: layout number, no image
                                 static_cast<char>(table.LayoutNumber() & 0xFF),
                                 static_cast<char>(table.LayoutNumber() >> 8), 0,
-                                // MenuID 1, 1 decimal, RAM offset 3, -200, 500, 5, 200, text at 16
-                                1, 1, 3, '\x38', '\xFF', '\xF4', 1, 5, 0, '\xC8', 0, 16, 0,
+                                // MenuID 1, 1 decimal, RAM offset 3, minimum -200, range 700,
+                                // step 5, default 400 above the minimum, text at 16
+                                1, 1, 3, '\x38', '\xFF', '\xBC', 2, 5, 0, '\x90', 1, 16, 0,
                                 // the unit
                                 '\xB0', 'C', 0};
   EXPECT_EQ(table.Bytes(), expected);
