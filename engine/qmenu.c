@@ -183,35 +183,24 @@ static void set_mark(struct qmenu *m, unsigned char row, unsigned char how) {
 #define EDITING 2
 #define IMAGE 3
 
-/* One record, read from the table once for all its uses. */
+/* One record as the table holds it: bytes only, so that it is laid out alike everywhere. */
 struct value {
-  unsigned char id, flags, at;
-  unsigned int least, range, step, start, text;
+  unsigned char id, flags, at, least[2], range[2], step[2], start[2], text[2];
 };
-
-static unsigned int word_at(qmenu_byte *p) {
-  return (unsigned int)QMENU_READ(p) | (unsigned int)QMENU_READ(p + 1) << 8;
-}
+#define WORD(b) ((unsigned int)(b)[0] | (unsigned int)(b)[1] << 8)
 
 /* Record i into v; 0 beyond the records, and for tables without values. */
 static unsigned char record(const struct qmenu_tables *t, unsigned char i, struct value *v) {
+  unsigned char k = 0, *b = &v->id;
   qmenu_byte *p;
   if (i >= t->value_count || t->ram_size <= IMAGE) return 0;
   p = t->values + HEAD + i * RECORD;
-  v->id = QMENU_READ(p);
-  v->flags = QMENU_READ(p + 1);
-  v->at = QMENU_READ(p + 2);
-  v->least = word_at(p + 3);
-  v->range = word_at(p + 5);
-  v->step = word_at(p + 7);
-  v->start = word_at(p + 9);
-  v->text = word_at(p + 11);
+  for (; k < RECORD; ++k) b[k] = QMENU_READ(p + k);
   return 1;
 }
 
 /* The value record of row (0-based) into v; 0 for a row without one or with a mark's. */
-OUTLINE static unsigned char value_of(const struct qmenu_tables *t, unsigned char row,
-                                      struct value *v) {
+static unsigned char value_of(const struct qmenu_tables *t, unsigned char row, struct value *v) {
   unsigned char i = 0;
   while (record(t, i++, v)) {
     if (v->id == (unsigned char)(row + 1)) return !(v->flags & F_MARK);
@@ -234,64 +223,54 @@ static unsigned int slot(const struct qmenu_tables *t, const struct value *v, un
   return x;
 }
 
-/* The kept image's size when it fits the RAM, else 0. */
-static unsigned char image_size(const struct qmenu_tables *t) {
-  unsigned char size = QMENU_READ(t->values + 2);
-  return size >= 4 && size <= t->ram_size - IMAGE ? size : 0;
-}
-
-/* Fills in the image's layout number and checksum, and tells whether they were there: two
-   running sums of the bytes, seeded so that an image of zeros has neither. */
+/* Writes the header's layout number and the checksum into the image of size bytes, and tells
+   whether both were there: two running sums of the bytes, seeded so that zeros have none. */
 static unsigned char seal(const struct qmenu_tables *t, unsigned char size) {
-  unsigned char *p = t->ram + IMAGE, a = 1, b = 0, held;
-  held = p[0] == QMENU_READ(t->values) && p[1] == QMENU_READ(t->values + 1);
-  p[0] = QMENU_READ(t->values);
-  p[1] = QMENU_READ(t->values + 1);
-  for (size = (unsigned char)(size - 2); size > 0; --size) {
-    a = (unsigned char)(a + *p++);
+  unsigned char *p = t->ram + IMAGE, a = 1, b = 0, held = 1, k = 0, byte;
+  for (; k < size; ++k) {
+    byte = k < 2 ? QMENU_READ(t->values + k) : k == size - 2 ? a : k == size - 1 ? b : p[k];
+    if (p[k] != byte) held = 0;
+    p[k] = byte;
+    a = (unsigned char)(a + byte);
     b = (unsigned char)(b + a);
   }
-  held = held && p[0] == a && p[1] == b;
-  p[0] = a;
-  p[1] = b;
   return held;
 }
 
-/* Puts the kept marks into the image, seals it and hands it to the firmware's callback. */
-static void save_image(const struct qmenu *m) {
+/* With row QMENU_NONE, at reset: the image the firmware loads gives the kept values and marks
+   when it holds the header's layout number and checksum; every other value takes its default.
+   With a row whose value or mark is kept, after it changed: the marks go into the image, which
+   is sealed and handed to the firmware's save callback. */
+OUTLINE static void keep(struct qmenu *m, unsigned char row) {
   const struct qmenu_tables *t = m->tables;
-  unsigned char size = image_size(t), i = 0;
-  struct value v;
-  if (!t->save || size == 0) return;
-  while (record(t, i++, &v)) {
-    if ((v.flags & (F_MARK | F_KEPT)) == (F_MARK | F_KEPT)) {
-      slot(t, &v, is_marked(m, (unsigned char)(v.id - 1)), 1);
-    }
-  }
-  seal(t, size);
-  t->save(t->ram + IMAGE);
-}
-
-/* At reset: the image the firmware loads, when its layout number and checksum are the
-   header's, gives the kept values and marks; every other value starts at its default. */
-OUTLINE static void start_values(struct qmenu *m) {
-  const struct qmenu_tables *t = m->tables;
-  unsigned char size, i = 0, kept = 0;
+  unsigned char *image, size, i = 0, held = 0, kept = 0, loading = row == QMENU_NONE;
   struct value v;
   if (t->ram_size <= IMAGE || t->value_count == 0) return;
-  size = image_size(t);
-  t->ram[EDITING] = 0;
-  if (t->load && size != 0) {
-    t->load(t->ram + IMAGE);
-    kept = seal(t, size);
+  image = t->ram + IMAGE;
+  size = QMENU_READ(t->values + 2);
+  if (size < 4 || size > t->ram_size - IMAGE || !t->load || !t->save) size = 0;
+  if (loading) {
+    t->ram[EDITING] = 0;
+    if (size) {
+      t->load(image);
+      held = seal(t, size);
+    }
   }
   while (record(t, i++, &v)) {
-    if (kept && (v.flags & F_KEPT)) {
-      if (v.flags & F_MARK)
-        set_mark(m, (unsigned char)(v.id - 1), slot(t, &v, 0, 0) ? MARK_SET : MARK_CLEAR);
+    if (v.id == (unsigned char)(row + 1)) kept = v.flags & F_KEPT;
+    if (!loading) {
+      if ((v.flags & (F_MARK | F_KEPT)) == (F_MARK | F_KEPT)) {
+        slot(t, &v, is_marked(m, (unsigned char)(v.id - 1)), 1);
+      }
+    } else if (held && (v.flags & F_KEPT)) {
+      if (v.flags & F_MARK) set_mark(m, (unsigned char)(v.id - 1), slot(t, &v, 0, 0) != 0);
     } else if (!(v.flags & F_MARK)) {
-      slot(t, &v, v.start, 1);
+      slot(t, &v, WORD(v.start), 1);
     }
+  }
+  if (kept && size) {
+    seal(t, size);
+    t->save(image);
   }
 }
 
@@ -301,23 +280,25 @@ OUTLINE static void start_values(struct qmenu *m) {
 OUTLINE static unsigned char press_value(struct qmenu *m, unsigned char key) {
   const struct qmenu_tables *t = m->tables;
   unsigned char row = m->cursor, *ram = t->ram;
-  unsigned int x;
+  unsigned int x, by, range;
   struct value v;
   if (key > QMENU_BACK || !value_of(t, row, &v)) return QMENU_NONE;
-  x = ram[0] | (unsigned int)ram[1] << 8;
+  x = WORD(ram);
+  by = WORD(v.step);
+  range = WORD(v.range);
   if (!ram[EDITING]) {
     if (key != QMENU_ENTER) return QMENU_NONE;
     x = slot(t, &v, 0, 0);
     ram[EDITING] = 1;
   } else if (key == QMENU_UP) {
-    x = x >= v.range || v.range - x < v.step ? v.range : x + v.step;
+    x = x >= range || range - x < by ? range : x + by;
   } else if (key == QMENU_DOWN) {
-    x = x < v.step ? 0 : x - v.step;
+    x = x < by ? 0 : x - by;
   } else {
     ram[EDITING] = 0;
     if (key == QMENU_BACK) return QMENU_DONE;
     slot(t, &v, x, 1);
-    if (v.flags & F_KEPT) save_image(m);
+    keep(m, row);
 #ifndef QMENU_NO_EXECUTE
     ExecuteMenu((unsigned char)(row + 1));
 #endif
@@ -328,47 +309,55 @@ OUTLINE static unsigned char press_value(struct qmenu *m, unsigned char key) {
   return QMENU_DONE;
 }
 
-/* Writes the text of value x of v (a number with its unit, or a choice's caption)
-   right-aligned into the caption's columns, which end at end. A text wider than them keeps its
-   start. */
-OUTLINE static void put_value(const struct qmenu_tables *t, const struct value *v, unsigned int x,
-                              char *end, unsigned char rom) {
-  char digits[10];
-  char *d = digits + sizeof digits;
-  unsigned char decimals = v->flags & F_DECIMALS, n = 0, negative, byte;
-  qmenu_byte *text = t->values + v->text;
-  size_t length = 0;
-  unsigned int q;
-  if (v->flags & F_CHOICE) {
+/* Row r's value, when it has one, right-aligned into the caption's columns, which end at end:
+   a choice's caption, or a number's digits and unit; a text wider than the columns loses its
+   start. 1 when it is the value being edited. */
+OUTLINE static unsigned char put_value(const struct qmenu *m, unsigned char r, char *end,
+                                       unsigned char rom) {
+  const struct qmenu_tables *t = m->tables;
+  char digits[10], *d = digits + sizeof digits, *stop = end - t->caption;
+  unsigned char n = 0, decimals, byte, editing;
+  unsigned int x, q;
+  qmenu_byte *text;
+  struct value v;
+  if (!value_of(t, r, &v)) return 0;
+  editing = t->ram[EDITING] && r == m->cursor;
+  x = editing ? WORD(t->ram) : slot(t, &v, 0, 0);
+  decimals = v.flags & F_DECIMALS;
+  text = t->values + WORD(v.text);
+  if (v.flags & F_CHOICE) {
     for (; x > 0; --x) {
       while (QMENU_READ(text++) != 0) {
       }
     }
   } else {
-    x = (unsigned short)(v->least + x);
-    negative = x >= 0x8000u;
-    if (negative) x = (unsigned short)(0u - x);
+    /* The number's digits, from the last; a negative one as its magnitude after a sign. */
+    x = (unsigned short)(WORD(v.least) + x);
+    byte = x >= 0x8000u;
+    if (byte) x = (unsigned short)(0u - x);
     do {
       q = x / 10;
       *--d = (char)('0' + (x - q * 10));
       x = q;
       if (++n == decimals) *--d = '.';
     } while (x > 0 || n <= decimals);
-    if (negative) *--d = '-';
+    if (byte) *--d = '-';
   }
-  while (length < t->caption && QMENU_READ(text + length) != 0) ++length;
-  length += (size_t)(digits + sizeof digits - d);
-  if (length > t->caption) length = t->caption;
-  end -= length;
-  for (; length > 0; --length) {
-    if (d < digits + sizeof digits) {
-      byte = (unsigned char)*d++;
-    } else {
-      byte = QMENU_READ(text++);
+  /* The text (a unit or a caption) from its end, then the digits from theirs. */
+  while (QMENU_READ(text) != 0) ++text;
+  n = (unsigned char)(digits + sizeof digits - d);
+  while (end > stop) {
+    if (text > t->values + WORD(v.text) && QMENU_READ(text - 1) != 0) {
+      byte = QMENU_READ(--text);
       if (!rom && ((byte & 0x7F) < 0x20 || byte == 0x7F)) byte = QMENU_UNSHOWN_GLYPH;
+    } else if (n > 0) {
+      byte = (unsigned char)d[--n];
+    } else {
+      break;
     }
-    *end++ = (char)byte;
+    *--end = (char)byte;
   }
+  return editing;
 }
 #endif
 
@@ -421,7 +410,7 @@ void qmenu_reset(struct qmenu *m, const struct qmenu_tables *t, unsigned char ro
   m->cursor = QMENU_NONE;
   m->rows = rows > 0 ? rows : 1;
 #if QMENU_VALUES
-  start_values(m);
+  keep(m, QMENU_NONE);
 #endif
   /* From no cursor, Down finds the main menu's first row that is not a spacer. */
   qmenu_press(m, QMENU_DOWN);
@@ -463,7 +452,6 @@ unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
   unsigned char d = m->depth, row = m->cursor, kind, pair = m->pair, step = 0, i;
   unsigned int link;
 #if QMENU_VALUES
-  struct value v;
   i = press_value(m, key);
   if (i != QMENU_NONE) return i;
 #endif
@@ -480,10 +468,7 @@ unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
         pick(m, row, m->first, m->end);
       }
 #if QMENU_VALUES
-      /* A kept mark's record follows its value records: none of them is this row's. */
-      for (i = 0; record(m->tables, i, &v); ++i) {
-        if (v.id == (unsigned char)(row + 1) && (v.flags & F_KEPT)) save_image(m);
-      }
+      keep(m, row);
 #endif
 #ifndef QMENU_NO_EXECUTE
       ExecuteMenu((unsigned char)(row + 1));
@@ -531,9 +516,6 @@ INLINE static char *line_of(const struct qmenu *m, unsigned char row, char *out,
   unsigned char kind, pair, on, byte, at;
   unsigned int link, marks;
   qmenu_byte *caption;
-#if QMENU_VALUES
-  struct value value;
-#endif
   char mark = QMENU_BLANK_GLYPH;
   unsigned char r = QMENU_NONE;
   if (row < (unsigned char)(m->end - m->top)) r = (unsigned char)(m->top + row);
@@ -564,14 +546,7 @@ INLINE static char *line_of(const struct qmenu *m, unsigned char row, char *out,
     *out++ = (char)byte;
   }
 #if QMENU_VALUES
-  if (value_of(t, r, &value)) {
-    if (t->ram[EDITING] && r == m->cursor) {
-      mark = QMENU_EDIT_GLYPH;
-      put_value(t, &value, t->ram[0] | (unsigned int)t->ram[1] << 8, out, rom);
-    } else {
-      put_value(t, &value, slot(t, &value, 0, 0), out, rom);
-    }
-  }
+  if (put_value(m, r, out, rom)) mark = QMENU_EDIT_GLYPH;
 #endif
   *out++ = mark;
   return out;
@@ -649,7 +624,7 @@ int qmenu_value(const struct qmenu *m, unsigned char id) {
 #if QMENU_VALUES
   struct value v;
   if (value_of(m->tables, (unsigned char)(id - 1), &v)) {
-    return (short)(unsigned short)(v.least + slot(m->tables, &v, 0, 0));
+    return (short)(unsigned short)(WORD(v.least) + slot(m->tables, &v, 0, 0));
   }
 #else
   (void)m;
@@ -665,11 +640,11 @@ void qmenu_set_value(struct qmenu *m, unsigned char id, int value) {
   unsigned int x;
   if (!value_of(t, (unsigned char)(id - 1), &v)) return;
   /* The offset from the minimum, in 16 bits as the device keeps it; below the minimum, 0. */
-  x = (unsigned short)((unsigned int)value - v.least);
-  if (value < (short)(unsigned short)v.least) x = 0;
-  if (x > v.range) x = v.range;
+  x = (unsigned short)((unsigned int)value - WORD(v.least));
+  if (value < (short)(unsigned short)WORD(v.least)) x = 0;
+  if (x > WORD(v.range)) x = WORD(v.range);
   slot(t, &v, x, 1);
-  if (v.flags & F_KEPT) save_image(m);
+  keep(m, (unsigned char)(id - 1));
 #else
   (void)m;
   (void)id;
