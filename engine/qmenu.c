@@ -318,6 +318,7 @@ OUTLINE static unsigned char put_value(const struct qmenu *m, unsigned char r, c
   char digits[10], *d = digits + sizeof digits, *stop = end - t->caption;
   unsigned char n = 0, decimals, byte, editing;
   unsigned int x, q;
+  size_t length = 0;
   qmenu_byte *text;
   struct value v;
   if (!value_of(t, r, &v)) return 0;
@@ -344,19 +345,14 @@ OUTLINE static unsigned char put_value(const struct qmenu *m, unsigned char r, c
     if (byte) *--d = '-';
   }
   /* The text (a unit or a caption) from its end, then the digits from theirs. */
-  while (QMENU_READ(text) != 0) ++text;
   n = (unsigned char)(digits + sizeof digits - d);
-  while (end > stop) {
-    if (text > t->values + WORD(v.text) && QMENU_READ(text - 1) != 0) {
-      byte = QMENU_READ(--text);
-      if (!rom && ((byte & 0x7F) < 0x20 || byte == 0x7F)) byte = QMENU_UNSHOWN_GLYPH;
-    } else if (n > 0) {
-      byte = (unsigned char)d[--n];
-    } else {
-      break;
-    }
+  while (QMENU_READ(text + length) != 0) ++length;
+  while (end > stop && length > 0) {
+    byte = QMENU_READ(text + --length);
+    if (!rom && ((byte & 0x7F) < 0x20 || byte == 0x7F)) byte = QMENU_UNSHOWN_GLYPH;
     *--end = (char)byte;
   }
+  while (end > stop && n > 0) *--end = d[--n];
   return editing;
 }
 #endif
