@@ -23,8 +23,8 @@ void PrintTo(const CompileCase& Case, std::ostream* Out) { *Out << Case.name; }
 
 class EngineCompiles : public ::testing::TestWithParam<CompileCase> {};
 
-const std::vector<std::string> kStrict = {"-Wall",    "-Wextra",      "-Wpedantic",
-                                          "-Wshadow", "-Wconversion", "-Werror"};
+const std::vector<std::string> kStrict = {"-Wall", "-Wextra", "-Wpedantic", "-Wshadow",
+                                          "-Wconversion", "-Werror"};
 
 std::vector<std::string> With(std::vector<std::string> Command,
                               const std::vector<std::string>& More) {
@@ -66,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         CompileCase{"AvrGccFlash",
                     {"avr-gcc", "-mmcu=atmega328p", "-Os", "-std=gnu99", "-DQMENU_ROM=__flash",
                      "-Wall", "-Wextra", "-Wshadow", "-Wconversion", "-Werror"}},
-        CompileCase{"ArmNoneEabiGcc", With({"arm-none-eabi-gcc", "-mcpu=cortex-m0", "-mthumb",
-                                            "-Os", "-std=c99", "-ffreestanding"},
-                                           kStrict)},
+        CompileCase{"ArmNoneEabiGcc",
+                    With({"arm-none-eabi-gcc", "-mcpu=cortex-m0", "-mthumb", "-Os", "-std=c99",
+                          "-ffreestanding"},
+                         kStrict)},
         CompileCase{"Sdcc8051", {"sdcc", "-mmcs51", "--std-c99", "--Werror"}},
         // With values, as a header that has them sets.
         CompileCase{"GccC89Values",
@@ -78,13 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
         CompileCase{"ClangEverythingValues",
                     {"clang", "-x", "c", "-std=c99", "-Weverything", "-Wno-padded", "-Werror",
                      "-DQMENU_VALUES=1"}},
-        CompileCase{
-            "AvrGccProgmemValues",
-            With({"avr-gcc", "-mmcu=atmega328p", "-Os", "-std=c99", "-DQMENU_VALUES=1"}, kStrict)},
-        CompileCase{
-            "AvrGccFlashValues",
-            {"avr-gcc", "-mmcu=atmega328p", "-Os", "-std=gnu99", "-DQMENU_ROM=__flash",
-             "-DQMENU_VALUES=1", "-Wall", "-Wextra", "-Wshadow", "-Wconversion", "-Werror"}},
+        CompileCase{"AvrGccProgmemValues",
+                    With({"avr-gcc", "-mmcu=atmega328p", "-Os", "-std=c99", "-DQMENU_VALUES=1"},
+                         kStrict)},
+        CompileCase{"AvrGccFlashValues",
+                    {"avr-gcc", "-mmcu=atmega328p", "-Os", "-std=gnu99", "-DQMENU_ROM=__flash",
+                     "-DQMENU_VALUES=1", "-Wall", "-Wextra", "-Wshadow", "-Wconversion",
+                     "-Werror"}},
         CompileCase{"ArmNoneEabiGccValues",
                     With({"arm-none-eabi-gcc", "-mcpu=cortex-m0", "-mthumb", "-Os", "-std=c99",
                           "-ffreestanding", "-DQMENU_VALUES=1"},

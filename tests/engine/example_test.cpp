@@ -44,10 +44,10 @@ TEST(EngineExamples, PlainCFirmwareEndsOnTheDisplaySimulateShows) {
   ASSERT_EQ(built.ExitCode, 0) << built.Stderr;
   const FirmwareTest::TToolResult ran = FirmwareTest::RunTool({program}, scratch.Path());
   ASSERT_EQ(ran.ExitCode, 0);
-  const FirmwareTest::TToolResult simulated =
-      FirmwareTest::RunTool({QUINTREL_CLI, "simulate", scratch / "menu.h", "--rows", "2", "--keys",
-                             "down,down,enter,enter,down"},
-                            scratch.Path());
+  const FirmwareTest::TToolResult simulated = FirmwareTest::RunTool(
+      {QUINTREL_CLI, "simulate", scratch / "menu.h", "--rows", "2", "--keys",
+       "down,down,enter,enter,down"},
+      scratch.Path());
   EXPECT_EQ(LastDisplay(ran.Stdout, 2), simulated.Stdout);
   EXPECT_EQ(simulated.Stdout, " Fast    *\n>Slow    o\n");
 }
@@ -57,8 +57,8 @@ TEST(EngineExamples, ArduinoSketchCompiles) {
   const MenuFileTest::TTempFolder scratch;
   MenuFileTest::WriteBytes(scratch / "menu.h", MenuFileTest::Fixture("worked_example_c.h"));
   const FirmwareTest::TToolResult built = FirmwareTest::RunTool(
-      {"avr-g++", "-mmcu=atmega328p", "-Os", "-std=gnu++11", "-Wall", "-Wextra", "-Werror", "-x",
-       "c++", "-include", kTests + "/arduino_stub/Arduino.h", "-I" + kTests + "/arduino_stub",
+      {"avr-g++", "-mmcu=atmega328p", "-Os", "-std=gnu++11", "-Wall", "-Wextra", "-Werror",
+       "-x", "c++", "-include", kTests + "/arduino_stub/Arduino.h", "-I" + kTests + "/arduino_stub",
        "-I" + scratch.Path(), "-I" + kEngine, "-c",
        kEngine + "/examples/liquid_crystal/liquid_crystal.ino", "-o", scratch / "sketch.o"},
       scratch.Path());

@@ -81,7 +81,7 @@ std::string PlayOnCortexM0(const TDeviceBuild& Build, const std::vector<std::str
   const std::string elf = Scratch / "player.elf", engine = Scratch / "qmenu.o";
   const std::string out = Scratch / "semihosting.txt";
   std::vector<std::string> compiler = {"arm-none-eabi-gcc", "-mcpu=cortex-m0", "-mthumb", "-Os",
-                                       "-std=c99",          "-ffreestanding"};
+                                       "-std=c99", "-ffreestanding"};
   compiler.insert(compiler.end(), Defines.begin(), Defines.end());
   std::vector<std::string> engineCompiler = compiler;
   engineCompiler.push_back("-Wpedantic");
@@ -93,9 +93,9 @@ std::string PlayOnCortexM0(const TDeviceBuild& Build, const std::vector<std::str
                   engine, "-lgcc", "-o", elf});
   RunStep(command, Scratch);
   MenuFileTest::WriteBytes(out, "");
-  RunStep({"timeout", "120", "qemu-system-arm", "-M", "microbit", "-nographic", "-monitor", "none",
-           "-serial", "none", "-chardev", "file,id=semihosting,path=" + out, "-semihosting-config",
-           "enable=on,target=native,chardev=semihosting", "-kernel", elf},
+  RunStep({"timeout", "120", "qemu-system-arm", "-M", "microbit", "-nographic", "-monitor",
+           "none", "-serial", "none", "-chardev", "file,id=semihosting,path=" + out,
+           "-semihosting-config", "enable=on,target=native,chardev=semihosting", "-kernel", elf},
           Scratch);
   return MenuFileTest::ReadBytes(out);
 }
@@ -111,19 +111,16 @@ std::vector<TDeviceBuild> DeviceBuilds() {
                  {TDeviceTarget::AvrFlash, "AvrFlash"},
                  {TDeviceTarget::CortexM0, "CortexM0"}};
   for (const auto& target : targets) {
-    builds.push_back(
-        {target.target, Model::TMenuDialect::Flash, std::string(target.name) + "FlashDialect"});
-    builds.push_back(
-        {target.target, Model::TMenuDialect::StandardC, std::string(target.name) + "CDialect"});
+    builds.push_back({target.target, Model::TMenuDialect::Flash, std::string(target.name) + "FlashDialect"});
+    builds.push_back({target.target, Model::TMenuDialect::StandardC, std::string(target.name) + "CDialect"});
   }
   return builds;
 }
 
 std::string MissingDeviceTools(TDeviceTarget Target) {
   const std::vector<std::string> tools =
-      Target == TDeviceTarget::CortexM0
-          ? std::vector<std::string>{"arm-none-eabi-gcc", "qemu-system-arm"}
-          : std::vector<std::string>{"avr-gcc", "simavr"};
+      Target == TDeviceTarget::CortexM0 ? std::vector<std::string>{"arm-none-eabi-gcc", "qemu-system-arm"}
+                                        : std::vector<std::string>{"avr-gcc", "simavr"};
   std::string missing;
   for (const std::string& tool : tools) {
     if (!ToolOnPath(tool)) missing += (missing.empty() ? "" : ", ") + tool;
@@ -139,9 +136,9 @@ std::string PlayOnDevice(const std::string& Header, const TDeviceBuild& Build,
   // The standard dialect draws the whole display into one buffer, the flash dialect line by
   // line: each target runs both ways of the engine.
   // The engine is compiled on its own, without the header: it is told of values here.
-  std::vector<std::string> defines = {
-      "-DDISPLAY_ROWS=" + std::to_string(Rows), "-DQMENU_DEPTH=" + std::to_string(Depth),
-      "-DQMENU_VALUES=1", "-I" + Scratch.Path(), "-I" + std::string(QUINTREL_SOURCE_DIR)};
+  std::vector<std::string> defines = {"-DDISPLAY_ROWS=" + std::to_string(Rows),
+                                      "-DQMENU_DEPTH=" + std::to_string(Depth), "-DQMENU_VALUES=1",
+                                      "-I" + Scratch.Path(), "-I" + std::string(QUINTREL_SOURCE_DIR)};
   if (Build.Dialect == Model::TMenuDialect::StandardC) defines.push_back("-DDRAW_WHOLE_DISPLAY");
   return Build.Target == TDeviceTarget::CortexM0 ? PlayOnCortexM0(Build, defines, Scratch)
                                                  : PlayOnAvr(Build, defines, Scratch);
