@@ -122,6 +122,8 @@ auto TMenuDevice::OnEngine(TCall Call) {
 }
 
 void TMenuDevice::LoadKept(unsigned char* Image) {
+  // Every engine call that may load or save goes through OnEngine; any other finds nothing.
+  if (activeDevice == nullptr) return;
   const TMenuDevice& device = *activeDevice;
   const auto bytes = static_cast<size_t>(device.tables_.KeptBytes);
   for (size_t i = 0; i < bytes; ++i) {
@@ -130,6 +132,7 @@ void TMenuDevice::LoadKept(unsigned char* Image) {
 }
 
 void TMenuDevice::SaveKept(const unsigned char* Image) {
+  if (activeDevice == nullptr) return;
   TMenuDevice& device = *activeDevice;
   device.keptImage_.assign(Image, Image + device.tables_.KeptBytes);
   device.saved_ = true;
