@@ -29,7 +29,9 @@ void ExecuteMenu(unsigned char MenuID) { executed = MenuID; }
 static unsigned char saved;
 #ifdef __AVR__
 #include <avr/eeprom.h>
-void LoadMenuValues(unsigned char *Image) { eeprom_read_block(Image, (const void *)0, MENU_KEPT_BYTES); }
+void LoadMenuValues(unsigned char *Image) {
+  eeprom_read_block(Image, (const void *)0, MENU_KEPT_BYTES);
+}
 void SaveMenuValues(const unsigned char *Image) {
   eeprom_update_block(Image, (void *)0, MENU_KEPT_BYTES);
   saved = 1;
