@@ -48,7 +48,8 @@ void ExecuteMenu(unsigned char MenuID);
 /* Row's kind byte, the last of row + 1 rows; rows beyond the table read as spacers. */
 static unsigned char kind_of(const struct qmenu_tables *t, unsigned char row) {
   if (row >= t->rows) return KIND_SPACE;
-  return QMENU_READ(t->menu - 1 + (unsigned char)(row + 1) * (t->caption + 1));
+  /* The offset first: a pointer before the table is no pointer C defines. */
+  return QMENU_READ(t->menu + ((unsigned char)(row + 1) * (t->caption + 1) - 1));
 }
 
 /* The pair that a submenu row of this kind opens; QMENU_NONE for other kinds and for pairs the
@@ -163,6 +164,199 @@ static void set_mark(struct qmenu *m, unsigned char row, unsigned char how) {
   *b = v;
 }
 
+#if QMENU_VALUES
+/* MenuValue: a head of three bytes (the layout number, low byte first, and the size of the kept
+   image), then RECORD bytes for each value and kept mark in MenuID order: the MenuID, the
+   flags, the value's offset in MenuValueRam, then 16 bits each, low byte first, the minimum,
+   the range (maximum less minimum), the step and the default less the minimum (a choice: 0,
+   count - 1, 1, its index) and the offset in MenuValue of its text (a number's unit; a
+   choice's captions one after another), each ended by a 0 byte. */
+#define HEAD 3
+#define RECORD 13
+#define F_DECIMALS 7
+#define F_CHOICE 8
+#define F_MARK 16
+#define F_KEPT 32
+/* MenuValueRam: the value being edited (16 bits), 1 while editing, then the kept image: the
+   layout number, the kept values and marks, a checksum of two bytes. A number is kept as its
+   offset from its minimum, so that only its digits need a sign. */
+#define EDITING 2
+#define IMAGE 3
+
+/* One record as the table holds it: bytes only, so that it is laid out alike everywhere. */
+struct value {
+  unsigned char id, flags, at, least[2], range[2], step[2], start[2], text[2];
+};
+#define WORD(b) ((unsigned int)(b)[0] | (unsigned int)(b)[1] << 8)
+
+/* Record i into v; 0 beyond the records, and for tables without values. */
+static unsigned char record(const struct qmenu_tables *t, unsigned char i, struct value *v) {
+  unsigned char k = 0, *b = &v->id;
+  qmenu_byte *p;
+  if (i >= t->value_count || t->ram_size <= IMAGE) return 0;
+  p = t->values + HEAD + i * RECORD;
+  for (; k < RECORD; ++k) b[k] = QMENU_READ(p + k);
+  return 1;
+}
+
+/* The value record of row (0-based) into v; 0 for a row without one or with a mark's. */
+static unsigned char value_of(const struct qmenu_tables *t, unsigned char row, struct value *v) {
+  unsigned char i = 0;
+  while (record(t, i++, v)) {
+    if (v->id == (unsigned char)(row + 1)) return !(v->flags & F_MARK);
+  }
+  return 0;
+}
+
+/* The value v keeps in RAM, x written there first when write: a number's offset from its
+   minimum in two bytes, a choice's index or a mark in one. Nothing beyond ram_size. */
+static unsigned int slot(const struct qmenu_tables *t, const struct value *v, unsigned int x,
+                         unsigned char write) {
+  unsigned char wide = !(v->flags & (F_CHOICE | F_MARK)), *p = t->ram + v->at;
+  if (v->at + wide >= t->ram_size) return 0;
+  if (write) {
+    p[0] = (unsigned char)x;
+    if (wide) p[1] = (unsigned char)(x >> 8);
+  }
+  x = p[0];
+  if (wide) x |= (unsigned int)p[1] << 8;
+  return x;
+}
+
+/* Writes the header's layout number and the checksum into the image of size bytes, and tells
+   whether both were there: two running sums of the bytes, seeded so that zeros have none. */
+static unsigned char seal(const struct qmenu_tables *t, unsigned char size) {
+  unsigned char *p = t->ram + IMAGE, a = 1, b = 0, held = 1, k = 0, byte;
+  for (; k < size; ++k) {
+    byte = k < 2 ? QMENU_READ(t->values + k) : k == size - 2 ? a : k == size - 1 ? b : p[k];
+    if (p[k] != byte) held = 0;
+    p[k] = byte;
+    a = (unsigned char)(a + byte);
+    b = (unsigned char)(b + a);
+  }
+  return held;
+}
+
+/* With row QMENU_NONE, at reset: the image the firmware loads gives the kept values and marks
+   when it holds the header's layout number and checksum; every other value takes its default.
+   With a row whose value or mark is kept, after it changed: the marks go into the image, which
+   is sealed and handed to the firmware's save callback. */
+OUTLINE static void keep(struct qmenu *m, unsigned char row) {
+  const struct qmenu_tables *t = m->tables;
+  unsigned char *image, size, i = 0, held = 0, kept = 0, loading = row == QMENU_NONE;
+  struct value v;
+  if (t->ram_size <= IMAGE || t->value_count == 0) return;
+  image = t->ram + IMAGE;
+  size = QMENU_READ(t->values + 2);
+  if (size < 4 || size > t->ram_size - IMAGE || !t->load || !t->save) size = 0;
+  if (loading) {
+    t->ram[EDITING] = 0;
+    if (size) {
+      t->load(image);
+      held = seal(t, size);
+    }
+  }
+  while (record(t, i++, &v)) {
+    if (v.id == (unsigned char)(row + 1)) kept = v.flags & F_KEPT;
+    if (!loading) {
+      if ((v.flags & (F_MARK | F_KEPT)) == (F_MARK | F_KEPT)) {
+        slot(t, &v, is_marked(m, (unsigned char)(v.id - 1)), 1);
+      }
+    } else if (held && (v.flags & F_KEPT)) {
+      if (v.flags & F_MARK) set_mark(m, (unsigned char)(v.id - 1), slot(t, &v, 0, 0) != 0);
+    } else if (!(v.flags & F_MARK)) {
+      slot(t, &v, WORD(v.start), 1);
+    }
+  }
+  if (kept && size) {
+    seal(t, size);
+    t->save(image);
+  }
+}
+
+/* The keys on a value row: Enter starts editing; while editing, Up and Down change the value
+   by its step within its range, Enter keeps it (saving the image when it is kept) and calls
+   ExecuteMenu, Back leaves it as it was. QMENU_NONE when the key is not the value's. */
+OUTLINE static unsigned char press_value(struct qmenu *m, unsigned char key) {
+  const struct qmenu_tables *t = m->tables;
+  unsigned char row = m->cursor, *ram = t->ram;
+  unsigned int x, by, range;
+  struct value v;
+  if (key > QMENU_BACK || !value_of(t, row, &v)) return QMENU_NONE;
+  x = WORD(ram);
+  by = WORD(v.step);
+  range = WORD(v.range);
+  if (!ram[EDITING]) {
+    if (key != QMENU_ENTER) return QMENU_NONE;
+    x = slot(t, &v, 0, 0);
+    ram[EDITING] = 1;
+  } else if (key == QMENU_UP) {
+    x = x >= range || range - x < by ? range : x + by;
+  } else if (key == QMENU_DOWN) {
+    x = x < by ? 0 : x - by;
+  } else {
+    ram[EDITING] = 0;
+    if (key == QMENU_BACK) return QMENU_DONE;
+    slot(t, &v, x, 1);
+    keep(m, row);
+#ifndef QMENU_NO_EXECUTE
+    ExecuteMenu((unsigned char)(row + 1));
+#endif
+    return QMENU_EXECUTED;
+  }
+  ram[0] = (unsigned char)x;
+  ram[1] = (unsigned char)(x >> 8);
+  return QMENU_DONE;
+}
+
+/* Row r's value, when it has one, right-aligned into the caption's columns, which end at end:
+   a choice's caption, or a number's digits and unit; a text wider than the columns loses its
+   start. 1 when it is the value being edited. */
+OUTLINE static unsigned char put_value(const struct qmenu *m, unsigned char r, char *end,
+                                       unsigned char rom) {
+  const struct qmenu_tables *t = m->tables;
+  char digits[10], *d = digits + sizeof digits, *stop = end - t->caption;
+  unsigned char n = 0, decimals, byte, editing;
+  unsigned int x, q;
+  size_t length = 0;
+  qmenu_byte *text;
+  struct value v;
+  if (!value_of(t, r, &v)) return 0;
+  editing = t->ram[EDITING] && r == m->cursor;
+  x = editing ? WORD(t->ram) : slot(t, &v, 0, 0);
+  decimals = v.flags & F_DECIMALS;
+  text = t->values + WORD(v.text);
+  if (v.flags & F_CHOICE) {
+    for (; x > 0; --x) {
+      while (QMENU_READ(text++) != 0) {
+      }
+    }
+  } else {
+    /* The number's digits, from the last; a negative one as its magnitude after a sign. */
+    x = (unsigned short)(WORD(v.least) + x);
+    byte = x >= 0x8000u;
+    if (byte) x = (unsigned short)(0u - x);
+    do {
+      q = x / 10;
+      *--d = (char)('0' + (x - q * 10));
+      x = q;
+      if (++n == decimals) *--d = '.';
+    } while (x > 0 || n <= decimals);
+    if (byte) *--d = '-';
+  }
+  /* The text (a unit or a caption) from its end, then the digits from theirs. */
+  n = (unsigned char)(digits + sizeof digits - d);
+  while (QMENU_READ(text + length) != 0) ++length;
+  while (end > stop && length > 0) {
+    byte = QMENU_READ(text + --length);
+    if (!rom && ((byte & 0x7F) < 0x20 || byte == 0x7F)) byte = QMENU_UNSHOWN_GLYPH;
+    *--end = (char)byte;
+  }
+  while (end > stop && n > 0) *--end = d[--n];
+  return editing;
+}
+#endif
+
 /* Keeps the cursor of the shown level on the display; a level without one keeps its top. */
 static void scroll(struct qmenu *m) {
   unsigned char c = m->cursor, top = m->top, rows = m->rows, end = m->end,
@@ -211,6 +405,9 @@ void qmenu_reset(struct qmenu *m, const struct qmenu_tables *t, unsigned char ro
   m->pair = 0;
   m->cursor = QMENU_NONE;
   m->rows = rows > 0 ? rows : 1;
+#if QMENU_VALUES
+  keep(m, QMENU_NONE);
+#endif
   /* From no cursor, Down finds the main menu's first row that is not a spacer. */
   qmenu_press(m, QMENU_DOWN);
 }
@@ -250,6 +447,10 @@ INLINE static void pick(struct qmenu *m, unsigned char row, unsigned char first,
 unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
   unsigned char d = m->depth, row = m->cursor, kind, pair = m->pair, step = 0, i;
   unsigned int link;
+#if QMENU_VALUES
+  i = press_value(m, key);
+  if (i != QMENU_NONE) return i;
+#endif
   if (key == QMENU_ENTER) {
     link = link_of(m->tables, pair, row);
     kind = (unsigned char)(link >> 8);
@@ -262,6 +463,9 @@ unsigned char qmenu_press(struct qmenu *m, unsigned char key) {
       } else if (kind == KIND_RADIO) {
         pick(m, row, m->first, m->end);
       }
+#if QMENU_VALUES
+      keep(m, row);
+#endif
 #ifndef QMENU_NO_EXECUTE
       ExecuteMenu((unsigned char)(row + 1));
 #endif
@@ -337,6 +541,9 @@ INLINE static char *line_of(const struct qmenu *m, unsigned char row, char *out,
     }
     *out++ = (char)byte;
   }
+#if QMENU_VALUES
+  if (put_value(m, r, out, rom)) mark = QMENU_EDIT_GLYPH;
+#endif
   *out++ = mark;
   return out;
 }
@@ -407,4 +614,36 @@ unsigned char qmenu_picked(const struct qmenu *m, unsigned char id) {
     if (is_marked(m, r)) return (unsigned char)(r + 1);
   }
   return 0;
+}
+
+int qmenu_value(const struct qmenu *m, unsigned char id) {
+#if QMENU_VALUES
+  struct value v;
+  if (value_of(m->tables, (unsigned char)(id - 1), &v)) {
+    return (short)(unsigned short)(WORD(v.least) + slot(m->tables, &v, 0, 0));
+  }
+#else
+  (void)m;
+  (void)id;
+#endif
+  return 0;
+}
+
+void qmenu_set_value(struct qmenu *m, unsigned char id, int value) {
+#if QMENU_VALUES
+  const struct qmenu_tables *t = m->tables;
+  struct value v;
+  unsigned int x;
+  if (!value_of(t, (unsigned char)(id - 1), &v)) return;
+  /* The offset from the minimum, in 16 bits as the device keeps it; below the minimum, 0. */
+  x = (unsigned short)((unsigned int)value - WORD(v.least));
+  if (value < (short)(unsigned short)WORD(v.least)) x = 0;
+  if (x > WORD(v.range)) x = WORD(v.range);
+  slot(t, &v, x, 1);
+  keep(m, (unsigned char)(id - 1));
+#else
+  (void)m;
+  (void)id;
+  (void)value;
+#endif
 }

@@ -29,6 +29,21 @@
  *                   goes to the display as it is, since a control code of Latin-1 is a letter
  *                   there (ü is 0x81 on ST7066-0B). Default 0: a control code is drawn as
  *                   QMENU_UNSHOWN_GLYPH.
+ *   QMENU_VALUES    1: numbers and choices the user sets, and the image of what is kept across
+ *                   power cycles (a header with values defines it, so that an engine compiled
+ *                   after including it has them). Default 0: value rows show as text items.
+ *
+ * Values. A header with numbers, choices or kept marks has a third table, MenuValue, the RAM
+ * the values live in, MenuValueRam, and declares the two callbacks that keep them when
+ * something is kept, which the firmware implements: each reads or writes the MENU_KEPT_BYTES
+ * bytes of the image at Image, in EEPROM or wherever the device keeps them (one argument, so
+ * that an 8051's compiler can call them through a pointer without a stack):
+ *   void LoadMenuValues(unsigned char *Image);        at reset
+ *   void SaveMenuValues(const unsigned char *Image);  after a kept change
+ * Enter on a value starts editing it; Up and Down change it by its step, within its range;
+ * Enter keeps it, saves the image when the value is kept, and calls ExecuteMenu; Back puts the
+ * old value back. A loaded image whose layout number or checksum is not the header's is
+ * ignored: every value starts at its default.
  */
 #ifndef QUINTREL_QMENU_H
 #define QUINTREL_QMENU_H
@@ -43,6 +58,9 @@
 #endif
 #ifndef QMENU_ROM_CAPTIONS
 #define QMENU_ROM_CAPTIONS 0
+#endif
+#ifndef QMENU_VALUES
+#define QMENU_VALUES 0
 #endif
 
 /* The one way the engine reads a table byte. */
@@ -109,13 +127,27 @@ struct qmenu_tables {
   size_t caption;           /* CAPTION_LENGTH, or 0 when the header's is below 1 */
   unsigned char rows;       /* MENU_COUNT */
   unsigned char pair_count; /* SUBMENUDEFINE_COUNT */
+  /* The values, all 0 for a header without them: MenuValue, MenuValueRam, the callbacks that
+     load and save the kept image (0 when nothing is kept), MENU_VALUE_COUNT, MENU_VALUE_RAM.
+     The engine writes no byte of the RAM beyond ram_size. */
+  qmenu_byte *values;
+  unsigned char *ram;
+  void (*load)(unsigned char *image);
+  void (*save)(const unsigned char *image);
+  unsigned char value_count;
+  unsigned char ram_size;
 };
+
+/* A header without values leaves them out; one with them defines MENU_VALUES again. */
+#ifndef MENU_VALUES
+#define MENU_VALUES 0, 0, 0, 0, 0, 0
+#endif
 
 /* The tables of the header included before this line. */
 #define QMENU_HEADER_TABLES                                                     \
   {                                                                             \
     Menu, SubMenuDefine, (CAPTION_LENGTH > 0 ? CAPTION_LENGTH : 0), MENU_COUNT, \
-        SUBMENUDEFINE_COUNT                                                     \
+        SUBMENUDEFINE_COUNT, MENU_VALUES                                        \
   }
 
 /* No row, no pair: a level with nothing to select has this cursor. */
@@ -173,6 +205,7 @@ struct qmenu {
 #define QMENU_UNPICKED_GLYPH 'o'  /* a radio item not picked */
 #define QMENU_BLANK_GLYPH ' '     /* text items, spacers, rows below the level */
 #define QMENU_UNSHOWN_GLYPH '?'   /* a caption's control code; see QMENU_ROM_CAPTIONS */
+#define QMENU_EDIT_GLYPH '<'      /* last column: the value Up and Down change */
 
 /* Starts on the main menu with the cursor on its first row that is not a spacer; every mark
    is cleared. Rows: the display's rows, 1 or more. */
@@ -217,6 +250,14 @@ void qmenu_set_on(struct qmenu *m, unsigned char id, int on);
 
 /* The MenuID of the picked radio item in the group of radio item id; 0 when none is. */
 unsigned char qmenu_picked(const struct qmenu *m, unsigned char id);
+
+/* The value of MenuID id as it is kept (not the one being edited): a number in units of its
+   last decimal (-205 for -20.5), a choice as the index of its caption; 0 for any id without
+   one, and with QMENU_VALUES 0. */
+int qmenu_value(const struct qmenu *m, unsigned char id);
+
+/* Sets the value of MenuID id, cut to its range, and saves the image when it is kept. */
+void qmenu_set_value(struct qmenu *m, unsigned char id, int value);
 
 /* How the tables' radio menus reach their items: QMENU_RADIO_NONE, ... */
 unsigned char qmenu_radio_links(const struct qmenu_tables *t);

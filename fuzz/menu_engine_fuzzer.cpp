@@ -99,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const unsigned char pairCount = bytes.Next();
   const auto menu = Block(bytes, rows * (caption + 1));
   const auto pairs = Block(bytes, 2 * static_cast<size_t>(pairCount));
-  const std::unique_ptr<qmenu_tables> tables(
-      new qmenu_tables{menu.get(), pairs.get(), caption, rows, pairCount});
+  const std::unique_ptr<qmenu_tables> tables(new qmenu_tables{
+      menu.get(), pairs.get(), caption, rows, pairCount, nullptr, nullptr, nullptr, nullptr, 0, 0});
   const std::unique_ptr<qmenu> m(new qmenu);
   std::memset(m.get(), 0, sizeof(qmenu));
 

@@ -5,6 +5,7 @@
 
 #include "menufile/define_name_index.h"
 #include "menufile/menu_format.h"
+#include "menufile/value_table.h"
 #include "model/caption_text.h"
 #include "model/item_label.h"
 #include "model/menu_id.h"
@@ -186,6 +187,9 @@ std::vector<std::string> MenuReasons(const TTableImage& Image) {
     reasons.push_back(OverLimit("it has " + std::to_string(rows) + " rows", "a MenuID", " rows"));
   }
   for (std::string& reason : CaptionWidthReasons(Image)) reasons.push_back(std::move(reason));
+  if (std::string fault = TValueTable(Image).Fault(); !fault.empty()) {
+    reasons.push_back(std::move(fault));
+  }
   return reasons;
 }
 
@@ -196,6 +200,16 @@ std::vector<std::string> StructureReasons(const Model::TMenuTreeNode& Node, cons
                                 "a child count", ""));
   }
   if (Row == nullptr) return reasons;
+  const Model::TItemValue& value = Node.Value();
+  if (value.Kind != Model::TValueKind::None) {
+    const char* what = value.Kind == Model::TValueKind::Number ? "number" : "choice";
+    if (std::string fault = Model::ValueFault(value); !fault.empty()) {
+      reasons.push_back(std::string("its ") + what + " cannot be set on the device: " + fault);
+    } else if (Row->SubItem || Row->Kind != KindValue("MENU_TEXT")) {
+      reasons.push_back(std::string("it is a ") + what + ", which only a MENU_TEXT item shows, " +
+                        "but it is written as " + std::string(Row->KindName));
+    }
+  }
   if (Row->SubItem && Row->Kind > kLargestByte) {
     reasons.push_back(OverLimit("its submenu kind " + std::string(kSubItemKindName) + "+" +
                                     std::to_string(Row->Pair) + " is " + std::to_string(Row->Kind),

@@ -10,6 +10,9 @@
 #include "menufile/menu_format.h"
 #include "menufile/pre_order_index.h"
 #include "menufile/row_kind.h"
+#include "menufile/table_image.h"
+#include "menufile/value_lines.h"
+#include "menufile/value_reader.h"
 #include "model/menu_styles.h"
 #include "model/read_bounds.h"
 #include "model/tree_depth.h"
@@ -100,6 +103,7 @@ class TMenuReader {
       }
     }
     if (recordRows_) AddNotes();
+    ApplyValues();
     return std::move(result_);
   }
 
@@ -118,11 +122,54 @@ class TMenuReader {
     if (comment && Contains(Line, kRowMarker)) {
       result_.HoldsMenu = true;
       ReadRow(Line, LineNumber);
+    } else if (comment && Contains(Line, kValueMarker)) {
+      result_.HoldsMenu = true;
+      ReadValue(Line, LineNumber);
     } else if (comment && Contains(Line, kOptionMarker)) {
       result_.HoldsMenu = true;
       ReadOption(Line, LineNumber);
     } else if (!result_.HoldsMenu && Contains(Line, kMenuTableMarker)) {
       result_.HoldsMenu = true;
+    }
+  }
+
+  // A value record names its item by MenuID, which only the whole tree numbers: it is kept
+  // until the rows are all read.
+  void ReadValue(std::string_view Line, int LineNumber) {
+    try {
+      values_.push_back({ReadValueRecord(Line), LineNumber});
+    } catch (const Model::ETextTooLong& error) {
+      throw EMenuFileError(error.what() + LineNote(LineNumber));
+    } catch (const EMenuFileError& error) {
+      throw EMenuFileError(error.what() + LineNote(LineNumber));
+    }
+  }
+
+  void ApplyValues() {
+    if (values_.empty()) return;
+    Model::TMenuTree& tree = *result_.Tree;
+    const TTableImage image(tree, result_.CaptionWidth);
+    // The image names rows by const nodes; the tree's own, by absolute index, are these.
+    std::vector<Model::TMenuTreeNode*> nodes;
+    nodes.reserve(static_cast<size_t>(tree.Count()));
+    std::vector<Model::TMenuTreeNode*> pending{tree.Root()};
+    while (!pending.empty()) {
+      Model::TMenuTreeNode* node = pending.back();
+      pending.pop_back();
+      nodes.push_back(node);
+      for (int c = node->ChildCount(); c-- > 0;) pending.push_back(node->Child(c));
+    }
+    for (const auto& [read, line] : values_) {
+      if (read.MenuID < 1 || static_cast<size_t>(read.MenuID) > image.Rows().size()) {
+        result_.Skipped.push_back({line, "Its value names MenuID " + std::to_string(read.MenuID) +
+                                             ", but the menu has " +
+                                             std::to_string(image.Rows().size()) + " rows."});
+        continue;
+      }
+      Model::TMenuTreeNode* node = nodes[static_cast<size_t>(
+          image.Rows()[static_cast<size_t>(read.MenuID - 1)].AbsoluteIndex)];
+      if (read.Value.Kind != Model::TValueKind::None) tree.SetValue(node, read.Value);
+      if (read.Kept) tree.SetKept(node, true);
     }
   }
 
@@ -284,6 +331,12 @@ class TMenuReader {
   std::vector<Model::TMenuTreeNode*> rowNodes_;
   // The level of each of them, the root's 0, by the same numbers.
   std::vector<int> rowLevels_;
+  // The value records with their lines, applied once the rows are read.
+  struct TValueLine {
+    TReadValue Read;
+    int Line;
+  };
+  std::vector<TValueLine> values_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "menufile/menu_format.h"
 #include "menufile/short_text.h"
 #include "menufile/standard_c_caption.h"
+#include "menufile/value_lines.h"
 
 namespace MenuFile {
 
@@ -90,6 +91,13 @@ class TMenuWriter {
     Line("};");
     if (standardC_) Line(kDefineTablesEnd);
     Line("");
+    // Only a menu with values or kept marks has the value table, so every other file stays as
+    // it always was.
+    if (const TValueTable values(image_); !values.Empty()) {
+      AppendValueLines(out_, values,
+                       standardC_ ? Model::TMenuDialect::StandardC : Model::TMenuDialect::Flash,
+                       kLineEnd);
+    }
     Line("#define _MENU_INCLUDE");
     Line("void ExecuteMenu(unsigned char MenuID);");
     Line("#endif");

@@ -9,11 +9,12 @@ namespace MenuSim {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, TDeviceKey>, 4> kKeyNames = {{
+constexpr std::array<std::pair<std::string_view, TDeviceKey>, 5> kKeyNames = {{
     {"up", TDeviceKey::Up},
     {"down", TDeviceKey::Down},
     {"enter", TDeviceKey::Enter},
     {"back", TDeviceKey::Back},
+    {"restart", TDeviceKey::Restart},
 }};
 
 }  // namespace
@@ -25,8 +26,8 @@ std::optional<TDeviceKey> DeviceKeyFromName(std::string_view Name) {
   return std::nullopt;
 }
 
-std::array<TDeviceKey, 4> DeviceKeys() {
-  std::array<TDeviceKey, 4> keys{};
+std::array<TDeviceKey, 5> DeviceKeys() {
+  std::array<TDeviceKey, 5> keys{};
   for (size_t i = 0; i < kKeyNames.size(); ++i) keys[i] = kKeyNames[i].second;
   return keys;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The four keys of the simulated device and their names on the command line.
+// The four keys of the simulated device, and switching it off and on, with their names on the
+// command line.
 
 #include <array>
 #include <optional>
@@ -7,12 +8,14 @@
 
 namespace MenuSim {
 
-enum class TDeviceKey { Up, Down, Enter, Back };
+// Restart is no key of the device: it is switched off and on, which loses its RAM and loads
+// the image it kept.
+enum class TDeviceKey { Up, Down, Enter, Back, Restart };
 
-// "up", "down", "enter" or "back", in any letter case; nothing for any other text.
+// "up", "down", "enter", "back" or "restart", in any letter case; nothing for any other text.
 std::optional<TDeviceKey> DeviceKeyFromName(std::string_view Name);
 std::string_view DeviceKeyName(TDeviceKey Key);
-// The keys in the order their names are listed: up, down, enter, back.
-std::array<TDeviceKey, 4> DeviceKeys();
+// The keys in the order their names are listed: up, down, enter, back, restart.
+std::array<TDeviceKey, 5> DeviceKeys();
 
 }  // namespace MenuSim

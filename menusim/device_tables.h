@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace MenuSim {
 
@@ -23,6 +24,11 @@ constexpr unsigned char kSubItemKind = 6;  // MENU_SUBITEM + n opens pair n
 constexpr size_t kWidestCaption = 32765;
 
 struct TDeviceTables {
+  TDeviceTables() = default;
+  // The two tables and their width, without values.
+  TDeviceTables(std::string MenuBytes, std::string SubMenuBytes, int32_t Width)
+      : Menu(std::move(MenuBytes)), SubMenuDefine(std::move(SubMenuBytes)), CaptionWidth(Width) {}
+
   // Rows of CaptionBytes() caption bytes and one kind byte, then MENU_END.
   std::string Menu;
   // Pairs of (first row's MenuID, row count), then a closing 0.
@@ -30,6 +36,12 @@ struct TDeviceTables {
   // The caption width, CAPTION_LENGTH as the header defines it; 0 or below gives rows of the
   // kind byte alone.
   int32_t CaptionWidth = 0;
+  // The value table (MenuValue), empty for a menu without values; its records, the bytes of
+  // the values' RAM (MENU_VALUE_RAM) and of the kept image within it (MENU_KEPT_BYTES).
+  std::string Values;
+  int ValueCount = 0;
+  int ValueRamBytes = 0;
+  int KeptBytes = 0;
 
   size_t CaptionBytes() const { return CaptionWidth > 0 ? static_cast<size_t>(CaptionWidth) : 0; }
 };

@@ -3,6 +3,7 @@
 #include "menufile/export_check.h"
 #include "menufile/row_kind.h"
 #include "menufile/table_image.h"
+#include "menufile/value_table.h"
 #include "menusim/menu_device.h"
 
 namespace MenuSim {
@@ -26,7 +27,19 @@ TDeviceTables TablesOf(const MenuFile::TTableImage& Image) {
                        std::to_string(Image.CaptionWidth()) + " leaves no room for one row in a " +
                        "table of at most " + largest + " bytes.");
   }
-  return {Image.MenuTable(), Image.SubMenuTable(), Image.CaptionWidth()};
+  TDeviceTables tables;
+  tables.Menu = Image.MenuTable();
+  tables.SubMenuDefine = Image.SubMenuTable();
+  tables.CaptionWidth = Image.CaptionWidth();
+  const MenuFile::TValueTable values(Image);
+  // A value table the engine cannot number (Export refuses it) leaves the rows as text.
+  if (!values.Empty() && values.Fault().empty()) {
+    tables.Values = values.Bytes();
+    tables.ValueCount = static_cast<int>(values.Records().size());
+    tables.ValueRamBytes = values.RamBytes();
+    tables.KeptBytes = values.ImageBytes();
+  }
+  return tables;
 }
 
 static_assert(TMenuDevice::kMostRows == Model::kMostDisplayRows &&

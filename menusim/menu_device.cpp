@@ -17,10 +17,19 @@ unsigned char EngineKey(TDeviceKey Key) {
     case TDeviceKey::Enter:
       return QMENU_ENTER;
     case TDeviceKey::Back:
+    case TDeviceKey::Restart:
       break;
   }
   return QMENU_BACK;
 }
+
+// The device whose engine runs: the engine's callbacks carry no pointer of their own.
+thread_local TMenuDevice* activeDevice = nullptr;
+
+// What an erased EEPROM reads as.
+constexpr unsigned char kErasedByte = 0xFF;
+// What the values' RAM holds as the device comes up, before the engine sets it.
+constexpr unsigned char kPowerUpByte = 0xA5;
 
 // Tables, refused when their captions are wider than a display line can be.
 TDeviceTables&& CheckedWidth(TDeviceTables&& Tables) {
@@ -60,7 +69,10 @@ TMenuDevice::TMenuDevice(const TMenuDevice& Other)
       engine_(Other.engine_),
       columns_(Other.columns_),
       message_(Other.message_),
-      executed_(Other.executed_) {
+      executed_(Other.executed_),
+      saved_(Other.saved_),
+      valueRam_(Other.valueRam_),
+      keptImage_(Other.keptImage_) {
   Bind();
 }
 
@@ -72,6 +84,9 @@ TMenuDevice& TMenuDevice::operator=(const TMenuDevice& Other) {
   columns_ = Other.columns_;
   message_ = Other.message_;
   executed_ = Other.executed_;
+  saved_ = Other.saved_;
+  valueRam_ = Other.valueRam_;
+  keptImage_ = Other.keptImage_;
   Bind();
   return *this;
 }
@@ -80,7 +95,52 @@ void TMenuDevice::Bind() {
   // The layout counts no more rows and pairs than single bytes number, as the engine does, and
   // no more than the tables' bytes hold: the engine reads nothing beyond them.
   engineTables_ = EngineTables(tables_, layout_.RowCount(), layout_.PairCount());
+  // The value table's figures are the image's own, which keep them within single bytes.
+  valueRam_.resize(static_cast<size_t>(tables_.ValueRamBytes), kPowerUpByte);
+  if (tables_.ValueCount > 0) {
+    engineTables_.values = reinterpret_cast<const unsigned char*>(tables_.Values.data());
+    engineTables_.ram = valueRam_.data();
+    engineTables_.value_count = static_cast<unsigned char>(tables_.ValueCount);
+    engineTables_.ram_size = static_cast<unsigned char>(tables_.ValueRamBytes);
+    if (tables_.KeptBytes > 0) {
+      engineTables_.load = LoadKept;
+      engineTables_.save = SaveKept;
+    }
+  }
   engine_.tables = &engineTables_;
+}
+
+template <typename TCall>
+auto TMenuDevice::OnEngine(TCall Call) {
+  TMenuDevice* const outer = activeDevice;
+  activeDevice = this;
+  struct TRestore {
+    TMenuDevice* Outer;
+    ~TRestore() { activeDevice = Outer; }
+  } restore{outer};
+  return Call();
+}
+
+void TMenuDevice::LoadKept(unsigned char* Image) {
+  // Every engine call that may load or save goes through OnEngine; any other finds nothing.
+  if (activeDevice == nullptr) return;
+  const TMenuDevice& device = *activeDevice;
+  const auto bytes = static_cast<size_t>(device.tables_.KeptBytes);
+  for (size_t i = 0; i < bytes; ++i) {
+    Image[i] = i < device.keptImage_.size() ? device.keptImage_[i] : kErasedByte;
+  }
+}
+
+void TMenuDevice::SaveKept(const unsigned char* Image) {
+  if (activeDevice == nullptr) return;
+  TMenuDevice& device = *activeDevice;
+  device.keptImage_.assign(Image, Image + device.tables_.KeptBytes);
+  device.saved_ = true;
+}
+
+bool TMenuDevice::Editing() const {
+  // The engine keeps the edit at the start of the values' RAM: the value, then its flag.
+  return engineTables_.value_count > 0 && valueRam_.size() > 2 && valueRam_[2] != 0;
 }
 
 void TMenuDevice::SetRows(int Rows) {
@@ -102,18 +162,24 @@ void TMenuDevice::SetColumns(int Columns) {
 void TMenuDevice::ReplaceTables(TDeviceTables Tables) {
   tables_ = CheckedWidth(std::move(Tables));
   layout_ = TMenuLayout(tables_);
+  // Other values are another layout: the image saved for these tables belongs to them only
+  // while they are the same, which the image's layout number tells the engine.
   Bind();
   Reset();
 }
 
 void TMenuDevice::Reset() {
-  qmenu_reset(&engine_, &engineTables_, engine_.rows);
+  std::fill(valueRam_.begin(), valueRam_.end(), kPowerUpByte);
+  OnEngine([this] { qmenu_reset(&engine_, &engineTables_, engine_.rows); });
   message_.clear();
   executed_ = 0;
+  saved_ = false;
 }
 
 void TMenuDevice::PatchRow(int Row, std::string_view Caption, unsigned char Kind) {
   if (Row < 0 || Row >= layout_.RowCount() || Caption.size() != tables_.CaptionBytes()) return;
+  // The keys below move the cursor: an edit in progress ends, its value as it was kept.
+  if (valueRam_.size() > 2) valueRam_[2] = 0;
   const size_t rowBytes = tables_.CaptionBytes() + 1;
   const size_t at = static_cast<size_t>(Row) * rowBytes;
   tables_.Menu.replace(at, Caption.size(), Caption);
@@ -149,10 +215,15 @@ void TMenuDevice::PatchRow(int Row, std::string_view Caption, unsigned char Kind
 int TMenuDevice::CursorRow() const { return qmenu_cursor(&engine_) - 1; }
 
 void TMenuDevice::Press(TDeviceKey Key) {
+  if (Key == TDeviceKey::Restart) {
+    Reset();
+    return;
+  }
   message_.clear();
   executed_ = 0;
+  saved_ = false;
   const int row = CursorRow();
-  switch (qmenu_press(&engine_, EngineKey(Key))) {
+  switch (OnEngine([this, Key] { return qmenu_press(&engine_, EngineKey(Key)); })) {
     case QMENU_EXECUTED:
       executed_ = row + 1;
       message_ = "ExecuteMenu(" + std::to_string(row + 1) + ")";
@@ -208,6 +279,8 @@ bool TMenuDevice::ShowRow(int Row) {
   }
   engine_ = state;
   executed_ = 0;
+  // Moving to a row leaves an edit, as Back would: the value stays as it was kept.
+  if (valueRam_.size() > 2) valueRam_[2] = 0;
   // Reads the shown level and scrolls the cursor into view; the levels above scroll when the
   // display returns to them.
   qmenu_set_rows(&engine_, engine_.rows);

@@ -87,6 +87,13 @@ class TMenuDevice {
   const std::string& Message() const { return message_; }
   // The MenuID the last key called ExecuteMenu with; 0 when it called nothing.
   int Executed() const { return executed_; }
+  // Whether the last key had the device save its kept image (SaveMenuValues).
+  bool Saved() const { return saved_; }
+  // The kept image as the device last saved it, what its EEPROM holds; empty before the first
+  // save, which a restart loads as erased memory.
+  const std::vector<unsigned char>& KeptImage() const { return keptImage_; }
+  // Whether the value under the cursor is being edited.
+  bool Editing() const;
 
   // New tables for the same device: the levels are read again, the marks are cleared, and
   // the display returns to the main menu. A caption wider than kWidestCaption throws
@@ -107,6 +114,13 @@ class TMenuDevice {
   // The pairs the open levels show, from the main menu down.
   std::vector<int> OpenPairs() const;
 
+  // The engine's calls to the firmware's callbacks, for the device they are made on.
+  static void LoadKept(unsigned char* Image);
+  static void SaveKept(const unsigned char* Image);
+  // Runs Call on the engine with this device taking its callbacks.
+  template <typename TCall>
+  auto OnEngine(TCall Call);
+
   TDeviceTables tables_;
   TMenuLayout layout_;
   qmenu_tables engineTables_{};
@@ -114,6 +128,10 @@ class TMenuDevice {
   int columns_ = 0;  // 0: as many as a row needs
   std::string message_;
   int executed_ = 0;
+  bool saved_ = false;
+  // The values' RAM (MenuValueRam) and what survives a restart.
+  std::vector<unsigned char> valueRam_;
+  std::vector<unsigned char> keptImage_;
 };
 
 }  // namespace MenuSim

@@ -24,6 +24,7 @@ qmenu_tables EngineTables(const TDeviceTables& Tables, int Rows, int Pairs) {
   engine.caption = Tables.CaptionBytes();
   engine.rows = static_cast<unsigned char>(Rows);
   engine.pair_count = static_cast<unsigned char>(Pairs);
+  // The values are the device's to bind: they need its RAM.
   return engine;
 }
 

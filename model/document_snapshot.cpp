@@ -143,6 +143,65 @@ std::array<std::string_view, 4> RecordFields(std::string_view Line) {
   return fields;
 }
 
+// "value<tab>kind<tab>kept<tab>min<tab>max<tab>step<tab>default<tab>decimals<tab>default
+// choice<tab>unit", then a tab and each choice's caption: the value and kept mark of the item
+// on the line before.
+void AppendValueLine(std::string& Out, const TMenuTreeNode& Node) {
+  const TItemValue& value = Node.Value();
+  Out.append("value\t").append(std::to_string(static_cast<int32_t>(value.Kind)));
+  Out.append(Node.Kept() ? "\t1" : "\t0");
+  for (const int32_t number : {value.Minimum, value.Maximum, value.Step, value.Default,
+                               value.Decimals, value.DefaultChoice}) {
+    Out.append("\t").append(std::to_string(number));
+  }
+  Out += '\t';
+  AppendEscaped(Out, value.Unit);
+  for (const std::string& choice : value.Choices) {
+    Out += '\t';
+    AppendEscaped(Out, choice);
+  }
+  Out += '\n';
+}
+
+// Reads a value line's fields (after "value<tab>") into Node of Tree.
+void ReadValueLine(std::string_view Fields, TMenuTree& Tree, TMenuTreeNode* Node,
+                   const TLines& Lines) {
+  std::vector<std::string_view> fields;
+  for (size_t start = 0;;) {
+    const size_t tab = Fields.find('\t', start);
+    fields.push_back(Fields.substr(start, tab == std::string_view::npos ? tab : tab - start));
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+    if (fields.size() > kMostChoices + 9) throw ESnapshotError("an item's value is damaged");
+  }
+  if (fields.size() < 9) throw ESnapshotError("an item's value is damaged");
+  const int32_t kind = NumberFrom<int32_t>(fields[0]);
+  if (kind < 0 || kind > static_cast<int32_t>(TValueKind::Choice) ||
+      (fields[1] != "0" && fields[1] != "1")) {
+    throw ESnapshotError("an item's value is damaged");
+  }
+  TItemValue value;
+  value.Kind = static_cast<TValueKind>(kind);
+  value.Minimum = NumberFrom<int32_t>(fields[2]);
+  value.Maximum = NumberFrom<int32_t>(fields[3]);
+  value.Step = NumberFrom<int32_t>(fields[4]);
+  value.Default = NumberFrom<int32_t>(fields[5]);
+  value.Decimals = NumberFrom<int32_t>(fields[6]);
+  value.DefaultChoice = NumberFrom<int32_t>(fields[7]);
+  try {
+    value.Unit = Unescaped(fields[8]);
+    CheckReadText("value text", value.Unit);
+    for (size_t i = 9; i < fields.size(); ++i) {
+      value.Choices.push_back(Unescaped(fields[i]));
+      CheckReadText("value text", value.Choices.back());
+    }
+  } catch (const ETextTooLong& error) {
+    throw ESnapshotError(error.what() + LineNote(Lines));
+  }
+  Tree.SetValue(Node, std::move(value));
+  Tree.SetKept(Node, fields[1] == "1");
+}
+
 }  // namespace
 
 std::string WriteSnapshot(const TMenuTree& Tree, const TMenuOptions& Options,
@@ -174,6 +233,8 @@ std::string WriteSnapshot(const TMenuTree& Tree, const TMenuOptions& Options,
       out += '\t';
       AppendEscaped(out, Node.Define());
       out += '\n';
+      // Only for an item with a value or kept, so that a copy without them is as it was.
+      if (Node.Value().Kind != TValueKind::None || Node.Kept()) AppendValueLine(out, Node);
     });
   }
   out.append(kEnd).append("\n");
@@ -244,6 +305,9 @@ TDocumentSnapshot ReadSnapshot(std::string_view Bytes) {
     }
     snapshot.Tree->SetStyle(node, NumberFrom<int32_t>(styleText));
     snapshot.Tree->SetDefine(node, std::move(defineText));
+    if (const std::optional<std::string_view> value = lines.OptionalValue("value")) {
+      ReadValueLine(*value, *snapshot.Tree, node, lines);
+    }
     path.push_back(node);
   }
   if (lines.Next() != kEnd || !lines.AtEnd())

@@ -147,6 +147,20 @@ void TMenuTree::SetDefine(TMenuTreeNode* Node, std::string Define) {
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 
+void TMenuTree::SetValue(TMenuTreeNode* Node, TItemValue Value) {
+  if (Node->value_ == Value) return;
+  Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
+  Node->value_ = std::move(Value);
+  Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
+}
+
+void TMenuTree::SetKept(TMenuTreeNode* Node, bool Kept) {
+  if (Node->kept_ == Kept) return;
+  Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
+  Node->kept_ = Kept;
+  Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
+}
+
 void TMenuTree::NotifyOptionsChanged() const {
   Notify([](TTreeListener& l) { l.OptionsChanged(); });
 }

@@ -59,6 +59,8 @@ class TMenuTree {
   void SetCaption(TMenuTreeNode* Node, std::string Caption);
   void SetStyle(TMenuTreeNode* Node, int32_t Style);
   void SetDefine(TMenuTreeNode* Node, std::string Define);
+  void SetValue(TMenuTreeNode* Node, TItemValue Value);
+  void SetKept(TMenuTreeNode* Node, bool Kept);
 
   // Tells the listeners that a document option changed; the options live beside the tree.
   void NotifyOptionsChanged() const;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/item_value.h"
+
 namespace Model {
 
 struct TNodeRecord;
@@ -22,6 +24,11 @@ class TMenuTreeNode {
   int32_t Style() const { return style_; }
   // The symbolic name exactly as typed or read: not trimmed, not upper-cased.
   const std::string& Define() const { return define_; }
+  // A number or a choice the device lets the user set; Kind None for a plain item.
+  const TItemValue& Value() const { return value_; }
+  // Whether the device keeps this item's value or mark across power cycles: meaningful for
+  // check and radio items, numbers and choices.
+  bool Kept() const { return kept_; }
 
   // The links: a node reached through a const node is const too, so that whoever holds the
   // tree only for reading cannot change it by way of its nodes.
@@ -76,6 +83,8 @@ class TMenuTreeNode {
   std::string caption_;
   int32_t style_ = 0;
   std::string define_;
+  TItemValue value_;
+  bool kept_ = false;
 
   TMenuTreeNode* parent_ = nullptr;
   int siblingIndex_ = 0;

@@ -10,7 +10,7 @@ namespace Model {
 std::vector<TNodeRecord> RecordSubtree(const TMenuTreeNode& Node) {
   std::vector<TNodeRecord> records;
   ForEachInSubtree(Node, [&records](const TMenuTreeNode& N, int Depth) {
-    records.push_back({Depth, N.Caption(), N.Style(), N.Define()});
+    records.push_back({Depth, N.Caption(), N.Style(), N.Define(), N.Value(), N.Kept()});
   });
   return records;
 }
@@ -41,6 +41,8 @@ std::unique_ptr<TMenuTreeNode> BuildSubtree(const std::vector<TNodeRecord>& Reco
     }
     node->style_ = record.Style;
     node->define_ = record.Define;
+    node->value_ = record.Value;
+    node->kept_ = record.Kept;
     path.push_back(node);
   }
   return top;

@@ -16,10 +16,12 @@ struct TNodeRecord {
   std::string Caption;
   int32_t Style = 0;
   std::string Define;
+  TItemValue Value{};
+  bool Kept = false;
 
   bool operator==(const TNodeRecord& Other) const {
     return Depth == Other.Depth && Caption == Other.Caption && Style == Other.Style &&
-           Define == Other.Define;
+           Define == Other.Define && Value == Other.Value && Kept == Other.Kept;
   }
 };
 

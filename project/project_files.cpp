@@ -4,6 +4,7 @@
 
 #include "menufile/menu_writer.h"
 #include "menufile/table_image.h"
+#include "menufile/value_table.h"
 #include "project/checksum_line.h"
 #include "project/engine_texts.h"
 
@@ -264,7 +265,26 @@ clean:
 .PHONY: all size clean
 )";
 
-std::string AvrMakefile(std::string_view KeysFile) {
+// The kept values' two callbacks on an ATmega: the image in EEPROM from address 0. The
+// Arduino core's EEPROM library is these avr-libc calls; update writes only bytes that change.
+constexpr std::string_view kKeptSource =
+    R"(/* The menu's kept values and marks: the engine loads them at start-up and saves them after a
+   kept change, MENU_KEPT_BYTES bytes in the ATmega's EEPROM from address 0. */
+#include <avr/eeprom.h>
+
+#include "menu.h"
+
+void LoadMenuValues(unsigned char *Image) {
+  eeprom_read_block(Image, (const void *)0, MENU_KEPT_BYTES);
+}
+
+void SaveMenuValues(const unsigned char *Image) {
+  eeprom_update_block(Image, (void *)0, MENU_KEPT_BYTES);
+}
+)";
+constexpr std::string_view kKeptFile = "menu_kept.c";
+
+std::string AvrMakefile(std::string_view KeysFile, bool Kept) {
   std::string text =
       R"(# The menu's firmware for an ATmega (an Arduino Uno's ATmega328P by default).
 #   make            builds menu.elf and menu.hex
@@ -279,6 +299,7 @@ CFLAGS = -mmcu=$(MCU) -DF_CPU=$(F_CPU) -std=gnu11 -Os -Wall -Wextra -ffunction-s
 LDFLAGS = -mmcu=$(MCU) -Wl,--gc-sections
 SOURCES = main.c menu_app.c menu_user.c qmenu.c hd44780.c )";
   text.append(KeysFile);
+  if (Kept) text.append(" ").append(kKeptFile);
   text += R"(
 OBJECTS = $(SOURCES:.c=.o)
 
@@ -408,8 +429,15 @@ std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
   Model::TMenuOptions options = Model::WithTarget(Options, target);
   options.Display = ProjectDisplay(Options);
 
-  const std::string header =
-      MenuFile::BuildMenuText(MenuFile::TTableImage(Tree, options), options.Dialect);
+  const MenuFile::TTableImage image(Tree, options);
+  const std::string header = MenuFile::BuildMenuText(image, options.Dialect);
+  // Kept values need memory that outlives a power cycle: the ATmega's EEPROM.
+  const bool kept = MenuFile::TValueTable(image).ImageBytes() > 0;
+  if (kept && (m0 || mcs51)) {
+    throw EProjectError(
+        "The menu keeps values across power cycles, which the project keeps in "
+        "EEPROM: only the ATmega targets have one (--target arduino or avr)");
+  }
   const std::string keysFile(AvrKeysFileName(options.Keys));  // the same name on every chip
   const std::string size = "#define HD44780_COLUMNS " + std::to_string(options.Display.Columns) +
                            "\n#define HD44780_ROWS " + std::to_string(options.Display.Rows) + "\n";
@@ -434,9 +462,10 @@ std::vector<TProjectFile> ProjectFiles(const Model::TMenuTree& Tree,
     files.push_back(Generated("Makefile", kM0Makefile, TCommentStyle::Hash));
   } else {
     files.push_back(Generated("main.c", kAvrMain, TCommentStyle::C));
-    files.push_back(Generated("Makefile", AvrMakefile(keysFile), TCommentStyle::Hash));
+    files.push_back(Generated("Makefile", AvrMakefile(keysFile, kept), TCommentStyle::Hash));
   }
   files.push_back(Generated("menu.h", header, TCommentStyle::C));
+  if (kept) files.push_back(Generated(std::string(kKeptFile), kKeptSource, TCommentStyle::C));
   files.push_back(Generated("menu_app.h", kAppHeader, TCommentStyle::C));
   files.push_back(Generated("menu_app.c", kAppSource, TCommentStyle::C));
   files.push_back(Generated("qmenu.h", EngineText(TEngineFile::QmenuH), TCommentStyle::C));

@@ -63,6 +63,23 @@ measure() {
   core=$(awk '{ s += $2 } END { print s + 0 }' "$out/core.sizes")
   settings=$(awk '{ s += $2 } END { print s + 0 }' "$out/settings.sizes")
 
+  # The engine with values (QMENU_VALUES) on tables with a number, a choice and a kept mark:
+  # editing, drawing and keeping them, then with the settings and qmenu_value/_set_value too.
+  "$cc" "${flags[@]}" "${sections[@]}" -DQMENU_VALUES=1 -c engine/qmenu.c -o "$out/qmenu_values.o"
+  "$nm" "$out/qmenu_values.o" | awk '$2 ~ /^[tT]$/ { print $3 }' | sort -u >"$out/engine_symbols"
+  for variant in core settings; do
+    local defines=(-DVALUES)
+    [ "$variant" = settings ] && defines+=(-DSETTINGS)
+    "$cc" "${flags[@]}" "${sections[@]}" -DQMENU_VALUES=1 "-DQMENU_TABLE_ATTRIBUTE=$attribute" \
+      "${defines[@]}" -Wl,--gc-sections bench/engine/size_firmware.c "$out/qmenu_values.o" \
+      -o "$out/values_$variant.elf" $link_extra
+    engine_in "$out/values_$variant.elf" >"$out/values_$variant.sizes"
+  done
+  local values_core values_settings
+  values_core=$(awk '{ s += $2 } END { print s + 0 }' "$out/values_core.sizes")
+  values_settings=$(awk '{ s += $2 } END { print s + 0 }' "$out/values_settings.sizes")
+  "$nm" "$out/qmenu.o" | awk '$2 ~ /^[tT]$/ { print $3 }' | sort -u >"$out/engine_symbols"
+
   # With link-time optimisation the engine melts into the firmware: the difference of images.
   local lto=(-flto "${sections[@]}" "-DQMENU_TABLE_ATTRIBUTE=$attribute" -Wl,--gc-sections)
   "$cc" "${flags[@]}" "${lto[@]}" bench/engine/size_firmware.c engine/qmenu.c -o "$out/lto.elf" \
@@ -90,6 +107,8 @@ C
   echo "flash, a firmware's reset, keys and line-by-line display: $core bytes"
   echo "flash, the same with the settings (is_on, set_on, picked): $settings bytes"
   echo "flash, with -flto, image less the image without the engine: $((lto_with - lto_without)) bytes"
+  echo "flash, reset, keys and display with values (QMENU_VALUES): $values_core bytes"
+  echo "flash, the same with the settings and qmenu_value, qmenu_set_value: $values_settings bytes"
   if [ -n "$prologues" ]; then
     "$cc" "${flags[@]}" "${sections[@]}" -mcall-prologues -c engine/qmenu.c -o "$out/qmenu_p.o"
     "$cc" "${flags[@]}" "${sections[@]}" -mcall-prologues "-DQMENU_TABLE_ATTRIBUTE=$attribute" \
@@ -109,10 +128,12 @@ C
   awk '{ printf "  %5d  %s\n", $2, $4 }' "$out/settings.sizes"
   if [ "$name" = "ATmega328P" ]; then
     target_flash=$core target_state=$(layout state_bytes) target_prologues=$prologues_core
+    target_values=$values_core
   fi
 }
 
 target_flash=0
+target_values=0
 target_state=0
 target_prologues=0
 prologues_core=0
@@ -195,6 +216,7 @@ fi
 echo "== targets on the ATmega328P"
 verdict() { [ "$1" -le "$2" ] && echo "met" || echo "MISSED by $(($1 - $2)) bytes"; }
 echo "code for reset, keys and display: $target_flash of 1024 bytes: $(verdict "$target_flash" 1024)"
+echo "the same with values: $target_values of 1800 bytes: $(verdict "$target_values" 1800)"
 echo "the same with -mcall-prologues: $target_prologues of 1024 bytes: $(verdict "$target_prologues" 1024)"
 echo "state at a depth of $depth levels: $target_state of 24 bytes: $(verdict "$target_state" 24)"
 echo "the largest input routine: $board_worst_input of 150 bytes: $(verdict "$board_worst_input" 150)"

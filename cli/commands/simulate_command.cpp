@@ -52,6 +52,7 @@ void PlayKeys(const MenuSim::TMenuDevice& Start, const std::vector<MenuSim::TDev
     device.Press(key);
     std::string heading(MenuSim::DeviceKeyName(key));
     if (device.Executed() > 0) heading += " ExecuteMenu(" + std::to_string(device.Executed()) + ")";
+    if (device.Saved()) heading += " SaveMenuValues";
     if (!Each({std::move(heading), ShownLines(device, Charset)})) return;
   }
 }

@@ -48,7 +48,7 @@ TEST_F(QuintrelCli, HelpAndVersionGoToStandardOutput) {
   EXPECT_THAT(help.Stdout, ::testing::StartsWith("Usage:\n  quintrel-cli check FILE...\n"));
   EXPECT_THAT(help.Stdout, HasSubstr("convert [--dialect flash|c] [--width N] IN -o OUT"));
   EXPECT_THAT(help.Stdout,
-              HasSubstr("simulate FILE [--rows 2|4|8] [--keys up|down|enter|back,...]"));
+              HasSubstr("simulate FILE [--rows 2|4|8] [--keys up|down|enter|back|restart,...]"));
   EXPECT_EQ(help.Stderr, "");
   const auto version = Run({"--version"});
   EXPECT_EQ(version.ExitCode, 0);

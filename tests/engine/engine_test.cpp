@@ -9,11 +9,8 @@
 
 #include "engine/qmenu.h"
 
-namespace {
-
+// Every ExecuteMenu call, in order; the tests of values read it too.
 std::vector<int> executed;
-
-}  // namespace
 
 extern "C" void ExecuteMenu(unsigned char MenuID) { executed.push_back(MenuID); }
 
@@ -38,8 +35,8 @@ std::vector<unsigned char> Rows(const std::vector<std::pair<std::string, unsigne
 
 // The worked example at caption width 4: File (Open, Exit), Sound (check), Mode (radio menu
 // of Fast and Slow).
-const std::vector<unsigned char> kMenu =
-    Rows({{"File", 7}, {"Snd", 3}, {"Mode", 5}, {"Open", 1}, {"Exit", 1}, {"Fast", 2}, {"Slow", 2}});
+const std::vector<unsigned char> kMenu = Rows(
+    {{"File", 7}, {"Snd", 3}, {"Mode", 5}, {"Open", 1}, {"Exit", 1}, {"Fast", 2}, {"Slow", 2}});
 const std::vector<unsigned char> kPairs = {1, 3, 4, 2, 6, 2, 0};
 
 class Engine : public ::testing::Test {
@@ -48,8 +45,17 @@ class Engine : public ::testing::Test {
              unsigned char DisplayRows) {
     menu = Menu;
     pairs = Pairs;
-    tables = {menu.data(), pairs.data(), 4, static_cast<unsigned char>((menu.size() - 1) / 5),
-              static_cast<unsigned char>((pairs.size() - 1) / 2)};
+    tables = {menu.data(),
+              pairs.data(),
+              4,
+              static_cast<unsigned char>((menu.size() - 1) / 5),
+              static_cast<unsigned char>((pairs.size() - 1) / 2),
+              nullptr,
+              nullptr,
+              nullptr,
+              nullptr,
+              0,
+              0};
     qmenu_reset(&m, &tables, DisplayRows);
     executed.clear();
   }

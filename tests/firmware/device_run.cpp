@@ -135,8 +135,9 @@ std::string PlayOnDevice(const std::string& Header, const TDeviceBuild& Build,
   MenuFileTest::WriteBytes(Scratch / "keys.h", KeysHeader(Keys));
   // The standard dialect draws the whole display into one buffer, the flash dialect line by
   // line: each target runs both ways of the engine.
+  // The engine is compiled on its own, without the header: it is told of values here.
   std::vector<std::string> defines = {"-DDISPLAY_ROWS=" + std::to_string(Rows),
-                                      "-DQMENU_DEPTH=" + std::to_string(Depth),
+                                      "-DQMENU_DEPTH=" + std::to_string(Depth), "-DQMENU_VALUES=1",
                                       "-I" + Scratch.Path(), "-I" + std::string(QUINTREL_SOURCE_DIR)};
   if (Build.Dialect == Model::TMenuDialect::StandardC) defines.push_back("-DDRAW_WHOLE_DISPLAY");
   return Build.Target == TDeviceTarget::CortexM0 ? PlayOnCortexM0(Build, defines, Scratch)

@@ -21,6 +21,7 @@
 #include "tests/firmware/device_run.h"
 #include "tests/firmware/tree_generator.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/settings_example_keys.h"
 #include "tests/support/test_support.h"
 #include "tests/support/tool_run.h"
 
@@ -267,4 +268,44 @@ TEST_P(WorkedExampleOnDevice, ShowsTheDisplaysOfTheGoldenFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, WorkedExampleOnDevice, ::testing::ValuesIn(DeviceBuilds()),
+                         [](const auto& info) { return info.param.Name; });
+
+namespace {
+
+class SettingsExampleOnDevice : public ::testing::TestWithParam<TDeviceBuild> {};
+
+}  // namespace
+
+// Numbers, choices and kept items on the device: "Backlight" 0 to 10, "Temp" -20.0 to 50.0 °C
+// in steps of 0.5, "Language" English, Deutsch or Français, a kept check item and radio group,
+// edited with the keys, saved by the firmware's callbacks (in EEPROM on the ATmega) only when
+// a kept value changes, and brought back by restarts: every display, and every call of
+// ExecuteMenu and SaveMenuValues, as the golden file and simulate have them.
+TEST_P(SettingsExampleOnDevice, EditsKeepsAndRestoresAsTheGoldenFileShows) {
+  if (const std::string missing = MissingDeviceTools(GetParam().Target); !missing.empty()) {
+    FAIL() << missing << " not found; ./test.sh installs it";
+  }
+  const std::string header = GetParam().Dialect == Model::TMenuDialect::Flash
+                                 ? MenuFileTest::Fixture("settings_example.h")
+                                 : MenuFileTest::Fixture("settings_example_c.h");
+  const std::string golden = MenuFileTest::Fixture("settings_example.screens");
+  const TTempFolder scratch;
+  std::string played;
+  try {
+    played =
+        PlayOnDevice(header, GetParam(), KeysOf(MenuFileTest::kSettingsExampleKeys), 2, 8, scratch);
+  } catch (const EFirmwareStepFailed& e) {
+    FAIL() << e.what();
+  }
+  EXPECT_EQ(ShownScreens(played), golden);
+  MenuFileTest::WriteBytes(scratch / "menu_file.h", header);
+  MenuFileTest::WriteBytes(scratch / "played.screens", ShownScreens(played));
+  const TToolResult check =
+      RunTool({QUINTREL_CLI, "simulate", scratch / "menu_file.h", "--rows", "2", "--keys",
+               MenuFileTest::kSettingsExampleKeys, "--expect", scratch / "played.screens"},
+              scratch.Path());
+  EXPECT_EQ(check.ExitCode, 0) << check.Stderr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, SettingsExampleOnDevice, ::testing::ValuesIn(DeviceBuilds()),
                          [](const auto& info) { return info.param.Name; });

@@ -21,6 +21,7 @@
 #include "tests/firmware/arduino_build.h"
 #include "tests/firmware/lcd_board.h"
 #include "tests/support/menu_shortcuts.h"
+#include "tests/support/settings_example.h"
 #include "tests/support/test_support.h"
 #include "tests/support/tool_run.h"
 
@@ -39,6 +40,8 @@ TMenuTreeNode* Add(TMenuDocument& Document, TMenuTreeNode* Parent, const std::st
 }
 
 void WorkedExample(TMenuDocument& Document) { MenuFileTest::BuildWorkedExampleDocument(Document); }
+
+void Settings(TMenuDocument& Document) { MenuFileTest::BuildSettingsExample(Document); }
 
 // Every style, submenus five levels deep, levels of more rows than the display.
 void EveryStyle(TMenuDocument& Document) {
@@ -125,6 +128,22 @@ std::vector<ProjectCase> Cases() {
        {16, 2},
        true,
        "deddebdedeeb"},
+      // Numbers, a choice and kept items: edited, kept in the ATmega's EEPROM by the
+      // project's menu_kept.c, and Back putting a choice back.
+      {"SettingsArduinoFourButtons20x4",
+       Settings,
+       T::ArduinoAvr,
+       K::FourButtons,
+       {20, 4},
+       true,
+       "eeuuededdudeuuubebddde"},
+      {"SettingsAvrFlashEncoder20x4",
+       Settings,
+       T::AvrFlash,
+       K::Encoder,
+       {20, 4},
+       false,
+       "eeuuededdudeuuubebddde"},
       {"St7066AvrFlashFourButtons",
        RomCaptions,
        T::AvrFlash,

@@ -30,6 +30,12 @@ std::unique_ptr<TMenuTree> AwkwardMenu() {
   TMenuTreeNode* back = tree->AddChild(root, "\\");
   tree->SetStyle(back, 99);
   tree->SetDefine(back, "\t\n");
+  // Values, kept or not, with texts a line-based copy could trip over, and values no device
+  // takes: the copy keeps what the user had.
+  tree->SetValue(file, NumberValue(-200, 500, 5, 200, 1, "\xB0\tC\\"));
+  tree->SetKept(file, true);
+  tree->SetValue(odd, ChoiceValue({"", "a\tb", std::string("\0\n", 2)}, 7));
+  tree->SetKept(back, true);
   return tree;
 }
 
@@ -183,6 +189,12 @@ TEST(DocumentSnapshot, RefusesDamage) {
       replaced("1\t0\tFile", "1\t0\tFi\\le"),  // an unknown escape
       replaced("1\t0\tFile\tMN_FILE", "1\t0\tFile\tMN_FILE\tx"),  // a field too many
       replaced("1\t0\tFile\tMN_FILE", "1\t0\tFile"),              // a field too few
+      replaced("value\t1\t1\t-200", "value\t3\t1\t-200"),         // no such kind
+      replaced("value\t1\t1\t-200", "value\t1\t2\t-200"),         // kept is 0 or 1
+      replaced("value\t1\t1\t-200", "value\t1\t1\t-2x0"),         // a number
+      replaced("value\t1\t1\t-200\t500\t5\t200\t1\t0\t",
+               "value\t1\t1\t-200\t500\t5\t200\t1\t0"),  // fields too few
+      replaced("\\tC\\\\", "\\q"),                       // an unknown escape
       whole + "x",
   };
   for (const std::string& damaged : cases) {

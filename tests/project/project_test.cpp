@@ -14,6 +14,7 @@
 #include "project/checksum_line.h"
 #include "project/project_files.h"
 #include "project/project_writer.h"
+#include "tests/support/settings_example.h"
 #include "tests/support/test_support.h"
 
 using namespace Project;
@@ -204,4 +205,33 @@ TEST_F(ProjectWriting, AnEditedGeneratedFileIsRefusedByNameAndNothingIsWritten) 
 TEST_F(ProjectWriting, AFileWhereTheFolderGoesIsAnError) {
   WriteBytes(folder, "not a folder");
   EXPECT_THROW(WriteProject(folder, Files()), std::exception);
+}
+
+// Kept values live in the ATmega's EEPROM: a project of a menu that keeps some has the two
+// callbacks in a file of its own, which the Makefile builds; a chip without EEPROM refuses it,
+// and a menu that keeps nothing gets no such file.
+TEST(ProjectFiles, KeptValuesGoToTheEepromOfTheAtmegaTargets) {
+  Model::TMenuDocument settings;
+  MenuFileTest::BuildSettingsExample(settings);
+  for (const Model::TTarget target : {Model::TTarget::ArduinoAvr, Model::TTarget::AvrFlash}) {
+    const std::vector<TProjectFile> files = ProjectFiles(settings.Tree, Options(target), "Oven");
+    const std::string& kept = FileNamed(files, "menu_kept.c").Text;
+    EXPECT_NE(kept.find("eeprom_update_block(Image, (void *)0, MENU_KEPT_BYTES);"),
+              std::string::npos);
+    EXPECT_NE(kept.find("eeprom_read_block(Image, (const void *)0, MENU_KEPT_BYTES);"),
+              std::string::npos);
+    EXPECT_EQ(GeneratedState(kept), TGeneratedState::Unedited);
+  }
+  EXPECT_NE(
+      FileNamed(ProjectFiles(settings.Tree, Options(Model::TTarget::AvrFlash), "Oven"), "Makefile")
+          .Text.find("keys_four_buttons.c menu_kept.c\n"),
+      std::string::npos);
+  for (const Model::TTarget target : {Model::TTarget::CortexM, Model::TTarget::Mcs51Sdcc}) {
+    EXPECT_THROW(ProjectFiles(settings.Tree, Options(target), "Oven"), EProjectError);
+  }
+  Model::TMenuDocument plain;
+  MenuFileTest::BuildWorkedExample(plain.Tree);
+  const std::vector<std::string> names =
+      Names(ProjectFiles(plain.Tree, Options(Model::TTarget::AvrFlash), "Oven"));
+  EXPECT_EQ(std::find(names.begin(), names.end(), "menu_kept.c"), names.end());
 }
