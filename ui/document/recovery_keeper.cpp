@@ -48,10 +48,6 @@ TRecoveryKeeper::TRecoveryKeeper(TOpenDocument& Document, const QString& Folder,
       timer_(new QTimer(this)) {
   // Only a lock whose owner is gone is stale, however old it is.
   lock_.setStaleLockTime(0);
-  if (MakePrivateFolder(folder_) && lock_.tryLock(0)) {
-    writer_ =
-        std::make_unique<FileIO::TBackgroundWriter>(QFile::encodeName(CopyPath()).toStdString());
-  }
   timer_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this, &TRecoveryKeeper::WriteSoon);
   connect(follower_, &TDocumentFollower::ShapeChanged, this, &TRecoveryKeeper::Schedule);
@@ -78,14 +74,22 @@ TRecoveryKeeper::TRecoveryKeeper(TOpenDocument& Document, const QString& Folder,
     }
   });
   if (document_.IsModified()) Schedule();
-  if (!writer_) {
-    // Said once the window is there to show it.
-    QTimer::singleShot(0, this, [this] {
-      emit Problem(tr("Unexported changes cannot be kept for recovery: the folder \"%1\" cannot "
-                      "be written.")
-                       .arg(QDir::toNativeSeparators(folder_)));
-    });
+}
+
+void TRecoveryKeeper::Open() {
+  if (opened_) return;
+  opened_ = true;
+  if (MakePrivateFolder(folder_) && lock_.tryLock(0)) {
+    writer_ =
+        std::make_unique<FileIO::TBackgroundWriter>(QFile::encodeName(CopyPath()).toStdString());
+    return;
   }
+  // Said once the window is there to show it.
+  QTimer::singleShot(0, this, [this] {
+    emit Problem(tr("Unexported changes cannot be kept for recovery: the folder \"%1\" cannot "
+                    "be written.")
+                     .arg(QDir::toNativeSeparators(folder_)));
+  });
 }
 
 TRecoveryKeeper::~TRecoveryKeeper() {
@@ -113,7 +117,9 @@ QString TRecoveryKeeper::CopyPath() const { return QDir(folder_).filePath(id_ + 
 QString TRecoveryKeeper::LockPath() const { return QDir(folder_).filePath(id_ + kLockSuffix); }
 
 void TRecoveryKeeper::WriteNow() {
-  if (!writer_ || !document_.IsModified()) return;
+  if (!document_.IsModified()) return;
+  Open();
+  if (!writer_) return;
   try {
     writer_->WriteNow(Snapshot());
   } catch (const FileIO::EFileError&) {
@@ -122,6 +128,7 @@ void TRecoveryKeeper::WriteNow() {
 }
 
 void TRecoveryKeeper::Flush() {
+  Open();
   if (timer_->isActive()) {
     timer_->stop();
     WriteSoon();
@@ -147,6 +154,7 @@ bool TRecoveryKeeper::CopyDue() const { return timer_->isActive(); }
 void TRecoveryKeeper::Schedule() {
   // Counted from the first change since the last copy, so that steady typing is copied every
   // second too.
+  Open();
   if (writer_ && !timer_->isActive()) timer_->start(kCopyDelayMs);
 }
 
