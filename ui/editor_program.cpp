@@ -4,15 +4,17 @@
 #include <QIcon>
 #include <QStatusBar>
 
+#include "ui/dialogs/qt_user_dialogs.h"
 #include "ui/document/recovery_offer.h"
 #include "ui/widgets/after_first_paint.h"
 
 namespace Editor {
 
-TEditorProgram::TEditorProgram()
+TEditorProgram::TEditorProgram(std::unique_ptr<IUserDialogs> Dialogs)
     : recovery_(document_, TRecoveryKeeper::DefaultFolder()),
       emergency_(recovery_),
-      window_(document_) {
+      window_(document_),
+      dialogs_(Dialogs ? std::move(Dialogs) : std::make_unique<TQtUserDialogs>()) {
   QObject::connect(&recovery_, &TRecoveryKeeper::Problem, &window_,
                    [this](const QString& Text) { window_.statusBar()->showMessage(Text); });
 }
@@ -27,7 +29,7 @@ void TEditorProgram::Start(const QString& FileName) {
     recovery_.Open();
     // Changes a crashed editor left behind come first, then a menu file named on the command
     // line (as a file manager passes it).
-    OfferRecoveredChanges(recovery_, document_, dialogs_, &window_);
+    OfferRecoveredChanges(recovery_, document_, *dialogs_, &window_);
     if (!FileName.isEmpty()) window_.OpenFile(FileName);
   });
 }

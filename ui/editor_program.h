@@ -6,8 +6,9 @@
 // screen.
 
 #include <QString>
+#include <memory>
 
-#include "ui/dialogs/qt_user_dialogs.h"
+#include "ui/dialogs/user_dialogs.h"
 #include "ui/document/open_document.h"
 #include "ui/document/recovery_keeper.h"
 #include "ui/main_window.h"
@@ -16,9 +17,11 @@ namespace Editor {
 
 class TEditorProgram {
  public:
-  TEditorProgram();
+  // Dialogs asks about the left copies; by default the Qt message boxes.
+  explicit TEditorProgram(std::unique_ptr<IUserDialogs> Dialogs = nullptr);
 
   TMainWindow& Window() { return window_; }
+  TOpenDocument& Document() { return document_; }
 
   // Shows the window. Once it is on screen, it gets its icon (":/icons/quintrel-256.png",
   // from the program's resources), the recovery folder is taken, the changes a crashed
@@ -31,7 +34,7 @@ class TEditorProgram {
   TRecoveryKeeper recovery_;
   TEmergencyCopy emergency_;
   TMainWindow window_;
-  TQtUserDialogs dialogs_;
+  std::unique_ptr<IUserDialogs> dialogs_;
 };
 
 }  // namespace Editor

@@ -87,6 +87,28 @@ class RecoveryTest : public QObject {
     QCOMPARE(FilesIn(folder), QStringList{});  // a clean exit keeps nothing
   }
 
+  // Taking the lock waits for the disk, so the program does it once its window shows: until
+  // then, or until a change needs a copy, the keeper leaves the disk alone.
+  void TheFolderIsTakenWhenOpenedOrWhenAChangeNeedsIt() {
+    QTemporaryDir state;
+    TWindow w;
+    const QString opened = state.filePath(QStringLiteral("opened"));
+    TRecoveryKeeper keeper(*w.Doc, opened);
+    QCoreApplication::processEvents();
+    QVERIFY2(!QFileInfo::exists(opened), "the keeper touched the disk before it was opened");
+    keeper.Open();
+    QCOMPARE(FilesIn(opened), QStringList{QFileInfo(keeper.LockPath()).fileName()});
+    keeper.Open();  // once
+    QCOMPARE(FilesIn(opened), QStringList{QFileInfo(keeper.LockPath()).fileName()});
+
+    const QString changed = state.filePath(QStringLiteral("changed"));
+    TRecoveryKeeper unopened(*w.Doc, changed);
+    w.Run(Editor::ObjectName::AddAction);
+    unopened.Flush();
+    QVERIFY(QFileInfo::exists(unopened.LockPath()));
+    QCOMPARE(CopiedRecords(unopened.CopyPath()), Model::RecordSubtree(*w.Root()));
+  }
+
   void TheCopyIsWrittenWithinASecondOfTheFirstChange() {
     QTemporaryDir state;
     TWindow w;
