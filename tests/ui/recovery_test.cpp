@@ -104,8 +104,8 @@ class RecoveryTest : public QObject {
     const QString changed = state.filePath(QStringLiteral("changed"));
     TRecoveryKeeper unopened(*w.Doc, changed);
     w.Run(Editor::ObjectName::AddAction);
+    QVERIFY2(QFileInfo::exists(unopened.LockPath()), "a change left the keeper without a lock");
     unopened.Flush();
-    QVERIFY(QFileInfo::exists(unopened.LockPath()));
     QCOMPARE(CopiedRecords(unopened.CopyPath()), Model::RecordSubtree(*w.Root()));
   }
 
