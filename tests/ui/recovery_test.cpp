@@ -292,6 +292,8 @@ class RecoveryTest : public QObject {
     QTemporaryDir state;
     TWindow running;
     TRecoveryKeeper runningKeeper(*running.Doc, state.path());
+    // A running editor took its folder when its window showed, before any save of a copy.
+    runningKeeper.Open();
     const QString runningId = QFileInfo(runningKeeper.CopyPath()).completeBaseName();
     const QString ours = QStringLiteral(".%1.copy.4242.0.tmp").arg(runningId);
     const QString left = QStringLiteral(".1b4e28ba-2fa1-11d2-883f-0016d3cca427.copy.4242.3.tmp");
