@@ -26,7 +26,6 @@ void TEditorProgram::Start(const QString& FileName) {
     // picture is read and handed to the display whole, which the first paint need not wait
     // for.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintrel-256.png")));
-    recovery_.Open();
     // Changes a crashed editor left behind come first, then a menu file named on the command
     // line (as a file manager passes it).
     OfferRecoveredChanges(recovery_, document_, *dialogs_, &window_);

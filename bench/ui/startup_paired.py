@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times whole programs from their start to their first painted window, paired and interleaved.
 
-Usage: bench/ui/startup_paired.py [--runs 15] [--keep-home] PROGRAM [PROGRAM ...]
+Usage: bench/ui/startup_paired.py [--runs 15] [--keep-home] [--all-pairs] PROGRAM [PROGRAM ...]
 
 Each PROGRAM is a start-up probe (bench/ui/startup_probe_*): it writes one line, its processor
 time in nanoseconds, once its first window has been painted, and the clock stops on that line.
@@ -45,6 +45,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--keep-home", action="store_true")
+    parser.add_argument("--all-pairs", action="store_true",
+                        help="the ratio of each program to each one after it, not only the first's")
     parser.add_argument("programs", nargs="+")
     options = parser.parse_args()
 
@@ -84,8 +86,10 @@ def main():
         w, c = spread(walls[program]), spread(cpus[program])
         print(f"| {names[program]} | {w[0]:.1f} [{w[1]:.1f} to {w[2]:.1f}] "
               f"({w[3]:.1f} to {w[4]:.1f}) | {c[0]:.1f} [{c[1]:.1f} to {c[2]:.1f}] |")
-    measured = programs[0]
-    for baseline in programs[1:]:
+    pairs = [(programs[0], baseline) for baseline in programs[1:]]
+    if options.all_pairs:
+        pairs = [(a, b) for i, a in enumerate(programs) for b in programs[i + 1:]]
+    for measured, baseline in pairs:
         for kind, figures in (("wall", walls), ("processor", cpus)):
             ratios = [a / b for a, b in zip(figures[measured], figures[baseline])]
             r = spread(ratios)

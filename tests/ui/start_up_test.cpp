@@ -162,8 +162,14 @@ class StartUpTest : public QObject {
   void TheProblemsPanelListsTheMenuOnceShown() {
     UseScratchSettings();
     Editor::TOpenDocument document;
-    Model::TMenuTree& tree = document.Tree();
-    tree.SetDefine(tree.AddChild(tree.Root(), "Bad"), "1st");  // no C name: an error
+    auto bad = std::make_unique<Model::TMenuTree>();
+    bad->AddRootNode();
+    // Two items that write the same define: an error on each.
+    bad->SetDefine(bad->AddChild(bad->Root(), "Bad"), "SAME");
+    bad->SetDefine(bad->AddChild(bad->Root(), "Also bad"), "SAME");
+    document.Edits().ReplaceDocument(std::move(bad), Model::TMenuOptions{}, QString(),
+                                     QStringLiteral("Import"));
+    const Model::TMenuTree& tree = document.Tree();
     Editor::TMainWindow window(document,
                                std::make_unique<TScriptedDialogs>(std::make_shared<TDialogLog>()));
     auto* panel =
@@ -171,12 +177,14 @@ class StartUpTest : public QObject {
     QVERIFY(panel);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(panel->topLevelItemCount() >= 1);
-    bool named = false;
-    for (int i = 0; i < panel->topLevelItemCount(); ++i) {
-      named = named || panel->NodeOfLine(i) == tree.Root()->Child(0);
-    }
-    QVERIFY2(named, "the list does not name the item with the bad define");
+    const auto names = [panel](const Model::TMenuTreeNode* Node) {
+      for (int i = 0; i < panel->topLevelItemCount(); ++i) {
+        if (panel->NodeOfLine(i) == Node) return true;
+      }
+      return false;
+    };
+    QTRY_VERIFY2(names(tree.Root()->Child(0)),
+                 "the list does not name an item whose define another writes too");
   }
 };
 

@@ -12,7 +12,7 @@ class IUserDialogs;
 class TOpenDocument;
 class TRecoveryKeeper;
 
-// Offers every copy in Keeper's folder whose editor is no longer running. Restore brings the copy
+// Opens Keeper, then offers every copy in its folder whose editor is no longer running. Restore brings the copy
 // back into Document as one step, with its file and its unexported state, and the copies not yet
 // offered wait for the next start; Discard removes the copy and offers the next one; Later
 // keeps it for the next start and offers the next one. A copy
