@@ -1,9 +1,9 @@
 #pragma once
 // The editor as its program runs it: one open document, shown in one window until it is
 // closed, with a copy of its unexported changes kept for recovery after a crash. The start
-// shows the window first; what its first picture does not need (the recovery folder, the
-// copies a crashed editor left, a file named on the command line) follows once it is on
-// screen.
+// shows the window first; what its first picture does not need (the window icon, the
+// recovery folder, the copies a crashed editor left, a file named on the command line)
+// follows once it is on screen.
 
 #include <QString>
 #include <memory>
