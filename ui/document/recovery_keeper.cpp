@@ -11,6 +11,7 @@
 
 #include "fileio/background_writer.h"
 #include "fileio/file_error.h"
+#include "fileio/file_output.h"
 #include "fileio/file_stamp.h"
 #include "fileio/termination_requests.h"
 #include "model/document_snapshot.h"
@@ -195,7 +196,11 @@ void WriteCopyAtExit() {
 
 TEmergencyCopy::TEmergencyCopy(TRecoveryKeeper& Keeper, QObject* Parent) : QObject(Parent) {
   gKeeper = &Keeper;
-  // Qt ends the program with exit() when the display goes away.
+  // Qt ends the program with exit() when the display goes away. The copy is then written
+  // through the system's file output, whose object must outlive the handler: made before the
+  // handler is registered, it is destroyed after the handler runs, even when the keeper opens
+  // its folder only later.
+  (void)FileIO::SystemFileOutput();
   static const bool atExitRegistered = std::atexit(WriteCopyAtExit) == 0;
   (void)atExitRegistered;
   const int requests = FileIO::CatchTerminationRequests();
