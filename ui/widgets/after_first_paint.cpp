@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace Editor {
 
@@ -32,7 +33,8 @@ class TFirstPaintWatch : public QObject {
     if (done_) return;
     done_ = true;
     parent()->removeEventFilter(this);
-    // Work may take long (a question to the user): the watch is gone by then.
+    // Work may ask the user and wait in an event loop of its own: the watch has let go of the
+    // widget and of the work before.
     const std::function<void()> work = std::move(work_);
     deleteLater();
     work();
