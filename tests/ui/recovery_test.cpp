@@ -87,6 +87,28 @@ class RecoveryTest : public QObject {
     QCOMPARE(FilesIn(folder), QStringList{});  // a clean exit keeps nothing
   }
 
+  // Taking the lock waits for the disk, so the program does it once its window shows: until
+  // then, or until a change needs a copy, the keeper leaves the disk alone.
+  void TheFolderIsTakenWhenOpenedOrWhenAChangeNeedsIt() {
+    QTemporaryDir state;
+    TWindow w;
+    const QString opened = state.filePath(QStringLiteral("opened"));
+    TRecoveryKeeper keeper(*w.Doc, opened);
+    QCoreApplication::processEvents();
+    QVERIFY2(!QFileInfo::exists(opened), "the keeper touched the disk before it was opened");
+    keeper.Open();
+    QCOMPARE(FilesIn(opened), QStringList{QFileInfo(keeper.LockPath()).fileName()});
+    keeper.Open();  // once
+    QCOMPARE(FilesIn(opened), QStringList{QFileInfo(keeper.LockPath()).fileName()});
+
+    const QString changed = state.filePath(QStringLiteral("changed"));
+    TRecoveryKeeper unopened(*w.Doc, changed);
+    w.Run(Editor::ObjectName::AddAction);
+    QVERIFY2(QFileInfo::exists(unopened.LockPath()), "a change left the keeper without a lock");
+    unopened.Flush();
+    QCOMPARE(CopiedRecords(unopened.CopyPath()), Model::RecordSubtree(*w.Root()));
+  }
+
   void TheCopyIsWrittenWithinASecondOfTheFirstChange() {
     QTemporaryDir state;
     TWindow w;
@@ -270,6 +292,8 @@ class RecoveryTest : public QObject {
     QTemporaryDir state;
     TWindow running;
     TRecoveryKeeper runningKeeper(*running.Doc, state.path());
+    // A running editor took its folder when its window showed, before any save of a copy.
+    runningKeeper.Open();
     const QString runningId = QFileInfo(runningKeeper.CopyPath()).completeBaseName();
     const QString ours = QStringLiteral(".%1.copy.4242.0.tmp").arg(runningId);
     const QString left = QStringLiteral(".1b4e28ba-2fa1-11d2-883f-0016d3cca427.copy.4242.3.tmp");

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace Editor {
 
@@ -216,10 +218,22 @@ std::unique_ptr<TX11Clipboard> TX11Clipboard::Connect() {
   for (int i = 0; i < screenNumber && screens.rem > 0; ++i) xcb_screen_next(&screens);
   if (screens.rem == 0) return nullptr;
   impl->Root = screens.data->root;
-  impl->Clipboard = impl->Intern("CLIPBOARD");
-  impl->Targets = impl->Intern("TARGETS");
-  impl->Incr = impl->Intern("INCR");
-  impl->Property = impl->Intern("QUINTREL_CLIPBOARD");
+  // The names are asked for all at once and the answers read after: the window's start waits
+  // for the display once rather than once a name.
+  const std::pair<const char*, xcb_atom_t*> names[] = {{"CLIPBOARD", &impl->Clipboard},
+                                                       {"TARGETS", &impl->Targets},
+                                                       {"INCR", &impl->Incr},
+                                                       {"QUINTREL_CLIPBOARD", &impl->Property}};
+  std::vector<xcb_intern_atom_cookie_t> asked;
+  for (const auto& name : names) {
+    asked.push_back(xcb_intern_atom(impl->Connection, 0,
+                                    static_cast<uint16_t>(std::strlen(name.first)), name.first));
+  }
+  for (size_t i = 0; i < asked.size(); ++i) {
+    TXcbPtr<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(impl->Connection, asked[i], nullptr));
+    *names[i].second = reply ? reply->atom : XCB_NONE;
+  }
   if (impl->Property == XCB_NONE) return nullptr;
   return std::unique_ptr<TX11Clipboard>(new TX11Clipboard(std::move(impl)));
 }

@@ -11,6 +11,7 @@
 
 #include "fileio/background_writer.h"
 #include "fileio/file_error.h"
+#include "fileio/file_output.h"
 #include "fileio/file_stamp.h"
 #include "fileio/termination_requests.h"
 #include "model/document_snapshot.h"
@@ -48,10 +49,6 @@ TRecoveryKeeper::TRecoveryKeeper(TOpenDocument& Document, const QString& Folder,
       timer_(new QTimer(this)) {
   // Only a lock whose owner is gone is stale, however old it is.
   lock_.setStaleLockTime(0);
-  if (MakePrivateFolder(folder_) && lock_.tryLock(0)) {
-    writer_ =
-        std::make_unique<FileIO::TBackgroundWriter>(QFile::encodeName(CopyPath()).toStdString());
-  }
   timer_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this, &TRecoveryKeeper::WriteSoon);
   connect(follower_, &TDocumentFollower::ShapeChanged, this, &TRecoveryKeeper::Schedule);
@@ -78,14 +75,22 @@ TRecoveryKeeper::TRecoveryKeeper(TOpenDocument& Document, const QString& Folder,
     }
   });
   if (document_.IsModified()) Schedule();
-  if (!writer_) {
-    // Said once the window is there to show it.
-    QTimer::singleShot(0, this, [this] {
-      emit Problem(tr("Unexported changes cannot be kept for recovery: the folder \"%1\" cannot "
-                      "be written.")
-                       .arg(QDir::toNativeSeparators(folder_)));
-    });
+}
+
+void TRecoveryKeeper::Open() {
+  if (opened_) return;
+  opened_ = true;
+  if (MakePrivateFolder(folder_) && lock_.tryLock(0)) {
+    writer_ =
+        std::make_unique<FileIO::TBackgroundWriter>(QFile::encodeName(CopyPath()).toStdString());
+    return;
   }
+  // Said once the window is there to show it.
+  QTimer::singleShot(0, this, [this] {
+    emit Problem(tr("Unexported changes cannot be kept for recovery: the folder \"%1\" cannot "
+                    "be written.")
+                     .arg(QDir::toNativeSeparators(folder_)));
+  });
 }
 
 TRecoveryKeeper::~TRecoveryKeeper() {
@@ -113,7 +118,9 @@ QString TRecoveryKeeper::CopyPath() const { return QDir(folder_).filePath(id_ + 
 QString TRecoveryKeeper::LockPath() const { return QDir(folder_).filePath(id_ + kLockSuffix); }
 
 void TRecoveryKeeper::WriteNow() {
-  if (!writer_ || !document_.IsModified()) return;
+  if (!document_.IsModified()) return;
+  Open();
+  if (!writer_) return;
   try {
     writer_->WriteNow(Snapshot());
   } catch (const FileIO::EFileError&) {
@@ -122,6 +129,7 @@ void TRecoveryKeeper::WriteNow() {
 }
 
 void TRecoveryKeeper::Flush() {
+  Open();
   if (timer_->isActive()) {
     timer_->stop();
     WriteSoon();
@@ -147,6 +155,7 @@ bool TRecoveryKeeper::CopyDue() const { return timer_->isActive(); }
 void TRecoveryKeeper::Schedule() {
   // Counted from the first change since the last copy, so that steady typing is copied every
   // second too.
+  Open();
   if (writer_ && !timer_->isActive()) timer_->start(kCopyDelayMs);
 }
 
@@ -187,7 +196,11 @@ void WriteCopyAtExit() {
 
 TEmergencyCopy::TEmergencyCopy(TRecoveryKeeper& Keeper, QObject* Parent) : QObject(Parent) {
   gKeeper = &Keeper;
-  // Qt ends the program with exit() when the display goes away.
+  // Qt ends the program with exit() when the display goes away. The copy is then written
+  // through the system's file output, whose object must outlive the handler: made before the
+  // handler is registered, it is destroyed after the handler runs, even when the keeper opens
+  // its folder only later.
+  (void)FileIO::SystemFileOutput();
   static const bool atExitRegistered = std::atexit(WriteCopyAtExit) == 0;
   (void)atExitRegistered;
   const int requests = FileIO::CatchTerminationRequests();

@@ -31,7 +31,8 @@ class TRecoveryKeeper : public QObject {
   static constexpr int kCopyDelayMs = 1000;
 
   // Keeps the copies of Document in Folder, made when missing. Without a folder to write to,
-  // the keeper keeps nothing and says so once, through Problem.
+  // the keeper keeps nothing and says so once, through Problem. Nothing of the disk is
+  // touched until Open.
   TRecoveryKeeper(TOpenDocument& Document, const QString& Folder, QObject* Parent = nullptr);
   // A clean exit: the copy and the lock are removed.
   ~TRecoveryKeeper() override;
@@ -41,6 +42,10 @@ class TRecoveryKeeper : public QObject {
   static QString DefaultFolder();
 
   const QString& Folder() const { return folder_; }
+  // Makes the folder and takes this editor's lock in it, once; the first copy that is due
+  // does it at the latest. Taking the lock waits for the disk to flush the lock file, so the
+  // program does it once its window is on screen.
+  void Open();
   // This editor's copy and lock file; the copy exists only while there are unexported changes
   // (a moment after them).
   QString CopyPath() const;
@@ -72,6 +77,7 @@ class TRecoveryKeeper : public QObject {
   const QString folder_;
   const QString id_;
   QLockFile lock_;
+  bool opened_ = false;
   std::unique_ptr<FileIO::TBackgroundWriter> writer_;  // null when nothing can be kept
   TDocumentFollower* follower_;
   QTimer* timer_;

@@ -113,6 +113,9 @@ QString RecoveryQuestion(const QString& FileName, qint64 TakenAt) {
 
 void OfferRecoveredChanges(TRecoveryKeeper& Keeper, TOpenDocument& Document, IUserDialogs& Dialogs,
                            QWidget* Window) {
+  // This editor's own lock goes in first: from then on no other editor takes this one's
+  // copies for left ones.
+  Keeper.Open();
   for (TLeftCopy& copy : LeftCopies(Keeper.Folder())) {
     Model::TDocumentSnapshot snapshot;
     try {

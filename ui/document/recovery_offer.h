@@ -12,10 +12,10 @@ class IUserDialogs;
 class TOpenDocument;
 class TRecoveryKeeper;
 
-// Offers every copy in Keeper's folder whose editor is no longer running. Restore brings the copy
-// back into Document as one step, with its file and its unexported state, and the copies not yet
-// offered wait for the next start; Discard removes the copy and offers the next one; Later
-// keeps it for the next start and offers the next one. A copy
+// Opens Keeper, then offers every copy in its folder whose editor is no longer running.
+// Restore brings the copy back into Document as one step, with its file and its unexported
+// state, and the copies not yet offered wait for the next start; Discard removes the copy and
+// offers the next one; Later keeps it for the next start and offers the next one. A copy
 // that cannot be read is said so and kept aside under another name, so it is not offered
 // again.
 // Keeper, which keeps Document's own copy, writes it before the restored one is removed, so

@@ -41,6 +41,8 @@ constexpr int kSmallestDotSize = 6;
 constexpr int kLargestDotSize = 16;
 // What a byte without a known character shows, as the device's text does.
 constexpr char32_t kUnshown = U'?';
+// The character that lights no dot in any font.
+constexpr char32_t kBlank = U' ';
 
 }  // namespace
 
@@ -52,7 +54,6 @@ TLcdView::TLcdView(QWidget* Parent) : QWidget(Parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setFocusPolicy(Qt::StrongFocus);
-  ChooseDotFont();
 }
 
 // The glass lights up while the display has the keyboard.
@@ -108,6 +109,8 @@ char32_t TLcdView::ShownCharacter(char16_t Code) const {
 
 TLcdView::TDots TLcdView::DotsOfCode(char16_t Code) const {
   const char32_t shown = ShownCharacter(Code);
+  if (shown == kBlank) return {};
+  ChooseDotFont();
   if (Code <= 0xFF && !QFontMetrics(dotFont_).inFontUcs4(shown)) {
     // The fixed-pitch font lacks the character (A00's katakana mark at 0xDF, say): a character
     // it is typed as, which looks like it (°), is drawn if the font has that.
@@ -173,7 +176,9 @@ QRect Ink(const QImage& Image) {
 
 }  // namespace
 
-void TLcdView::ChooseDotFont() {
+void TLcdView::ChooseDotFont() const {
+  if (dotFontChosen_) return;
+  dotFontChosen_ = true;
   // A screen font drawn at a few pixels, fully hinted and unsmoothed, is a dot font. The size
   // whose capital H is seven dots high gives the 5 x 8 layout of the controllers (capitals on
   // rows 0 to 6, descenders on row 7); one whose H is five dots wide fills the cell best.
@@ -259,6 +264,8 @@ void TLcdView::Light(TDots& Dots, int Row, int Column) {
 TLcdView::TDots TLcdView::DotsOf(char32_t Character) const {
   if (const auto found = dots_.constFind(Character); found != dots_.constEnd()) return *found;
   TDots dots{};
+  if (Character == kBlank) return dots;
+  ChooseDotFont();
   if (dotSize_ == 0 || !DotsFromScreenFont(Character, dots)) {
     // Too large for the cell even small (an ideograph), or no dot size at all: drawn large
     // and smooth in the cell's proportions, each dot lit where it covers enough of its square.

@@ -69,8 +69,10 @@ class TLcdView : public QWidget {
   char32_t ShownCharacter(char16_t Code) const;
   // The dots the code Code is drawn with.
   TDots DotsOfCode(char16_t Code) const;
-  // Finds the size at which the fixed-pitch screen font is a 5 x 8 dot font.
-  void ChooseDotFont();
+  // Finds the size at which the fixed-pitch screen font is a 5 x 8 dot font, once: when the
+  // first character with dots is drawn, so that a display of blanks (the window's first
+  // picture of a new menu) loads no font.
+  void ChooseDotFont() const;
   // Character's dots from the screen font drawn at a few pixels; false when it does not fit
   // the cell at any size.
   bool DotsFromScreenFont(char32_t Character, TDots& Dots) const;
@@ -81,8 +83,9 @@ class TLcdView : public QWidget {
   Model::TCharset charset_ = Model::TCharset::Latin1;
   mutable QHash<char32_t, TDots> dots_;     // found once per character
   mutable QHash<quint32, QPixmap> glyphs_;  // drawn once per code and glass
-  QFont dotFont_;                           // the fixed-pitch screen font, unsmoothed
-  int dotSize_ = 0;                         // its pixel size as a dot font; 0: none fits
+  mutable bool dotFontChosen_ = false;
+  mutable QFont dotFont_;    // the fixed-pitch screen font, unsmoothed
+  mutable int dotSize_ = 0;  // its pixel size as a dot font; 0: none fits
 };
 
 }  // namespace Editor

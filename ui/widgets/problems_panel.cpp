@@ -5,6 +5,7 @@
 
 #include "ui/document/open_document.h"
 #include "ui/text/text_convert.h"
+#include "ui/widgets/after_first_paint.h"
 #include "ui/widgets/object_names.h"
 
 namespace Editor {
@@ -36,7 +37,9 @@ TProblemsPanel::TProblemsPanel(const TOpenDocument& Document, QWidget* Parent)
   };
   connect(this, &QTreeWidget::itemActivated, this, choose);
   connect(&Document, &TOpenDocument::ProblemsChanged, this, &TProblemsPanel::ShowList);
-  ShowList();
+  // The first list waits until the panel is on screen: its marks come from the icon theme,
+  // whose search of the disk would hold back the window's first paint.
+  AfterFirstPaint(*viewport(), [this] { ShowList(); });
 }
 
 const Model::TMenuTreeNode* TProblemsPanel::NodeOfLine(int Line) const {

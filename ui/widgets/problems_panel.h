@@ -2,7 +2,8 @@
 // The Problems panel: every problem of the one list (what Export refuses, the faults the
 // device finds in the tables, and warnings such as a caption Export cuts), each naming its
 // item by its caption and MenuID. A double-click or Return selects the item. It shows the open
-// document's list, as the status bar and the tree's marks do.
+// document's list, as the status bar and the tree's marks do, from just after its first paint
+// on.
 
 #include <QTreeWidget>
 
