@@ -16,6 +16,7 @@
 #include "model/document_snapshot.h"
 #include "ui/document/document_follower.h"
 #include "ui/document/open_document.h"
+#include "ui/text/file_names.h"
 
 namespace Editor {
 
@@ -49,8 +50,7 @@ TRecoveryKeeper::TRecoveryKeeper(TOpenDocument& Document, const QString& Folder,
   // Only a lock whose owner is gone is stale, however old it is.
   lock_.setStaleLockTime(0);
   if (MakePrivateFolder(folder_) && lock_.tryLock(0)) {
-    writer_ =
-        std::make_unique<FileIO::TBackgroundWriter>(QFile::encodeName(CopyPath()).toStdString());
+    writer_ = std::make_unique<FileIO::TBackgroundWriter>(CoreFileName(CopyPath()));
   }
   timer_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this, &TRecoveryKeeper::WriteSoon);
@@ -170,7 +170,7 @@ std::string TRecoveryKeeper::Snapshot() const {
   // notices another program's changes to the file.
   const QString& fileName = document_.FileName();
   const FileIO::TFileStamp* stamp = document_.FileStamp(fileName);
-  return Model::WriteSnapshot(document.Tree, document.Options, fileName.toStdString(),
+  return Model::WriteSnapshot(document.Tree, document.Options, CoreFileName(fileName),
                               static_cast<int64_t>(std::time(nullptr)),
                               stamp ? FileIO::StampText(*stamp) : std::string());
 }
