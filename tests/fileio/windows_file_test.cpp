@@ -81,11 +81,13 @@ TEST(WindowsFiles, ANameThatIsNotUtf8IsRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
-    const std::string expected = "The file name \"" + (folder / c.shown) +
+    // Joined by hand: std::filesystem cannot hold such a name either.
+    const std::string target = folder.Path() + "\\" + c.name;
+    const std::string expected = "The file name \"" + folder.Path() + "\\" + c.shown +
                                  "\" holds bytes that are not UTF-8 text (written \\xNN here), "
                                  "so it names no file.";
-    EXPECT_EQ(SaveError(folder / c.name, kNew), expected);
-    EXPECT_EQ(LoadError(folder / c.name), expected);
+    EXPECT_EQ(SaveError(target, kNew), expected);
+    EXPECT_EQ(LoadError(target), expected);
     EXPECT_THROW(FileIO::WideFromUtf8(c.name), FileIO::EFileError);
   }
   EXPECT_EQ(folder.Entries(), Names{});
