@@ -1,12 +1,12 @@
 #include "cli/read_menu_file.h"
 
 #include "cli/diagnostics.h"
+#include "document/document_problems.h"
+#include "document/menu_import.h"
 #include "menufile/menu_file_error.h"
-#include "menufile/menu_import.h"
 #include "model/charset_change.h"
 #include "model/item_label.h"
 #include "model/menu_id.h"
-#include "problems/document_problems.h"
 
 namespace Cli {
 
@@ -29,9 +29,9 @@ void AddError(TReadFile& Result, const std::string& File, int Line, const std::s
 void ReadFile(const std::string& File, TReadFile& Result) {
   try {
     MenuFile::TParsedMenu parsed =
-        MenuFile::ReadMenuFile(File, Result.Document.Options.CaptionWidth, true);
+        Document::ReadMenuFile(File, Result.Document.Options.CaptionWidth, true);
     Result.Readable = true;
-    MenuFile::TakeParsedMenu(parsed, Result.Document);
+    Document::TakeParsedMenu(parsed, Result.Document);
     Result.RowLines.reserve(parsed.Rows.size());
     for (const MenuFile::TRowSource& row : parsed.Rows) Result.RowLines[row.Node] = row.Line;
     Result.Notes = std::move(parsed.Notes);
@@ -66,10 +66,10 @@ void AddRowNotes(const std::string& File, TReadFile& Result, bool RowsWrittenAfr
 
 void AddProblems(const std::string& File, TReadFile& Result) {
   if (Result.Document.Tree.Root() == nullptr) return;
-  for (const Problems::TProblem& problem : Problems::ListProblems(Result.Document)) {
+  for (const Document::TProblem& problem : Document::ListProblems(Result.Document)) {
     const auto found = Result.RowLines.find(problem.Node);
     const int line = found == Result.RowLines.end() ? 0 : found->second;
-    if (problem.Severity == Problems::TSeverity::Error) {
+    if (problem.Severity == Document::TSeverity::Error) {
       AddError(Result, File, line, problem.Text);
     } else {
       Result.Diagnostics.push_back(WarningLine(File, line, problem.Text));

@@ -33,7 +33,7 @@ void ReadFile(const std::string& File, TReadFile& Result);
 // conversion, which writes every row to the width).
 void AddRowNotes(const std::string& File, TReadFile& Result, bool RowsWrittenAfresh);
 
-// Adds the document's problems as it stands (Problems::ListProblems), each at the line of
+// Adds the document's problems as it stands (Document::ListProblems), each at the line of
 // its item's row.
 void AddProblems(const std::string& File, TReadFile& Result);
 

@@ -5,6 +5,9 @@
 #include <cwctype>
 #include <vector>
 
+#include "fileio/file_error.h"
+#include "strtools/escaped_text.h"
+
 namespace FileIO {
 
 namespace {
@@ -18,12 +21,20 @@ bool StartsWith(const std::wstring& Text, const wchar_t* Start) {
 
 }  // namespace
 
+std::string NotUtf8NameMessage(const std::string& FileName) {
+  return "The file name \"" + StrTools::EscapeControlCharacters(FileName) +
+         "\" holds bytes that are not UTF-8 text (written \\xNN here), so it names no file.";
+}
+
 std::wstring WideFromUtf8(const std::string& Text) {
   if (Text.empty()) return std::wstring();
   const int size = static_cast<int>(Text.size());
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, Text.data(), size, nullptr, 0);
+  // Bytes that are not UTF-8 would otherwise become U+FFFD each, and the name another file's.
+  const int length =
+      ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Text.data(), size, nullptr, 0);
+  if (length == 0) throw EFileError(NotUtf8NameMessage(Text));
   std::wstring wide(static_cast<size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, Text.data(), size, wide.data(), length);
+  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Text.data(), size, wide.data(), length);
   return wide;
 }
 

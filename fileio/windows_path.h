@@ -6,8 +6,14 @@
 namespace FileIO {
 
 // UTF-8, as the rest of the program holds text, to the UTF-16 of the wide calls and back.
+// WideFromUtf8 takes only well-formed UTF-8: other bytes raise EFileError with
+// NotUtf8NameMessage, as a file name they would name is not the one meant.
 std::wstring WideFromUtf8(const std::string& Text);
 std::string Utf8FromWide(const std::wstring& Text);
+
+// "The file name "<FileName, each byte that is not UTF-8 as \xNN>" holds bytes that are not
+// UTF-8 text ...".
+std::string NotUtf8NameMessage(const std::string& FileName);
 
 // FileName made absolute against the working folder, every separator a backslash; FileName
 // itself when Windows cannot tell.

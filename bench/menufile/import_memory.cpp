@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "menufile/menu_import.h"
+#include "document/menu_import.h"
 
 namespace MenuFileBench {
 
@@ -32,8 +32,8 @@ long long StatusBytes(const std::string& Key) {
 int RunImportMemoryProbe(const std::string& FileName) {
   Model::TMenuDocument document;
   const long long before = StatusBytes("VmRSS:");
-  MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(FileName, document.Options.CaptionWidth);
-  MenuFile::TakeParsedMenu(parsed, document);
+  MenuFile::TParsedMenu parsed = Document::ReadMenuFile(FileName, document.Options.CaptionWidth);
+  Document::TakeParsedMenu(parsed, document);
   const long long after = StatusBytes("VmHWM:");
   std::printf("%lld\n", after - before);
   return document.Tree.Count() > 1 ? 0 : 1;

@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "bench_shapes.h"
+#include "document/menu_import.h"
 #include "fileio/atomic_save.h"
 #include "handwritten_reader/handwritten_reader.h"
 #include "import_memory.h"
 #include "menufile/export_check.h"
 #include "menufile/line_splitter.h"
-#include "menufile/menu_import.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "menufile/table_image.h"
@@ -278,8 +278,8 @@ void ImportFromFile(benchmark::State& State, TShape Shape, int Count) {
   Measure(State, sample, [&] {
     auto document = std::make_unique<Model::TMenuDocument>();
     MenuFile::TParsedMenu parsed =
-        MenuFile::ReadMenuFile(sample.FileName, document->Options.CaptionWidth);
-    MenuFile::TakeParsedMenu(parsed, *document);
+        Document::ReadMenuFile(sample.FileName, document->Options.CaptionWidth);
+    Document::TakeParsedMenu(parsed, *document);
     return document;
   });
 }

@@ -43,8 +43,8 @@
 #include <cstring>
 
 #include "bench_dialogs.h"
+#include "document/menu_import.h"
 #include "fileio/atomic_save.h"
-#include "menufile/menu_import.h"
 #include "menufile/menu_writer.h"
 #include "menufile/table_image.h"
 #include "model/document_snapshot.h"
@@ -396,8 +396,8 @@ void BM_BareImport(benchmark::State& State) {
     if (!QTest::qWaitForWindowExposed(view.get())) qFatal("view not exposed");
   }
   for (auto _ : State) {
-    MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(path, document.Options.CaptionWidth);
-    MenuFile::TakeParsedMenu(parsed, document);
+    MenuFile::TParsedMenu parsed = Document::ReadMenuFile(path, document.Options.CaptionWidth);
+    Document::TakeParsedMenu(parsed, document);
     if (view) {
       view->expand(model->index(0, 0));
       QCoreApplication::processEvents();

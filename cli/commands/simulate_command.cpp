@@ -11,12 +11,12 @@
 #include "cli/output_file.h"
 #include "cli/read_menu_file.h"
 #include "cli/screens_file.h"
+#include "document/document_tables.h"
 #include "fileio/atomic_save.h"
 #include "fileio/file_error.h"
 #include "fileio/file_load.h"
 #include "fileio/same_file.h"
 #include "menufile/table_image.h"
-#include "menusim/document_tables.h"
 #include "menusim/menu_device.h"
 #include "model/shown_text.h"
 
@@ -136,13 +136,13 @@ int TSimulateCommand::Run(std::ostream& Out, std::ostream& Err) const {
   // The device reads the bytes Export would write, nothing of the tree; tables too large for
   // any compiler are not made at all, and there is no display to show.
   const MenuFile::TTableImage image(read.Document);
-  if (!MenuSim::TablesFit(image)) {
+  if (!Document::TablesFit(image)) {
     printDiagnostics();
     return kProblems;
   }
   const Model::TCharset charset = read.Document.Options.Charset;
-  MenuSim::TMenuDevice start(MenuSim::TablesOf(image));
-  MenuSim::SizeDevice(start, read.Document.Options, displayRows_.value_or(0));
+  MenuSim::TMenuDevice start(Document::TablesOf(image));
+  Document::SizeDevice(start, read.Document.Options, displayRows_.value_or(0));
   // The display after the last key first; the displays on the way, when asked for, are made
   // again one by one as the keys are played once more.
   {

@@ -66,6 +66,35 @@ TEST(WindowsFiles, NamesBeyondAsciiReadAndWrite) {
   }
 }
 
+// A name that is not UTF-8 (one a file or a setting kept in a code page) is refused, quoted
+// with those bytes written out, before anything is read or made: replaced by U+FFFD each, its
+// bytes would name another file.
+TEST(WindowsFiles, ANameThatIsNotUtf8IsRefused) {
+  TTempFolder folder;
+  const struct {
+    const char* name;
+    const char* shown;
+  } cases[] = {
+      {"men\xFC.h", "men\\xFC.h"},              // Latin-1
+      {"cut\xC3.h", "cut\\xC3.h"},              // a character cut short
+      {"\xED\xA0\x80.h", "\\xED\\xA0\\x80.h"},  // a UTF-16 surrogate, written as UTF-8
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    // Joined by hand: std::filesystem cannot hold such a name either.
+    const std::string target = folder.Path() + "\\" + c.name;
+    const std::string expected = "The file name \"" + folder.Path() + "\\" + c.shown +
+                                 "\" holds bytes that are not UTF-8 text (written \\xNN here), "
+                                 "so it names no file.";
+    EXPECT_EQ(SaveError(target, kNew), expected);
+    EXPECT_EQ(LoadError(target), expected);
+    EXPECT_THROW(FileIO::WideFromUtf8(c.name), FileIO::EFileError);
+  }
+  EXPECT_EQ(folder.Entries(), Names{});
+  // Well-formed UTF-8 beyond the Basic Multilingual Plane is a name like any other.
+  EXPECT_EQ(FileIO::WideFromUtf8("\xF0\x9F\x93\x9F.h"), L"\U0001F4DF.h");
+}
+
 TEST(WindowsFiles, APathLongerThan260CharactersReadsAndWrites) {
   TTempFolder folder;
   std::string path = folder.Path();

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "document/menu_export.h"
 #include "menufile/export_check.h"
 #include "menufile/menu_file_error.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
-#include "problems/checked_export.h"
 #include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
@@ -47,7 +47,7 @@ class ExportRefusal : public ::testing::TestWithParam<Refusal> {
   // The message of the refused Export, or "(no error)".
   std::string ExportError(const std::string& File) {
     try {
-      Problems::Export(document, File);
+      Document::Export(document, File);
     } catch (const MenuFile::EMenuFileError& error) {
       return error.what();
     }
@@ -137,7 +137,7 @@ TEST(ExportRefusalMessage, ListsEveryOffendingItemInOneMessage) {
   document.Tree.SetDefine(document.Tree.NodeAtAbsoluteIndex(6), "go fast");
   const TTempFolder folder;
   try {
-    Problems::Export(document, folder / "menu.h");
+    Document::Export(document, folder / "menu.h");
     ADD_FAILURE() << "Export went ahead";
   } catch (const MenuFile::EMenuFileError& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -180,9 +180,9 @@ TEST(ExportCaptionWidth, TheWidestTableThatCompilesIsWritten) {
   rootOnly.Options.CaptionWidth = 32765;
   const TTempFolder folder;
   const std::string path = folder / "menu.h";
-  Problems::Export(rootOnly, path);
+  Document::Export(rootOnly, path);
   EXPECT_THAT(ReadBytes(path), ::testing::HasSubstr("#define CAPTION_LENGTH 32765\r\n"));
   rootOnly.Options.CaptionWidth = 32766;
-  EXPECT_THROW(Problems::Export(rootOnly, folder / "wide.h"), MenuFile::EMenuFileError);
+  EXPECT_THROW(Document::Export(rootOnly, folder / "wide.h"), MenuFile::EMenuFileError);
   EXPECT_FALSE(std::filesystem::exists(folder / "wide.h"));
 }

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "document/menu_export.h"
+#include "document/menu_import.h"
 #include "menufile/menu_file_error.h"
-#include "menufile/menu_import.h"
-#include "problems/checked_export.h"
 #include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
@@ -77,7 +77,7 @@ class FailingDisk : public ::testing::Test {
 
   TChildResult ExportLimited(const TChildLimits& Limits, const std::string& Target) {
     return RunLimited(Limits,
-                      [&](Model::TMenuDocument& Document) { Problems::Export(Document, Target); });
+                      [&](Model::TMenuDocument& Document) { Document::Export(Document, Target); });
   }
 
   static std::string CannotCreate(const std::string& Target, const std::string& Reason) {

@@ -6,23 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "document/menu_export.h"
+#include "document/menu_import.h"
 #include "menufile/export_check.h"
 #include "menufile/menu_file_error.h"
-#include "menufile/menu_import.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "menufile/table_image.h"
 #include "model/caption_text.h"
 #include "model/menu_styles.h"
-#include "problems/checked_export.h"
 #include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
 using namespace MenuFile;
 using namespace MenuFileTest;
+using Document::Export;
+using Document::ExportedText;
+using Document::OptionsAfterReading;
 using Model::TCharset;
-using Problems::Export;
-using Problems::ExportedText;
 
 namespace {
 

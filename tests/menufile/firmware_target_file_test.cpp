@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "document/menu_import.h"
 #include "menufile/menu_file_error.h"
-#include "menufile/menu_import.h"
 #include "menufile/menu_reader.h"
 #include "menufile/menu_writer.h"
 #include "model/menu_options.h"
@@ -16,6 +16,7 @@
 
 using namespace MenuFile;
 using namespace MenuFileTest;
+using Document::TakeParsedMenu;
 using Model::TKeys;
 using Model::TTarget;
 

@@ -8,7 +8,6 @@
 #include "menufile/menu_reader.h"
 #include "menufile/table_image.h"
 #include "menusim/device_key.h"
-#include "menusim/document_tables.h"
 #include "menusim/menu_device.h"
 #include "tests/support/test_support.h"
 
@@ -19,7 +18,8 @@ namespace DeviceTest {
 inline MenuSim::TDeviceTables WorkedExampleTables() {
   const MenuFile::TParsedMenu parsed =
       MenuFile::ParseMenuText(MenuFileTest::Fixture("worked_example.h"), 16);
-  return MenuSim::TablesOf(MenuFile::TTableImage(*parsed.Tree, parsed.CaptionWidth));
+  const MenuFile::TTableImage image(*parsed.Tree, parsed.CaptionWidth);
+  return {image.MenuTable(), image.SubMenuTable(), image.CaptionWidth()};
 }
 
 // One Menu row: Caption padded with blanks to Width, then Kind.

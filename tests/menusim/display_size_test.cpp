@@ -1,10 +1,9 @@
-// The simulated display at the size of the display the menu is made for, and the bytes it
-// receives, which a view draws through the display's character set.
+// The simulated display at the size it is given, and the bytes it receives, which a view draws
+// through the display's character set.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "menusim/document_tables.h"
 #include "menusim/menu_device.h"
 #include "model/caption_text.h"
 #include "tests/menusim/device_test_support.h"
@@ -24,27 +23,6 @@ TEST(DeviceDisplaySize, ColumnsCutOrPadTheRowsLaidOutAsEver) {
   EXPECT_THAT(device.Lines(), ElementsAre(">File    >", " Sound   ."));
   for (const int wrong : {-1, 256}) EXPECT_THROW(device.SetColumns(wrong), MenuSim::EDeviceError);
   EXPECT_EQ(device.Columns(), 10);
-}
-
-TEST(DeviceDisplaySize, TheDocumentsDisplayGivesTheSizeAndChosenRowsOverrideIt) {
-  TMenuDevice device(WorkedExampleTables(), 4);
-  Model::TMenuOptions options;
-  const struct {
-    Model::TDisplaySize display;
-    int rows;  // the preview's or the command line's choice, 0 for none
-    int columns, shownRows;
-  } cases[] = {
-      {{}, 0, 10, 4},      {{}, 2, 10, 2},      {{16, 2}, 0, 16, 2},
-      {{20, 4}, 8, 20, 8}, {{40, 2}, 0, 40, 2}, {{8, 2}, 0, 8, 2},
-  };
-  for (const auto& c : cases) {
-    options.Display = c.display;
-    MenuSim::SizeDevice(device, options, c.rows);
-    EXPECT_EQ(device.Columns(), c.columns);
-    EXPECT_EQ(device.Rows(), c.shownRows);
-    EXPECT_EQ(device.Lines().size(), static_cast<size_t>(c.shownRows));
-    EXPECT_EQ(device.Lines().front().size(), static_cast<size_t>(c.columns));
-  }
 }
 
 TEST(DeviceDisplaySize, ByteLinesKeepTheCaptionBytesThatLinesShowAsAQuestionMark) {

@@ -1,7 +1,7 @@
 #include "tests/support/menu_shortcuts.h"
 
+#include "document/menu_import.h"
 #include "menufile/define_name_index.h"
-#include "menufile/menu_import.h"
 #include "menufile/menu_writer.h"
 #include "menufile/table_image.h"
 #include "tests/support/test_support.h"
@@ -31,8 +31,8 @@ std::vector<std::string> FreshDefineProblems(Model::TMenuTree& Tree,
 
 std::vector<MenuFile::TSkippedRow> ImportMenuFile(Model::TMenuDocument& Document,
                                                   const std::string& FileName) {
-  MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(FileName, Document.Options.CaptionWidth);
-  MenuFile::TakeParsedMenu(parsed, Document);
+  MenuFile::TParsedMenu parsed = Document::ReadMenuFile(FileName, Document.Options.CaptionWidth);
+  Document::TakeParsedMenu(parsed, Document);
   return std::move(parsed.Skipped);
 }
 

@@ -31,7 +31,7 @@ std::vector<std::string> FreshDefineProblems(Model::TMenuTree& Tree,
                                              const Model::TMenuTreeNode& Node);
 
 // FileName read with the one reader and taken by Document, as the Import command does: the
-// rows skipped. Failure: as MenuFile::ReadMenuFile, the document untouched.
+// rows skipped. Failure: as Document::ReadMenuFile, the document untouched.
 std::vector<MenuFile::TSkippedRow> ImportMenuFile(Model::TMenuDocument& Document,
                                                   const std::string& FileName);
 

@@ -8,8 +8,8 @@
 #include <QStatusBar>
 #include <functional>
 
+#include "document/document_problems.h"
 #include "model/menu_styles.h"
-#include "problems/document_problems.h"
 #include "ui/clipboard/subtree_clipboard.h"
 #include "window_test_support.h"
 
@@ -340,7 +340,7 @@ class EditingTest : public QObject {
     QCOMPARE(target.Named("B1")->Define(), std::string("b1"));
     // A width the 16x2 module shows: a menu without faults lists no problem at all.
     target.Doc->Document().Options.CaptionWidth = 14;
-    QVERIFY(Problems::ListProblems(target.Doc->Document()).empty());
+    QVERIFY(Document::ListProblems(target.Doc->Document()).empty());
   }
 
   void DuplicateGivesTheCopiesDefinesOfTheirOwn() {
@@ -358,7 +358,7 @@ class EditingTest : public QObject {
     defines.sort();
     QCOMPARE(defines, QStringList({"menu/b1", "menu1/b2", "menu2/b3"}));
     w.Doc->Document().Options.CaptionWidth = 14;  // no warning of the width (see above)
-    QVERIFY(Problems::ListProblems(w.Doc->Document()).empty());
+    QVERIFY(Document::ListProblems(w.Doc->Document()).empty());
     // Undo takes the copy back with the names it was given.
     w.History().undo();
     QCOMPARE(w.Shape(), QStringLiteral("A(A1,A2),B(B1),B(B1),C"));

@@ -8,7 +8,10 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <filesystem>
+
 #include "model/menu_styles.h"
+#include "ui/text/file_names.h"
 #include "window_test_support.h"
 
 using Model::TMenuTreeNode;
@@ -183,6 +186,46 @@ class ImportExportTest : public QObject {
     reader.Log->ExportAnswer = PathOf("again.h");
     reader.Run(Editor::ObjectName::ExportAsAction);
     QCOMPARE(ReadFile(PathOf("again.h")), ReadFile(PathOf("roundtrip.h")));
+  }
+
+  // A file name goes to the core as UTF-8 whatever the system's 8-bit encoding (on Windows, a
+  // code page): the file made bears the name's UTF-8 bytes, reads back under the same name,
+  // and a message of the core quotes it as the user chose it.
+  void NamesBeyondAsciiCrossAsUtf8_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::newRow("Latin-1") << QByteArray("Men\xC3\xBC \xC3\xA9t\xC3\xA9.h");
+    QTest::newRow("beyond Latin-1") << QByteArray("\xE8\x8F\x9C\xE5\x8D\x95 \xE2\x82\xAC.h");
+  }
+
+  void NamesBeyondAsciiCrossAsUtf8() {
+    QFETCH(QByteArray, utf8);
+    const QString name = QString::fromUtf8(utf8);
+    QCOMPARE(QByteArray::fromStdString(Editor::CoreFileName(name)), utf8);
+    QCOMPARE(Editor::WindowFileName(utf8.toStdString()), name);
+
+    TWindow writer;
+    BuildSampleMenu(writer);
+    writer.Log->ExportAnswer = PathOf(name);
+    writer.Run(Editor::ObjectName::ExportAction);
+    QCOMPARE(writer.Log->Errors, QStringList());
+    QVERIFY(std::filesystem::is_regular_file(dir_.path().toStdString() + "/" + utf8.toStdString()));
+
+    TWindow reader;
+    reader.Log->ImportAnswer = PathOf(name);
+    reader.Run(Editor::ObjectName::ImportAction);
+    QCOMPARE(reader.Log->Errors, QStringList());
+    QCOMPARE(reader.Doc->FileName(), PathOf(name));
+    QVERIFY2(reader.Form->windowTitle().contains(name), qPrintable(reader.Form->windowTitle()));
+    QCOMPARE(Shape(reader.Root()), QStringLiteral("Main Menu[1](File[7](Open[2],Exit[2]),Sound[4],"
+                                                  "Mode[6](Fast[3],Slow[3]))"));
+
+    const QString other = PathOf("other " + name);
+    QVERIFY(WriteFile(other, "#define OTHER 1\r\n"));
+    reader.Log->ImportAnswer = other;
+    reader.Run(Editor::ObjectName::ImportAction);
+    QCOMPARE(reader.Log->Errors.size(), 1);
+    QVERIFY2(reader.Log->Errors.first().startsWith("\"" + other + "\" holds no menu"),
+             qPrintable(reader.Log->Errors.first()));
   }
 
   // A file that cannot be read leaves the tree, the selection and the width as they were.

@@ -55,11 +55,11 @@ struct TRadioMenusWindow : TWindow {
   }
   // The tree's mark on Node: "error", "warning" or "".
   QString MarkOf(const TMenuTreeNode* Node) const {
-    const Problems::TSeverity* worst = Doc->Problems().WorstOf(Node);
+    const Document::TSeverity* worst = Doc->Problems().WorstOf(Node);
     const bool icon = !Model()->IndexOf(Node).data(Qt::DecorationRole).isNull();
     if (!worst) return icon ? QStringLiteral("icon without a problem") : QString();
     if (!icon) return QStringLiteral("no icon");
-    return *worst == Problems::TSeverity::Error ? QStringLiteral("error")
+    return *worst == Document::TSeverity::Error ? QStringLiteral("error")
                                                 : QStringLiteral("warning");
   }
   QString TipOf(const TMenuTreeNode* Node) const {
@@ -144,7 +144,7 @@ class ProblemsPanelTest : public QObject {
     w.Doc->SetCurrentItem(w.Empty);
     w.Run(Editor::ObjectName::DeleteAction);
     // Before the recount: nothing names the deleted item.
-    for (const Problems::TProblem& problem : w.Doc->Problems().List())
+    for (const Document::TProblem& problem : w.Doc->Problems().List())
       QVERIFY(problem.Node != w.Empty);
     for (int i = 0; i < w.Panel()->topLevelItemCount(); ++i)
       QVERIFY(w.Panel()->NodeOfLine(i) != w.Empty);

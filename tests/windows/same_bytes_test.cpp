@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "document/menu_export.h"
 #include "model/menu_document.h"
-#include "problems/checked_export.h"
 #include "tests/support/test_support.h"
 #include "tests/support/tool_run.h"
 
@@ -53,7 +53,7 @@ class SameBytesOnWindows : public ::testing::Test {
       document.Options.CaptionWidth = 14;
       document.SetDialect(seed == 3u ? Model::TMenuDialect::Flash : Model::TMenuDialect::StandardC);
       files.push_back(folder / ("generated_" + std::to_string(seed) + ".h"));
-      Problems::Export(document, files.back());
+      Document::Export(document, files.back());
     }
     return files;
   }

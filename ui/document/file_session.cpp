@@ -1,6 +1,5 @@
 #include "ui/document/file_session.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QThread>
@@ -8,14 +7,15 @@
 #include <QWidget>
 #include <memory>
 
-#include "menufile/menu_import.h"
-#include "problems/checked_export.h"
+#include "document/menu_export.h"
+#include "document/menu_import.h"
 #include "ui/dialogs/skipped_rows_message.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/document/document_edits.h"
 #include "ui/document/open_document.h"
 #include "ui/settings/app_settings.h"
 #include "ui/settings/recent_file_list.h"
+#include "ui/text/file_names.h"
 
 namespace Editor {
 
@@ -29,11 +29,6 @@ bool SameSizeAndTime(const FileIO::TFileStamp& A, const FileIO::TFileStamp& B) {
 constexpr int kLookDelayMs = 200;
 
 const QString kSettingsFolder = QStringLiteral("files/lastFolder");
-
-// A chosen file's name as the file system spells it.
-std::string FileSystemName(const QString& FileName) {
-  return QFile::encodeName(FileName).toStdString();
-}
 
 }  // namespace
 
@@ -92,11 +87,11 @@ void TFileSession::Open(const QString& FileName) {
 void TFileSession::ImportFile(const QString& FileName) {
   // All or nothing: a file that cannot be read leaves the document as it was.
   FileIO::TFileStamp stamp;
-  MenuFile::TParsedMenu parsed = MenuFile::ReadMenuFile(
-      FileSystemName(FileName), document_.Document().Options.CaptionWidth, false, &stamp);
+  MenuFile::TParsedMenu parsed = Document::ReadMenuFile(
+      CoreFileName(FileName), document_.Document().Options.CaptionWidth, false, &stamp);
   document_.RememberFileStamp(FileName, stamp);
   const Model::TMenuOptions options =
-      MenuFile::OptionsAfterReading(document_.Document().Options, parsed);
+      Document::OptionsAfterReading(document_.Document().Options, parsed);
   document_.Edits().ReplaceDocument(
       std::move(parsed.Tree), options, FileName,
       QStringLiteral("Import \"%1\"").arg(QFileInfo(FileName).fileName()));
@@ -116,7 +111,7 @@ bool TFileSession::Export() {
 
 bool TFileSession::MayReplace(const QString& FileName, bool& ExportedElsewhere) {
   const FileIO::TFileStamp* stamp = document_.FileStamp(FileName);
-  const std::string name = FileSystemName(FileName);
+  const std::string name = CoreFileName(FileName);
   TChangedFileAnswer answer = TChangedFileAnswer::Cancel;
   if (!stamp) {
     // Nothing known of what it holds (a recovered copy without its stamp): an existing file
@@ -159,7 +154,7 @@ bool TFileSession::ExportAs() {
 void TFileSession::ExportTo(const QString& FileName) {
   document_.NoteExportStarting();
   document_.RememberFileStamp(FileName,
-                              Problems::Export(document_.Problems(), FileSystemName(FileName)));
+                              Document::Export(document_.Problems(), CoreFileName(FileName)));
   document_.MarkSaved(FileName);
   RememberFile(FileName);
   dialogs_.ShowMessage(window_, QStringLiteral("Export Success"));
@@ -198,7 +193,7 @@ void TFileSession::LookAtCurrentFile() {
   if (fileName.isEmpty() || document_.IsModified() || !stamp) return;
   // Most notifications are about other files of the folder: the bytes are read only when
   // the file's own size or time moved since it was written, read or last looked at.
-  const std::optional<FileIO::TFileStamp> now = FileIO::SizeAndTimeOf(FileSystemName(fileName));
+  const std::optional<FileIO::TFileStamp> now = FileIO::SizeAndTimeOf(CoreFileName(fileName));
   if (!now || SameSizeAndTime(*now, *stamp) || SameSizeAndTime(*now, looked_)) return;
   if (looker_) {  // one look at a time; the latest state is looked at once it ends
     lookAgain_ = true;
@@ -207,7 +202,7 @@ void TFileSession::LookAtCurrentFile() {
   looked_ = *now;
   // Reading and hashing a large file takes a while: never on the window's thread.
   auto change = std::make_shared<FileIO::TFileChange>(FileIO::TFileChange::Same);
-  looker_ = QThread::create([name = FileSystemName(fileName), stamp = *stamp, change] {
+  looker_ = QThread::create([name = CoreFileName(fileName), stamp = *stamp, change] {
     *change = FileIO::ChangeSince(name, stamp);
   });
   connect(looker_, &QThread::finished, this, [this, fileName, stamp = *stamp, now = *now, change] {

@@ -11,7 +11,7 @@ namespace Editor {
 TOpenDocument::TOpenDocument(QObject* Parent)
     : QObject(Parent),
       document_(std::make_unique<Model::TMenuDocument>()),
-      problems_(std::make_unique<Problems::TDocumentProblems>(*document_)),
+      problems_(std::make_unique<Document::TDocumentProblems>(*document_)),
       problemsTimer_(new QTimer(this)),
       edits_(std::make_unique<TDocumentEdits>(*this)),
       current_(document_->Tree.Root()) {

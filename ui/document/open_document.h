@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
+#include "document/document_problems.h"
 #include "fileio/file_stamp.h"
 #include "model/menu_document.h"
 #include "model/tree_listener.h"
-#include "problems/document_problems.h"
 
 class QTimer;
 
@@ -29,7 +29,7 @@ class TEditHistory;
 
 class TOpenDocument : public QObject,
                       private Model::TTreeListener,
-                      private Problems::TProblemsObserver {
+                      private Document::TProblemsObserver {
   Q_OBJECT
  public:
   explicit TOpenDocument(QObject* Parent = nullptr);
@@ -43,8 +43,8 @@ class TOpenDocument : public QObject,
   // caption or a define is made; after an edit that needs the whole menu read again, it is
   // read at the end of the event, or once the user pauses on a large menu (ProblemsChanged
   // then tells). Export reads it up to date whatever the moment.
-  Problems::TDocumentProblems& Problems() { return *problems_; }
-  const Problems::TDocumentProblems& Problems() const { return *problems_; }
+  Document::TDocumentProblems& Problems() { return *problems_; }
+  const Document::TDocumentProblems& Problems() const { return *problems_; }
   // Every change to the document goes through here.
   TDocumentEdits& Edits() { return *edits_; }
   TEditHistory& History();
@@ -81,7 +81,7 @@ class TOpenDocument : public QObject,
   void ModifiedChanged(bool Modified);
   void ExportStarting();
   // The list of problems changed: Items are the items in the tree whose problems changed
-  // (see Problems::TProblemsObserver).
+  // (see Document::TProblemsObserver).
   void ProblemsChanged(const std::vector<const Model::TMenuTreeNode*>& Items, bool Whole);
 
  private:
@@ -95,7 +95,7 @@ class TOpenDocument : public QObject,
 
   std::unique_ptr<Model::TMenuDocument> document_;
   // Follows the tree before any view does, so views read a list that is up to date.
-  std::unique_ptr<Problems::TDocumentProblems> problems_;
+  std::unique_ptr<Document::TDocumentProblems> problems_;
   QTimer* problemsTimer_;  // the wait before the list is read again as a whole
   std::unique_ptr<TDocumentEdits> edits_;
   QString fileName_;

@@ -1,24 +1,24 @@
 #include "ui/document/project_export.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "problems/checked_export.h"
-#include "problems/document_problems.h"
+#include "document/document_problems.h"
+#include "document/menu_export.h"
 #include "project/project_files.h"
 #include "project/project_writer.h"
 #include "ui/document/open_document.h"
+#include "ui/text/file_names.h"
 
 namespace Editor {
 
 QString ExportProject(TOpenDocument& Document, const QString& Folder) {
   // The menu is checked as Export checks it: a project with a header Export would refuse
   // would not build.
-  Problems::ExportedText(Document.Problems());
+  Document::ExportedText(Document.Problems());
   const Model::TMenuOptions& options = Document.Document().Options;
   if (options.Target == Model::TTarget::FlashKeyword) {
     throw Project::EProjectError(
@@ -26,17 +26,15 @@ QString ExportProject(TOpenDocument& Document, const QString& Folder) {
         "the Target row of the menu's properties (select the root).");
   }
   const QString folder = QDir::cleanPath(QFileInfo(Folder).absoluteFilePath());
-  const std::vector<Project::TProjectFile> files =
-      Project::ProjectFiles(Document.Document().Tree, options,
-                            QFile::encodeName(QFileInfo(folder).fileName()).toStdString());
-  const Project::TWriteReport report =
-      Project::WriteProject(QFile::encodeName(folder).toStdString(), files);
+  const std::vector<Project::TProjectFile> files = Project::ProjectFiles(
+      Document.Document().Tree, options, CoreFileName(QFileInfo(folder).fileName()));
+  const Project::TWriteReport report = Project::WriteProject(CoreFileName(folder), files);
   QString line = QStringLiteral("Wrote %1 files of the firmware project to %2")
                      .arg(report.Written.size())
                      .arg(QDir::toNativeSeparators(folder));
   if (!report.Kept.empty()) {
     QStringList kept;
-    for (const std::string& name : report.Kept) kept.append(QFile::decodeName(name.c_str()));
+    for (const std::string& name : report.Kept) kept.append(WindowFileName(name));
     line += QStringLiteral("; kept yours: %1").arg(kept.join(QStringLiteral(", ")));
   }
   return line + QLatin1Char('.');

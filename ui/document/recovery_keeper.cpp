@@ -17,6 +17,7 @@
 #include "model/document_snapshot.h"
 #include "ui/document/document_follower.h"
 #include "ui/document/open_document.h"
+#include "ui/text/file_names.h"
 
 namespace Editor {
 
@@ -81,8 +82,7 @@ void TRecoveryKeeper::Open() {
   if (opened_) return;
   opened_ = true;
   if (MakePrivateFolder(folder_) && lock_.tryLock(0)) {
-    writer_ =
-        std::make_unique<FileIO::TBackgroundWriter>(QFile::encodeName(CopyPath()).toStdString());
+    writer_ = std::make_unique<FileIO::TBackgroundWriter>(CoreFileName(CopyPath()));
     return;
   }
   // Said once the window is there to show it.
@@ -179,7 +179,7 @@ std::string TRecoveryKeeper::Snapshot() const {
   // notices another program's changes to the file.
   const QString& fileName = document_.FileName();
   const FileIO::TFileStamp* stamp = document_.FileStamp(fileName);
-  return Model::WriteSnapshot(document.Tree, document.Options, fileName.toStdString(),
+  return Model::WriteSnapshot(document.Tree, document.Options, CoreFileName(fileName),
                               static_cast<int64_t>(std::time(nullptr)),
                               stamp ? FileIO::StampText(*stamp) : std::string());
 }

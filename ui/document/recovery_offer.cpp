@@ -17,6 +17,7 @@
 #include "ui/document/document_edits.h"
 #include "ui/document/open_document.h"
 #include "ui/document/recovery_keeper.h"
+#include "ui/text/file_names.h"
 
 namespace Editor {
 
@@ -119,8 +120,7 @@ void OfferRecoveredChanges(TRecoveryKeeper& Keeper, TOpenDocument& Document, IUs
   for (TLeftCopy& copy : LeftCopies(Keeper.Folder())) {
     Model::TDocumentSnapshot snapshot;
     try {
-      snapshot =
-          Model::ReadSnapshot(FileIO::LoadFile(QFile::encodeName(copy.CopyPath).toStdString()));
+      snapshot = Model::ReadSnapshot(FileIO::LoadFile(CoreFileName(copy.CopyPath)));
     } catch (const std::exception& error) {
       const QString aside = copy.CopyPath + QStringLiteral(".damaged");
       QFile::remove(aside);
@@ -131,7 +131,7 @@ void OfferRecoveredChanges(TRecoveryKeeper& Keeper, TOpenDocument& Document, IUs
                       .arg(QDir::toNativeSeparators(aside), QString::fromStdString(error.what())));
       continue;
     }
-    const QString fileName = QString::fromStdString(snapshot.FileName);
+    const QString fileName = WindowFileName(snapshot.FileName);
     QString question = RecoveryQuestion(fileName, snapshot.TakenAt);
     if (!copy.Host.isEmpty()) {
       question += QStringLiteral(

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "menusim/document_tables.h"
+#include "document/document_tables.h"
 #include "ui/document/document_follower.h"
 #include "ui/text/text_convert.h"
 #include "ui/widgets/lcd_view.h"
@@ -176,14 +176,14 @@ void TDevicePreview::Rebuild() {
   changed_.clear();
   refusal_.clear();
   try {
-    tables_ = std::make_unique<MenuSim::TDocumentTables>(document_);
+    tables_ = std::make_unique<Document::TDocumentTables>(document_);
     device_.ReplaceTables(tables_->Tables());
   } catch (const MenuSim::EDeviceError& error) {
     // Tables too large for any compiler are never made, whatever width was typed: the
     // display shows no menu and says why.
     refusal_ = error.what();
     static const Model::TMenuDocument noMenu;
-    tables_ = std::make_unique<MenuSim::TDocumentTables>(noMenu);
+    tables_ = std::make_unique<Document::TDocumentTables>(noMenu);
     device_.ReplaceTables(tables_->Tables());
   }
   FollowDisplayOption();
@@ -193,7 +193,7 @@ void TDevicePreview::Rebuild() {
 void TDevicePreview::FollowDisplayOption() {
   const Model::TMenuOptions& options = document_.Options;
   const bool sized = options.Display.IsSet();
-  MenuSim::SizeDevice(device_, options, sized ? 0 : rowsBox_->currentData().toInt());
+  Document::SizeDevice(device_, options, sized ? 0 : rowsBox_->currentData().toInt());
   // The menu's display decides the rows: the list would only offer another count.
   rowsBox_->setHidden(sized);
   lcd_->SetCharset(options.Charset);

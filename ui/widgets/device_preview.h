@@ -17,7 +17,7 @@ class QComboBox;
 class QLabel;
 class QScrollArea;
 
-namespace MenuSim {
+namespace Document {
 class TDocumentTables;
 }
 
@@ -85,7 +85,7 @@ class TDevicePreview : public QWidget {
   void FitDisplayHeight();
 
   Model::TMenuDocument& document_;
-  std::unique_ptr<MenuSim::TDocumentTables> tables_;  // nullptr after a change of shape
+  std::unique_ptr<Document::TDocumentTables> tables_;  // nullptr after a change of shape
   MenuSim::TMenuDevice device_;
   std::vector<const Model::TMenuTreeNode*> changed_;  // items edited since the last refresh
   const Model::TMenuTreeNode* shownNode_ = nullptr;   // the item the tree last chose

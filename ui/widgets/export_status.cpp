@@ -1,6 +1,6 @@
 #include "ui/widgets/export_status.h"
 
-#include "problems/document_problems.h"
+#include "document/document_problems.h"
 #include "ui/document/open_document.h"
 #include "ui/text/text_convert.h"
 #include "ui/widgets/object_names.h"
@@ -15,8 +15,8 @@ TExportStatus::TExportStatus(TOpenDocument& Document, QWidget* Parent)
 }
 
 void TExportStatus::Show() {
-  const Problems::TDocumentProblems& problems = document_.Problems();
-  const Problems::TTableFigures& figures = problems.Figures();
+  const Document::TDocumentProblems& problems = document_.Problems();
+  const Document::TTableFigures& figures = problems.Figures();
   errors_ = static_cast<int>(problems.ErrorCount());
   const QString figuresText =
       QStringLiteral("%1 %2 \u00b7 Menu %3 bytes \u00b7 SubMenuDefine %4 bytes")

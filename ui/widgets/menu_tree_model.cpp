@@ -85,11 +85,11 @@ QVariant TMenuTreeModel::data(const QModelIndex& Index, int Role) const {
   }
   if (Role == Qt::DisplayRole) return ShownCaption(node->Caption(), document_.Options.Charset);
   if (Role != Qt::DecorationRole && Role != Qt::ToolTipRole) return QVariant();
-  const Problems::TSeverity* worst = problems_ ? problems_->WorstOf(node) : nullptr;
+  const Document::TSeverity* worst = problems_ ? problems_->WorstOf(node) : nullptr;
   if (!worst) return QVariant();
   if (Role == Qt::ToolTipRole) {
     QString text;
-    for (const Problems::TProblem& problem : problems_->ProblemsOf(node)) {
+    for (const Document::TProblem& problem : problems_->ProblemsOf(node)) {
       text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + FromUtf8(problem.Detail);
     }
     return text;
@@ -97,7 +97,7 @@ QVariant TMenuTreeModel::data(const QModelIndex& Index, int Role) const {
   return icons_.Of(*worst, *QApplication::style());
 }
 
-void TMenuTreeModel::ShowProblems(const Problems::TDocumentProblems& Problems) {
+void TMenuTreeModel::ShowProblems(const Document::TDocumentProblems& Problems) {
   problems_ = &Problems;
 }
 

@@ -15,8 +15,8 @@
 #include <QString>
 #include <unordered_map>
 
+#include "document/document_problems.h"
 #include "model/menu_document.h"
-#include "problems/document_problems.h"
 #include "ui/widgets/severity_icons.h"
 
 namespace Editor {
@@ -35,7 +35,7 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   // Marks each item that Problems names on its caption, an error or a warning, with the
   // problems in its tooltip. Problems must outlive the model; ProblemsChanged tells which
   // items to draw again.
-  void ShowProblems(const Problems::TDocumentProblems& Problems);
+  void ShowProblems(const Document::TDocumentProblems& Problems);
   void ProblemsChanged(const std::vector<const Model::TMenuTreeNode*>& Items);
 
   Model::TMenuTreeNode* NodeOf(const QModelIndex& Index) const;
@@ -101,7 +101,7 @@ class TMenuTreeModel : public QAbstractItemModel, private Model::TTreeListener {
   mutable Model::TMenuTreeNode* dragNode_ = nullptr;
   // Set when Qt refused to describe a move as a move; the move is then shown as a reset.
   bool moveAsReset_ = false;
-  const Problems::TDocumentProblems* problems_ = nullptr;
+  const Document::TDocumentProblems* problems_ = nullptr;
   // The parent a node in motion leaves, whose kind may change with it.
   const Model::TMenuTreeNode* movedFrom_ = nullptr;
 };

@@ -50,13 +50,13 @@ const Model::TMenuTreeNode* TProblemsPanel::NodeOfLine(int Line) const {
 }
 
 void TProblemsPanel::ShowList() {
-  const std::vector<Problems::TProblem>& problems = document_.Problems().List();
+  const std::vector<Document::TProblem>& problems = document_.Problems().List();
   const size_t listed = std::min(problems.size(), static_cast<size_t>(kListedProblems));
   QList<QTreeWidgetItem*> lines;
   lines.reserve(static_cast<int>(listed) + 1);
   for (size_t i = 0; i < listed; ++i) {
-    const Problems::TProblem& problem = problems[i];
-    const bool error = problem.Severity == Problems::TSeverity::Error;
+    const Document::TProblem& problem = problems[i];
+    const bool error = problem.Severity == Document::TSeverity::Error;
     // A label quotes the caption whole; a caption far beyond any display is shown in part.
     auto* line = new QTreeWidgetItem({ShownLabel(problem.Label), FromUtf8(problem.Detail)});
     line->setIcon(kItemColumn, icons_.Of(problem.Severity, *style()));

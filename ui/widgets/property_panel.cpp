@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "document/document_problems.h"
 #include "menufile/row_kind.h"
 #include "model/display_size.h"
 #include "model/firmware_target.h"
@@ -15,7 +16,6 @@
 #include "model/menu_id.h"
 #include "model/menu_keys.h"
 #include "model/menu_styles.h"
-#include "problems/document_problems.h"
 #include "strtools/strict_int.h"
 #include "ui/clipboard/line_edit_clipboard.h"
 #include "ui/dialogs/user_dialogs.h"
@@ -370,8 +370,8 @@ void TPropertyPanel::MarkValue(TPropertyId Id, const QString& Problem) {
 
 void TPropertyPanel::MarkCaption() {
   if (!item_ || refused_.count(TPropertyId::Caption)) return;
-  const Problems::TFieldProblems problems =
-      document_.Problems().FieldProblems(item_, Problems::TField::Caption);
+  const Document::TFieldProblems problems =
+      document_.Problems().FieldProblems(item_, Document::TField::Caption);
   if (!problems.Errors.empty()) {
     MarkValue(TPropertyId::Caption, RefusalTip(QStringLiteral("caption"), problems.Errors));
     return;
@@ -385,7 +385,7 @@ void TPropertyPanel::MarkDefine() {
   if (!item_ || refused_.count(TPropertyId::Define)) return;
   MarkValue(TPropertyId::Define,
             RefusalTip(QStringLiteral("define"),
-                       document_.Problems().FieldProblems(item_, Problems::TField::Define).Errors));
+                       document_.Problems().FieldProblems(item_, Document::TField::Define).Errors));
 }
 
 void TPropertyPanel::MarkCaptionWidth() {
@@ -394,7 +394,7 @@ void TPropertyPanel::MarkCaptionWidth() {
       TPropertyId::CaptionWidth,
       RefusalTip(
           QStringLiteral("width"),
-          document_.Problems().FieldProblems(nullptr, Problems::TField::CaptionWidth).Errors));
+          document_.Problems().FieldProblems(nullptr, Document::TField::CaptionWidth).Errors));
 }
 
 void TPropertyPanel::MarkDisplay() {
@@ -402,7 +402,7 @@ void TPropertyPanel::MarkDisplay() {
   MarkValue(
       TPropertyId::Display,
       RefusalTip(QStringLiteral("display"),
-                 document_.Problems().FieldProblems(nullptr, Problems::TField::Display).Errors));
+                 document_.Problems().FieldProblems(nullptr, Document::TField::Display).Errors));
 }
 
 void TPropertyPanel::MarkProblems() {

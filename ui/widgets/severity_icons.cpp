@@ -4,12 +4,12 @@
 
 namespace Editor {
 
-const QIcon& TSeverityIcons::Of(Problems::TSeverity Severity, const QStyle& Style) {
+const QIcon& TSeverityIcons::Of(Document::TSeverity Severity, const QStyle& Style) {
   if (error_.isNull()) {
     error_ = Style.standardIcon(QStyle::SP_MessageBoxCritical);
     warning_ = Style.standardIcon(QStyle::SP_MessageBoxWarning);
   }
-  return Severity == Problems::TSeverity::Error ? error_ : warning_;
+  return Severity == Document::TSeverity::Error ? error_ : warning_;
 }
 
 }  // namespace Editor

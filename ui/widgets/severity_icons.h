@@ -5,7 +5,7 @@
 
 #include <QIcon>
 
-#include "problems/document_problems.h"
+#include "document/document_problems.h"
 
 class QStyle;
 
@@ -15,7 +15,7 @@ class TSeverityIcons {
  public:
   // The icon for Severity from Style, which must be the style the icons were first asked of
   // (a window's style does not change while it runs).
-  const QIcon& Of(Problems::TSeverity Severity, const QStyle& Style);
+  const QIcon& Of(Document::TSeverity Severity, const QStyle& Style);
 
  private:
   QIcon error_;

@@ -1,4 +1,4 @@
-#include "problems/document_problems.h"
+#include "document/document_problems.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,17 +8,18 @@
 #include <random>
 #include <string>
 
+#include "document/menu_export.h"
 #include "menufile/export_check.h"
 #include "menufile/menu_file_error.h"
 #include "model/caption_text.h"
 #include "model/item_label.h"
 #include "model/menu_styles.h"
-#include "problems/checked_export.h"
 #include "strtools/hex_digits.h"
 #include "tests/support/test_support.h"
 
-using Problems::TProblem;
-using Problems::TSeverity;
+using Document::TProblem;
+using Document::TProblemKind;
+using Document::TSeverity;
 using ::testing::HasSubstr;
 
 namespace {
@@ -46,15 +47,15 @@ void AddEmptyRadioMenu(Model::TMenuDocument& Document) {
 TEST(ListProblems, TheWorkedExampleHasNone) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
-  EXPECT_THAT(Problems::ListProblems(document), ::testing::IsEmpty());
+  EXPECT_THAT(Document::ListProblems(document), ::testing::IsEmpty());
 }
 
 TEST(ListProblems, AnEmptyRadioMenuBesideRadioMenusWithItemsIsAnError) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
   AddEmptyRadioMenu(document);
-  const std::vector<TProblem> problems = Problems::ListProblems(document);
-  ASSERT_TRUE(Problems::HasErrors(problems));
+  const std::vector<TProblem> problems = Document::ListProblems(document);
+  ASSERT_TRUE(Document::HasErrors(problems));
   EXPECT_EQ(problems.front().Severity, TSeverity::Error);
   EXPECT_THAT(problems.front().Text, HasSubstr("The device tables: "));
   EXPECT_THAT(problems.front().Text, HasSubstr("the tables cannot say which have items"));
@@ -70,7 +71,7 @@ TEST(ListProblems, AnEmptyRadioMenuBesideRadioMenusWithItemsIsAnError) {
   const std::string target = folder / "menu.h";
   MenuFileTest::WriteBytes(target, "before");
   try {
-    Problems::Export(document, target);
+    Document::Export(document, target);
     ADD_FAILURE() << "Export wrote a menu the device cannot use";
   } catch (const MenuFile::EMenuFileError& error) {
     EXPECT_THAT(error.what(), ::testing::StartsWith("Export refused: "));
@@ -83,8 +84,8 @@ TEST(ListProblems, AnEmptyRadioMenuBesideRadioMenusWithItemsIsAnError) {
   ASSERT_EQ(empty->Caption(), "Empty");
   document.Tree.SetStyle(document.Tree.AddChild(document.Tree.Root()->Child(3), "Only"),
                          Model::MENU_RADIO);
-  EXPECT_THAT(Problems::ListProblems(document), ::testing::IsEmpty());
-  EXPECT_NO_THROW(Problems::Export(document, target));
+  EXPECT_THAT(Document::ListProblems(document), ::testing::IsEmpty());
+  EXPECT_NO_THROW(Document::Export(document, target));
 }
 
 TEST(ListProblems, ErrorsComeFirstThenWarningsEachInPreOrder) {
@@ -95,7 +96,7 @@ TEST(ListProblems, ErrorsComeFirstThenWarningsEachInPreOrder) {
   tree.SetDefine(Item(document, kExit), "file");
   tree.SetCaption(Item(document, kSound), "Sound level");
   tree.SetCaption(Item(document, kFile), "File menu");
-  const std::vector<TProblem> problems = Problems::ListProblems(document);
+  const std::vector<TProblem> problems = Document::ListProblems(document);
   ASSERT_EQ(problems.size(), 4u);
   EXPECT_EQ(problems[0].Severity, TSeverity::Error);
   EXPECT_EQ(problems[0].Node, Item(document, kFile));
@@ -107,14 +108,14 @@ TEST(ListProblems, ErrorsComeFirstThenWarningsEachInPreOrder) {
             "\"File menu\" (MenuID 1): its caption is 9 characters, but the caption width is 8: "
             "Export cuts it to \"File men\".");
   EXPECT_EQ(problems[3].Node, Item(document, kSound));
-  EXPECT_EQ(Problems::ErrorCount(problems), 2u);
+  EXPECT_EQ(Document::ErrorCount(problems), 2u);
 
   // Warnings alone do not stop Export.
   tree.SetDefine(Item(document, kExit), "exit");
-  const std::vector<TProblem> warnings = Problems::ListProblems(document);
+  const std::vector<TProblem> warnings = Document::ListProblems(document);
   EXPECT_EQ(warnings.size(), 2u);
-  EXPECT_FALSE(Problems::HasErrors(warnings));
-  EXPECT_NO_THROW(Problems::ExportedText(document));
+  EXPECT_FALSE(Document::HasErrors(warnings));
+  EXPECT_NO_THROW(Document::ExportedText(document));
 }
 
 TEST(ListProblems, AWidthTooLargeForAnyTableIsOneErrorAndMakesNoTables) {
@@ -124,7 +125,7 @@ TEST(ListProblems, AWidthTooLargeForAnyTableIsOneErrorAndMakesNoTables) {
     Model::TMenuDocument document;
     MenuFileTest::BuildWorkedExampleDocument(document);
     document.Options.CaptionWidth = width;
-    const std::vector<TProblem> problems = Problems::ListProblems(document);
+    const std::vector<TProblem> problems = Document::ListProblems(document);
     ASSERT_EQ(problems.size(), 1u) << width;
     EXPECT_EQ(problems[0].Severity, TSeverity::Error);
     EXPECT_EQ(problems[0].Node, nullptr);
@@ -133,7 +134,7 @@ TEST(ListProblems, AWidthTooLargeForAnyTableIsOneErrorAndMakesNoTables) {
     // Without a row the table is MENU_END alone, and still no device can show the width.
     Model::TMenuDocument rootOnly;
     rootOnly.Options.CaptionWidth = width;
-    const std::vector<TProblem> alone = Problems::ListProblems(rootOnly);
+    const std::vector<TProblem> alone = Document::ListProblems(rootOnly);
     ASSERT_EQ(alone.size(), 1u) << width;
     EXPECT_THAT(alone[0].Text, HasSubstr("leaves no room for one row")) << width;
   }
@@ -144,7 +145,7 @@ TEST(ListProblems, ErrorsOfTheWholeMenuComeBeforeThoseOfItems) {
   MenuFileTest::BuildWorkedExampleDocument(document);
   document.Options.CaptionWidth = -2;
   document.Tree.SetDefine(Item(document, kMode), "bad name");
-  const std::vector<TProblem> problems = Problems::ListProblems(document);
+  const std::vector<TProblem> problems = Document::ListProblems(document);
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_EQ(problems[0].Node, nullptr);
   EXPECT_EQ(problems[0].Label, "The menu");
@@ -160,19 +161,20 @@ TEST(ListProblems, CompileErrorsAndDeviceFaultsAreListedTogether) {
   AddEmptyRadioMenu(document);
   document.Tree.SetDefine(Item(document, kSound), "exit");
   const Model::TMenuTreeNode* empty = document.Tree.Root()->Child(3);
-  const std::vector<TProblem> problems = Problems::ListProblems(document);
-  const auto listed = [&problems](const Model::TMenuTreeNode* Node, const std::string& Part) {
+  const std::vector<TProblem> problems = Document::ListProblems(document);
+  const auto listed = [&problems](const Model::TMenuTreeNode* Node, TProblemKind Kind,
+                                  const std::string& Part) {
     return std::any_of(problems.begin(), problems.end(), [&](const TProblem& P) {
-      return P.Node == Node && P.Severity == TSeverity::Error &&
+      return P.Node == Node && P.Kind == Kind && P.Severity == TSeverity::Error &&
              P.Detail.find(Part) != std::string::npos;
     });
   };
-  EXPECT_TRUE(listed(Item(document, kExit), "writes the name MN_EXIT"));
-  EXPECT_TRUE(listed(Item(document, kSound), "writes the name MN_EXIT"));
-  EXPECT_TRUE(listed(empty, "this radio menu has no items"));
-  EXPECT_TRUE(listed(nullptr, "the tables cannot say which have items"));
+  EXPECT_TRUE(listed(Item(document, kExit), TProblemKind::Compile, "writes the name MN_EXIT"));
+  EXPECT_TRUE(listed(Item(document, kSound), TProblemKind::Compile, "writes the name MN_EXIT"));
+  EXPECT_TRUE(listed(empty, TProblemKind::DeviceFault, "this radio menu has no items"));
+  EXPECT_TRUE(listed(nullptr, TProblemKind::DeviceFault, "the tables cannot say which have items"));
   // The refusal opens with what keeps the header from compiling, and lists the faults too.
-  const std::string refusal = Problems::RefusalMessage(problems);
+  const std::string refusal = Document::RefusalMessage(problems);
   EXPECT_THAT(refusal, ::testing::StartsWith(std::string(MenuFile::kCompileRefusal)));
   EXPECT_THAT(refusal, HasSubstr("this radio menu has no items"));
 }
@@ -184,8 +186,72 @@ TEST(ListProblems, CountsBeyondOneByteAreOneErrorWithoutEchoes) {
   MenuFileTest::BuildWorkedExampleDocument(document);
   AddEmptyRadioMenu(document);
   for (int i = 0; i < 256; ++i) document.Tree.AddChild(Item(document, kSound), "x");
-  for (const TProblem& problem : Problems::ListProblems(document)) {
+  for (const TProblem& problem : Document::ListProblems(document)) {
     EXPECT_THAT(problem.Detail, ::testing::Not(HasSubstr("device tables"))) << problem.Text;
+    EXPECT_EQ(problem.Kind, TProblemKind::Compile) << problem.Text;
+  }
+}
+
+// Each problem carries what it keeps from working, and its severity follows from that.
+TEST(ListProblems, EachProblemCarriesItsKind) {
+  const struct {
+    const char* name;
+    void (*make)(Model::TMenuDocument&);
+    std::vector<TProblemKind> kinds;  // of the list, in its order
+  } cases[] = {
+      {"a define two items write",
+       [](Model::TMenuDocument& D) { D.Tree.SetDefine(Item(D, kSound), "exit"); },
+       {TProblemKind::Compile, TProblemKind::Compile}},
+      {"a width of zero",
+       [](Model::TMenuDocument& D) { D.Options.CaptionWidth = 0; },
+       {TProblemKind::Compile}},
+      {"an empty radio menu beside radio menus with items",
+       AddEmptyRadioMenu,
+       {TProblemKind::DeviceFault, TProblemKind::DeviceFault}},
+      {"a caption Export cuts",
+       [](Model::TMenuDocument& D) { D.Tree.SetCaption(Item(D, kSound), "Sound level"); },
+       {TProblemKind::Cut}},
+      {"a width the display a project drives cuts",
+       [](Model::TMenuDocument& D) { D.Options.CaptionWidth = 16; },
+       {TProblemKind::Cut}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model::TMenuDocument document;
+    MenuFileTest::BuildWorkedExampleDocument(document);
+    c.make(document);
+    std::vector<TProblemKind> kinds;
+    for (const TProblem& problem : Document::ListProblems(document)) {
+      kinds.push_back(problem.Kind);
+      EXPECT_EQ(problem.Severity, Document::SeverityOf(problem.Kind)) << problem.Text;
+    }
+    EXPECT_EQ(kinds, c.kinds);
+  }
+}
+
+// The refusal's opening follows the kinds of the errors, whatever their sentences say.
+TEST(ListProblems, TheRefusalOpensByTheKindsOfTheErrors) {
+  const auto problem = [](TProblemKind Kind, const std::string& Detail) {
+    return TProblem{Document::SeverityOf(Kind), Kind, nullptr, "The menu", Detail, Detail};
+  };
+  const std::string compile(MenuFile::kCompileRefusal);
+  const std::string device =
+      "Export refused: firmware could not use the tables this menu would write.";
+  const struct {
+    std::vector<TProblem> problems;
+    const std::string& opening;
+  } cases[] = {
+      {{problem(TProblemKind::DeviceFault, "its define says nothing of the device")}, device},
+      {{problem(TProblemKind::Compile, "the device tables: a sentence like a fault's")}, compile},
+      {{problem(TProblemKind::DeviceFault, "a fault"), problem(TProblemKind::Compile, "an error"),
+        problem(TProblemKind::Cut, "a cut")},
+       compile},
+      {{problem(TProblemKind::DeviceFault, "a fault"), problem(TProblemKind::Cut, "a cut")},
+       device},
+  };
+  for (const auto& c : cases) {
+    const std::string refusal = Document::RefusalMessage(c.problems);
+    EXPECT_THAT(refusal, ::testing::StartsWith(c.opening + "\n")) << refusal;
   }
 }
 
@@ -193,15 +259,15 @@ TEST(ListProblems, AWidthOfZeroIsAnErrorAndCutsNothing) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
   document.Options.CaptionWidth = 0;
-  const std::vector<TProblem> problems = Problems::ListProblems(document);
+  const std::vector<TProblem> problems = Document::ListProblems(document);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].Severity, TSeverity::Error);
   EXPECT_EQ(problems[0].Text,
             "The menu: its caption width is 0, so no caption can be shown: the width must be 1 "
             "or more.");
-  EXPECT_THROW(Problems::ExportedText(document), MenuFile::EMenuFileError);
+  EXPECT_THROW(Document::ExportedText(document), MenuFile::EMenuFileError);
   document.Options.CaptionWidth = 1;
-  EXPECT_FALSE(Problems::HasErrors(Problems::ListProblems(document)));
+  EXPECT_FALSE(Document::HasErrors(Document::ListProblems(document)));
 }
 
 // Messages name an item by the text its display shows (UTF-8, a byte without a known
@@ -226,7 +292,7 @@ TEST(ListProblems, ItemsAreNamedByTheirShownCaptionAndMenuId) {
   document.Tree.SetCaption(Item(document, kExit), greeting.Bytes);
   document.Tree.SetCaption(Item(document, kMode), std::string("a") + unshown + "\\b");
   document.Tree.SetDefine(Item(document, kMode), "exit");
-  const std::vector<TProblem> problems = Problems::ListProblems(document);
+  const std::vector<TProblem> problems = Document::ListProblems(document);
   // The two items' errors, then the menu's warning: a width of 16 and no Display.
   ASSERT_EQ(problems.size(), 3u);
   EXPECT_EQ(problems[2].Severity, TSeverity::Warning);
@@ -255,7 +321,7 @@ std::vector<std::string> Texts(const std::vector<TProblem>& Problems) {
   return texts;
 }
 
-struct TObserver : Problems::TProblemsObserver {
+struct TObserver : Document::TProblemsObserver {
   int Changes = 0, Stales = 0;
   std::vector<const Model::TMenuTreeNode*> Items;
   void ListChanged(const std::vector<const Model::TMenuTreeNode*>& Changed, bool) override {
@@ -272,7 +338,7 @@ struct TObserver : Problems::TProblemsObserver {
 TEST(DocumentProblems, ACaptionKeystrokeKeepsTheListTrue) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
-  Problems::TDocumentProblems problems(document);
+  Document::TDocumentProblems problems(document);
   TObserver observer;
   problems.SetObserver(&observer);
   const int refreshes = problems.Refreshes();
@@ -286,7 +352,7 @@ TEST(DocumentProblems, ACaptionKeystrokeKeepsTheListTrue) {
   EXPECT_EQ(problems.List()[0].Text,
             "\"Sound level high\" (MenuID 2): its caption is 16 characters, but the caption width "
             "is 8: Export cuts it to \"Sound le\".");
-  EXPECT_EQ(problems.FieldProblems(sound, Problems::TField::Caption).Warning,
+  EXPECT_EQ(problems.FieldProblems(sound, Document::TField::Caption).Warning,
             problems.List()[0].Detail);
   document.Tree.SetCaption(sound, "Sound");
   EXPECT_THAT(problems.List(), ::testing::IsEmpty());
@@ -307,7 +373,7 @@ TEST(DocumentProblems, AListKeptCurrentIsTheListMadeAfresh) {
   std::mt19937 engine(7);
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
-  Problems::TDocumentProblems problems(document);
+  Document::TDocumentProblems problems(document);
   Model::TMenuTree& tree = document.Tree;
   for (int step = 0; step < 300; ++step) {
     const int count = tree.Count();
@@ -332,7 +398,7 @@ TEST(DocumentProblems, AListKeptCurrentIsTheListMadeAfresh) {
           tree.Detach(node);
         }
     }
-    const std::vector<std::string> fresh = Texts(Problems::ListProblems(document));
+    const std::vector<std::string> fresh = Texts(Document::ListProblems(document));
     if (!problems.Stale()) {
       ASSERT_EQ(Texts(problems.List()), fresh) << "step " << step;
     }
@@ -347,7 +413,7 @@ TEST(DocumentProblems, AListKeptCurrentIsTheListMadeAfresh) {
 TEST(DocumentProblems, AWidthTheProjectsDisplayCutsIsAWarningOfTheMenu) {
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
-  Problems::TDocumentProblems problems(document);
+  Document::TDocumentProblems problems(document);
   EXPECT_THAT(problems.List(), ::testing::IsEmpty());
   Model::TMenuOptions options = document.Options;
   options.CaptionWidth = 16;

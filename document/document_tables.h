@@ -16,23 +16,25 @@ class TTableImage;
 }
 
 namespace MenuSim {
+class TMenuDevice;
+}
+
+namespace Document {
 
 // True when Image's tables are small enough for a compiler, and so for the device: a Menu
-// table of at most 32767 bytes, whose captions are no wider than kWidestCaption. Costs
+// table of at most 32767 bytes, whose captions are no wider than MenuSim::kWidestCaption. Costs
 // nothing: it asks the image's figures, not its bytes.
 bool TablesFit(const MenuFile::TTableImage& Image);
 
 // The bytes of the device tables that Image holds. Tables that do not fit (TablesFit) throw
-// EDeviceError before a byte of them is made, so a width typed or read by mistake costs no
-// memory.
-TDeviceTables TablesOf(const MenuFile::TTableImage& Image);
-
-class TMenuDevice;
+// MenuSim::EDeviceError before a byte of them is made, so a width typed or read by mistake
+// costs no memory.
+MenuSim::TDeviceTables TablesOf(const MenuFile::TTableImage& Image);
 
 // Gives Device the display that Options name: its columns when the size is set, else as many
 // as a row needs; Rows rows when above 0 (a choice of the preview or the command line), else
-// the size's rows, else TMenuDevice::kDefaultRows.
-void SizeDevice(TMenuDevice& Device, const Model::TMenuOptions& Options, int Rows);
+// the size's rows, else MenuSim::TMenuDevice::kDefaultRows.
+void SizeDevice(MenuSim::TMenuDevice& Device, const Model::TMenuOptions& Options, int Rows);
 
 // New bytes for one row.
 struct TRowBytes {
@@ -43,11 +45,12 @@ struct TRowBytes {
 
 class TDocumentTables {
  public:
-  // Numbers Document's tree once; tables that do not fit throw EDeviceError. Valid while the tree
-  // keeps its shape: captions, styles and defines may change, nodes may not come, go or move.
+  // Numbers Document's tree once; tables that do not fit throw MenuSim::EDeviceError. Valid while
+  // the tree keeps its shape: captions, styles and defines may change, nodes may not come, go or
+  // move.
   explicit TDocumentTables(const Model::TMenuDocument& Document);
 
-  const TDeviceTables& Tables() const { return tables_; }
+  const MenuSim::TDeviceTables& Tables() const { return tables_; }
   // The row showing Node; -1 for the root and for a node the tables do not hold.
   int RowOf(const Model::TMenuTreeNode* Node) const;
   // The node that Row shows; nullptr outside the rows.
@@ -56,10 +59,10 @@ class TDocumentTables {
   std::optional<TRowBytes> RowBytesOf(const Model::TMenuTreeNode& Node) const;
 
  private:
-  TDeviceTables tables_;
+  MenuSim::TDeviceTables tables_;
   std::vector<const Model::TMenuTreeNode*> nodes_;  // by row
   std::vector<int> pairs_;                          // by row: the pair of its children, -1
   std::unordered_map<const Model::TMenuTreeNode*, int> rows_;
 };
 
-}  // namespace MenuSim
+}  // namespace Document

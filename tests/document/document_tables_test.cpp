@@ -1,13 +1,15 @@
-// The bridge from a document: the tables Export would write, and the bytes of one row after an
-// edit, equal to those of tables built afresh.
+// The bridge from a document to the device: the tables Export would write, the bytes of one row
+// after an edit, equal to those of tables built afresh, and the display the document is made
+// for.
 
 #include <gtest/gtest.h>
 
+#include "document/document_tables.h"
 #include "menufile/table_image.h"
-#include "menusim/document_tables.h"
 #include "menusim/menu_device.h"
 #include "model/menu_document.h"
 #include "model/menu_styles.h"
+#include "tests/menusim/device_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -26,7 +28,7 @@ TEST(DocumentTables, HoldTheTableImagesBytesAndItsRows) {
   Model::TMenuDocument document;
   document.Options.CaptionWidth = 8;
   MenuFileTest::BuildWorkedExample(document.Tree);
-  const MenuSim::TDocumentTables tables(document);
+  const Document::TDocumentTables tables(document);
   const MenuFile::TTableImage image(document);
   EXPECT_EQ(tables.Tables().Menu, image.MenuTable());
   EXPECT_EQ(tables.Tables().SubMenuDefine, image.SubMenuTable());
@@ -43,7 +45,7 @@ TEST_P(DocumentTablesEdit, RowBytesEqualThoseOfFreshTables) {
   Model::TMenuDocument document;
   document.Options.CaptionWidth = 8;
   MenuFileTest::BuildWorkedExample(document.Tree);
-  const MenuSim::TDocumentTables before(document);
+  const Document::TDocumentTables before(document);
   Model::TMenuTreeNode* file = document.Tree.Root()->Child(0);
   document.Tree.SetCaption(file, GetParam().caption);
   document.Tree.SetStyle(file, GetParam().style);
@@ -72,12 +74,33 @@ TEST(DocumentTables, TablesTooLargeForACompilerAreRefusedBeforeTheyAreMade) {
     MenuFileTest::BuildWorkedExampleDocument(document);
     document.Options.CaptionWidth = width;
     const MenuFile::TTableImage image(document);
-    EXPECT_FALSE(MenuSim::TablesFit(image)) << width;
-    EXPECT_THROW(MenuSim::TablesOf(image), MenuSim::EDeviceError) << width;
-    EXPECT_THROW(MenuSim::TDocumentTables{document}, MenuSim::EDeviceError) << width;
+    EXPECT_FALSE(Document::TablesFit(image)) << width;
+    EXPECT_THROW(Document::TablesOf(image), MenuSim::EDeviceError) << width;
+    EXPECT_THROW(Document::TDocumentTables{document}, MenuSim::EDeviceError) << width;
   }
   Model::TMenuDocument document;
   MenuFileTest::BuildWorkedExampleDocument(document);
   document.Options.CaptionWidth = 4679;
-  EXPECT_TRUE(MenuSim::TablesFit(MenuFile::TTableImage(document)));
+  EXPECT_TRUE(Document::TablesFit(MenuFile::TTableImage(document)));
+}
+
+TEST(DocumentTables, TheDocumentsDisplayGivesTheSizeAndChosenRowsOverrideIt) {
+  MenuSim::TMenuDevice device(DeviceTest::WorkedExampleTables(), 4);
+  Model::TMenuOptions options;
+  const struct {
+    Model::TDisplaySize display;
+    int rows;  // the preview's or the command line's choice, 0 for none
+    int columns, shownRows;
+  } cases[] = {
+      {{}, 0, 10, 4},      {{}, 2, 10, 2},      {{16, 2}, 0, 16, 2},
+      {{20, 4}, 8, 20, 8}, {{40, 2}, 0, 40, 2}, {{8, 2}, 0, 8, 2},
+  };
+  for (const auto& c : cases) {
+    options.Display = c.display;
+    Document::SizeDevice(device, options, c.rows);
+    EXPECT_EQ(device.Columns(), c.columns);
+    EXPECT_EQ(device.Rows(), c.shownRows);
+    EXPECT_EQ(device.Lines().size(), static_cast<size_t>(c.shownRows));
+    EXPECT_EQ(device.Lines().front().size(), static_cast<size_t>(c.columns));
+  }
 }

@@ -1,4 +1,4 @@
-#include "problems/checked_export.h"
+#include "document/menu_export.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
@@ -16,7 +16,7 @@
 #include "tests/support/test_support.h"
 
 using namespace MenuFile;
-using Problems::Export;
+using Document::Export;
 using namespace MenuFileTest;
 namespace fs = std::filesystem;
 

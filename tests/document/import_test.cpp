@@ -1,4 +1,4 @@
-#include "menufile/menu_import.h"
+#include "document/menu_import.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "document/menu_export.h"
 #include "menufile/menu_file_error.h"
 #include "model/tree_listener.h"
-#include "problems/checked_export.h"
 #include "tests/support/menu_shortcuts.h"
 #include "tests/support/test_support.h"
 
 using namespace MenuFile;
+using Document::OptionsAfterReading;
+using Document::ReadMenuFile;
 using namespace MenuFileTest;
 namespace fs = std::filesystem;
 
@@ -82,9 +84,9 @@ TEST_F(ImportTest, ReadsWhatExportWrote) {
   BuildRandomTree(source.Tree, 5, 250);
   MakeExportable(source.Tree);
   source.Options.CaptionWidth = 12;
-  Problems::Export(source, folder / "menu.h");
+  Document::Export(source, folder / "menu.h");
   MenuFileTest::ImportMenuFile(doc, folder / "menu.h");
-  Problems::Export(doc, folder / "again.h");
+  Document::Export(doc, folder / "again.h");
   EXPECT_EQ(ReadBytes(folder / "again.h"), ReadBytes(folder / "menu.h"));
 }
 

@@ -1,4 +1,4 @@
-#include "menusim/document_tables.h"
+#include "document/document_tables.h"
 
 #include "menufile/export_check.h"
 #include "menufile/row_kind.h"
@@ -6,26 +6,28 @@
 #include "menufile/value_table.h"
 #include "menusim/menu_device.h"
 
-namespace MenuSim {
+namespace Document {
 
-static_assert(static_cast<long long>(kWidestCaption) == MenuFile::kLargestTable - 2,
+static_assert(static_cast<long long>(MenuSim::kWidestCaption) == MenuFile::kLargestTable - 2,
               "one row of the widest caption, its kind and MENU_END fill the largest table");
 
 bool TablesFit(const MenuFile::TTableImage& Image) {
-  return Image.CaptionBytes() <= kWidestCaption && Image.MenuTableSize() <= MenuFile::kLargestTable;
+  return Image.CaptionBytes() <= MenuSim::kWidestCaption &&
+         Image.MenuTableSize() <= MenuFile::kLargestTable;
 }
 
-TDeviceTables TablesOf(const MenuFile::TTableImage& Image) {
+MenuSim::TDeviceTables TablesOf(const MenuFile::TTableImage& Image) {
   const std::string largest = std::to_string(MenuFile::kLargestTable);
   if (Image.MenuTableSize() > MenuFile::kLargestTable) {
-    throw EDeviceError("The device cannot show this menu: its Menu table would take " +
-                       std::to_string(Image.MenuTableSize()) +
-                       " bytes, but a table holds at most " + largest + ".");
+    throw MenuSim::EDeviceError("The device cannot show this menu: its Menu table would take " +
+                                std::to_string(Image.MenuTableSize()) +
+                                " bytes, but a table holds at most " + largest + ".");
   }
   if (!TablesFit(Image)) {
-    throw EDeviceError("The device cannot show this menu: its caption width of " +
-                       std::to_string(Image.CaptionWidth()) + " leaves no room for one row in a " +
-                       "table of at most " + largest + " bytes.");
+    throw MenuSim::EDeviceError("The device cannot show this menu: its caption width of " +
+                                std::to_string(Image.CaptionWidth()) +
+                                " leaves no room for one row in a " + "table of at most " +
+                                largest + " bytes.");
   }
   TDeviceTables tables;
   tables.Menu = Image.MenuTable();
@@ -42,14 +44,16 @@ TDeviceTables TablesOf(const MenuFile::TTableImage& Image) {
   return tables;
 }
 
-static_assert(TMenuDevice::kMostRows == Model::kMostDisplayRows &&
-                  TMenuDevice::kMostColumns == Model::kMostDisplayColumns,
+static_assert(MenuSim::TMenuDevice::kMostRows == Model::kMostDisplayRows &&
+                  MenuSim::TMenuDevice::kMostColumns == Model::kMostDisplayColumns,
               "the device takes every display size a document can name");
 
-void SizeDevice(TMenuDevice& Device, const Model::TMenuOptions& Options, int Rows) {
+void SizeDevice(MenuSim::TMenuDevice& Device, const Model::TMenuOptions& Options, int Rows) {
   const Model::TDisplaySize& display = Options.Display;
   Device.SetColumns(display.IsSet() ? display.Columns : 0);
-  Device.SetRows(Rows > 0 ? Rows : display.IsSet() ? display.Rows : TMenuDevice::kDefaultRows);
+  Device.SetRows(Rows > 0          ? Rows
+                 : display.IsSet() ? display.Rows
+                                   : MenuSim::TMenuDevice::kDefaultRows);
 }
 
 TDocumentTables::TDocumentTables(const Model::TMenuDocument& Document) {
@@ -88,4 +92,4 @@ std::optional<TRowBytes> TDocumentTables::RowBytesOf(const Model::TMenuTreeNode&
   return TRowBytes{row, std::move(bytes), kind};
 }
 
-}  // namespace MenuSim
+}  // namespace Document

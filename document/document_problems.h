@@ -38,15 +38,27 @@ class TDefineNameIndex;
 class TTableImage;
 }  // namespace MenuFile
 
-namespace Problems {
+namespace Document {
 
 enum class TSeverity {
   Error,    // Export refuses the menu: firmware would not compile or could not use it
   Warning,  // Export writes it, but not quite as it stands (a caption it cuts)
 };
 
+// What a problem keeps from working, which gives its severity and words Export's refusal.
+enum class TProblemKind {
+  Compile,      // the header would not compile into the designed tables
+  DeviceFault,  // the tables compile, but the device cannot use them
+  Cut,          // written shorter than it stands: a caption Export cuts, rows the display cuts
+};
+
+constexpr TSeverity SeverityOf(TProblemKind Kind) {
+  return Kind == TProblemKind::Cut ? TSeverity::Warning : TSeverity::Error;
+}
+
 struct TProblem {
-  TSeverity Severity;
+  TSeverity Severity;  // SeverityOf(Kind)
+  TProblemKind Kind;
   const Model::TMenuTreeNode* Node;  // the item it names; nullptr for the menu as a whole
   // How the problem names its item: "\"<caption>\" (MenuID <n>)", or "The menu".
   std::string Label;
@@ -220,4 +232,4 @@ size_t ErrorCount(const std::vector<TProblem>& Problems);
 // The message that refuses an export for the errors among Problems.
 std::string RefusalMessage(const std::vector<TProblem>& Problems);
 
-}  // namespace Problems
+}  // namespace Document

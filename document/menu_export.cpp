@@ -1,12 +1,12 @@
-#include "problems/checked_export.h"
+#include "document/menu_export.h"
 
+#include "document/document_problems.h"
 #include "fileio/atomic_save.h"
 #include "menufile/menu_file_error.h"
 #include "menufile/menu_writer.h"
 #include "menufile/table_image.h"
-#include "problems/document_problems.h"
 
-namespace Problems {
+namespace Document {
 
 std::string ExportedText(TDocumentProblems& Problems) {
   Problems.Refresh();
@@ -33,4 +33,4 @@ FileIO::TFileStamp Export(Model::TMenuDocument& Document, const std::string& Fil
   return Export(problems, FileName);
 }
 
-}  // namespace Problems
+}  // namespace Document

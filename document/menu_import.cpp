@@ -1,26 +1,27 @@
-#include "menufile/menu_import.h"
+#include "document/menu_import.h"
 
 #include "fileio/file_load.h"
 #include "fileio/full_path.h"
 #include "menufile/menu_file_error.h"
 
-namespace MenuFile {
+namespace Document {
 
-TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth, bool RecordRows,
-                         FileIO::TFileStamp* Stamp) {
+MenuFile::TParsedMenu ReadMenuFile(const std::string& FileName, int32_t CurrentCaptionWidth,
+                                   bool RecordRows, FileIO::TFileStamp* Stamp) {
   const std::string bytes = FileIO::LoadFile(FileName);
   if (Stamp) *Stamp = FileIO::StampOf(FileName, bytes);
-  TParsedMenu parsed = ParseMenuText(bytes, CurrentCaptionWidth, RecordRows);
+  MenuFile::TParsedMenu parsed = MenuFile::ParseMenuText(bytes, CurrentCaptionWidth, RecordRows);
   if (!parsed.HoldsMenu) {
-    throw ENoMenuError("\"" + FileIO::FullPath(FileName) +
-                       "\" holds no menu: it has no Menu table, no caption width line and no "
-                       "menu row.\nNothing was imported.");
+    throw MenuFile::ENoMenuError(
+        "\"" + FileIO::FullPath(FileName) +
+        "\" holds no menu: it has no Menu table, no caption width line and no "
+        "menu row.\nNothing was imported.");
   }
   return parsed;
 }
 
 Model::TMenuOptions OptionsAfterReading(const Model::TMenuOptions& Options,
-                                        const TParsedMenu& Parsed) {
+                                        const MenuFile::TParsedMenu& Parsed) {
   Model::TMenuOptions options = Options;
   options.CaptionWidth = Parsed.CaptionWidth;
   options.Dialect = Parsed.Dialect;
@@ -31,10 +32,10 @@ Model::TMenuOptions OptionsAfterReading(const Model::TMenuOptions& Options,
   return options;
 }
 
-void TakeParsedMenu(TParsedMenu& Parsed, Model::TMenuDocument& Document) {
+void TakeParsedMenu(MenuFile::TParsedMenu& Parsed, Model::TMenuDocument& Document) {
   Document.Tree.ReplaceWith(*Parsed.Tree);
   Parsed.Tree.reset();
   Document.SetOptions(OptionsAfterReading(Document.Options, Parsed));
 }
 
-}  // namespace MenuFile
+}  // namespace Document

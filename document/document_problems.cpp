@@ -1,18 +1,18 @@
-#include "problems/document_problems.h"
+#include "document/document_problems.h"
 
 #include <algorithm>
 #include <string_view>
 
+#include "document/document_tables.h"
 #include "menufile/define_name_index.h"
 #include "menufile/export_check.h"
 #include "menufile/table_image.h"
-#include "menusim/document_tables.h"
 #include "menusim/menu_layout.h"
 #include "model/item_label.h"
 #include "model/menu_id.h"
 #include "model/menu_styles.h"
 
-namespace Problems {
+namespace Document {
 
 namespace {
 
@@ -23,6 +23,11 @@ constexpr std::string_view kDeviceFaultOfMenu = "The device tables: ";
 // An edit whose define name many items share re-checks them all; beyond this many, the list
 // is read again as a whole instead, once, when its owner refreshes it.
 constexpr size_t kMostRecheckedItems = 64;
+
+TProblem Problem(TProblemKind Kind, const Model::TMenuTreeNode* Node, std::string Label,
+                 std::string Detail, std::string Text) {
+  return {SeverityOf(Kind), Kind, Node, std::move(Label), std::move(Detail), std::move(Text)};
+}
 
 // "<reason>; <reason>."
 std::string Sentence(const std::vector<std::string>& Reasons) {
@@ -105,7 +110,7 @@ void TDocumentProblems::Refresh() {
     if (!entry.Empty()) entries.emplace(row.Node, std::move(entry));
   }
   // The device reads only tables that can be made as designed: see the header.
-  if (tree.Root() != nullptr && countsFit && MenuSim::TablesFit(image)) {
+  if (tree.Root() != nullptr && countsFit && TablesFit(image)) {
     AddDeviceFaults(image, entries);
   }
 
@@ -146,7 +151,7 @@ void TDocumentProblems::CheckDefine(const Model::TMenuTreeNode& Node, TItemEntry
 }
 
 void TDocumentProblems::AddDeviceFaults(const MenuFile::TTableImage& Image, TEntries& Entries) {
-  const MenuSim::TMenuLayout layout(MenuSim::TablesOf(Image));
+  const MenuSim::TMenuLayout layout(TablesOf(Image));
   const std::vector<std::string>& faults = layout.Faults();
   const std::vector<int>& rows = layout.FaultRows();
   const auto entryOf = [&Image, &Entries](size_t Row) -> TItemEntry& {
@@ -290,32 +295,34 @@ std::string TDocumentProblems::LabelOf(const Model::TMenuTreeNode& Node,
 void TDocumentProblems::AppendProblems(const Model::TMenuTreeNode& Node, const TItemEntry& Entry,
                                        TSeverity Severity, std::vector<TProblem>& Out) const {
   const std::string label = LabelOf(Node, Entry);
-  const auto add = [&](std::string Detail) {
+  const auto add = [&](TProblemKind Kind, std::string Detail) {
     std::string text = label + ": " + Detail;
-    Out.push_back({Severity, &Node, label, std::move(Detail), std::move(text)});
+    Out.push_back(Problem(Kind, &Node, label, std::move(Detail), std::move(text)));
   };
   if (Severity == TSeverity::Warning) {
-    if (!Entry.Cut.empty()) add(Entry.Cut);
+    if (!Entry.Cut.empty()) add(TProblemKind::Cut, Entry.Cut);
     return;
   }
   if (!Entry.Structure.empty() || !Entry.Caption.empty() || !Entry.Define.empty()) {
     std::vector<std::string> reasons = Entry.Structure;
     reasons.insert(reasons.end(), Entry.Caption.begin(), Entry.Caption.end());
     reasons.insert(reasons.end(), Entry.Define.begin(), Entry.Define.end());
-    add(Sentence(reasons));
+    add(TProblemKind::Compile, Sentence(reasons));
   }
-  for (const std::string& fault : Entry.Faults) add(std::string(kDeviceFaultOfItem) + fault);
+  for (const std::string& fault : Entry.Faults) {
+    add(TProblemKind::DeviceFault, std::string(kDeviceFaultOfItem) + fault);
+  }
 }
 
 void TDocumentProblems::AppendMenuProblems(std::vector<TProblem>& Out) const {
   const std::string label(kTheMenu);
   if (!menuReasons_.empty()) {
     std::string detail = Sentence(menuReasons_);
-    Out.push_back({TSeverity::Error, nullptr, label, detail, label + ": " + detail});
+    Out.push_back(Problem(TProblemKind::Compile, nullptr, label, detail, label + ": " + detail));
   }
   for (const std::string& fault : menuFaults_) {
     const std::string text = std::string(kDeviceFaultOfMenu) + fault;
-    Out.push_back({TSeverity::Error, nullptr, label, text, text});
+    Out.push_back(Problem(TProblemKind::DeviceFault, nullptr, label, text, text));
   }
 }
 
@@ -329,7 +336,7 @@ const std::vector<TProblem>& TDocumentProblems::List() const {
   errors_ = list_.size();
   const std::string menu(kTheMenu);
   for (const std::string& warning : menuWarnings_) {
-    list_.push_back({TSeverity::Warning, nullptr, menu, warning, menu + ": " + warning});
+    list_.push_back(Problem(TProblemKind::Cut, nullptr, menu, warning, menu + ": " + warning));
   }
   for (const auto& [order, node] : order_) {
     AppendProblems(*node, entries_.at(node), TSeverity::Warning, list_);
@@ -399,7 +406,7 @@ TFieldProblems TDocumentProblems::FieldProblems(const Model::TMenuTreeNode* Node
   return problems;
 }
 
-std::string TDocumentProblems::RefusalMessage() const { return Problems::RefusalMessage(List()); }
+std::string TDocumentProblems::RefusalMessage() const { return Document::RefusalMessage(List()); }
 
 std::vector<TProblem> ListProblems(Model::TMenuDocument& Document) {
   const TDocumentProblems problems(Document);
@@ -422,8 +429,7 @@ std::string RefusalMessage(const std::vector<TProblem>& Problems) {
     if (problem.Severity != TSeverity::Error) continue;
     ++count;
     if (sentences.size() < MenuFile::kListedProblems) sentences.push_back(problem.Text);
-    const std::string_view fault = problem.Node ? kDeviceFaultOfItem : kDeviceFaultOfMenu;
-    compileError = compileError || problem.Detail.rfind(fault, 0) != 0;
+    compileError = compileError || problem.Kind == TProblemKind::Compile;
   }
   // A header that would not compile is the first thing to fix; tables that compile but that
   // the device cannot use, the next.
@@ -433,4 +439,4 @@ std::string RefusalMessage(const std::vector<TProblem>& Problems) {
       sentences, count);
 }
 
-}  // namespace Problems
+}  // namespace Document

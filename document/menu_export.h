@@ -7,7 +7,7 @@
 #include "fileio/file_stamp.h"
 #include "model/menu_document.h"
 
-namespace Problems {
+namespace Document {
 
 class TDocumentProblems;
 
@@ -26,4 +26,4 @@ FileIO::TFileStamp Export(Model::TMenuDocument& Document, const std::string& Fil
 std::string ExportedText(TDocumentProblems& Problems);
 std::string ExportedText(Model::TMenuDocument& Document);
 
-}  // namespace Problems
+}  // namespace Document
