@@ -15,26 +15,53 @@ tools/install-deps.sh xvfb xauth xdotool x11-utils imagemagick gcc-avr avr-libc 
   sdcc simavr libsimavr-dev arduino-core-avr gcc-arm-none-eabi binutils-arm-none-eabi qemu-system-arm clang libclang-rt-14-dev \
   desktop-file-utils appstream dpkg-dev file g++-mingw-w64-x86-64-posix wine wine64
 
+# shellcheck source=tools/fast-build-options.sh
+source tools/fast-build-options.sh
+
 # Windows: the core, quintrel-cli and their tests built with mingw-w64 and run under Wine, in
 # a Wine prefix of this run's own (without the .NET and browser parts, which nothing here
-# needs). The Linux tests below compare its program's bytes with the Linux build's and unpack
-# its ZIP.
+# needs). It runs beside the Linux build, in a process group of its own, with its output in
+# build-windows/windows-test.log; the Linux tests that run its program and unpack its ZIP
+# (label windows_build) wait for it.
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-wineboot --init 2>/dev/null
-tools/windows-test.sh build-windows
+windows_log=build-windows/windows-test.log
+mkdir -p build-windows
+windows_job=
+cleanup() {
+  [ -z "$windows_job" ] || kill -- "-$windows_job" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+set -m
+{ wineboot --init 2>/dev/null && tools/windows-test.sh build-windows; } >"$windows_log" 2>&1 &
+windows_job=$!
+set +m
 
 build=build-test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQUINTREL_SANITIZE=ON -DQUINTREL_BUILD_BENCH=ON \
-  -DQUINTREL_WARNINGS_AS_ERRORS=ON -DQUINTREL_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
+fast_build_options "$build"
+cmake -S . -B "$build" "${fast_options[@]}" -DCMAKE_BUILD_TYPE=Debug -DQUINTREL_SANITIZE=ON \
+  -DQUINTREL_BUILD_BENCH=ON -DQUINTREL_WARNINGS_AS_ERRORS=ON \
+  -DQUINTREL_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE windows_build
+
+windows_status=0
+wait "$windows_job" || windows_status=$?
+windows_job=
+if [ "$windows_status" -ne 0 ]; then
+  cat "$windows_log" >&2
+  echo "The Windows build or its tests failed (exit $windows_status); its log is above." >&2
+  exit 1
+fi
+echo "Windows build and its tests under Wine: $(grep -E 'tests passed' "$windows_log" | tail -n 1)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L windows_build
 
 # A short smoke run of every fuzzer (about 10 s each) when clang is there; see README.
 if command -v clang++ >/dev/null; then
