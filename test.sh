@@ -18,26 +18,47 @@ tools/install-deps.sh xvfb xauth xdotool x11-utils imagemagick gcc-avr avr-libc 
 # shellcheck source=tools/fast-build-options.sh
 source tools/fast-build-options.sh
 
-# Windows: the core, quintrel-cli and their tests built with mingw-w64 and run under Wine, in
-# a Wine prefix of this run's own (without the .NET and browser parts, which nothing here
-# needs). It runs beside the Linux build, in a process group of its own, with its output in
-# build-windows/windows-test.log; the Linux tests that run its program and unpack its ZIP
-# (label windows_build) wait for it.
+# Two builds run in the background beside the Linux build, each in a process group of its own,
+# at a lower priority, so that they take the cores the Linux build and its tests leave idle
+# (configuring, linking, tests that wait on a display or an emulator) rather than slow them:
+# - Windows: the core, quintrel-cli and their tests built with mingw-w64 and run under Wine, in
+#   a Wine prefix of this run's own (without the .NET and browser parts, which nothing here
+#   needs). The Linux tests that run its program and unpack its ZIP (label windows_build) wait
+#   for it.
+# - the fuzzers, built with clang when it is there, and run at the end.
+# Each one's output goes to a log, shown when it fails.
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-windows_log=build-windows/windows-test.log
-mkdir -p build-windows
-windows_job=
+mkdir -p build-windows build-fuzz
+windows_log=build-windows/windows-test.log fuzz_log=build-fuzz/fuzz-build.log
+windows_job='' fuzz_job=''
 cleanup() {
-  [ -z "$windows_job" ] || kill -- "-$windows_job" 2>/dev/null || true
+  local job
+  for job in $windows_job $fuzz_job; do kill -- "-$job" 2>/dev/null || true; done
   wineserver -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
 set -m
-{ wineboot --init 2>/dev/null && tools/windows-test.sh build-windows; } >"$windows_log" 2>&1 &
+nice -n 10 bash -c 'wineboot --init 2>/dev/null && tools/windows-test.sh build-windows' \
+  >"$windows_log" 2>&1 &
 windows_job=$!
+if command -v clang++ >/dev/null; then
+  nice -n 10 fuzz/run.sh --build-only >"$fuzz_log" 2>&1 &
+  fuzz_job=$!
+fi
 set +m
+
+# Waits for background job $1 (described as $2), and ends the run showing log $3 if it failed.
+wait_for() {
+  local status=0
+  wait "$1" || status=$?
+  if [ "$status" -ne 0 ]; then
+    cat "$3" >&2
+    echo "$2 failed (exit $status); its log is above." >&2
+    exit 1
+  fi
+}
 
 build=build-test
 fast_build_options "$build"
@@ -52,18 +73,14 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE windows_build
 
-windows_status=0
-wait "$windows_job" || windows_status=$?
-windows_job=
-if [ "$windows_status" -ne 0 ]; then
-  cat "$windows_log" >&2
-  echo "The Windows build or its tests failed (exit $windows_status); its log is above." >&2
-  exit 1
-fi
+wait_for "$windows_job" "The Windows build or its tests under Wine" "$windows_log"
+windows_job=''
 echo "Windows build and its tests under Wine: $(grep -E 'tests passed' "$windows_log" | tail -n 1)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L windows_build
 
 # A short smoke run of every fuzzer (about 10 s each) when clang is there; see README.
-if command -v clang++ >/dev/null; then
+if [ -n "$fuzz_job" ]; then
+  wait_for "$fuzz_job" "The fuzzers' build" "$fuzz_log"
+  fuzz_job=''
   fuzz/run.sh 10
 fi

@@ -3,6 +3,7 @@
 # in build-fuzz/, then runs each one for the given number of seconds on one core, as many at
 # once as there are cores.
 # Usage: fuzz/run.sh <seconds> [target ...]        (no target: every fuzzer)
+#        fuzz/run.sh --build-only [target ...]     (builds them and runs none)
 # New inputs go to fuzz/work/<target>/ (the committed corpus is only read), crashes to
 # fuzz/artifacts/, and each run's full log to fuzz/work/<target>.log.
 set -euo pipefail
@@ -27,10 +28,11 @@ cmake -S . -B "$build" "${fast_options[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX
   -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g" \
   -DQUINTREL_SANITIZE=ON -DQUINTREL_BUILD_FUZZ=ON \
   -DQUINTREL_BUILD_UI=OFF -DQUINTREL_BUILD_TESTS=OFF -DQUINTREL_BUILD_BENCH=OFF >/dev/null
-if ! cmake --build "$build" -j 2 --target "${targets[@]}" >"$build/build.log" 2>&1; then
+if ! cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >"$build/build.log" 2>&1; then
   cat "$build/build.log" >&2
   exit 1
 fi
+[ "$seconds" != --build-only ] || exit 0
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the build scripts (test.sh, tools/windows-test.sh, fuzz/run.sh). Chooses the
 # faster tools for a build where they are installed, none of them required:
 #   - Ninja, for a build folder that does not exist yet (a folder keeps the generator it was
