@@ -29,7 +29,7 @@ source tools/fast-build-options.sh
 # Each one's output goes to a log, shown when it fails.
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p build-windows build-fuzz
+mkdir -p build-windows
 windows_log=build-windows/windows-test.log fuzz_log=build-fuzz/fuzz-build.log
 windows_job='' fuzz_job=''
 cleanup() {
@@ -44,6 +44,7 @@ nice -n 10 bash -c 'wineboot --init 2>/dev/null && tools/windows-test.sh build-w
   >"$windows_log" 2>&1 &
 windows_job=$!
 if command -v clang++ >/dev/null; then
+  mkdir -p build-fuzz
   nice -n 10 fuzz/run.sh --build-only >"$fuzz_log" 2>&1 &
   fuzz_job=$!
 fi
