@@ -29,7 +29,7 @@ MenuSim::TDeviceTables TablesOf(const MenuFile::TTableImage& Image) {
                                 " leaves no room for one row in a " + "table of at most " +
                                 largest + " bytes.");
   }
-  TDeviceTables tables;
+  MenuSim::TDeviceTables tables;
   tables.Menu = Image.MenuTable();
   tables.SubMenuDefine = Image.SubMenuTable();
   tables.CaptionWidth = Image.CaptionWidth();

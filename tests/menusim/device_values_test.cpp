@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "document/document_tables.h"
 #include "menufile/table_image.h"
-#include "menusim/document_tables.h"
 #include "menusim/menu_device.h"
 #include "tests/support/settings_example.h"
 
@@ -17,7 +17,7 @@ namespace {
 MenuSim::TMenuDevice SettingsDevice() {
   Model::TMenuDocument document;
   MenuFileTest::BuildSettingsExample(document);
-  return MenuSim::TMenuDevice(MenuSim::TablesOf(MenuFile::TTableImage(document)), 2);
+  return MenuSim::TMenuDevice(Document::TablesOf(MenuFile::TTableImage(document)), 2);
 }
 
 void Press(MenuSim::TMenuDevice& Device, std::initializer_list<TDeviceKey> Keys) {
