@@ -199,6 +199,37 @@ class PropertyModelTest : public QObject {
     QCOMPARE(s.Cell(TPropertyId::Style).data(TPropertyModel::kNoteRole).toString(), QString());
   }
 
+  // A row that only some kinds of item have comes and goes as the item's style changes,
+  // where the table puts it, and the other rows stay as they are.
+  void RowsComeAndGoWithTheKindOfItem() {
+    const std::vector<Editor::TPropertyRow> table = {
+        Editor::PropertyRow(TPropertyId::Caption),
+        {TPropertyId::Define, "Checked", Editor::kFollowsItem,
+         [](const TMenuTreeNode& Item) { return Item.Style() == Model::MENU_CHECK; },
+         [](const Editor::TRowSubject&) { return QStringLiteral("yes"); }},
+        Editor::PropertyRow(TPropertyId::Style)};
+    Editor::TOpenDocument doc;
+    TPropertyModel properties(doc, nullptr, table);
+    QAbstractItemModelTester tester(&properties,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    TMenuTreeNode* item = doc.Tree().AddChild(doc.Tree().Root(), "Sound");
+    doc.Tree().SetStyle(item, Model::MENU_TEXT);
+    doc.SetCurrentItem(item);
+    QCOMPARE(Labels(properties), QStringList({"Caption", "Style"}));
+    const QPersistentModelIndex caption = properties.ValueIndex(TPropertyId::Caption);
+    const QPersistentModelIndex style = properties.ValueIndex(TPropertyId::Style);
+    QVERIFY(properties.setData(style, QStringLiteral("MENU_CHECK")));
+    QCOMPARE(Labels(properties), QStringList({"Caption", "Checked", "Style"}));
+    QCOMPARE(properties.index(1, 1).data().toString(), QStringLiteral("yes"));
+    QCOMPARE(caption.row(), 0);
+    QCOMPARE(style.row(), 2);
+    QCOMPARE(style.data().toString(), QStringLiteral("MENU_CHECK"));
+    doc.History().undo();
+    QCOMPARE(Labels(properties), QStringList({"Caption", "Style"}));
+    QCOMPARE(style.row(), 1);
+    QCOMPARE(style.data().toString(), QStringLiteral("MENU_TEXT"));
+  }
+
   // The roles the editors are made from: a list for a value picked from one, and whether the
   // editor takes any character (a caption under a character ROM).
   void EditorsAreMadeFromTheRoles() {

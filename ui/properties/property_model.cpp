@@ -7,8 +7,9 @@
 
 namespace Editor {
 
-TPropertyModel::TPropertyModel(TOpenDocument& Document, QObject* Parent)
-    : QAbstractTableModel(Parent), document_(Document) {
+TPropertyModel::TPropertyModel(TOpenDocument& Document, QObject* Parent,
+                               const std::vector<TPropertyRow>& Rows)
+    : QAbstractTableModel(Parent), document_(Document), table_(Rows) {
   connect(&document_, &TOpenDocument::CurrentItemChanged, this, &TPropertyModel::ShowItem);
   // The marks show the document's list of problems as it is after each change of it.
   connect(&document_, &TOpenDocument::ProblemsChanged, this, &TPropertyModel::RefreshProblems);
@@ -60,7 +61,7 @@ QVariant TPropertyModel::data(const QModelIndex& Index, int Role) const {
   if (!Index.isValid()) return QVariant();
   const TShownRow& shown = rows_.at(static_cast<size_t>(Index.row()));
   if (Index.column() == kKeyColumn) {
-    return Role == Qt::DisplayRole ? Label(shown.Row->Id) : QVariant();
+    return Role == Qt::DisplayRole ? QVariant(QLatin1String(shown.Row->Label)) : QVariant();
   }
   switch (Role) {
     case Qt::DisplayRole: {
@@ -149,9 +150,9 @@ void TPropertyModel::EditorClosed() {
     shown.Refused.clear();
     RefreshRow(static_cast<int>(row), true, true);
     const QString kept = rows_[row].Value;
-    emit StatusMessage(
-        QStringLiteral("\"%1\" could not be kept as %2; it is %3 again.")
-            .arg(typed, Label(shown.Row->Id), kept.isEmpty() ? QStringLiteral("empty") : kept));
+    emit StatusMessage(QStringLiteral("\"%1\" could not be kept as %2; it is %3 again.")
+                           .arg(typed, QLatin1String(shown.Row->Label),
+                                kept.isEmpty() ? QStringLiteral("empty") : kept));
   }
 }
 
@@ -161,15 +162,39 @@ void TPropertyModel::ShowItem(Model::TMenuTreeNode* Item) {
   item_ = Item;
   rows_.clear();
   if (Item) {
-    for (const TPropertyRow& row : PropertyRows()) {
-      if (!row.Shows(*Item)) continue;
-      TShownRow shown{&row, row.Value(Subject()), QString(), {}, QString(), QString()};
-      if (row.Problem) shown.Problem = row.Problem(Subject());
-      if (row.Note) shown.Note = row.Note(Subject());
-      rows_.push_back(std::move(shown));
+    for (const TPropertyRow& row : table_) {
+      if (row.Shows(*Item)) rows_.push_back(Shown(row));
     }
   }
   endResetModel();
+}
+
+TPropertyModel::TShownRow TPropertyModel::Shown(const TPropertyRow& Row) const {
+  TShownRow shown{&Row, Row.Value(Subject()), QString(), {}, QString(), QString()};
+  if (Row.Problem) shown.Problem = Row.Problem(Subject());
+  if (Row.Note) shown.Note = Row.Note(Subject());
+  return shown;
+}
+
+void TPropertyModel::FollowRowsOfItem() {
+  // The rows are always the table's rows that the item has, in the table's order.
+  int at = 0;
+  for (const TPropertyRow& row : table_) {
+    const bool shown = at < rowCount() && rows_[static_cast<size_t>(at)].Row == &row;
+    const bool wanted = row.Shows(*item_);
+    if (shown && !wanted) {
+      beginRemoveRows(QModelIndex(), at, at);
+      rows_.erase(rows_.begin() + at);
+      endRemoveRows();
+    } else if (!shown && wanted) {
+      beginInsertRows(QModelIndex(), at, at);
+      rows_.insert(rows_.begin() + at, Shown(row));
+      endInsertRows();
+      ++at;
+    } else if (shown) {
+      ++at;
+    }
+  }
 }
 
 void TPropertyModel::RefreshRow(int Row, bool Problem, bool MarkChanged) {
@@ -238,6 +263,7 @@ void TPropertyModel::NodeMoved(Model::TMenuTreeNode*) { Refresh(kFollowsShape); 
 void TPropertyModel::NodeChanged(Model::TMenuTreeNode* Node) {
   // Only what changed is checked again: a caption keystroke leaves the define's mark alone.
   if (Node == item_) {
+    FollowRowsOfItem();
     Refresh(kFollowsItem, false);
   } else {
     Refresh(kFollowsOtherItems);

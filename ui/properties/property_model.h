@@ -39,7 +39,9 @@ class TPropertyModel : public QAbstractTableModel, private Model::TTreeListener 
     kTakesAnyCharacterRole,        // false: the editor takes Latin-1 characters only
   };
 
-  explicit TPropertyModel(TOpenDocument& Document, QObject* Parent = nullptr);
+  // Shows the rows of Rows (PropertyRows() in the window) that the current item has.
+  explicit TPropertyModel(TOpenDocument& Document, QObject* Parent = nullptr,
+                          const std::vector<TPropertyRow>& Rows = PropertyRows());
   ~TPropertyModel() override;
 
   static QString Label(TPropertyId Id);
@@ -86,6 +88,10 @@ class TPropertyModel : public QAbstractTableModel, private Model::TTreeListener 
   };
 
   void ShowItem(Model::TMenuTreeNode* Item);
+  TShownRow Shown(const TPropertyRow& Row) const;
+  // Puts in the rows an edit of the item gave it, and takes out those it took away, leaving
+  // the others (and an open editor) alone.
+  void FollowRowsOfItem();
   TRowSubject Subject() const { return {document_, *item_}; }
   // Reads again what the rows that follow Notification show. With ProblemAlways false, a
   // row's problem is checked again only when its value changed.
@@ -109,6 +115,7 @@ class TPropertyModel : public QAbstractTableModel, private Model::TTreeListener 
   void OptionsChanged() override;
 
   TOpenDocument& document_;
+  const std::vector<TPropertyRow>& table_;
   Model::TMenuTreeNode* item_ = nullptr;  // the item whose values are shown
   std::vector<TShownRow> rows_;
   // Keystrokes merge into one step while they belong to one editor of one cell.
