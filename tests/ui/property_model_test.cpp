@@ -152,6 +152,18 @@ class PropertyModelTest : public QObject {
                       kept.isEmpty() ? QStringLiteral("empty") : kept));
   }
 
+  // A character the stored bytes cannot hold never reaches the document, whichever way the
+  // text comes: it is refused with the reason, and nothing is thrown through the view.
+  void TextBeyondLatinOneIsRefused() {
+    TSample s;
+    const QString typed = QString::fromUtf8("f\xE2\x82\xAC");  // f, euro sign
+    QVERIFY(!s.Type(TPropertyId::Define, typed));
+    QCOMPARE(s.File->Define(), std::string());
+    QCOMPARE(s.Tip(TPropertyId::Define),
+             QStringLiteral("'%1' holds characters that Latin-1 text cannot store").arg(typed));
+    QCOMPARE(s.Steps(), 0);
+  }
+
   // A refused text followed by one that names the value in force: nothing is written, and
   // the mark goes all the same.
   void AValueKeptAfterARefusalClearsTheMark() {

@@ -124,6 +124,10 @@ bool TPropertyModel::setData(const QModelIndex& Index, const QVariant& Value, in
   } catch (const ERefusedValue& refused) {
     refusal = refused.Reason();
     status = refused.Status();
+  } catch (const std::runtime_error& error) {
+    // A text the document cannot store (a character beyond Latin-1 in a name, which only a
+    // caller past the editors' validators hands in) is refused like any other.
+    refusal = MessageText(error.what());
   }
   // The edit may have changed what the rows show; should it have shown another item, there
   // is nothing left to mark.
