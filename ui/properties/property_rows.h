@@ -1,8 +1,9 @@
 #pragma once
 // The rows the property panel can show, each described once: its label, the items it belongs
 // to, its value as the cell shows it, the list it is picked from, how a typed text is read and
-// written to the document, and what marks it. A new property is one more description here
-// (and the edit it writes with, in TDocumentEdits).
+// written to the document, and what marks it. A new property is its TPropertyId and one more
+// description in PropertyRows() (and the edit it writes with, in TDocumentEdits, when none
+// of the existing ones fits).
 
 #include <QString>
 #include <QStringList>
