@@ -205,29 +205,33 @@ void TPropertyModel::RefreshRow(int Row, bool Problem, bool MarkChanged) {
   TShownRow& shown = rows_.at(static_cast<size_t>(Row));
   const TPropertyRow& row = *shown.Row;
   const TRowSubject subject = Subject();
-  bool changed = false;
+  bool textChanged = false;  // the value, or the note after it
   QString value = row.Value(subject);
   if (value != shown.Value) {
     shown.Value = std::move(value);
-    changed = Problem = true;
+    textChanged = Problem = true;
   }
   if (row.Note) {
     TRowNote note = row.Note(subject);
-    if (note.Note != shown.Note.Note || note.Reason != shown.Note.Reason) {
-      shown.Note = std::move(note);
-      changed = true;
-    }
+    if (note.Note != shown.Note.Note) textChanged = true;
+    if (note.Reason != shown.Note.Reason) MarkChanged = true;
+    shown.Note = std::move(note);
   }
   if (Problem && row.Problem) {
     QString problem = row.Problem(subject);
     if (problem != shown.Problem) {
       shown.Problem = std::move(problem);
-      changed = true;
+      MarkChanged = true;
     }
   }
-  if (changed || MarkChanged) {
+  // The roles say what changed, so that an open editor, which keeps the text typed, is given
+  // only a new mark.
+  QList<int> roles;
+  if (textChanged) roles << Qt::DisplayRole << Qt::EditRole << kNoteRole;
+  if (MarkChanged) roles << Qt::ToolTipRole << Qt::BackgroundRole;
+  if (!roles.isEmpty()) {
     const QModelIndex cell = index(Row, kValueColumn);
-    emit dataChanged(cell, cell);
+    emit dataChanged(cell, cell, roles);
   }
 }
 
@@ -247,7 +251,7 @@ void TPropertyModel::RefreshProblems() {
     if (problem == shown.Problem) continue;
     shown.Problem = std::move(problem);
     const QModelIndex cell = index(static_cast<int>(row), kValueColumn);
-    emit dataChanged(cell, cell);
+    emit dataChanged(cell, cell, {Qt::ToolTipRole, Qt::BackgroundRole});
   }
 }
 

@@ -152,6 +152,17 @@ void TPropertyPanel::LeaveEditor(QWidget* Editor, int RowStep) {
   setFocus();
 }
 
+void TPropertyPanel::dataChanged(const QModelIndex& TopLeft, const QModelIndex& BottomRight,
+                                 const QList<int>& Roles) {
+  // A keystroke changes the value under its own editor, which covers the cell and keeps the
+  // text typed: the cell is drawn anew once the editor closes. A new mark goes to the editor.
+  const bool textOnly = !Roles.isEmpty() && std::all_of(Roles.begin(), Roles.end(), [](int Role) {
+    return Role == Qt::DisplayRole || Role == Qt::EditRole || Role == TPropertyModel::kNoteRole;
+  });
+  if (textOnly && OpenEditor() && TopLeft == BottomRight && TopLeft == currentIndex()) return;
+  QTableView::dataChanged(TopLeft, BottomRight, Roles);
+}
+
 void TPropertyPanel::keyPressEvent(QKeyEvent* Event) {
   // F4 and Alt+Down open a value's list, as they do on a closed drop-down.
   const bool listKey = Event->key() == Qt::Key_F4 ||

@@ -60,6 +60,8 @@ class TPropertyPanel : public QTableView {
   void StatusMessage(const QString& Text);
 
  protected:
+  void dataChanged(const QModelIndex& TopLeft, const QModelIndex& BottomRight,
+                   const QList<int>& Roles) override;
   void keyPressEvent(QKeyEvent* Event) override;
   bool focusNextPrevChild(bool Next) override;
 
