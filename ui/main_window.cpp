@@ -26,6 +26,7 @@
 #include "ui/document/item_commands.h"
 #include "ui/document/open_document.h"
 #include "ui/document/project_export.h"
+#include "ui/properties/property_panel.h"
 #include "ui/settings/app_settings.h"
 #include "ui/text/text_convert.h"
 #include "ui/widgets/action_icons.h"
@@ -35,7 +36,6 @@
 #include "ui/widgets/menu_tree_model.h"
 #include "ui/widgets/object_names.h"
 #include "ui/widgets/problems_panel.h"
-#include "ui/widgets/property_panel.h"
 #include "ui/widgets/reload_bar.h"
 #include "ui/widgets/shortcuts_dialog.h"
 
@@ -427,8 +427,8 @@ void TMainWindow::CreatePropertyPanel() {
   connect(switchPane, &QShortcut::activated, this, [this] {
     if (tree_->hasFocus()) {
       properties_->setFocus();
-      if (!properties_->currentIndex().isValid() && properties_->rowCount() > 0)
-        properties_->setCurrentCell(0, 1);
+      if (!properties_->currentIndex().isValid() && properties_->model()->rowCount() > 0)
+        properties_->setCurrentIndex(properties_->model()->index(0, TPropertyModel::kValueColumn));
     } else {
       tree_->setFocus();
     }

@@ -56,12 +56,12 @@
 #include "ui/document/recovery_keeper.h"
 #include "ui/document/refresh_delay.h"
 #include "ui/main_window.h"
+#include "ui/properties/property_panel.h"
 #include "ui/widgets/device_preview.h"
 #include "ui/widgets/export_status.h"
 #include "ui/widgets/lcd_view.h"
 #include "ui/widgets/menu_tree_model.h"
 #include "ui/widgets/object_names.h"
-#include "ui/widgets/property_panel.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ struct TInteraction {
 void TypeInto(TWindow& Window, Editor::TPropertyId Id, char Character) {
   Editor::TPropertyPanel* grid = Window.Grid;
   auto* line = qobject_cast<QLineEdit*>(grid->OpenEditor());
-  if (!line || grid->RowOf(Id) != grid->currentRow()) {
+  if (!line || grid->RowOf(Id) != grid->currentIndex().row()) {
     line = qobject_cast<QLineEdit*>(grid->EditValue(Id));
   }
   if (!line) qFatal("no editor");

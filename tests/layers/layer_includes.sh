@@ -27,7 +27,8 @@ declare -A below=(
   [ui/clipboard]="$core ui/text"
   [ui/document]="$core ui/text ui/settings ui/dialogs ui/clipboard"
   [ui/widgets]="$core ui/text ui/settings ui/dialogs ui/clipboard ui/document"
-  [ui]="$core ui/text ui/settings ui/dialogs ui/clipboard ui/document ui/widgets"
+  [ui/properties]="$core ui/text ui/settings ui/dialogs ui/clipboard ui/document ui/widgets"
+  [ui]="$core ui/text ui/settings ui/dialogs ui/clipboard ui/document ui/widgets ui/properties"
 )
 
 # The layer a project include names: a room of ui/ by two parts, every other folder by one.

@@ -25,13 +25,14 @@ struct TDefineWindow : TWindow {
     Doc->SetCurrentItem(Open);
   }
 
-  QTableWidgetItem* DefineCell() const {
-    return Grid()->item(Grid()->RowOf(Editor::TPropertyId::Define), 1);
+  QModelIndex DefineCell() const {
+    return Grid()->model()->index(Grid()->RowOf(Editor::TPropertyId::Define), 1);
   }
   bool CellMarked() const {
-    return DefineCell()->background().color() == Editor::kRefusedValueColor;
+    return DefineCell().data(Qt::BackgroundRole).value<QBrush>().color() ==
+           Editor::kRefusedValueColor;
   }
-  QString CellTip() const { return DefineCell()->toolTip(); }
+  QString CellTip() const { return DefineCell().data(Qt::ToolTipRole).toString(); }
 };
 
 }  // namespace

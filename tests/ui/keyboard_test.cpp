@@ -12,7 +12,7 @@
 #include <QWheelEvent>
 
 #include "model/menu_styles.h"
-#include "ui/widgets/value_edit_delegate.h"
+#include "ui/properties/value_edit_delegate.h"
 #include "window_test_support.h"
 
 using Editor::TPropertyId;
@@ -76,10 +76,10 @@ class KeyboardTest : public QObject {
     TTwoItemWindow w;
     w.KeysInPanel({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
     QCOMPARE(w.First->Style(), Model::MENU_TEXT);
-    QCOMPARE(w.Grid()->currentRow(), w.Grid()->RowOf(TPropertyId::Define));
+    QCOMPARE(w.Grid()->currentIndex().row(), w.Grid()->RowOf(TPropertyId::Define));
     QCOMPARE(w.Grid()->OpenEditor(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QCOMPARE(w.Grid()->currentRow(), w.Grid()->RowOf(TPropertyId::Style));
+    QCOMPARE(w.Grid()->currentIndex().row(), w.Grid()->RowOf(TPropertyId::Style));
     QCOMPARE(w.History().count(), 0);
   }
 
@@ -95,7 +95,7 @@ class KeyboardTest : public QObject {
     QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
     QCOMPARE(w.First->Style(), Model::MENU_TEXT);
     QTRY_COMPARE(w.Grid()->OpenEditor(), nullptr);
-    QCOMPARE(w.Grid()->currentRow(), w.Grid()->RowOf(TPropertyId::Define));
+    QCOMPARE(w.Grid()->currentIndex().row(), w.Grid()->RowOf(TPropertyId::Define));
   }
 
   // F4 opens a value's list on the value the cell holds, in every list the panel has: F4, Up,
@@ -123,7 +123,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(w.Grid()->Value(property), entries.at(last));
 
     w.Grid()->setFocus();
-    w.Grid()->setCurrentCell(w.Grid()->RowOf(property), 1);
+    w.Grid()->setCurrentIndex(w.Grid()->model()->index(w.Grid()->RowOf(property), 1));
     QTest::keyClick(w.Grid(), Qt::Key_F4);
     auto* combo = qobject_cast<QComboBox*>(w.Grid()->OpenEditor());
     QVERIFY(combo);
@@ -214,12 +214,12 @@ class KeyboardTest : public QObject {
   void TabLeavesThePanelAfterItsLastValue() {
     TTwoItemWindow w;
     w.KeysInPanel({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
-    QCOMPARE(w.Grid()->currentRow(), w.Grid()->RowOf(TPropertyId::Define));
+    QCOMPARE(w.Grid()->currentIndex().row(), w.Grid()->RowOf(TPropertyId::Define));
     QCOMPARE(QApplication::focusWidget(), w.Grid());
     QTest::keyClick(w.Grid(), Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != w.Grid());
     w.Grid()->setFocus();
-    w.Grid()->setCurrentCell(0, 1);
+    w.Grid()->setCurrentIndex(w.Grid()->model()->index(0, 1));
     QTest::keyClick(w.Grid(), Qt::Key_Backtab);
     QVERIFY(QApplication::focusWidget() != w.Grid());
   }
@@ -236,7 +236,7 @@ class KeyboardTest : public QObject {
     QVERIFY(!w.Action(Editor::ObjectName::DeleteAction)->isEnabled());
     w.Run(Editor::ObjectName::DeleteAction);
     QCOMPARE(w.Root()->ChildCount(), 2);
-    QCOMPARE(w.Grid()->rowCount(), 0);
+    QCOMPARE(w.Grid()->model()->rowCount(), 0);
   }
 
   // Undoing an Import brings back the file name that went with the menu before it, so Export

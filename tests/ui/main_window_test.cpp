@@ -38,8 +38,10 @@ class MainWindowTest : public QObject {
     const QStringList keys = {QStringLiteral("MaxCaptionLength"), QStringLiteral("Dialect"),
                               QStringLiteral("Character set"),    QStringLiteral("Display"),
                               QStringLiteral("Target"),           QStringLiteral("Keys")};
-    QCOMPARE(grid->rowCount(), keys.size());
-    for (int row = 0; row < keys.size(); ++row) QCOMPARE(grid->item(row, 0)->text(), keys[row]);
+    QCOMPARE(grid->model()->rowCount(), keys.size());
+    for (int row = 0; row < keys.size(); ++row) {
+      QCOMPARE(grid->model()->index(row, 0).data().toString(), keys[row]);
+    }
     QCOMPARE(grid->Value(Editor::TPropertyId::CaptionWidth), QStringLiteral("16"));
     QCOMPARE(grid->Value(Editor::TPropertyId::Charset), QStringLiteral("Latin-1"));
     QCOMPARE(grid->Value(Editor::TPropertyId::Display), QString());
@@ -128,7 +130,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Property"));
     QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Value"));
     // The longest key is shown whole, not cut to "MaxCaptio...".
-    const QRect keyCell = grid->visualItemRect(grid->item(0, 0));
+    const QRect keyCell = grid->visualRect(grid->model()->index(0, 0));
     QVERIFY(grid->fontMetrics().horizontalAdvance(QStringLiteral("MaxCaptionLength")) + 6 <=
             keyCell.width());
     QCOMPARE(grid->columnWidth(1), 127);

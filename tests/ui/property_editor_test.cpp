@@ -9,7 +9,7 @@
 #include "model/menu_dialect.h"
 #include "model/menu_keys.h"
 #include "model/menu_styles.h"
-#include "ui/widgets/value_edit_delegate.h"
+#include "ui/properties/value_edit_delegate.h"
 #include "window_test_support.h"
 
 using Model::TMenuTreeNode;
@@ -19,8 +19,10 @@ namespace {
 
 QStringList GridRows(const Editor::TPropertyPanel* Grid) {
   QStringList rows;
-  for (int row = 0; row < Grid->rowCount(); ++row) {
-    rows.append(Grid->item(row, 0)->text() + "=" + Grid->item(row, 1)->text());
+  const QAbstractItemModel* cells = Grid->model();
+  for (int row = 0; row < cells->rowCount(); ++row) {
+    rows.append(cells->index(row, 0).data().toString() + "=" +
+                cells->index(row, 1).data().toString());
   }
   return rows;
 }
@@ -113,10 +115,12 @@ class PropertyEditorTest : public QObject {
   void KeysAndTheIdAreNotEditable() {
     TItemWindow w;
     Editor::TPropertyPanel* grid = w.Grid();
-    for (int row = 0; row < grid->rowCount(); ++row) {
-      QVERIFY(!(grid->item(row, 0)->flags() & Qt::ItemIsEditable));
+    const QAbstractItemModel* cells = grid->model();
+    for (int row = 0; row < cells->rowCount(); ++row) {
+      QVERIFY(!(cells->flags(cells->index(row, 0)) & Qt::ItemIsEditable));
     }
-    QVERIFY(!(grid->item(grid->RowOf(Editor::TPropertyId::Id), 1)->flags() & Qt::ItemIsEditable));
+    QVERIFY(!(cells->flags(cells->index(grid->RowOf(Editor::TPropertyId::Id), 1)) &
+              Qt::ItemIsEditable));
     QCOMPARE(grid->EditValue(Editor::TPropertyId::Id), nullptr);
     QVERIFY(grid->EditValue(Editor::TPropertyId::Caption));
   }
@@ -127,7 +131,7 @@ class PropertyEditorTest : public QObject {
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::Caption), QStringLiteral("Open"));
     QCOMPARE(w.Grid()->Value(Editor::TPropertyId::CaptionWidth), QString());  // no such row
     const int row = w.Grid()->RowOf(Editor::TPropertyId::Define);
-    QCOMPARE(w.Grid()->item(row, 0)->text(), QStringLiteral("Define"));
+    QCOMPARE(w.Grid()->model()->index(row, 0).data().toString(), QStringLiteral("Define"));
   }
 
   void OnlyTheStyleKeyHasAPickList() {

@@ -17,7 +17,7 @@
 #include "ui/widgets/device_preview.h"
 #include "ui/widgets/lcd_view.h"
 #include "ui/widgets/object_names.h"
-#include "ui/widgets/property_panel.h"
+#include "ui/properties/property_panel.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -21,9 +21,9 @@
 #include "ui/document/document_edits.h"
 #include "ui/document/open_document.h"
 #include "ui/main_window.h"
+#include "ui/properties/property_panel.h"
 #include "ui/widgets/menu_tree_model.h"
 #include "ui/widgets/object_names.h"
-#include "ui/widgets/property_panel.h"
 
 namespace TestSupport {
 

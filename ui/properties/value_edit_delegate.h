@@ -1,7 +1,7 @@
 #pragma once
-// The in-place editors of the property panel's value column. Every keystroke goes to the panel
-// as the value typed; nothing is written into the cell, which shows the document's value once
-// the editor closes.
+// The in-place editors of the property panel's value column. Every keystroke goes to the model
+// as the value typed; the editor keeps what the user types, and its cell shows the document's
+// value once the editor closes.
 
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -9,12 +9,12 @@
 namespace Editor {
 
 class TLineEditClipboard;
-class TPropertyPanel;
+class TPropertyModel;
 
 class TValueEditDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
-  explicit TValueEditDelegate(TPropertyPanel* Panel);
+  TValueEditDelegate(TPropertyModel& Model, QObject* Parent);
 
   QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
                         const QModelIndex& Index) const override;
@@ -23,6 +23,8 @@ class TValueEditDelegate : public QStyledItemDelegate {
   // Writes nothing: each keystroke has gone to the document already.
   void setModelData(QWidget* Editor, QAbstractItemModel* Model,
                     const QModelIndex& Index) const override;
+  // The view lets go of Editor: the model hears that its session is over.
+  void destroyEditor(QWidget* Editor, const QModelIndex& Index) const override;
 
   bool eventFilter(QObject* Object, QEvent* Event) override;
 
@@ -36,9 +38,11 @@ class TValueEditDelegate : public QStyledItemDelegate {
 
  signals:
   void InputRefused();
+  // Up or Down in Editor: the view goes to the row above (RowStep -1) or below (+1).
+  void LeaveRequested(QWidget* Editor, int RowStep);
 
  private:
-  TPropertyPanel* panel_;
+  TPropertyModel& model_;
   TLineEditClipboard* clipboard_ = nullptr;  // nullptr: the editors paste as Qt's do
   mutable QPointer<QWidget> current_;
 };

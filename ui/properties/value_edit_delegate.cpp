@@ -1,4 +1,4 @@
-#include "ui/widgets/value_edit_delegate.h"
+#include "ui/properties/value_edit_delegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -9,8 +9,8 @@
 #include <QSignalBlocker>
 
 #include "ui/clipboard/line_edit_clipboard.h"
+#include "ui/properties/property_model.h"
 #include "ui/text/latin1_validator.h"
-#include "ui/widgets/property_panel.h"
 
 namespace Editor {
 
@@ -47,14 +47,16 @@ class TPickListBox : public QComboBox {
 
 }  // namespace
 
-TValueEditDelegate::TValueEditDelegate(TPropertyPanel* Panel)
-    : QStyledItemDelegate(Panel), panel_(Panel) {}
+TValueEditDelegate::TValueEditDelegate(TPropertyModel& Model, QObject* Parent)
+    : QStyledItemDelegate(Parent), model_(Model) {}
 
 QWidget* TValueEditDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem& /*Option*/,
                                           const QModelIndex& Index) const {
-  const TPropertyId id = panel_->IdOfRow(Index.row());
   const QString value = Index.data(Qt::EditRole).toString();
-  const QStringList pickList = panel_->PickList(id);
+  const QStringList pickList = Index.data(TPropertyModel::kPickListRole).toStringList();
+  // Each keystroke, and each pick from the list, is the value typed at once.
+  const QPersistentModelIndex cell(Index);
+  const auto write = [this, cell](const QString& Text) { model_.setData(cell, Text); };
   QLineEdit* line = nullptr;
   QWidget* editor = nullptr;
   if (!pickList.isEmpty()) {
@@ -67,9 +69,7 @@ QWidget* TValueEditDelegate::createEditor(QWidget* Parent, const QStyleOptionVie
     combo->setEditText(value);
     // The arrow keys reach the combo box's line edit first.
     combo->lineEdit()->installEventFilter(const_cast<TValueEditDelegate*>(this));
-    // A pick from the list is a value typed at once.
-    connect(combo, &QComboBox::activated, panel_,
-            [this, id, combo] { panel_->ValueTyped(id, combo->currentText()); });
+    connect(combo, &QComboBox::activated, this, [write, combo] { write(combo->currentText()); });
     line = combo->lineEdit();
     editor = combo;
   } else {
@@ -79,15 +79,21 @@ QWidget* TValueEditDelegate::createEditor(QWidget* Parent, const QStyleOptionVie
   }
   // Typing into a cell replaces its value, as in other grids.
   line->selectAll();
-  // A caption under a character ROM takes any character: the panel marks what the ROM lacks.
-  if (panel_->TakesLatin1Only(id)) line->setValidator(new TLatin1Validator(line));
-  connect(line, &QLineEdit::textEdited, panel_,
-          [this, id](const QString& Text) { panel_->ValueTyped(id, Text); });
+  // A caption under a character ROM takes any character: the model marks what the ROM lacks.
+  if (!Index.data(TPropertyModel::kTakesAnyCharacterRole).toBool()) {
+    line->setValidator(new TLatin1Validator(line));
+  }
+  connect(line, &QLineEdit::textEdited, this, write);
   connect(line, &QLineEdit::inputRejected, this, &TValueEditDelegate::InputRefused);
   if (clipboard_) clipboard_->Watch(line);
   current_ = editor;
-  panel_->EditorOpened(Index.row());
   return editor;
+}
+
+void TValueEditDelegate::destroyEditor(QWidget* Editor, const QModelIndex& Index) const {
+  if (Editor == current_) current_ = nullptr;
+  QStyledItemDelegate::destroyEditor(Editor, Index);
+  model_.EditorClosed();
 }
 
 QString TValueEditDelegate::EditorText(const QWidget* Editor) {
@@ -111,7 +117,7 @@ bool TValueEditDelegate::eventFilter(QObject* Object, QEvent* Event) {
     // Up and Down go to the row above or below, as they do outside the editor; in a drop-down
     // they would pick another entry. Alt+Down and F4 open the list.
     if (plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-      panel_->LeaveEditor(editor, key->key() == Qt::Key_Up ? -1 : 1);
+      emit LeaveRequested(editor, key->key() == Qt::Key_Up ? -1 : 1);
       return true;
     }
   }
@@ -127,7 +133,7 @@ void TValueEditDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index
     QPalette marked = Editor->palette();
     marked.setBrush(QPalette::Base, background.value<QBrush>());
     Editor->setPalette(marked);
-  } else {
+  } else if (Editor->testAttribute(Qt::WA_SetPalette)) {
     Editor->setPalette(QPalette());  // nothing of its own: the grid's colours again
   }
   Editor->setToolTip(Index.data(Qt::ToolTipRole).toString());
