@@ -193,12 +193,12 @@ static void set_mark(struct qmenu *m, unsigned char row, unsigned char how) {
 #define IMAGE 3
 
 /* The 16 bits at p, low byte first. */
-static unsigned int word_at(qmenu_byte *p) {
+INLINE static unsigned int word_at(qmenu_byte *p) {
   return (unsigned int)QMENU_READ(p) | (unsigned int)QMENU_READ(p + 1) << 8;
 }
 
 /* The records there are to walk: none when the RAM cannot hold the edit. */
-static unsigned char records(const struct qmenu_tables *t) {
+INLINE static unsigned char records(const struct qmenu_tables *t) {
   return t->ram_size > IMAGE ? t->value_count : 0;
 }
 
@@ -264,7 +264,8 @@ OUTLINE static void keep(struct qmenu *m, unsigned char row) {
   qmenu_byte *p;
   if (n == 0) return;
   size = QMENU_READ(t->values + 2);
-  if (size < 4 || size > t->ram_size - IMAGE || !t->load || !t->save) size = 0;
+  /* ram_size is above IMAGE: records() said so. */
+  if (size < 4 || size > (unsigned char)(t->ram_size - IMAGE) || !t->load || !t->save) size = 0;
   if (loading) {
     t->ram[EDITING] = 0;
     if (size) {
