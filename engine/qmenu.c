@@ -257,7 +257,7 @@ static unsigned char seal(const struct qmenu_tables *t, unsigned char size) {
 /* With row QMENU_NONE, at reset: the image the firmware loads gives the kept values and marks
    when it holds the header's layout number and checksum; every other value takes its default.
    With a row whose value or mark is kept, after it changed: the marks go into the image, which
-   is sealed and handed to the firmware's save callback. */
+   is sealed and handed to the firmware's save callback; any other row saves nothing. */
 OUTLINE static void keep(struct qmenu *m, unsigned char row) {
   const struct qmenu_tables *t = m->tables;
   unsigned char n = records(t), size, held = 0, flags, id, loading = row == QMENU_NONE;
