@@ -192,8 +192,9 @@ static void set_mark(struct qmenu *m, unsigned char row, unsigned char how) {
 #define EDITING 2
 #define IMAGE 3
 
-/* The 16 bits at p, low byte first. */
-INLINE static unsigned int word_at(qmenu_byte *p) {
+/* The 16 bits at p, low byte first. One copy on AVR: avr-gcc 5 merges the two byte reads of a
+   copy folded into its caller into one 16-bit read, which for __flash tables it takes from RAM. */
+OUTLINE static unsigned int word_at(qmenu_byte *p) {
   return (unsigned int)QMENU_READ(p) | (unsigned int)QMENU_READ(p + 1) << 8;
 }
 
