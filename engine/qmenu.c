@@ -310,9 +310,11 @@ INLINE static unsigned char press_value(struct qmenu *m, unsigned char key) {
     x = slot(t, p, 0, 0);
     ram[EDITING] = 1;
   } else if (key == QMENU_UP) {
-    /* Held at the maximum, whatever the sum. */
+    /* Held at the maximum, whatever the sum: one beyond 16 bits is beyond every range. */
     x += by;
-    if (x < by || x > word_at(p + R_RANGE)) x = word_at(p + R_RANGE);
+    if (x < by) x = 0xFFFFu;
+    by = word_at(p + R_RANGE);
+    if (x > by) x = by;
   } else if (key == QMENU_DOWN) {
     x = x < by ? 0 : x - by;
   } else {
