@@ -170,9 +170,18 @@ static void set_mark(struct qmenu *m, unsigned char row, unsigned char how) {
    flags, the value's offset in MenuValueRam, then 16 bits each, low byte first, the minimum,
    the range (maximum less minimum), the step and the default less the minimum (a choice: 0,
    count - 1, 1, its index) and the offset in MenuValue of its text (a number's unit; a
-   choice's captions one after another), each ended by a 0 byte. */
+   choice's captions one after another), each ended by a 0 byte. A record is addressed HEAD
+   bytes before its first, so that the walk starts at MenuValue itself: its fields lie at: */
 #define HEAD 3
 #define RECORD 13
+#define R_ID (HEAD + 0)
+#define R_FLAGS (HEAD + 1)
+#define R_AT (HEAD + 2)
+#define R_LEAST (HEAD + 3)
+#define R_RANGE (HEAD + 5)
+#define R_STEP (HEAD + 7)
+#define R_START (HEAD + 9)
+#define R_TEXT (HEAD + 11)
 #define F_DECIMALS 7
 #define F_CHOICE 8
 #define F_MARK 16
@@ -183,43 +192,48 @@ static void set_mark(struct qmenu *m, unsigned char row, unsigned char how) {
 #define EDITING 2
 #define IMAGE 3
 
-/* One record as the table holds it: bytes only, so that it is laid out alike everywhere. */
-struct value {
-  unsigned char id, flags, at, least[2], range[2], step[2], start[2], text[2];
-};
-#define WORD(b) ((unsigned int)(b)[0] | (unsigned int)(b)[1] << 8)
-
-/* Record i into v; 0 beyond the records, and for tables without values. */
-static unsigned char record(const struct qmenu_tables *t, unsigned char i, struct value *v) {
-  unsigned char k = 0, *b = &v->id;
-  qmenu_byte *p;
-  if (i >= t->value_count || t->ram_size <= IMAGE) return 0;
-  p = t->values + HEAD + i * RECORD;
-  for (; k < RECORD; ++k) b[k] = QMENU_READ(p + k);
-  return 1;
+/* The 16 bits at p, low byte first. One copy on AVR: avr-gcc 5 merges the two byte reads of a
+   copy folded into its caller into one 16-bit read, which for __flash tables it takes from RAM. */
+OUTLINE static unsigned int word_at(qmenu_byte *p) {
+  return (unsigned int)QMENU_READ(p) | (unsigned int)QMENU_READ(p + 1) << 8;
 }
 
-/* The value record of row (0-based) into v; 0 for a row without one or with a mark's. */
-static unsigned char value_of(const struct qmenu_tables *t, unsigned char row, struct value *v) {
-  unsigned char i = 0;
-  while (record(t, i++, v)) {
-    if (v->id == (unsigned char)(row + 1)) return !(v->flags & F_MARK);
+/* The records there are to walk: none when the RAM cannot hold the edit. */
+INLINE static unsigned char records(const struct qmenu_tables *t) {
+  return t->ram_size > IMAGE ? t->value_count : 0;
+}
+
+/* The record of MenuID id, a mark's too; 0 when it has none. */
+static qmenu_byte *record_of(const struct qmenu_tables *t, unsigned char id) {
+  qmenu_byte *p = t->values;
+  unsigned char n = records(t);
+  for (; n > 0; --n, p += RECORD) {
+    if (QMENU_READ(p + R_ID) == id) return p;
   }
   return 0;
 }
 
-/* The value v keeps in RAM, x written there first when write: a number's offset from its
-   minimum in two bytes, a choice's index or a mark in one. Nothing beyond ram_size. */
-static unsigned int slot(const struct qmenu_tables *t, const struct value *v, unsigned int x,
+/* The value record of row (0-based); 0 for a row without one or with a mark's. */
+static qmenu_byte *value_of(const struct qmenu_tables *t, unsigned char row) {
+  qmenu_byte *p = record_of(t, (unsigned char)(row + 1));
+  return p && !(QMENU_READ(p + R_FLAGS) & F_MARK) ? p : 0;
+}
+
+/* The value record p keeps in RAM, x written there first when write: a number's offset from
+   its minimum in two bytes, a choice's index or a mark in one. Nothing beyond ram_size. */
+static unsigned int slot(const struct qmenu_tables *t, qmenu_byte *p, unsigned int x,
                          unsigned char write) {
-  unsigned char wide = !(v->flags & (F_CHOICE | F_MARK)), *p = t->ram + v->at;
-  if (v->at + wide >= t->ram_size) return 0;
+  unsigned char wide = !(QMENU_READ(p + R_FLAGS) & (F_CHOICE | F_MARK)), at = QMENU_READ(p + R_AT),
+                *r;
+  /* ram_size is above IMAGE wherever a record is read. */
+  if (at >= (unsigned char)(t->ram_size - wide)) return 0;
+  r = t->ram + at;
   if (write) {
-    p[0] = (unsigned char)x;
-    if (wide) p[1] = (unsigned char)(x >> 8);
+    r[0] = (unsigned char)x;
+    if (wide) r[1] = (unsigned char)(x >> 8);
   }
-  x = p[0];
-  if (wide) x |= (unsigned int)p[1] << 8;
+  x = r[0];
+  if (wide) x |= (unsigned int)r[1] << 8;
   return x;
 }
 
@@ -227,10 +241,14 @@ static unsigned int slot(const struct qmenu_tables *t, const struct value *v, un
    whether both were there: two running sums of the bytes, seeded so that zeros have none. */
 static unsigned char seal(const struct qmenu_tables *t, unsigned char size) {
   unsigned char *p = t->ram + IMAGE, a = 1, b = 0, held = 1, k = 0, byte;
-  for (; k < size; ++k) {
-    byte = k < 2 ? QMENU_READ(t->values + k) : k == size - 2 ? a : k == size - 1 ? b : p[k];
-    if (p[k] != byte) held = 0;
-    p[k] = byte;
+  qmenu_byte *layout = t->values;
+  for (; k < size; ++k, ++p) {
+    byte = *p;
+    if (k < 2) byte = QMENU_READ(layout + k);
+    if (k == (unsigned char)(size - 2)) byte = a;
+    if (k == (unsigned char)(size - 1)) byte = b;
+    if (*p != byte) held = 0;
+    *p = byte;
     a = (unsigned char)(a + byte);
     b = (unsigned char)(b + a);
   }
@@ -240,64 +258,69 @@ static unsigned char seal(const struct qmenu_tables *t, unsigned char size) {
 /* With row QMENU_NONE, at reset: the image the firmware loads gives the kept values and marks
    when it holds the header's layout number and checksum; every other value takes its default.
    With a row whose value or mark is kept, after it changed: the marks go into the image, which
-   is sealed and handed to the firmware's save callback. */
+   is sealed and handed to the firmware's save callback; any other row saves nothing. */
 OUTLINE static void keep(struct qmenu *m, unsigned char row) {
   const struct qmenu_tables *t = m->tables;
-  unsigned char *image, size, i = 0, held = 0, kept = 0, loading = row == QMENU_NONE;
-  struct value v;
-  if (t->ram_size <= IMAGE || t->value_count == 0) return;
-  image = t->ram + IMAGE;
+  unsigned char n = records(t), size, held = 0, flags, id, loading = row == QMENU_NONE;
+  qmenu_byte *p;
+  if (n == 0) return;
   size = QMENU_READ(t->values + 2);
-  if (size < 4 || size > t->ram_size - IMAGE || !t->load || !t->save) size = 0;
+  /* ram_size is above IMAGE: records() said so. */
+  if (size < 4 || size > (unsigned char)(t->ram_size - IMAGE) || !t->load || !t->save) size = 0;
   if (loading) {
     t->ram[EDITING] = 0;
     if (size) {
-      t->load(image);
+      t->load(t->ram + IMAGE);
       held = seal(t, size);
     }
+  } else {
+    p = record_of(t, (unsigned char)(row + 1));
+    if (!size || !p || !(QMENU_READ(p + R_FLAGS) & F_KEPT)) return;
   }
-  while (record(t, i++, &v)) {
-    if (v.id == (unsigned char)(row + 1)) kept = v.flags & F_KEPT;
+  for (p = t->values; n > 0; --n, p += RECORD) {
+    flags = QMENU_READ(p + R_FLAGS);
+    id = (unsigned char)(QMENU_READ(p + R_ID) - 1);
     if (!loading) {
-      if ((v.flags & (F_MARK | F_KEPT)) == (F_MARK | F_KEPT)) {
-        slot(t, &v, is_marked(m, (unsigned char)(v.id - 1)), 1);
-      }
-    } else if (held && (v.flags & F_KEPT)) {
-      if (v.flags & F_MARK) set_mark(m, (unsigned char)(v.id - 1), slot(t, &v, 0, 0) != 0);
-    } else if (!(v.flags & F_MARK)) {
-      slot(t, &v, WORD(v.start), 1);
+      if ((flags & (F_MARK | F_KEPT)) == (F_MARK | F_KEPT)) slot(t, p, is_marked(m, id), 1);
+    } else if (held && (flags & F_KEPT)) {
+      if (flags & F_MARK) set_mark(m, id, slot(t, p, 0, 0) != 0);
+    } else if (!(flags & F_MARK)) {
+      slot(t, p, word_at(p + R_START), 1);
     }
   }
-  if (kept && size) {
+  if (!loading) {
     seal(t, size);
-    t->save(image);
+    t->save(t->ram + IMAGE);
   }
 }
 
 /* The keys on a value row: Enter starts editing; while editing, Up and Down change the value
    by its step within its range, Enter keeps it (saving the image when it is kept) and calls
    ExecuteMenu, Back leaves it as it was. QMENU_NONE when the key is not the value's. */
-OUTLINE static unsigned char press_value(struct qmenu *m, unsigned char key) {
+INLINE static unsigned char press_value(struct qmenu *m, unsigned char key) {
   const struct qmenu_tables *t = m->tables;
   unsigned char row = m->cursor, *ram = t->ram;
-  unsigned int x, by, range;
-  struct value v;
-  if (key > QMENU_BACK || !value_of(t, row, &v)) return QMENU_NONE;
-  x = WORD(ram);
-  by = WORD(v.step);
-  range = WORD(v.range);
+  unsigned int x, by;
+  qmenu_byte *p = value_of(t, row);
+  if (key > QMENU_BACK || !p) return QMENU_NONE;
+  x = (unsigned int)ram[0] | (unsigned int)ram[1] << 8;
+  by = word_at(p + R_STEP);
   if (!ram[EDITING]) {
     if (key != QMENU_ENTER) return QMENU_NONE;
-    x = slot(t, &v, 0, 0);
+    x = slot(t, p, 0, 0);
     ram[EDITING] = 1;
   } else if (key == QMENU_UP) {
-    x = x >= range || range - x < by ? range : x + by;
+    /* Held at the maximum, whatever the sum: one beyond 16 bits is beyond every range. */
+    x += by;
+    if (x < by) x = 0xFFFFu;
+    by = word_at(p + R_RANGE);
+    if (x > by) x = by;
   } else if (key == QMENU_DOWN) {
     x = x < by ? 0 : x - by;
   } else {
     ram[EDITING] = 0;
     if (key == QMENU_BACK) return QMENU_DONE;
-    slot(t, &v, x, 1);
+    slot(t, p, x, 1);
     keep(m, row);
 #ifndef QMENU_NO_EXECUTE
     ExecuteMenu((unsigned char)(row + 1));
@@ -315,44 +338,43 @@ OUTLINE static unsigned char press_value(struct qmenu *m, unsigned char key) {
 OUTLINE static unsigned char put_value(const struct qmenu *m, unsigned char r, char *end,
                                        unsigned char rom) {
   const struct qmenu_tables *t = m->tables;
-  char digits[10], *d = digits + sizeof digits, *stop = end - t->caption;
+  char *stop = end - t->caption;
   unsigned char n = 0, decimals, byte, editing;
-  unsigned int x, q;
-  size_t length = 0;
-  qmenu_byte *text;
-  struct value v;
-  if (!value_of(t, r, &v)) return 0;
+  unsigned int x;
+  qmenu_byte *text, *q, *p = value_of(t, r);
+  if (!p) return 0;
   editing = t->ram[EDITING] && r == m->cursor;
-  x = editing ? WORD(t->ram) : slot(t, &v, 0, 0);
-  decimals = v.flags & F_DECIMALS;
-  text = t->values + WORD(v.text);
-  if (v.flags & F_CHOICE) {
+  x = editing ? (unsigned int)t->ram[0] | (unsigned int)t->ram[1] << 8 : slot(t, p, 0, 0);
+  byte = QMENU_READ(p + R_FLAGS);
+  decimals = byte & F_DECIMALS;
+  text = t->values + word_at(p + R_TEXT);
+  if (byte & F_CHOICE) {
     for (; x > 0; --x) {
       while (QMENU_READ(text++) != 0) {
       }
     }
-  } else {
-    /* The number's digits, from the last; a negative one as its magnitude after a sign. */
-    x = (unsigned short)(WORD(v.least) + x);
-    byte = x >= 0x8000u;
-    if (byte) x = (unsigned short)(0u - x);
-    do {
-      q = x / 10;
-      *--d = (char)('0' + (x - q * 10));
-      x = q;
-      if (++n == decimals) *--d = '.';
-    } while (x > 0 || n <= decimals);
-    if (byte) *--d = '-';
+    decimals = QMENU_NONE;
   }
-  /* The text (a unit or a caption) from its end, then the digits from theirs. */
-  n = (unsigned char)(digits + sizeof digits - d);
-  while (QMENU_READ(text + length) != 0) ++length;
-  while (end > stop && length > 0) {
-    byte = QMENU_READ(text + --length);
+  /* The text (a unit or a caption) from its end, then a number's digits from the last, a
+     negative one as its magnitude after a sign. */
+  for (q = text; QMENU_READ(q) != 0; ++q) {
+  }
+  while (end > stop && q > text) {
+    byte = QMENU_READ(--q);
     if (!rom && ((byte & 0x7F) < 0x20 || byte == 0x7F)) byte = QMENU_UNSHOWN_GLYPH;
     *--end = (char)byte;
   }
-  while (end > stop && n > 0) *--end = d[--n];
+  if (decimals != QMENU_NONE) {
+    x = (unsigned short)(word_at(p + R_LEAST) + x);
+    byte = x >= 0x8000u;
+    if (byte) x = (unsigned short)(0u - x);
+    do {
+      if (end > stop) *--end = (char)('0' + x % 10);
+      x /= 10;
+      if (++n == decimals && end > stop) *--end = '.';
+    } while (x > 0 || n <= decimals);
+    if (byte && end > stop) *--end = '-';
+  }
   return editing;
 }
 #endif
@@ -618,10 +640,8 @@ unsigned char qmenu_picked(const struct qmenu *m, unsigned char id) {
 
 int qmenu_value(const struct qmenu *m, unsigned char id) {
 #if QMENU_VALUES
-  struct value v;
-  if (value_of(m->tables, (unsigned char)(id - 1), &v)) {
-    return (short)(unsigned short)(WORD(v.least) + slot(m->tables, &v, 0, 0));
-  }
+  qmenu_byte *p = value_of(m->tables, (unsigned char)(id - 1));
+  if (p) return (short)(unsigned short)(word_at(p + R_LEAST) + slot(m->tables, p, 0, 0));
 #else
   (void)m;
   (void)id;
@@ -632,14 +652,15 @@ int qmenu_value(const struct qmenu *m, unsigned char id) {
 void qmenu_set_value(struct qmenu *m, unsigned char id, int value) {
 #if QMENU_VALUES
   const struct qmenu_tables *t = m->tables;
-  struct value v;
-  unsigned int x;
-  if (!value_of(t, (unsigned char)(id - 1), &v)) return;
+  qmenu_byte *p = value_of(t, (unsigned char)(id - 1));
+  unsigned int x, least;
+  if (!p) return;
+  least = word_at(p + R_LEAST);
   /* The offset from the minimum, in 16 bits as the device keeps it; below the minimum, 0. */
-  x = (unsigned short)((unsigned int)value - WORD(v.least));
-  if (value < (short)(unsigned short)WORD(v.least)) x = 0;
-  if (x > WORD(v.range)) x = WORD(v.range);
-  slot(t, &v, x, 1);
+  x = (unsigned short)((unsigned int)value - least);
+  if (value < (short)(unsigned short)least) x = 0;
+  if (x > word_at(p + R_RANGE)) x = word_at(p + R_RANGE);
+  slot(t, p, x, 1);
   keep(m, (unsigned char)(id - 1));
 #else
   (void)m;
