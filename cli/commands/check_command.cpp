@@ -160,7 +160,9 @@ class TKeptLayoutComparison {
            "this file keeps nothing, " + oldFile_ + " kept " + std::to_string(old_.Items.size()) +
                " items under layout number " + LayoutNumberText(old_.Number) +
                ": a device updated from it no longer reads them");
-    } else if (sameNumber) {
+      return lines;
+    }
+    if (sameNumber) {
       tell(newFile_, 0,
            "the kept layout changed but its number " + LayoutNumberText(new_.Number) + " is " +
                oldFile_ +

@@ -32,6 +32,8 @@ class QuintrelCliCheckSince : public CliTest::TCliTest {
   std::string Written(const std::string& Name, const TEdit& Edit) {
     Model::TMenuDocument document;
     MenuFileTest::BuildSettingsExample(document);
+    // The display its rows fit, so that the check says nothing of the menu itself.
+    document.Options.Display = {20, 4};
     Edit(document);
     const std::string path = folder / Name;
     MenuFileTest::WriteBytes(path, MenuFile::BuildMenuText(document));
