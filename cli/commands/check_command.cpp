@@ -256,10 +256,11 @@ class TCheckCommand final : public TCommand {
            "message names the menu as a whole (FILE: error: MESSAGE).\n"
            "--since OLD also compares each file's kept values with OLD's, for a device\n"
            "updated from OLD's firmware: FILE: note: when the layout number and layout\n"
-           "are OLD's (the device reads the values it kept); a warning when the layout\n"
-           "number changed (the device starts each kept value at its default), with\n"
-           "each kept item that moved, changed kind, range or decimals, or is kept in\n"
-           "one file only; the same as errors when the layout changed but its number\n"
+           "are OLD's (the device reads the values it kept), with a warning for a kept\n"
+           "choice whose captions changed places; a warning when the layout number\n"
+           "changed (the device starts each kept value at its default), with each kept\n"
+           "item that moved, changed kind, range or decimals, or is kept in one file\n"
+           "only; the same as errors, status 1, when the layout changed but its number\n"
            "did not (the device would read values from bytes that held others). An\n"
            "OLD that cannot be read ends the check with status 2.\n";
   }

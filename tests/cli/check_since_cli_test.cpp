@@ -263,6 +263,8 @@ TEST_F(QuintrelCliCheckSince, ProblemsComeFirstAndAnUnreadableOldStopsTheCheck) 
   EXPECT_EQ(noMenu.Stdout, "");
   const auto twice = Run({"check", "--since", old, "--since", old, text});
   EXPECT_EQ(twice.ExitCode, 2);
+  EXPECT_THAT(Run({"--help"}).Stdout, HasSubstr("  quintrel-cli check FILE...\n"
+                                                "                     --since OLD FILE...\n"));
 }
 
 }  // namespace
