@@ -1,6 +1,7 @@
 // Differential fuzzer for the clipboard's subtree bytes: any bytes are read by SubtreeFromBytes
 // and by a reference written here from the layout's rules; both refuse them with the same
-// message or read the same items, and items read are written and read back unchanged.
+// message or read the same items, with their values and kept marks, and items read are written
+// and read back unchanged.
 
 #include <cstddef>
 #include <cstdint>
@@ -81,6 +82,62 @@ TOutcome Reference(const std::string& Bytes) {
     }
     read.Records.push_back({d, texts[0], static_cast<int32_t>(*style), texts[1]});
   }
+  // After the items, anything but the values' section is passed over.
+  const std::optional<uint32_t> valuesMagic = in.Number();
+  if (!valuesMagic || *valuesMagic != 0x51535631) return read;
+  const std::optional<uint32_t> entries = in.Number();
+  if (!entries || *entries > *count || *entries > in.Left() / 44) return Refused(kDamaged);
+  uint64_t allChoices = 0;
+  int64_t previous = -1;
+  for (uint32_t e = 0; e < *entries; ++e) {
+    std::optional<uint32_t> fields[8];
+    for (std::optional<uint32_t>& field : fields) field = in.Number();
+    for (const std::optional<uint32_t>& field : fields) {
+      if (!field) return Refused(kDamaged);
+    }
+    const uint32_t index = *fields[0], kept = *fields[1], kind = *fields[2];
+    if (index >= *count || static_cast<int64_t>(index) <= previous || kept > 1 || kind > 2) {
+      return Refused(kDamaged);
+    }
+    previous = index;
+    TNodeRecord& record = read.Records[index];
+    record.Kept = kept == 1;
+    record.Value.Kind = static_cast<Model::TValueKind>(kind);
+    record.Value.Minimum = static_cast<int32_t>(*fields[3]);
+    record.Value.Maximum = static_cast<int32_t>(*fields[4]);
+    record.Value.Step = static_cast<int32_t>(*fields[5]);
+    record.Value.Default = static_cast<int32_t>(*fields[6]);
+    record.Value.Decimals = static_cast<int32_t>(*fields[7]);
+    const auto text = [&in](const char* Name, std::string& Out) -> std::optional<std::string> {
+      const std::optional<uint32_t> length = in.Number();
+      if (!length) return kDamaged;
+      if (*length == 0xFFFFFFFF) return std::nullopt;
+      if (*length > 65536) {
+        return "An item on the clipboard has a " + std::string(Name) + " of " +
+               std::to_string(*length) + " bytes; a paste takes at most 65536.";
+      }
+      if (*length > in.Left()) return kDamaged;
+      Out = in.Take(*length);
+      return std::nullopt;
+    };
+    if (auto refusal = text("unit", record.Value.Unit)) return Refused(*refusal);
+    const std::optional<uint32_t> choices = in.Number();
+    if (!choices || *choices > in.Left() / 4) return Refused(kDamaged);
+    allChoices += *choices;
+    if (allChoices > 1000000) {
+      return Refused(
+          "The clipboard holds more than 1000000 choices; a paste takes at most "
+          "1000000.");
+    }
+    for (uint32_t c = 0; c < *choices; ++c) {
+      std::string choice;
+      if (auto refusal = text("choice", choice)) return Refused(*refusal);
+      record.Value.Choices.push_back(choice);
+    }
+    const std::optional<uint32_t> defaultChoice = in.Number();
+    if (!defaultChoice) return Refused(kDamaged);
+    record.Value.DefaultChoice = static_cast<int32_t>(*defaultChoice);
+  }
   return read;
 }
 
@@ -95,8 +152,16 @@ TOutcome Actual(const std::string& Bytes) {
 std::string Described(const std::vector<TNodeRecord>& Records) {
   std::string text;
   for (const TNodeRecord& r : Records) {
+    const Model::TItemValue& v = r.Value;
     text += std::to_string(r.Depth) + "|" + FuzzCheck::Escaped(r.Caption) + "|" +
-            std::to_string(r.Style) + "|" + FuzzCheck::Escaped(r.Define) + "\n";
+            std::to_string(r.Style) + "|" + FuzzCheck::Escaped(r.Define) + "|" +
+            (r.Kept ? "kept" : "not kept") + "|" + std::to_string(static_cast<int>(v.Kind)) + "|" +
+            std::to_string(v.Minimum) + "|" + std::to_string(v.Maximum) + "|" +
+            std::to_string(v.Step) + "|" + std::to_string(v.Default) + "|" +
+            std::to_string(v.Decimals) + "|" + FuzzCheck::Escaped(v.Unit) + "|" +
+            std::to_string(v.DefaultChoice);
+    for (const std::string& choice : v.Choices) text += "|" + FuzzCheck::Escaped(choice);
+    text += "\n";
   }
   return text;
 }

@@ -45,17 +45,28 @@ void PutWord(std::string& Out, int32_t Value) {
 
 }  // namespace
 
+std::string KeptItemName(const TValueRecord& Record) {
+  const std::string& define = Record.Row->Node->Define();
+  const std::string name = DefineName(define);
+  return name.empty() ? Record.Row->Node->Caption() : "MN_" + name;
+}
+
 unsigned KeptLayoutNumber(const std::vector<TValueRecord>& Records) {
   // FNV-1a over what gives the kept bytes their meaning, folded to 16 bits.
   uint32_t hash = 2166136261u;
-  const auto mix = [&hash](int32_t Value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-      hash ^= static_cast<uint32_t>(Value >> shift) & 0xFFu;
-      hash *= 16777619u;
-    }
+  const auto mixByte = [&hash](uint32_t Byte) {
+    hash ^= Byte & 0xFFu;
+    hash *= 16777619u;
+  };
+  const auto mix = [&mixByte](int32_t Value) {
+    for (int shift = 0; shift < 32; shift += 8) mixByte(static_cast<uint32_t>(Value >> shift));
   };
   for (const TValueRecord& record : Records) {
     if (!record.Kept) continue;
+    // The name with its length first, so that no two runs of names mix alike.
+    const std::string name = KeptItemName(record);
+    mix(static_cast<int32_t>(name.size()));
+    for (const char c : name) mixByte(static_cast<unsigned char>(c));
     mix(static_cast<int32_t>(record.Kind));
     mix(ValueBytes(record));
     mix(record.Minimum);

@@ -70,7 +70,7 @@ class TValueTable {
   // Bytes of MenuValueRam, and of the kept image within it (0 when nothing is kept).
   int RamBytes() const { return ramBytes_; }
   int ImageBytes() const { return imageBytes_; }
-  // A number of 16 bits that changes whenever the kept items change their kinds, sizes,
+  // A number of 16 bits that changes whenever the kept items change their names, kinds, sizes,
   // ranges, decimals or order: an image saved under another layout is never read as this one's.
   // Never 0 or 0xFFFF, which erased memory holds.
   unsigned LayoutNumber() const { return layout_; }
@@ -87,6 +87,11 @@ class TValueTable {
   int textBytes_ = 0;
   unsigned layout_ = 0;
 };
+
+// What names Record's item from one version of a menu to the next: its define's MN_ name, or
+// without a define its caption. Two kept items of the same kind and range that trade places
+// trade their bytes in the image too: the names tell the layouts apart.
+std::string KeptItemName(const TValueRecord& Record);
 
 // The layout number of kept items described by Records (TValueTable::LayoutNumber).
 unsigned KeptLayoutNumber(const std::vector<TValueRecord>& Records);

@@ -4,10 +4,14 @@ namespace Model {
 
 namespace {
 
-constexpr uint32_t kMagic = 0x51535431;  // "QST1"
+constexpr uint32_t kMagic = 0x51535431;        // "QST1"
+constexpr uint32_t kValuesMagic = 0x51535631;  // "QSV1"
 constexpr uint32_t kNoText = 0xFFFFFFFF;
 // Depth, style and the two lengths: the least an item takes.
 constexpr size_t kLeastItemBytes = 16;
+// The index, kept, kind, five numbers, the unit's length, the count of choices and the default
+// choice: the least a value entry takes.
+constexpr size_t kLeastValueBytes = 44;
 constexpr size_t kMebibyte = size_t{1} << 20;
 
 const char kDamaged[] = "The menu items on the clipboard are damaged.";
@@ -46,7 +50,7 @@ class TFieldReader {
 
   int32_t SignedNumber() { return static_cast<int32_t>(Number()); }
 
-  // A caption or define; Name says which, for the message that refuses a long one.
+  // A caption, define, unit or choice; Name says which, for the message that refuses a long one.
   std::string Text(const char* Name) {
     const uint32_t length = Number();
     if (length == kNoText) return std::string();
@@ -65,6 +69,90 @@ class TFieldReader {
   std::string_view rest_;
 };
 
+bool HasValueEntry(const TNodeRecord& Record) {
+  return Record.Kept || Record.Value != TItemValue{};
+}
+
+// Refuses a text of Record's that the clipboard does not carry; Name says which.
+void CheckCarried(const std::string& Text, const char* Name) {
+  if (Text.size() > kMostClipboardText) {
+    throw ESubtreeBytesError(
+        "An item of the subtree has a " + std::string(Name) + " of " + std::to_string(Text.size()) +
+        " bytes; the clipboard carries at most " + std::to_string(kMostClipboardText) + ".");
+  }
+}
+
+// The bytes of Record's value entry beyond what every entry takes.
+size_t ValueTextBytes(const TNodeRecord& Record) {
+  size_t size = Record.Value.Unit.size();
+  for (const std::string& choice : Record.Value.Choices) size += 4 + choice.size();
+  return size;
+}
+
+void PutValueSection(std::string& Out, const std::vector<TNodeRecord>& Records, uint32_t Entries) {
+  PutNumber(Out, kValuesMagic);
+  PutNumber(Out, Entries);
+  for (size_t i = 0; i < Records.size(); ++i) {
+    const TNodeRecord& record = Records[i];
+    if (!HasValueEntry(record)) continue;
+    const TItemValue& value = record.Value;
+    PutNumber(Out, static_cast<uint32_t>(i));
+    PutNumber(Out, record.Kept ? 1u : 0u);
+    PutNumber(Out, static_cast<uint32_t>(value.Kind));
+    for (const int32_t number :
+         {value.Minimum, value.Maximum, value.Step, value.Default, value.Decimals}) {
+      PutNumber(Out, static_cast<uint32_t>(number));
+    }
+    PutText(Out, value.Unit);
+    PutNumber(Out, static_cast<uint32_t>(value.Choices.size()));
+    for (const std::string& choice : value.Choices) PutText(Out, choice);
+    PutNumber(Out, static_cast<uint32_t>(value.DefaultChoice));
+  }
+}
+
+// Reads the value section into Records, the items read before it, when the bytes after the
+// items hold one; other bytes there are passed over, as readers before values did.
+void ReadValueSection(TFieldReader& In, std::vector<TNodeRecord>& Records) {
+  if (In.Remaining() < 4 || In.Number() != kValuesMagic) return;
+  uint64_t allChoices = 0;
+  const uint32_t entries = In.Number();
+  if (entries > Records.size() || entries > In.Remaining() / kLeastValueBytes) {
+    throw ESubtreeBytesError(kDamaged);
+  }
+  int64_t previous = -1;
+  for (uint32_t e = 0; e < entries; ++e) {
+    const uint32_t index = In.Number();
+    const uint32_t kept = In.Number();
+    const uint32_t kind = In.Number();
+    if (index >= Records.size() || static_cast<int64_t>(index) <= previous || kept > 1 ||
+        kind > static_cast<uint32_t>(TValueKind::Choice)) {
+      throw ESubtreeBytesError(kDamaged);
+    }
+    previous = index;
+    TNodeRecord& record = Records[index];
+    record.Kept = kept == 1;
+    TItemValue& value = record.Value;
+    value.Kind = static_cast<TValueKind>(kind);
+    for (int32_t* number :
+         {&value.Minimum, &value.Maximum, &value.Step, &value.Default, &value.Decimals}) {
+      *number = In.SignedNumber();
+    }
+    value.Unit = In.Text("unit");
+    const uint32_t choices = In.Number();
+    // Each choice takes its length at least: a count the bytes cannot hold is damage.
+    if (choices > In.Remaining() / 4) throw ESubtreeBytesError(kDamaged);
+    allChoices += choices;
+    if (allChoices > kMostClipboardChoices) {
+      throw ESubtreeBytesError(
+          "The clipboard holds more than " + std::to_string(kMostClipboardChoices) +
+          " choices; a paste takes at most " + std::to_string(kMostClipboardChoices) + ".");
+    }
+    value.Choices.reserve(choices);
+    for (uint32_t c = 0; c < choices; ++c) value.Choices.push_back(In.Text("choice"));
+    value.DefaultChoice = In.SignedNumber();
+  }
+}
+
 }  // namespace
 
 std::string SubtreeBytes(const std::vector<TNodeRecord>& Records) {
@@ -74,18 +162,25 @@ std::string SubtreeBytes(const std::vector<TNodeRecord>& Records) {
                              std::to_string(kMostClipboardItems) + ".");
   }
   size_t size = 8;
+  uint32_t entries = 0;
+  size_t allChoices = 0;
   for (const TNodeRecord& record : Records) {
-    for (const std::string* text : {&record.Caption, &record.Define}) {
-      if (text->size() > kMostClipboardText) {
-        throw ESubtreeBytesError("An item of the subtree has a " +
-                                 std::string(text == &record.Caption ? "caption" : "define") +
-                                 " of " + std::to_string(text->size()) +
-                                 " bytes; the clipboard carries at most " +
-                                 std::to_string(kMostClipboardText) + ".");
-      }
-    }
+    CheckCarried(record.Caption, "caption");
+    CheckCarried(record.Define, "define");
     size += kLeastItemBytes + record.Caption.size() + record.Define.size();
+    if (!HasValueEntry(record)) continue;
+    CheckCarried(record.Value.Unit, "unit");
+    for (const std::string& choice : record.Value.Choices) CheckCarried(choice, "choice");
+    ++entries;
+    size += kLeastValueBytes + ValueTextBytes(record);
+    allChoices += record.Value.Choices.size();
   }
+  if (allChoices > kMostClipboardChoices) {
+    throw ESubtreeBytesError("The subtree has " + std::to_string(allChoices) +
+                             " choices; the clipboard carries at most " +
+                             std::to_string(kMostClipboardChoices) + ".");
+  }
+  if (entries > 0) size += 8;
   if (size > kMostClipboardBytes) {
     throw ESubtreeBytesError("The subtree takes " + SizeText(size) +
                              "; the clipboard carries at most " + SizeText(kMostClipboardBytes) +
@@ -101,6 +196,7 @@ std::string SubtreeBytes(const std::vector<TNodeRecord>& Records) {
     PutText(bytes, record.Caption);
     PutText(bytes, record.Define);
   }
+  if (entries > 0) PutValueSection(bytes, Records, entries);
   return bytes;
 }
 
@@ -140,6 +236,7 @@ std::vector<TNodeRecord> SubtreeFromBytes(std::string_view Bytes) {
     records.push_back({depth, std::move(caption), style, std::move(define)});
     previousDepth = depth;
   }
+  ReadValueSection(in, records);
   return records;
 }
 

@@ -194,6 +194,22 @@ TEST(ValueFile, TheLayoutNumberFollowsTheKeptLayoutAlone) {
          D.Tree.MoveTo(settings(D)->Child(2), settings(D), 0);
        },
        true},
+      // Both radio items are marks of one byte: only their names tell that Slow's byte is
+      // now Fast's.
+      {"two kept items alike trading places",
+       [](Model::TMenuDocument& D) {
+         Model::TMenuTreeNode* speed = D.Tree.Root()->Child(2);
+         D.Tree.MoveTo(speed->Child(1), speed, 0);
+       },
+       true},
+      {"a kept item's define renamed",
+       [settings](Model::TMenuDocument& D) { D.Tree.SetDefine(settings(D)->Child(0), "light"); },
+       true},
+      {"a kept item's define in other letter case",
+       [settings](Model::TMenuDocument& D) {
+         D.Tree.SetDefine(settings(D)->Child(0), "BackLight");
+       },
+       false},
       {"another default", numberChange([](Model::TItemValue& V) { V.Default = 0; }), false},
       {"another step", numberChange([](Model::TItemValue& V) { V.Step = 10; }), false},
       {"another unit", numberChange([](Model::TItemValue& V) { V.Unit = "F"; }), false},
@@ -214,6 +230,14 @@ TEST(ValueFile, TheLayoutNumberFollowsTheKeptLayoutAlone) {
     EXPECT_NE(layout, 0u) << c.name;
     EXPECT_NE(layout, 0xFFFFu) << c.name;
   }
+  // An item without a define is named by its caption.
+  const auto withoutDefine = [settings](const char* Caption) {
+    return [settings, Caption](Model::TMenuDocument& D) {
+      D.Tree.SetDefine(settings(D)->Child(0), "");
+      D.Tree.SetCaption(settings(D)->Child(0), Caption);
+    };
+  };
+  EXPECT_NE(layoutOf(withoutDefine("Backlight")), layoutOf(withoutDefine("Light")));
 }
 
 // A value line that does not read stops the import with the reason and its line, as a row

@@ -10,6 +10,7 @@
 
 #include "document/document_problems.h"
 #include "model/menu_styles.h"
+#include "model/subtree_records.h"
 #include "ui/clipboard/subtree_clipboard.h"
 #include "window_test_support.h"
 
@@ -341,6 +342,31 @@ class EditingTest : public QObject {
     // A width the 16x2 module shows: a menu without faults lists no problem at all.
     target.Doc->Document().Options.CaptionWidth = 14;
     QVERIFY(Document::ListProblems(target.Doc->Document()).empty());
+  }
+
+  // Values and kept marks travel on the clipboard with their items, as Duplicate keeps them.
+  void CopyCarriesValuesAndKeptMarks() {
+    TEditWindow source;
+    Model::TMenuTree& t = source.MenuTree();
+    t.SetValue(source.Named("A1"), Model::NumberValue(-200, 500, 5, 200, 1, "C"));
+    t.SetKept(source.Named("A1"), true);
+    t.SetValue(source.Named("A2"), Model::ChoiceValue({"English", "Deutsch"}, 1));
+    t.SetStyle(source.Named("C"), Model::MENU_CHECK);
+    t.SetKept(source.Named("C"), true);
+    TEditWindow target;
+    for (const char* copied : {"A", "C"}) {
+      source.Doc->SetCurrentItem(source.Named(copied));
+      source.Run(Editor::ObjectName::CopyAction);
+      target.Doc->SetCurrentItem(target.Root());
+      target.Run(Editor::ObjectName::PasteAction);
+      QVERIFY(Model::RecordSubtree(*target.Root()->LastChild()) ==
+              Model::RecordSubtree(*source.Named(copied)));
+    }
+    QVERIFY(target.Root()->LastChild()->Kept());
+    QCOMPARE(target.Root()->Child(3)->Child(0)->Value().Unit, std::string("C"));
+    target.History().undo();
+    target.History().undo();
+    QCOMPARE(target.Shape(), kStart);
   }
 
   void DuplicateGivesTheCopiesDefinesOfTheirOwn() {
