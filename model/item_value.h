@@ -4,6 +4,7 @@
 // whether the device keeps it, or a check or radio item's mark, across power cycles.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ struct TItemValue {
   }
   bool operator!=(const TItemValue& Other) const { return !(*this == Other); }
 };
+
+// The value of a plain item: Kind None.
+inline const TItemValue kPlainItem{};
+
+// Value as a node holds it: nothing for a plain item.
+inline std::unique_ptr<TItemValue> OwnedValue(TItemValue Value) {
+  if (Value.Kind == TValueKind::None && Value == kPlainItem) return nullptr;
+  return std::make_unique<TItemValue>(std::move(Value));
+}
 
 // A number item with the given bounds (in units of its last decimal).
 TItemValue NumberValue(int32_t Minimum, int32_t Maximum, int32_t Step, int32_t Default,

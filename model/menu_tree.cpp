@@ -148,9 +148,9 @@ void TMenuTree::SetDefine(TMenuTreeNode* Node, std::string Define) {
 }
 
 void TMenuTree::SetValue(TMenuTreeNode* Node, TItemValue Value) {
-  if (Node->value_ == Value) return;
+  if (Node->Value() == Value) return;
   Notify([Node](TTreeListener& l) { l.NodeAboutToChange(Node); });
-  Node->value_ = std::move(Value);
+  Node->value_ = OwnedValue(std::move(Value));
   Notify([Node](TTreeListener& l) { l.NodeChanged(Node); });
 }
 

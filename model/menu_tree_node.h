@@ -25,7 +25,7 @@ class TMenuTreeNode {
   // The symbolic name exactly as typed or read: not trimmed, not upper-cased.
   const std::string& Define() const { return define_; }
   // A number or a choice the device lets the user set; Kind None for a plain item.
-  const TItemValue& Value() const { return value_; }
+  const TItemValue& Value() const { return value_ ? *value_ : kPlainItem; }
   // Whether the device keeps this item's value or mark across power cycles: meaningful for
   // check and radio items, numbers and choices.
   bool Kept() const { return kept_; }
@@ -83,7 +83,8 @@ class TMenuTreeNode {
   std::string caption_;
   int32_t style_ = 0;
   std::string define_;
-  TItemValue value_;
+  // Null for a plain item, which most are: a menu of many items pays one pointer each.
+  std::unique_ptr<TItemValue> value_;
   bool kept_ = false;
 
   TMenuTreeNode* parent_ = nullptr;

@@ -41,7 +41,7 @@ std::unique_ptr<TMenuTreeNode> BuildSubtree(const std::vector<TNodeRecord>& Reco
     }
     node->style_ = record.Style;
     node->define_ = record.Define;
-    node->value_ = record.Value;
+    node->value_ = OwnedValue(record.Value);
     node->kept_ = record.Kept;
     path.push_back(node);
   }

@@ -27,6 +27,14 @@ size_t EstimatedBytes(const TMenuTreeNode& Top) {
   size_t bytes = 0;
   ForEachInSubtree(Top, [&bytes](const TMenuTreeNode& Node, int) {
     bytes += kNodeBytes + StringHeapBytes(Node.Caption()) + StringHeapBytes(Node.Define());
+    const TItemValue& value = Node.Value();
+    if (&value != &kPlainItem) {
+      bytes += sizeof(TItemValue) + kAllocationOverhead + StringHeapBytes(value.Unit);
+      if (!value.Choices.empty()) {
+        bytes += value.Choices.capacity() * sizeof(std::string) + kAllocationOverhead;
+        for (const std::string& choice : value.Choices) bytes += StringHeapBytes(choice);
+      }
+    }
   });
   return bytes;
 }

@@ -48,7 +48,12 @@ main=$(wait_window "$app_pid" "$title_base" 20) || { cat "$scratch/quintrel.log"
 echo "window $main is up after $((SECONDS - started)) s"
 
 # The window shows the application icon: the 256 px PNG, as the icon property's first entry.
-icon=$(xprop -id "$main" -notype -f _NET_WM_ICON 32c _NET_WM_ICON)
+# It is set once the window has first been painted, so it may come a moment after the window.
+for _ in $(seq 50); do
+  icon=$(xprop -id "$main" -notype -f _NET_WM_ICON 32c _NET_WM_ICON)
+  [[ $icon == "_NET_WM_ICON = 256, 256, "* ]] && break
+  sleep 0.1
+done
 [[ $icon == "_NET_WM_ICON = 256, 256, "* ]] || fail "the window has no 256 px icon: ${icon:0:60}"
 
 focus_window "$main"
