@@ -188,36 +188,33 @@ void WriteDefine(TRowEdit& Edit, const QString& Typed) {
   Edit.Document.Edits().SetDefine(&Edit.Item, ToLatin1(Typed), Edit.Session);
 }
 
-QStringList Dialects() {
+// The texts of Values, in their order, as a list offers them.
+template <typename TValues, typename TTextOf>
+QStringList TextsOf(const TValues& Values, TTextOf TextOf) {
   QStringList list;
-  for (const Model::TMenuDialect dialect : Model::kDialects) list.append(DialectText(dialect));
+  for (const auto& value : Values) list.append(TextOf(value));
   return list;
+}
+
+QStringList Dialects() {
+  return TextsOf(Model::kDialects, [](Model::TMenuDialect D) { return DialectText(D); });
 }
 
 QStringList Charsets() {
-  QStringList list;
-  for (const Model::TCharset charset : Model::kCharsets) list.append(CharsetText(charset));
-  return list;
+  return TextsOf(Model::kCharsets, [](Model::TCharset C) { return CharsetText(C); });
 }
 
 QStringList DisplaySizes() {
-  QStringList list;
-  for (const Model::TDisplaySize& size : Model::kOfferedDisplaySizes) {
-    list.append(DisplayText(size));
-  }
-  return list;
+  return TextsOf(Model::kOfferedDisplaySizes,
+                 [](const Model::TDisplaySize& S) { return DisplayText(S); });
 }
 
 QStringList Targets() {
-  QStringList list;
-  for (const Model::TTarget target : Model::kTargets) list.append(TargetText(target));
-  return list;
+  return TextsOf(Model::kTargets, [](Model::TTarget T) { return TargetText(T); });
 }
 
 QStringList KeysInputs() {
-  QStringList list;
-  for (const Model::TKeys keys : Model::kKeysInputs) list.append(KeysText(keys));
-  return list;
+  return TextsOf(Model::kKeysInputs, [](Model::TKeys K) { return KeysText(K); });
 }
 
 // The styles an item can have: the end and root marks belong to the tables alone.
